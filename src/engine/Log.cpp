@@ -1,0 +1,214 @@
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <typeinfo>
+#include <cxxabi.h>
+
+namespace Engine {
+namespace {
+
+// All state of the log in one place; reached through LogState() only.
+struct LogStateData {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<ILogSink>> sinks;
+    bool stderrEnabled = true;
+    bool debugBuild = false;
+    bool editorRun = false;
+};
+
+LogStateData& LogState() {
+    static LogStateData state;
+    return state;
+}
+
+std::string DemangledTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+void WriteToStderr(const LogRecord& record) {
+    if (record.contextName.empty()) {
+        std::fprintf(stderr, "[%s] %s\n", LogLevelName(record.level), record.message.c_str());
+    } else {
+        std::fprintf(stderr, "[%s] %s (%s)\n", LogLevelName(record.level), record.message.c_str(),
+                     record.contextName.c_str());
+    }
+}
+
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "Info";
+        case LogLevel::Warning: return "Warning";
+        case LogLevel::Error: return "Error";
+        case LogLevel::Exception: return "Exception";
+    }
+    return "Info";
+}
+
+void Log::Info(std::string_view message, const ILogContext* context) { Write(LogLevel::Info, message, context); }
+void Log::Warning(std::string_view message, const ILogContext* context) { Write(LogLevel::Warning, message, context); }
+void Log::Error(std::string_view message, const ILogContext* context) { Write(LogLevel::Error, message, context); }
+
+void Log::Exception(const std::exception& exception, const ILogContext* context) {
+    Write(LogLevel::Exception, DemangledTypeName(typeid(exception)) + ": " + exception.what(), context);
+}
+
+void Log::Exception(std::exception_ptr exception, const ILogContext* context) {
+    if (!exception) return;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        Exception(e, context);
+    } catch (...) {
+        Write(LogLevel::Exception, "unknown exception", context);
+    }
+}
+
+void Log::Write(LogLevel level, std::string_view message, const ILogContext* context) {
+    LogRecord record;
+    record.level = level;
+    record.message = std::string(message);
+    record.context = context;
+    if (context) record.contextName = context->LogContextName();
+
+    auto& state = LogState();
+    std::vector<std::shared_ptr<ILogSink>> sinks;
+    bool toStderr = false;
+    {
+        std::lock_guard lock(state.mutex);
+        sinks = state.sinks;
+        toStderr = state.stderrEnabled;
+    }
+    if (toStderr) WriteToStderr(record);
+    for (auto& sink : sinks) sink->Write(record);
+}
+
+void Log::AddSink(std::shared_ptr<ILogSink> sink) {
+    auto& state = LogState();
+    std::lock_guard lock(state.mutex);
+    state.sinks.push_back(std::move(sink));
+}
+
+void Log::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
+    auto& state = LogState();
+    std::lock_guard lock(state.mutex);
+    std::erase(state.sinks, sink);
+}
+
+void Log::SetStderrEnabled(bool enabled) {
+    auto& state = LogState();
+    std::lock_guard lock(state.mutex);
+    state.stderrEnabled = enabled;
+}
+
+void Log::SetDebugBuild(bool debugBuild) { LogState().debugBuild = debugBuild; }
+bool Log::IsDebugBuild() { return LogState().debugBuild; }
+void Log::SetEditorRun(bool editorRun) { LogState().editorRun = editorRun; }
+bool Log::IsEditorRun() { return LogState().editorRun; }
+
+// ---- FileLogSink ----
+
+FileLogSink::FileLogSink(std::filesystem::path path, uintmax_t maxBytes)
+    : _path(std::move(path)), _maxBytes(maxBytes) {}
+
+FileLogSink::~FileLogSink() {
+    if (_file) std::fclose(_file);
+}
+
+void FileLogSink::OpenLocked() {
+    std::error_code ec;
+    if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ec);
+    _file = std::fopen(_path.c_str(), "ab");
+    if (!_file) {
+        // Reported once on stderr only: logging the failure through the log would recurse.
+        if (!_failed) std::fprintf(stderr, "[Error] FileLogSink: cannot open %s\n", _path.c_str());
+        _failed = true;
+        return;
+    }
+    _size = std::filesystem::file_size(_path, ec);
+    if (ec) _size = 0;
+}
+
+void FileLogSink::RollOverLocked() {
+    std::fclose(_file);
+    _file = nullptr;
+    std::error_code ec;
+    std::filesystem::path rolled = _path;
+    rolled += ".1";
+    std::filesystem::rename(_path, rolled, ec);
+    OpenLocked();
+}
+
+void FileLogSink::Write(const LogRecord& record) {
+    std::lock_guard lock(_mutex);
+    if (!_file && !_failed) OpenLocked();
+    if (!_file) return;
+    std::string line = std::string(LogLevelName(record.level)) + ": " + record.message;
+    if (!record.contextName.empty()) line += " (" + record.contextName + ")";
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), _file);
+    std::fflush(_file);
+    _size += line.size();
+    if (_size > _maxBytes) RollOverLocked();
+}
+
+// ---- LogCapture ----
+
+class LogCapture::Sink final : public ILogSink {
+public:
+    void Write(const LogRecord& record) override {
+        std::lock_guard lock(mutex);
+        records.push_back(record);
+    }
+    mutable std::mutex mutex;
+    std::vector<LogRecord> records;
+};
+
+LogCapture::LogCapture() : _sink(std::make_shared<Sink>()) { Log::AddSink(_sink); }
+LogCapture::~LogCapture() { Log::RemoveSink(_sink); }
+
+std::vector<LogRecord> LogCapture::Records() const {
+    std::lock_guard lock(_sink->mutex);
+    return _sink->records;
+}
+
+std::vector<std::string> LogCapture::Messages() const {
+    std::vector<std::string> out;
+    for (auto& r : Records()) out.push_back(r.message);
+    return out;
+}
+
+std::vector<std::string> LogCapture::Messages(LogLevel level) const {
+    std::vector<std::string> out;
+    for (auto& r : Records())
+        if (r.level == level) out.push_back(r.message);
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view exactMessage) const {
+    auto records = Records();
+    return std::any_of(records.begin(), records.end(), [&](const LogRecord& r) { return r.message == exactMessage; });
+}
+
+bool LogCapture::ContainsSubstring(std::string_view part) const {
+    auto records = Records();
+    return std::any_of(records.begin(), records.end(),
+                       [&](const LogRecord& r) { return r.message.find(part) != std::string::npos; });
+}
+
+size_t LogCapture::Count(LogLevel level) const {
+    auto records = Records();
+    return static_cast<size_t>(std::count_if(records.begin(), records.end(), [&](const LogRecord& r) { return r.level == level; }));
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(_sink->mutex);
+    _sink->records.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,105 @@
+#pragma once
+// Logging: levels, an optional context object, pluggable sinks and the build switches.
+// Messages are exact texts; tests assert on them through LogCapture.
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogLevel : uint8_t { Info, Warning, Error, Exception };
+
+const char* LogLevelName(LogLevel level);
+
+// Anything that can be named as the context of a log line (scene objects, components).
+class ILogContext {
+public:
+    virtual ~ILogContext() = default;
+    virtual std::string LogContextName() const = 0;
+};
+
+struct LogRecord {
+    LogLevel level = LogLevel::Info;
+    std::string message;
+    std::string contextName;  // empty when the line has no context
+    const ILogContext* context = nullptr;
+};
+
+class ILogSink {
+public:
+    virtual ~ILogSink() = default;
+    virtual void Write(const LogRecord& record) = 0;
+};
+
+class Log {
+public:
+    static void Info(std::string_view message, const ILogContext* context = nullptr);
+    static void Warning(std::string_view message, const ILogContext* context = nullptr);
+    static void Error(std::string_view message, const ILogContext* context = nullptr);
+    // Logs a caught exception whole: its type and its message.
+    static void Exception(const std::exception& exception, const ILogContext* context = nullptr);
+    static void Exception(std::exception_ptr exception, const ILogContext* context = nullptr);
+    static void Write(LogLevel level, std::string_view message, const ILogContext* context = nullptr);
+
+    // Sinks receive every line; the stderr sink is installed by default.
+    static void AddSink(std::shared_ptr<ILogSink> sink);
+    static void RemoveSink(const std::shared_ptr<ILogSink>& sink);
+    static void SetStderrEnabled(bool enabled);
+
+    // Build switches the game branches on; they are run-time flags, not preprocessor symbols.
+    static void SetDebugBuild(bool debugBuild);
+    static bool IsDebugBuild();
+    static void SetEditorRun(bool editorRun);
+    static bool IsEditorRun();
+};
+
+// Writes "<Level>: <message>" lines to a file, rolling it over to "<name>.1" when it grows
+// past maxBytes so a long session never fills the disk.
+class FileLogSink final : public ILogSink {
+public:
+    static constexpr uintmax_t DefaultMaxBytes = 4u * 1024u * 1024u;
+    explicit FileLogSink(std::filesystem::path path, uintmax_t maxBytes = DefaultMaxBytes);
+    ~FileLogSink() override;
+    void Write(const LogRecord& record) override;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    void OpenLocked();
+    void RollOverLocked();
+
+    std::filesystem::path _path;
+    uintmax_t _maxBytes;
+    uintmax_t _size = 0;
+    std::FILE* _file = nullptr;
+    bool _failed = false;
+    std::mutex _mutex;
+};
+
+// Captures lines in memory while it lives; for tests.
+class LogCapture final {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogRecord> Records() const;
+    std::vector<std::string> Messages() const;
+    std::vector<std::string> Messages(LogLevel level) const;
+    bool Contains(std::string_view exactMessage) const;
+    bool ContainsSubstring(std::string_view part) const;
+    size_t Count(LogLevel level) const;
+    void Clear();
+
+private:
+    class Sink;
+    std::shared_ptr<Sink> _sink;
+};
+
+}  // namespace Engine
