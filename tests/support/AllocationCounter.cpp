@@ -1,0 +1,50 @@
+#include "support/AllocationCounter.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TINTORA_HAS_ALLOCATOR_HOOKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TINTORA_HAS_ALLOCATOR_HOOKS 1
+#endif
+#endif
+
+#ifdef TINTORA_HAS_ALLOCATOR_HOOKS
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
+#endif
+
+namespace TestSupport {
+namespace {
+
+// The counter of the calling thread, if one is active. Plain data, so the hook can read it
+// from inside the allocator without allocating.
+thread_local size_t* activeCounter = nullptr;
+
+#ifdef TINTORA_HAS_ALLOCATOR_HOOKS
+void OnAllocation(const volatile void*, size_t) {
+    if (activeCounter) ++*activeCounter;
+}
+
+void OnFree(const volatile void*) {}
+
+bool InstallHooksOnce() {
+    // The sanitizer keeps a handful of hook slots that cannot be freed: install one for good.
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnAllocation, &OnFree) != 0;
+    return installed;
+}
+#else
+bool InstallHooksOnce() { return false; }
+#endif
+
+}  // namespace
+
+bool ScopedAllocationCounter::IsSupported() { return InstallHooksOnce(); }
+
+ScopedAllocationCounter::ScopedAllocationCounter() : _previous(activeCounter) {
+    InstallHooksOnce();
+    activeCounter = &_count;
+}
+
+ScopedAllocationCounter::~ScopedAllocationCounter() { activeCounter = _previous; }
+
+}  // namespace TestSupport

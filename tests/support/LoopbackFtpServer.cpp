@@ -1,0 +1,166 @@
+#include "support/LoopbackFtpServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace TestSupport {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr const char* LoopbackHost = "127.0.0.1";
+constexpr std::array<const char*, 2> PythonCandidates = {"python3", "/usr/bin/python3"};
+constexpr int StartAttempts = 3;
+constexpr auto AcceptTimeout = std::chrono::seconds(10);
+constexpr auto StopTimeout = std::chrono::seconds(5);
+constexpr auto PollInterval = std::chrono::milliseconds(20);
+
+// Runs a program with its output sent to outputPath; returns its pid, or -1.
+pid_t Spawn(const std::vector<std::string>& arguments, const std::string& outputPath) {
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = -1;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : pid;
+}
+
+// Waits for the process to exit up to timeout; its exit status, or -1 while it still runs.
+int WaitForExit(pid_t pid, SteadyClock::duration timeout) {
+    const auto deadline = SteadyClock::now() + timeout;
+    while (true) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        if (done < 0) return 128;
+        if (SteadyClock::now() > deadline) return -1;
+        std::this_thread::sleep_for(PollInterval);
+    }
+}
+
+int FreeLoopbackPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    close(fd);
+    return port;
+}
+
+bool AcceptsConnections(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    close(fd);
+    return connected;
+}
+
+}  // namespace
+
+std::string LoopbackFtpServer::FindPythonWithPyftpdlib() {
+    for (const char* python : PythonCandidates) {
+        const pid_t pid = Spawn({python, "-c", "import pyftpdlib"}, "/dev/null");
+        if (pid > 0 && WaitForExit(pid, AcceptTimeout) == 0) return python;
+    }
+    return {};
+}
+
+LoopbackFtpServer::LoopbackFtpServer(std::filesystem::path root, std::string userName, std::string password)
+    : _root(std::move(root)),
+      _userName(std::move(userName)),
+      _password(std::move(password)),
+      _logPath(_logDir / "pyftpdlib.log") {}
+
+LoopbackFtpServer::~LoopbackFtpServer() { Stop(); }
+
+void LoopbackFtpServer::Start(const std::string& python) {
+    // The port is picked before the child binds it; should another process take it meanwhile,
+    // the child exits and the next attempt picks another.
+    for (int attempt = 0; attempt < StartAttempts; ++attempt) {
+        if (TryStartOnPort(python, FreeLoopbackPort())) return;
+    }
+    throw std::runtime_error("LoopbackFtpServer: pyftpdlib did not start: " + ServerOutput());
+}
+
+bool LoopbackFtpServer::TryStartOnPort(const std::string& python, int port) {
+    if (port <= 0) return false;
+    _pid = Spawn({python, "-m", "pyftpdlib", "-i", LoopbackHost, "-p", std::to_string(port), "-w", "-d",
+                  _root.string(), "-u", _userName, "-P", _password},
+                 _logPath.string());
+    if (_pid <= 0) return false;
+    const auto deadline = SteadyClock::now() + AcceptTimeout;
+    while (SteadyClock::now() < deadline) {
+        if (AcceptsConnections(port)) {
+            _port = port;
+            return true;
+        }
+        if (WaitForExit(_pid, {}) >= 0) {
+            _pid = -1;
+            return false;
+        }
+        std::this_thread::sleep_for(PollInterval);
+    }
+    Stop();
+    return false;
+}
+
+void LoopbackFtpServer::Stop() {
+    if (_pid <= 0) return;
+    kill(_pid, SIGTERM);
+    if (WaitForExit(_pid, StopTimeout) < 0) {
+        kill(_pid, SIGKILL);
+        waitpid(_pid, nullptr, 0);
+    }
+    _pid = -1;
+}
+
+std::string LoopbackFtpServer::Url(std::string_view path) const {
+    return "ftp://" + std::string(LoopbackHost) + ":" + std::to_string(_port) + std::string(path);
+}
+
+std::string LoopbackFtpServer::UrlWithLogin(std::string_view path) const {
+    return "ftp://" + _userName + ":" + _password + "@" + std::string(LoopbackHost) + ":" + std::to_string(_port) +
+           std::string(path);
+}
+
+std::string LoopbackFtpServer::ServerOutput() const {
+    std::ifstream file(_logPath);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace TestSupport

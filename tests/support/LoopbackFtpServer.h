@@ -1,0 +1,50 @@
+#pragma once
+// An FTP server on 127.0.0.1 for tests: pyftpdlib run as a child process, serving one folder
+// with write access for one user. Start() waits (bounded) until it accepts connections; the
+// destructor ends the process.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "support/TestPaths.h"
+
+namespace TestSupport {
+
+class LoopbackFtpServer final {
+public:
+    // The first python3 that can import pyftpdlib, or empty when there is none.
+    static std::string FindPythonWithPyftpdlib();
+
+    LoopbackFtpServer(std::filesystem::path root, std::string userName, std::string password);
+    ~LoopbackFtpServer();
+    LoopbackFtpServer(const LoopbackFtpServer&) = delete;
+    LoopbackFtpServer& operator=(const LoopbackFtpServer&) = delete;
+
+    // Throws std::runtime_error (with the server's own output) when it cannot be started.
+    void Start(const std::string& python);
+    void Stop();
+
+    int Port() const { return _port; }
+    // "ftp://127.0.0.1:<port><path>", without credentials; path starts with "/".
+    std::string Url(std::string_view path) const;
+    // The same with "user:password@" in it.
+    std::string UrlWithLogin(std::string_view path) const;
+    const std::filesystem::path& Root() const { return _root; }
+
+private:
+    bool TryStartOnPort(const std::string& python, int port);
+    std::string ServerOutput() const;
+
+    std::filesystem::path _root;
+    std::string _userName;
+    std::string _password;
+    TempDir _logDir;
+    std::filesystem::path _logPath;
+    pid_t _pid = -1;
+    int _port = 0;
+};
+
+}  // namespace TestSupport

@@ -1,0 +1,81 @@
+#include "support/LoopbackHttpServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace TestSupport {
+namespace {
+
+constexpr const char* LoopbackHost = "127.0.0.1";
+constexpr auto StartTimeout = std::chrono::seconds(10);
+constexpr auto StartPollInterval = std::chrono::milliseconds(1);
+// Idle keep-alive connections hold a server thread; keep that short so stopping is quick.
+constexpr time_t KeepAliveSeconds = 1;
+
+}  // namespace
+
+LoopbackHttpServer::LoopbackHttpServer() { _server.set_keep_alive_timeout(KeepAliveSeconds); }
+
+LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
+
+void LoopbackHttpServer::Start() {
+    _port = _server.bind_to_any_port(LoopbackHost);
+    if (_port <= 0) throw std::runtime_error("LoopbackHttpServer: cannot bind a port on 127.0.0.1");
+    _thread = std::thread([this] { _server.listen_after_bind(); });
+    // The socket already accepts connections; wait for the accept loop so that Stop can end it.
+    const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
+    while (!_server.is_running()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error("LoopbackHttpServer: the server did not start");
+        }
+        std::this_thread::sleep_for(StartPollInterval);
+    }
+}
+
+void LoopbackHttpServer::Stop() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopRequested = true;
+    }
+    _stopping.notify_all();
+    if (_thread.joinable()) {
+        _server.stop();
+        _thread.join();
+    }
+}
+
+std::string LoopbackHttpServer::Url(std::string_view path) const {
+    return "http://" + std::string(LoopbackHost) + ":" + std::to_string(_port) + std::string(path);
+}
+
+bool LoopbackHttpServer::SleepUnlessStopping(double seconds) {
+    std::unique_lock lock(_mutex);
+    return !_stopping.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return _stopRequested; });
+}
+
+int UnusedLoopbackPort() {
+    // Bound but never listening: the port stays taken while nothing accepts on it.
+    // The socket is kept open for the life of the process so no later server can take it.
+    static const int port = [] {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0) throw std::runtime_error("UnusedLoopbackPort: socket failed");
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            close(fd);
+            throw std::runtime_error("UnusedLoopbackPort: bind failed");
+        }
+        return static_cast<int>(ntohs(address.sin_port));
+    }();
+    return port;
+}
+
+}  // namespace TestSupport
