@@ -37,7 +37,8 @@ public:
     WebService& operator=(const WebService&) = delete;
 
     // Starts the request. The completion is called exactly once, on a later pump, unless the
-    // request is aborted first. Never calls the completion from inside Send.
+    // request is aborted first. Never calls the completion from inside Send. A completion may
+    // send and abort requests, but must not destroy the service.
     WebRequestHandle Send(WebRequest request, WebCompletion onComplete);
     // Stops the transfer at once; its completion is never called. False when the handle names
     // no running request (unknown, already completed or already aborted).

@@ -15,6 +15,7 @@
 #include "support/AllocationCounter.h"
 #include "support/LoopbackFtpServer.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/LoopbackPorts.h"
 #include "support/TestPaths.h"
 
 using namespace Engine;
@@ -42,26 +43,26 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Waits (bounded, real time) until the condition holds.
-template <typename Condition>
-bool WaitUntil(Condition condition) {
+// Waits (bounded, real time) until the condition holds, doing a step between checks: pumping
+// a service, or sleeping a little by default.
+template <typename Condition, typename Step>
+bool WaitUntil(Condition condition, Step step) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(MaxWaitSeconds);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        step();
     }
     return true;
 }
 
-// Waits (bounded, real time) until the condition holds, pumping the service meanwhile.
+template <typename Condition>
+bool WaitUntil(Condition condition) {
+    return WaitUntil(condition, [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+}
+
 template <typename Condition>
 bool PumpUntil(WebService& web, Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(MaxWaitSeconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        web.PumpForTests();
-    }
-    return true;
+    return WaitUntil(condition, [&web] { web.PumpForTests(); });
 }
 
 // What the echo endpoint saw; written on the server thread, read by the test.

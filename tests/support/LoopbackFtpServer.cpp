@@ -1,11 +1,8 @@
 #include "support/LoopbackFtpServer.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include "support/LoopbackPorts.h"
 
 extern char** environ;
 
@@ -60,32 +59,13 @@ int WaitForExit(pid_t pid, SteadyClock::duration timeout) {
     }
 }
 
-int FreeLoopbackPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        port = ntohs(address.sin_port);
+// Asks the process to end, and kills it when it does not within the stop time-out.
+void EndProcess(pid_t pid) {
+    kill(pid, SIGTERM);
+    if (WaitForExit(pid, StopTimeout) < 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
     }
-    close(fd);
-    return port;
-}
-
-bool AcceptsConnections(int port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    close(fd);
-    return connected;
 }
 
 }  // namespace
@@ -93,7 +73,10 @@ bool AcceptsConnections(int port) {
 std::string LoopbackFtpServer::FindPythonWithPyftpdlib() {
     for (const char* python : PythonCandidates) {
         const pid_t pid = Spawn({python, "-c", "import pyftpdlib"}, "/dev/null");
-        if (pid > 0 && WaitForExit(pid, AcceptTimeout) == 0) return python;
+        if (pid <= 0) continue;
+        const int status = WaitForExit(pid, AcceptTimeout);
+        if (status == 0) return python;
+        if (status < 0) EndProcess(pid);
     }
     return {};
 }
@@ -123,7 +106,7 @@ bool LoopbackFtpServer::TryStartOnPort(const std::string& python, int port) {
     if (_pid <= 0) return false;
     const auto deadline = SteadyClock::now() + AcceptTimeout;
     while (SteadyClock::now() < deadline) {
-        if (AcceptsConnections(port)) {
+        if (LoopbackPortAcceptsConnections(port)) {
             _port = port;
             return true;
         }
@@ -139,11 +122,7 @@ bool LoopbackFtpServer::TryStartOnPort(const std::string& python, int port) {
 
 void LoopbackFtpServer::Stop() {
     if (_pid <= 0) return;
-    kill(_pid, SIGTERM);
-    if (WaitForExit(_pid, StopTimeout) < 0) {
-        kill(_pid, SIGKILL);
-        waitpid(_pid, nullptr, 0);
-    }
+    EndProcess(_pid);
     _pid = -1;
 }
 

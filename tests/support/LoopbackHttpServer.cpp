@@ -1,10 +1,5 @@
 #include "support/LoopbackHttpServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <stdexcept>
 
@@ -56,26 +51,6 @@ std::string LoopbackHttpServer::Url(std::string_view path) const {
 bool LoopbackHttpServer::SleepUnlessStopping(double seconds) {
     std::unique_lock lock(_mutex);
     return !_stopping.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return _stopRequested; });
-}
-
-int UnusedLoopbackPort() {
-    // Bound but never listening: the port stays taken while nothing accepts on it.
-    // The socket is kept open for the life of the process so no later server can take it.
-    static const int port = [] {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        if (fd < 0) throw std::runtime_error("UnusedLoopbackPort: socket failed");
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            close(fd);
-            throw std::runtime_error("UnusedLoopbackPort: bind failed");
-        }
-        return static_cast<int>(ntohs(address.sin_port));
-    }();
-    return port;
 }
 
 }  // namespace TestSupport

@@ -43,7 +43,4 @@ private:
     bool _stopRequested = false;
 };
 
-// A loopback port that nothing listens on, so connecting to it is refused.
-int UnusedLoopbackPort();
-
 }  // namespace TestSupport
