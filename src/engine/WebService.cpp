@@ -158,6 +158,16 @@ size_t OnUploadBytes(char* buffer, size_t size, size_t count, void* user) {
     return length;
 }
 
+// libcurl rewinds the body when it has to send it again (after a redirect or an auth retry).
+int OnUploadSeek(void* user, curl_off_t offset, int origin) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    if (origin != SEEK_SET || offset < 0 || static_cast<size_t>(offset) > transfer.request.body.size()) {
+        return CURL_SEEKFUNC_CANTSEEK;
+    }
+    transfer.uploadOffset = static_cast<size_t>(offset);
+    return CURL_SEEKFUNC_OK;
+}
+
 // Sets every option of the request on the transfer's easy handle; the first failure wins.
 class EasyConfigurator {
 public:
@@ -208,6 +218,8 @@ CURLcode ConfigureTransfer(Transfer& transfer) {
             config.Set(CURLOPT_UPLOAD, 1L);
             config.Set(CURLOPT_READFUNCTION, &OnUploadBytes);
             config.Set(CURLOPT_READDATA, static_cast<void*>(&transfer));
+            config.Set(CURLOPT_SEEKFUNCTION, &OnUploadSeek);
+            config.Set(CURLOPT_SEEKDATA, static_cast<void*>(&transfer));
             config.Set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             config.Set(CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
             break;
