@@ -110,10 +110,8 @@ protected:
 template <typename T>
 class TaskPromise final : public TaskPromiseBase<T> {
 public:
-    template <typename Value>
-        requires std::is_convertible_v<Value&&, T>
-    void return_value(Value&& value) {
-        this->_state->result.emplace(std::forward<Value>(value));
+    void return_value(T value) {
+        this->_state->result.emplace(std::move(value));
         this->_state->MarkSucceeded();
     }
 };

@@ -2,12 +2,26 @@
 // Drives task frames without the loop: a stepped clock, the frame time, the hooks and a
 // scheduler registered for the Resume and EndOfFrame phases.
 
+#include <exception>
+#include <string>
+
 #include "engine/Clock.h"
 #include "engine/FramePhases.h"
 #include "engine/TaskScheduler.h"
 #include "engine/Time.h"
 
 namespace TestSupport {
+
+// The what() of a captured exception; empty for one that is not a std::exception.
+inline std::string ExceptionMessage(const std::exception_ptr& exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return {};
+    }
+}
 
 class TaskFrames {
 public:

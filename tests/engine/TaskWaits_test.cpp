@@ -51,14 +51,6 @@ Task<void> AwaitOne(WaitChoice choice, CancellationToken token, const Time* time
     *resumedOnFrame = time->FrameCount();
 }
 
-std::string MessageOf(const std::exception_ptr& exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-}
-
 class TaskWaitsTest : public ::testing::Test, public TestSupport::TaskFrames {};
 
 }  // namespace
@@ -148,7 +140,7 @@ TEST_F(TaskWaitsTest, APredicateThatThrowsFaultsTheWaitingTask) {
     auto task = waiting(throwing);
     Step();
     ASSERT_TRUE(task.IsFaulted());
-    EXPECT_EQ(MessageOf(task.Exception()), "predicate broke");
+    EXPECT_EQ(TestSupport::ExceptionMessage(task.Exception()), "predicate broke");
     EXPECT_EQ(scheduler.WaitingCount(), 0u);
 }
 
@@ -187,7 +179,7 @@ TEST_F(TaskWaitsTest, CancellingStopsALongDelayOnTheNextFrame) {
     EXPECT_TRUE(task.IsCancelled());
 }
 
-TEST_F(TaskWaitsTest, ACoroutineDestroyedWhileWaitingLeavesTheScheduler) {
+TEST_F(TaskWaitsTest, ACoroutineDestroyedWhileWaitingIsNeverResumed) {
     // A coroutine type that, unlike a task, can be destroyed while suspended (as a stopped
     // component routine is).
     struct Routine {
@@ -200,16 +192,24 @@ TEST_F(TaskWaitsTest, ACoroutineDestroyedWhileWaitingLeavesTheScheduler) {
         };
         std::coroutine_handle<promise_type> handle;
     };
-    auto routine = [](bool* resumed) -> Routine {
+    auto onFrame = [](bool* resumed) -> Routine {
         co_await Tasks::NextFrame();
         *resumed = true;
     };
+    auto onTask = [](Task<void> task, bool* resumed) -> Routine {
+        co_await task;
+        *resumed = true;
+    };
     bool resumed = false;
-    auto stopped = routine(&resumed);
-    EXPECT_EQ(scheduler.WaitingCount(), 1u);
-    stopped.handle.destroy();
-    EXPECT_EQ(scheduler.WaitingCount(), 0u);
+    auto task = []() -> Task<void> { co_await Tasks::NextFrame(); }();
+    auto frameRoutine = onFrame(&resumed);
+    auto taskRoutine = onTask(task, &resumed);
+    EXPECT_EQ(scheduler.WaitingCount(), 2u);
+    frameRoutine.handle.destroy();
+    taskRoutine.handle.destroy();
+    EXPECT_EQ(scheduler.WaitingCount(), 1u);  // only the task's own wait
     Step();
+    EXPECT_TRUE(task.IsSucceeded());
     EXPECT_FALSE(resumed);
 }
 
@@ -255,7 +255,7 @@ TEST(TaskSchedulerLifetime, WithoutASchedulerAWaitFaultsWithAClearError) {
     ASSERT_EQ(TaskScheduler::Current(), nullptr);
     auto task = []() -> Task<void> { co_await Tasks::NextFrame(); }();
     ASSERT_TRUE(task.IsFaulted());
-    EXPECT_EQ(MessageOf(task.Exception()), "Tasks: no TaskScheduler is running to resume the wait");
+    EXPECT_EQ(TestSupport::ExceptionMessage(task.Exception()), "Tasks: no TaskScheduler is running to resume the wait");
 }
 
 TEST(TaskSchedulerLifetime, TheLatestLiveSchedulerIsCurrent) {

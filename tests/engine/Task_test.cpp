@@ -35,14 +35,6 @@ Task<int> CountAround(int* progress, int frames) {
     co_return 7;
 }
 
-std::string MessageOf(const std::exception_ptr& exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-}
-
 class TaskTest : public ::testing::Test, public TestSupport::TaskFrames {};
 
 }  // namespace
@@ -120,7 +112,7 @@ TEST_F(TaskTest, FaultsAndCancellationsPropagateIntoTheAwaiter) {
 
     ASSERT_TRUE(faultedAwaiter.IsFaulted());
     EXPECT_EQ(faultedAwaiter.Exception(), faulted.Exception());  // the same exception, not a copy
-    EXPECT_EQ(MessageOf(faultedAwaiter.Exception()), "boom");
+    EXPECT_EQ(TestSupport::ExceptionMessage(faultedAwaiter.Exception()), "boom");
     EXPECT_TRUE(cancelledAwaiter.IsCancelled());
     EXPECT_EQ(cancelledAwaiter.Exception(), nullptr);
     EXPECT_TRUE(voidAwaiter.IsFaulted());
@@ -142,7 +134,7 @@ TEST_F(TaskTest, AnAwaiterCanCatchTheFaultAndCarryOn) {
 TEST_F(TaskTest, AwaitingAnEmptyHandleFaults) {
     auto task = Doubled(Task<int>());
     ASSERT_TRUE(task.IsFaulted());
-    EXPECT_EQ(MessageOf(task.Exception()), "Task: the task handle is empty");
+    EXPECT_EQ(TestSupport::ExceptionMessage(task.Exception()), "Task: the task handle is empty");
 }
 
 TEST_F(TaskTest, DroppedHandlesLeaveTheCoroutineRunningToItsEnd) {
@@ -183,7 +175,7 @@ TEST_F(TaskTest, WhenAllFaultsOnlyAfterEveryTaskFinished) {
     Steps(2);
     EXPECT_TRUE(slow.IsSucceeded());
     ASSERT_TRUE(all.IsFaulted());  // a fault outranks a cancellation
-    EXPECT_EQ(MessageOf(all.Exception()), "boom");
+    EXPECT_EQ(TestSupport::ExceptionMessage(all.Exception()), "boom");
     EXPECT_TRUE(allVoid.IsCancelled());
 }
 

@@ -16,18 +16,6 @@
 
 using namespace Engine;
 
-namespace {
-
-std::string MessageOf(const std::exception_ptr& exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-}
-
-}  // namespace
-
 TEST(WorkerQueue, RunsJobsInPostingOrderOnItsOwnThreadAndFinishesThemOnDestruction) {
     LogCapture log;
     const int jobCount = 200;
@@ -150,7 +138,7 @@ TEST_F(RunOnWorkerTest, AnExceptionOnTheWorkerFaultsTheTask) {
     }
     Step();
     ASSERT_TRUE(task.IsFaulted());
-    EXPECT_EQ(MessageOf(task.Exception()), "worker failed");
+    EXPECT_EQ(TestSupport::ExceptionMessage(task.Exception()), "worker failed");
     EXPECT_TRUE(voidTask.IsSucceeded());
     EXPECT_NE(target, nullptr);
     EXPECT_EQ(threads.continuation, std::thread::id());  // the code after the await never ran
@@ -161,5 +149,5 @@ TEST(RunOnWorker, WithoutASchedulerTheTaskFaultsAtOnce) {
     Threads threads;
     auto task = ComputeOnWorker(worker, &threads, false);
     ASSERT_TRUE(task.IsFaulted());
-    EXPECT_EQ(MessageOf(task.Exception()), "Tasks::RunOnWorker: no TaskScheduler is running to deliver the result");
+    EXPECT_EQ(TestSupport::ExceptionMessage(task.Exception()), "Tasks::RunOnWorker: no TaskScheduler is running to deliver the result");
 }
