@@ -4,7 +4,8 @@
 // A task starts eagerly: calling the coroutine runs it synchronously up to its first co_await
 // that suspends. It ends Succeeded (co_return), Cancelled (an OperationCanceledException left
 // the body) or Faulted (any other exception left the body). Handles are cheap to copy and share
-// one state; any number of coroutines may await the same task. Dropping every handle while the
+// one state; any number of coroutines may await the same task, and they resume as soon as it
+// completes, in the order they began awaiting. Dropping every handle while the
 // coroutine is suspended is safe: the coroutine keeps running and frees itself when it ends.
 //
 // Tasks live on the main thread: they are resumed by the TaskScheduler's frame phases, by the
