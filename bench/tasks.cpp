@@ -1,0 +1,102 @@
+// The task scheduler's frame passes: tasks that wait without being due, and tasks that
+// resume and wait again every frame. The "allocations/frame" counter must stay 0: a frame on
+// which nothing new is created allocates nothing.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/FramePhases.h"
+#include "engine/Task.h"
+#include "engine/TaskScheduler.h"
+#include "engine/TaskWaits.h"
+#include "engine/Time.h"
+
+namespace {
+
+std::atomic<int64_t>& AllocationCount() {
+    static std::atomic<int64_t> count{0};
+    return count;
+}
+
+}  // namespace
+
+// The replacement pair below is malloc/free underneath; GCC flags the inlined free otherwise.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    AllocationCount().fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+using namespace Engine;
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+struct Frames {
+    Frames() {
+        hooks.Add(FramePhase::Resume, &scheduler);
+        hooks.Add(FramePhase::EndOfFrame, &scheduler);
+    }
+    void Step() {
+        clock.AdvanceSeconds(FrameSeconds);
+        time.BeginFrame();
+        hooks.Run(FramePhase::Resume);
+        hooks.Run(FramePhase::EndOfFrame);
+    }
+    SteppedClock clock;
+    Time time{clock};
+    FramePhaseHooks hooks;
+    TaskScheduler scheduler{time};
+};
+
+Task<void> WaitEveryFrame(CancellationToken token) {
+    for (;;) co_await Tasks::NextFrame(token);
+}
+
+Task<void> WaitAtEndOfEveryFrame(CancellationToken token) {
+    for (;;) co_await Tasks::EndOfFrame(token);
+}
+
+Task<void> WaitLong(CancellationToken token) { co_await Tasks::DelayGameSeconds(1e9, token); }
+
+template <typename Start>
+void RunFrames(benchmark::State& state, Start start) {
+    Frames frames;
+    CancellationTokenSource stop;
+    std::vector<Task<void>> tasks;
+    for (int64_t i = 0; i < state.range(0); ++i) tasks.push_back(start(stop.Token()));
+    frames.Step();  // the wait lists reach their size
+
+    const int64_t before = AllocationCount().load();
+    for (auto _ : state) frames.Step();
+    const int64_t allocations = AllocationCount().load() - before;
+    state.counters["allocations/frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+
+    stop.Cancel();
+    frames.Step();
+}
+
+void BM_TasksResumedEveryFrame(benchmark::State& state) { RunFrames(state, WaitEveryFrame); }
+void BM_TasksResumedAtEndOfEveryFrame(benchmark::State& state) { RunFrames(state, WaitAtEndOfEveryFrame); }
+void BM_TasksWaitingOnALongDelay(benchmark::State& state) { RunFrames(state, WaitLong); }
+
+}  // namespace
+
+BENCHMARK(BM_TasksResumedEveryFrame)->Arg(10)->Arg(1000);
+BENCHMARK(BM_TasksResumedAtEndOfEveryFrame)->Arg(1000);
+BENCHMARK(BM_TasksWaitingOnALongDelay)->Arg(1000);
+
+BENCHMARK_MAIN();
