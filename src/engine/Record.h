@@ -35,18 +35,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/OperationResult.h"
 #include "engine/RecordJson.h"
 
 namespace Engine {
 
-struct RecordResult {
-    bool ok = true;
-    std::string error;
-
-    static RecordResult Success() { return {}; }
-    static RecordResult Failure(std::string error) { return {false, std::move(error)}; }
-    explicit operator bool() const { return ok; }
-};
+using RecordResult = OperationResult;
 
 namespace Records {
 
