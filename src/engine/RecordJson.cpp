@@ -20,17 +20,20 @@ bool ReadError::ExpectRange(std::string_view lowest, std::string_view highest) {
     return Expect("an integer from " + std::string(lowest) + " to " + std::string(highest));
 }
 
-void ReadError::InsideField(std::string_view name) {
-    if (_path.empty() || _path.front() == '[') {
-        _path.insert(0, name);
-    } else {
-        _path.insert(0, std::string(name) + ".");
-    }
+// Puts a step in front of the path; a field name that follows gets a "." before it.
+void ReadError::Prepend(std::string step) {
+    if (!_path.empty() && _path.front() != '[') step += '.';
+    step += _path;
+    _path = std::move(step);
 }
 
+void ReadError::InsideField(std::string_view name) { Prepend(std::string(name)); }
+
 void ReadError::InsideIndex(size_t index) {
-    const bool nameFollows = !_path.empty() && _path.front() != '[';
-    _path.insert(0, "[" + std::to_string(index) + "]" + (nameFollows ? "." : ""));
+    std::string step(1, '[');  // built by appending: "[" + string trips a false GCC 12 warning
+    step += std::to_string(index);
+    step += ']';
+    Prepend(std::move(step));
 }
 
 std::string ReadError::Message(std::string_view recordName) const {

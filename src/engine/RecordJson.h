@@ -28,6 +28,8 @@ public:
     std::string Message(std::string_view recordName) const;
 
 private:
+    void Prepend(std::string step);
+
     std::string _path;
     std::string _expectation;
 };
