@@ -99,29 +99,30 @@ std::string TextOf(const std::map<std::string, PreferenceValue, std::less<>>& va
     return Records::Detail::DumpJson(json, 2);
 }
 
-template <typename T>
-void Store(std::string_view key, T value) {
+// Runs the action on the loaded store while holding its lock.
+template <typename Action>
+auto WithLoadedStore(Action action) {
     auto& state = PreferencesData();
     std::lock_guard lock(state.mutex);
     LoadLocked(state);
-    auto it = state.values.find(key);
-    if (it == state.values.end()) {
-        state.values.emplace(std::string(key), std::move(value));
-    } else {
-        it->second = std::move(value);
-    }
-    state.dirty = true;
+    return action(state);
+}
+
+template <typename T>
+void Store(std::string_view key, T value) {
+    WithLoadedStore([&](PreferencesState& state) {
+        state.values.insert_or_assign(std::string(key), std::move(value));
+        state.dirty = true;
+    });
 }
 
 template <typename T>
 T Fetch(std::string_view key, T defaultValue) {
-    auto& state = PreferencesData();
-    std::lock_guard lock(state.mutex);
-    LoadLocked(state);
-    auto it = state.values.find(key);
-    if (it == state.values.end()) return defaultValue;
-    const T* stored = std::get_if<T>(&it->second);
-    return stored ? *stored : defaultValue;
+    return WithLoadedStore([&](PreferencesState& state) {
+        auto it = state.values.find(key);
+        const T* stored = it == state.values.end() ? nullptr : std::get_if<T>(&it->second);
+        return stored ? *stored : defaultValue;
+    });
 }
 
 }  // namespace
@@ -136,41 +137,35 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 }
 
 bool Preferences::HasKey(std::string_view key) {
-    auto& state = PreferencesData();
-    std::lock_guard lock(state.mutex);
-    LoadLocked(state);
-    return state.values.contains(key);
+    return WithLoadedStore([&](PreferencesState& state) { return state.values.contains(key); });
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    auto& state = PreferencesData();
-    std::lock_guard lock(state.mutex);
-    LoadLocked(state);
-    auto it = state.values.find(key);
-    if (it == state.values.end()) return;
-    state.values.erase(it);
-    state.dirty = true;
+    WithLoadedStore([&](PreferencesState& state) {
+        auto it = state.values.find(key);
+        if (it == state.values.end()) return;
+        state.values.erase(it);
+        state.dirty = true;
+    });
 }
 
 void Preferences::DeleteAll() {
-    auto& state = PreferencesData();
-    std::lock_guard lock(state.mutex);
-    LoadLocked(state);
-    if (state.values.empty()) return;
-    state.values.clear();
-    state.dirty = true;
+    WithLoadedStore([](PreferencesState& state) {
+        if (state.values.empty()) return;
+        state.values.clear();
+        state.dirty = true;
+    });
 }
 
 FileResult Preferences::Save() {
-    auto& state = PreferencesData();
-    std::lock_guard lock(state.mutex);
-    LoadLocked(state);
-    if (!state.dirty) return FileResult::Success();
-    const std::filesystem::path folder = FolderOf(state);
-    if (FileResult created = Files::CreateDirectories(folder); !created.ok) return created;
-    FileResult written = Files::WriteTextAtomic(folder / FileName, TextOf(state.values));
-    if (written.ok) state.dirty = false;
-    return written;
+    return WithLoadedStore([](PreferencesState& state) {
+        if (!state.dirty) return FileResult::Success();
+        const std::filesystem::path folder = FolderOf(state);
+        if (FileResult created = Files::CreateDirectories(folder); !created.ok) return created;
+        FileResult written = Files::WriteTextAtomic(folder / Preferences::FileName, TextOf(state.values));
+        if (written.ok) state.dirty = false;
+        return written;
+    });
 }
 
 void Preferences::UseFolderForTests(std::filesystem::path folder) {
