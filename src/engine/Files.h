@@ -1,0 +1,58 @@
+#pragma once
+// File access for the game: UTF-8 text (a leading BOM is dropped on read), bytes, atomic
+// writes, folders, listing, deletion, moves and last-write times. Each function returns its
+// result with a clear message and logs one error line when it fails.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/FileResult.h"
+
+namespace Engine {
+
+enum class Bom { Without, With };
+
+class Files final {
+public:
+    static constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+    static constexpr std::string_view CorruptSuffix = ".corrupt";
+
+    static FileRead<std::string> ReadText(const std::filesystem::path& path);
+    static FileRead<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
+    // Atomic: the file holds either all of the new content or its old content (see AtomicFile).
+    static FileResult WriteTextAtomic(const std::filesystem::path& path, std::string_view text, Bom bom = Bom::Without);
+    static FileResult WriteBytesAtomic(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+    // A regular file (or a link to one) / a folder.
+    static bool Exists(const std::filesystem::path& path);
+    static bool DirectoryExists(const std::filesystem::path& path);
+
+    // Succeeds when the folder already exists.
+    static FileResult CreateDirectories(const std::filesystem::path& path);
+    // Both succeed when there is nothing to delete. DeleteFile refuses a folder and
+    // DeleteDirectory (which removes everything inside) refuses a file.
+    static FileResult DeleteFile(const std::filesystem::path& path);
+    static FileResult DeleteDirectory(const std::filesystem::path& path);
+
+    // Full paths of the files / subfolders directly inside a folder, sorted by name (byte
+    // order) so that every run sees them in the same order.
+    static FileRead<std::vector<std::filesystem::path>> ListFiles(const std::filesystem::path& folder);
+    static FileRead<std::vector<std::filesystem::path>> ListDirectories(const std::filesystem::path& folder);
+
+    // Ticks of 100 ns since 0001-01-01 UTC, as Clock.h counts them.
+    static FileRead<int64_t> LastWriteTimeUtcTicks(const std::filesystem::path& path);
+
+    // Renames within one file system; an existing file at `to` is replaced.
+    static FileResult Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    // For a file that failed to parse: renames "name" to "name.corrupt" (replacing an older
+    // one) and logs an error with the reason, so the file is kept for inspection and the caller
+    // can start from defaults.
+    static FileResult MoveAsideCorrupt(const std::filesystem::path& path, std::string_view reason = {});
+};
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+// A small key-value store for settings, like PlayerPrefs: ints, floats and strings by key,
+// kept in one JSON file ("prefs.json" in the persistent folder), loaded on first use and
+// written atomically by Save(). A value read with another type's getter gives the default.
+// A prefs.json that does not parse is kept aside as "prefs.json.corrupt" and the store starts
+// empty.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/FileResult.h"
+
+namespace Engine {
+
+class Preferences final {
+public:
+    static constexpr std::string_view FileName = "prefs.json";
+
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes the file when something changed since the last save; a failed write keeps the
+    // changes so the next Save tries again.
+    static FileResult Save();
+
+    // Drops what is in memory (unsaved changes too); the next use loads from prefs.json in
+    // the given folder, or in the persistent folder when it is empty.
+    static void UseFolderForTests(std::filesystem::path folder);
+    static void ReloadForTests();
+};
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include "engine/RecordJson.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace Engine::Records::Detail {
+
+bool ReadError::Expect(std::string_view expectation) {
+    _expectation = "expects " + std::string(expectation);
+    return false;
+}
+
+bool ReadError::ExpectRange(std::string_view lowest, std::string_view highest) {
+    return Expect("an integer from " + std::string(lowest) + " to " + std::string(highest));
+}
+
+// Puts a step in front of the path; a field name that follows gets a "." before it.
+void ReadError::Prepend(std::string step) {
+    if (!_path.empty() && _path.front() != '[') step += '.';
+    step += _path;
+    _path = std::move(step);
+}
+
+void ReadError::InsideField(std::string_view name) { Prepend(std::string(name)); }
+
+void ReadError::InsideIndex(size_t index) {
+    std::string step(1, '[');  // built by appending: "[" + string trips a false GCC 12 warning
+    step += std::to_string(index);
+    step += ']';
+    Prepend(std::move(step));
+}
+
+std::string ReadError::Message(std::string_view recordName) const {
+    if (_path.empty()) return "Record: " + std::string(recordName) + " " + _expectation;
+    return "Record: field '" + _path + "' " + _expectation;
+}
+
+bool IntegerInRange(int64_t value, int64_t lowest, uint64_t highest) {
+    if (value < 0) return value >= lowest;
+    return static_cast<uint64_t>(value) <= highest;
+}
+
+bool IntegerInRange(uint64_t value, int64_t, uint64_t highest) { return value <= highest; }
+
+std::string_view TrimAsciiSpace(std::string_view text) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool ParseBoolText(std::string_view text, bool& value) {
+    text = TrimAsciiSpace(text);
+    auto equalsIgnoringCase = [&](std::string_view word) {
+        return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == b;
+        });
+    };
+    if (equalsIgnoringCase("true")) {
+        value = true;
+        return true;
+    }
+    if (equalsIgnoringCase("false")) {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+double FloatForJson(float value) {
+    // The shortest text that reads back as this float, read as a double: nlohmann then writes
+    // that double's shortest form, which is the same text.
+    char buffer[64];
+    auto written = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    double wide = static_cast<double>(value);
+    if (written.ec != std::errc{}) return wide;
+    std::from_chars(buffer, written.ptr, wide);
+    return wide;
+}
+
+bool FitFloat(double& number) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    // Halfway between the largest float and the next power of two: from there on it is infinity.
+    const double roundsToInfinity = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+    const double magnitude = std::abs(number);
+    if (magnitude <= largest) return true;
+    if (magnitude >= roundsToInfinity) return false;
+    number = std::copysign(largest, number);
+    return true;
+}
+
+nlohmann::ordered_json& AppendMember(nlohmann::ordered_json& object, std::string_view name) {
+    using Members = nlohmann::ordered_json::object_t::Container;
+    auto& members = static_cast<Members&>(object.get_ref<nlohmann::ordered_json::object_t&>());
+    members.emplace_back(std::string(name), nlohmann::ordered_json());
+    return members.back().second;
+}
+
+bool ParseJsonText(std::string_view text, nlohmann::json& json, std::string& error) {
+    try {
+        json = nlohmann::json::parse(text.begin(), text.end());
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+std::string ParseFailureMessage(std::string_view recordName, std::string_view parserMessage) {
+    return "Record: can't parse " + std::string(recordName) + ": " + std::string(parserMessage);
+}
+
+std::string DumpJson(const nlohmann::ordered_json& json, int indent) {
+    return json.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void LogUnknownField(std::string_view recordName, std::string_view fieldName) {
+    Log::Error("Record: " + std::string(recordName) + " has no field '" + std::string(fieldName) + "'");
+}
+
+void LogBadFieldText(std::string_view recordName, std::string_view fieldName, std::string_view text,
+                     const ReadError& error) {
+    std::string field = std::string(fieldName);
+    if (!error.Path().empty()) field += (error.Path().front() == '[' ? "" : ".") + error.Path();
+    Log::Error("Record: can't set " + std::string(recordName) + "." + field + " from '" + std::string(text) +
+               "': " + error.Expectation());
+}
+
+}  // namespace Engine::Records::Detail

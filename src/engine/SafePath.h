@@ -1,0 +1,28 @@
+#pragma once
+// Checks for names that come from outside (content ids, manifest file names, remote texts)
+// before they become part of a path. A refused name is logged as an error.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace Engine {
+
+class SafePath final {
+public:
+    // One path component: not empty, not "." or "..", and without '/', '\' or NUL.
+    static bool IsSafeName(std::string_view name);
+    // A relative path of safe components separated by '/': "ServiceConfigs/Loader".
+    static bool IsSafeRelativePath(std::string_view path);
+
+    // folder / name, or nothing (with an error log) when the name is not safe.
+    static std::optional<std::filesystem::path> Join(const std::filesystem::path& folder, std::string_view name);
+    // folder / relativePath, or nothing (with an error log) when the path is not safe.
+    static std::optional<std::filesystem::path> JoinRelative(const std::filesystem::path& folder,
+                                                             std::string_view relativePath);
+
+    // The text with control characters (NUL among them) shown as \xNN, for log lines.
+    static std::string Printable(std::string_view text);
+};
+
+}  // namespace Engine

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/AtomicFile.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "support/TestPaths.h"
+
+using namespace Engine;
+
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    PreferencesTest() { Preferences::UseFolderForTests(dir.Path()); }
+    ~PreferencesTest() override { Preferences::UseFolderForTests({}); }
+
+    TestSupport::TempDir dir;
+    std::filesystem::path file = dir / "prefs.json";
+};
+
+}  // namespace
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypeAcrossASaveAndReload) {
+    Preferences::SetInt("coins", -42);
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetFloat("whole", 2.0f);
+    Preferences::SetString("name", "caf\xC3\xA9");
+    Preferences::SetString("empty", "");
+    ASSERT_TRUE(Preferences::Save().ok);
+    EXPECT_EQ(Files::ReadText(file).value,
+              "{\n  \"coins\": -42,\n  \"empty\": \"\",\n  \"name\": \"caf\xC3\xA9\",\n  \"volume\": 0.1,\n"
+              "  \"whole\": 2.0\n}");
+
+    Preferences::ReloadForTests();
+    EXPECT_EQ(Preferences::GetInt("coins"), -42);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 2.0f);
+    EXPECT_EQ(Preferences::GetString("name"), "caf\xC3\xA9");
+    EXPECT_TRUE(Preferences::HasKey("empty"));
+    EXPECT_EQ(Preferences::GetString("empty", "fallback"), "");
+}
+
+TEST_F(PreferencesTest, MissingKeysAndOtherTypesGiveTheDefault) {
+    Preferences::SetInt("count", 3);
+    Preferences::SetFloat("ratio", 0.5f);
+    Preferences::SetString("text", "7");
+    EXPECT_EQ(Preferences::GetInt("absent", 11), 11);
+    EXPECT_EQ(Preferences::GetInt("ratio", 11), 11);
+    EXPECT_EQ(Preferences::GetInt("text", 11), 11);
+    EXPECT_EQ(Preferences::GetFloat("count", 1.5f), 1.5f);
+    EXPECT_EQ(Preferences::GetString("count", "d"), "d");
+    EXPECT_EQ(Preferences::GetInt("absent"), 0);
+    EXPECT_EQ(Preferences::GetString("absent"), "");
+
+    Preferences::SetString("count", "now text");  // a key can change type
+    EXPECT_EQ(Preferences::GetString("count"), "now text");
+    EXPECT_EQ(Preferences::GetInt("count", -1), -1);
+}
+
+TEST_F(PreferencesTest, DeleteKeyAndDeleteAllAreSavedToo) {
+    Preferences::SetInt("a", 1);
+    Preferences::SetInt("b", 2);
+    ASSERT_TRUE(Preferences::Save().ok);
+    Preferences::DeleteKey("a");
+    Preferences::DeleteKey("never there");
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    ASSERT_TRUE(Preferences::Save().ok);
+    Preferences::ReloadForTests();
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_EQ(Preferences::GetInt("b"), 2);
+
+    Preferences::DeleteAll();
+    ASSERT_TRUE(Preferences::Save().ok);
+    Preferences::ReloadForTests();
+    EXPECT_FALSE(Preferences::HasKey("b"));
+    EXPECT_EQ(Files::ReadText(file).value, "{}");
+}
+
+TEST_F(PreferencesTest, UnsavedChangesAreNotOnDiskAndAFailedSaveIsRetried) {
+    Preferences::SetInt("level", 5);
+    Preferences::ReloadForTests();
+    EXPECT_FALSE(Preferences::HasKey("level"));
+
+    Preferences::SetInt("level", 6);
+    {
+        struct FullDisk final : PosixFileOps {
+            ssize_t Write(int, const void*, size_t) override {
+                errno = ENOSPC;
+                return -1;
+            }
+        } fullDisk;
+        ScopedFileOps scoped(fullDisk);
+        LogCapture log;
+        EXPECT_FALSE(Preferences::Save().ok);
+    }
+    EXPECT_FALSE(Files::Exists(file));
+    ASSERT_TRUE(Preferences::Save().ok);
+    Preferences::ReloadForTests();
+    EXPECT_EQ(Preferences::GetInt("level"), 6);
+}
+
+TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
+    for (const char* content : {"{\"coins\": 5,", "[1, 2]"}) {
+        SCOPED_TRACE(content);
+        ASSERT_TRUE(Files::WriteTextAtomic(file, content).ok);
+        Preferences::ReloadForTests();
+        LogCapture log;
+        EXPECT_FALSE(Preferences::HasKey("coins"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.ContainsSubstring("prefs.json is corrupt ("));
+        EXPECT_FALSE(Files::Exists(file));
+        EXPECT_EQ(Files::ReadText(dir / "prefs.json.corrupt").value, content);
+    }
+}
+
+TEST_F(PreferencesTest, UnsupportedValuesAreDroppedWithAWarning) {
+    ASSERT_TRUE(Files::WriteTextAtomic(file, R"({"ok": 1, "list": [1], "huge": 99999999999, "flag": true})").ok);
+    Preferences::ReloadForTests();
+    LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("ok"), 1);
+    EXPECT_FALSE(Preferences::HasKey("list"));
+    EXPECT_FALSE(Preferences::HasKey("huge"));
+    EXPECT_FALSE(Preferences::HasKey("flag"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
+    EXPECT_TRUE(log.Contains("Preferences: dropped key 'list' with an unsupported value [1]"));
+    EXPECT_TRUE(Files::Exists(file));
+}
