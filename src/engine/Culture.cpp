@@ -3,28 +3,30 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "engine/AsciiText.h"
+
 namespace Engine {
 namespace {
 
+// Every built-in culture separates time fields with ':' and names months and days in English.
 CultureInfo EnglishNamed(std::string name, std::string dateSeparator, std::string shortDate, std::string longDate,
                          std::string shortTime, std::string longTime, std::string am, std::string pm) {
-    CultureInfo culture;
-    culture.name = std::move(name);
-    culture.dateSeparator = std::move(dateSeparator);
-    culture.timeSeparator = ":";
-    culture.shortDatePattern = std::move(shortDate);
-    culture.longDatePattern = std::move(longDate);
-    culture.shortTimePattern = std::move(shortTime);
-    culture.longTimePattern = std::move(longTime);
-    culture.amDesignator = std::move(am);
-    culture.pmDesignator = std::move(pm);
-    culture.monthNames = {"January", "February", "March",     "April",   "May",      "June",
-                          "July",    "August",   "September", "October", "November", "December"};
-    culture.abbreviatedMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    culture.dayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    culture.abbreviatedDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    return culture;
+    return CultureInfo{
+        std::move(name),
+        std::move(dateSeparator),
+        std::string(":"),
+        std::move(shortDate),
+        std::move(longDate),
+        std::move(shortTime),
+        std::move(longTime),
+        std::move(am),
+        std::move(pm),
+        {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+         "November", "December"},
+        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+        {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+        {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+    };
 }
 
 // The process-wide culture state: the built-in cultures and the current one.
@@ -55,15 +57,6 @@ std::string NormalizedName(std::string_view name) {
     return result;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 const CultureInfo& CultureInfo::Invariant() { return CultureStateData().invariant; }
@@ -75,7 +68,7 @@ const CultureInfo* CultureInfo::Find(std::string_view name) {
     const std::string normalized = NormalizedName(name);
     if (normalized.empty() || normalized == "C" || normalized == "POSIX") return &Invariant();
     for (const CultureInfo* culture : {&EnglishUnitedStates(), &EnglishUnitedKingdom(), &GermanGermany()}) {
-        if (SameIgnoringCase(normalized, culture->name)) return culture;
+        if (AsciiText::EqualsIgnoringCase(normalized, culture->name)) return culture;
     }
     return nullptr;
 }

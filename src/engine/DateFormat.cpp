@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/AsciiText.h"
 #include "engine/DatePattern.h"
 #include "engine/DateTime.h"
 
@@ -152,16 +153,6 @@ void AppendBare(std::string& out, const PatternToken& token, const CultureInfo& 
 
 // ---- parsing ----
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (prefix.empty() || text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (LowerAscii(text[i]) != LowerAscii(prefix[i])) return false;
-    }
-    return true;
-}
-
 class TextCursor final {
 public:
     explicit TextCursor(std::string_view text) : _text(text) {}
@@ -194,7 +185,7 @@ public:
     }
 
     bool MatchIgnoringCase(std::string_view word) {
-        if (!StartsWithIgnoringCase(_text.substr(_position), word)) return false;
+        if (word.empty() || !AsciiText::StartsWithIgnoringCase(_text.substr(_position), word)) return false;
         _position += word.size();
         return true;
     }
@@ -205,7 +196,7 @@ public:
         int best = -1;
         size_t bestLength = 0;
         for (size_t i = 0; i < N; ++i) {
-            if (names[i].size() > bestLength && StartsWithIgnoringCase(_text.substr(_position), names[i])) {
+            if (names[i].size() > bestLength && AsciiText::StartsWithIgnoringCase(_text.substr(_position), names[i])) {
                 best = static_cast<int>(i);
                 bestLength = names[i].size();
             }
@@ -445,13 +436,6 @@ std::vector<std::string> TolerantPatterns(const CultureInfo& culture) {
     return patterns;
 }
 
-std::string_view TrimWhiteSpace(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 }  // namespace
 
 bool TryFormat(std::string& out, const DateTime& value, std::string_view pattern, const CultureInfo& culture) {
@@ -488,7 +472,7 @@ bool TryParseExact(std::string_view text, std::string_view pattern, const Cultur
 }
 
 bool TryParse(std::string_view text, const CultureInfo& culture, DateTime& out) {
-    const std::string_view trimmed = TrimWhiteSpace(text);
+    const std::string_view trimmed = AsciiText::Trim(text);
     for (const auto& pattern : TolerantPatterns(culture)) {
         if (const auto value = ParseExpanded(trimmed, ExpandedPattern{pattern, &culture})) {
             out = *value;

@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/DateFormat.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 
 namespace Engine {
@@ -84,9 +85,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
                    DateTimeKind kind) {
     auto value = TryCreate(year, month, day, hour, minute, second, millisecond, kind);
     if (!value) {
-        Log::Error("DateTime: invalid date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
-                   std::to_string(day) + " " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
-                   std::to_string(second) + "." + std::to_string(millisecond));
+        Log::Error(Format("DateTime: invalid date {0:0000}-{1:00}-{2:00} {3:00}:{4:00}:{5:00}.{6:000}", year, month,
+                          day, hour, minute, second, millisecond));
         return;
     }
     *this = *value;

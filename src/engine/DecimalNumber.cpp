@@ -1,5 +1,7 @@
 #include "engine/DecimalNumber.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -7,9 +9,25 @@
 namespace Engine {
 namespace {
 
-// Significant digits after the first one that make std::to_chars print a double exactly.
+// Significant digits after the first one that make std::to_chars print any double exactly.
 constexpr int ExactScientificPrecision = 766;
 constexpr int ScientificBufferSize = ExactScientificPrecision + 32;
+constexpr int DoubleMantissaBits = 53;
+
+// Enough significant digits to print this double exactly, usually far fewer than the worst
+// case: a value m x 2^-k with odd m has exactly k digits after the point, and the digits before
+// it are bounded by the binary exponent. Asking for more than needed only adds zeros.
+int ExactPrecision(double magnitude) {
+    if (magnitude == 0.0) return 0;
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction x 2^exponent
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, DoubleMantissaBits));
+    const int binaryExponent = exponent - DoubleMantissaBits + std::countr_zero(mantissa);
+    const int fractionDigits = std::max(0, -binaryExponent);
+    // log10(2) < 0.30103, so this never undercounts the integer digits.
+    const int integerDigits = exponent > 0 ? exponent * 30103 / 100000 + 2 : 1;
+    return std::min(ExactScientificPrecision, fractionDigits + integerDigits);
+}
 
 }  // namespace
 
@@ -31,13 +49,15 @@ DecimalNumber DecimalNumber::FromDoubleExact(double value) {
     number._floating = true;
     number._negative = std::signbit(value);
     char text[ScientificBufferSize];
-    auto result = std::to_chars(text, text + sizeof(text), std::fabs(value), std::chars_format::scientific,
-                                ExactScientificPrecision);
+    const double magnitude = std::fabs(value);
+    auto result = std::to_chars(text, text + sizeof(text), magnitude, std::chars_format::scientific,
+                                ExactPrecision(magnitude));
     number.ReadScientific(text, result.ptr);
     return number;
 }
 
-DecimalNumber DecimalNumber::FromDoubleShortest(double value) {
+template <typename Floating>
+DecimalNumber DecimalNumber::FromShortest(Floating value) {
     DecimalNumber number;
     number._floating = true;
     number._negative = std::signbit(value);
@@ -47,15 +67,8 @@ DecimalNumber DecimalNumber::FromDoubleShortest(double value) {
     return number;
 }
 
-DecimalNumber DecimalNumber::FromFloatShortest(float value) {
-    DecimalNumber number;
-    number._floating = true;
-    number._negative = std::signbit(value);
-    char text[64];
-    auto result = std::to_chars(text, text + sizeof(text), std::fabs(value), std::chars_format::scientific);
-    number.ReadScientific(text, result.ptr);
-    return number;
-}
+DecimalNumber DecimalNumber::FromDoubleShortest(double value) { return FromShortest(value); }
+DecimalNumber DecimalNumber::FromFloatShortest(float value) { return FromShortest(value); }
 
 // Reads "d.ddde+XX" / "de-XX" as printed by std::to_chars in scientific form.
 void DecimalNumber::ReadScientific(const char* text, const char* end) {

@@ -40,10 +40,12 @@ public:
     }
 
 private:
+    template <typename Floating>
+    static DecimalNumber FromShortest(Floating value);
     void ReadScientific(const char* text, const char* end);
     void TrimTrailingZeros();
 
-    std::array<char, MaxDigits> _digits{};
+    std::array<char, MaxDigits> _digits;  // only the first _count are meaningful
     int _count = 0;
     int _scale = 0;
     bool _negative = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/AsciiText.h"
 #include "engine/Hash.h"
 #include "engine/Log.h"
 
@@ -50,13 +51,6 @@ bool ReadHyphenated(std::string_view text, Guid::Bytes& bytes) {
     return ReadDigits(digits, bytes);
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 }  // namespace
 
 Guid Guid::NewGuid() {
@@ -72,7 +66,7 @@ Guid Guid::NewGuid() {
 }
 
 bool Guid::TryParse(std::string_view text, Guid& out) {
-    std::string_view value = Trimmed(text);
+    std::string_view value = AsciiText::Trim(text);
     const bool wrapped = value.size() == HyphenatedLength + 2 &&
                          ((value.front() == '{' && value.back() == '}') || (value.front() == '(' && value.back() == ')'));
     if (wrapped) value = value.substr(1, HyphenatedLength);

@@ -10,29 +10,21 @@ void AppendInt64(std::string& out, int64_t value) { TryAppendNumber(out, NumberV
 void AppendUInt64(std::string& out, uint64_t value) { TryAppendNumber(out, NumberValue::FromUnsigned(value), {}); }
 void AppendBool(std::string& out, bool value) { out += value ? TrueText : FalseText; }
 
-std::string FromDouble(double value) {
+namespace {
+
+template <typename Value>
+std::string Appended(void (*append)(std::string&, Value), Value value) {
     std::string text;
-    AppendDouble(text, value);
+    append(text, value);
     return text;
 }
 
-std::string FromFloat(float value) {
-    std::string text;
-    AppendFloat(text, value);
-    return text;
-}
+}  // namespace
 
-std::string FromInt64(int64_t value) {
-    std::string text;
-    AppendInt64(text, value);
-    return text;
-}
-
-std::string FromUInt64(uint64_t value) {
-    std::string text;
-    AppendUInt64(text, value);
-    return text;
-}
+std::string FromDouble(double value) { return Appended(AppendDouble, value); }
+std::string FromFloat(float value) { return Appended(AppendFloat, value); }
+std::string FromInt64(int64_t value) { return Appended(AppendInt64, value); }
+std::string FromUInt64(uint64_t value) { return Appended(AppendUInt64, value); }
 
 std::string FromBool(bool value) { return std::string(value ? TrueText : FalseText); }
 

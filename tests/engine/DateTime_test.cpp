@@ -120,7 +120,7 @@ TEST_F(DateTimeTest, InvalidDatesAreRefused) {
 
     LogCapture log;
     EXPECT_EQ(DateTime(2025, 2, 29), DateTime::MinValue());
-    EXPECT_TRUE(log.Contains("DateTime: invalid date 2025-2-29 0:0:0.0"));
+    EXPECT_TRUE(log.Contains("DateTime: invalid date 2025-02-29 00:00:00.000"));
     EXPECT_EQ(DateTime(-5), DateTime::MinValue());
     EXPECT_TRUE(log.Contains("DateTime: result out of range"));
 }
