@@ -35,6 +35,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AsciiText.h"
 #include "engine/OperationResult.h"
 #include "engine/RecordJson.h"
 
@@ -168,7 +169,7 @@ struct Codec<T> {
         return error.Expect("a number");
     }
     static bool ReadText(std::string_view text, T& value, ReadError& error) {
-        text = TrimAsciiSpace(text);
+        text = AsciiText::Trim(text);
         T parsed{};
         auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), parsed);
         if (code == std::errc::result_out_of_range) return ExpectRange(error);
@@ -212,7 +213,7 @@ struct Codec<T> {
         return true;
     }
     static bool ReadText(std::string_view text, T& value, ReadError& error) {
-        text = TrimAsciiSpace(text);
+        text = AsciiText::Trim(text);
         T parsed{};
         auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), parsed);
         if (code != std::errc{} || end != text.data() + text.size() || text.empty() || !std::isfinite(parsed)) {
@@ -378,7 +379,7 @@ struct Codec<T> {
 template <typename T>
 bool ReadFieldText(std::string_view text, T& value, ReadError& error) {
     if constexpr (IsOptional<T>::value) {
-        if (TrimAsciiSpace(text) == "null") {
+        if (AsciiText::Trim(text) == "null") {
             value.reset();
             return true;
         }

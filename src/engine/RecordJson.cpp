@@ -1,4 +1,5 @@
 #include "engine/RecordJson.h"
+#include "engine/AsciiText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,20 +49,9 @@ bool IntegerInRange(int64_t value, int64_t lowest, uint64_t highest) {
 
 bool IntegerInRange(uint64_t value, int64_t, uint64_t highest) { return value <= highest; }
 
-std::string_view TrimAsciiSpace(std::string_view text) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 bool ParseBoolText(std::string_view text, bool& value) {
-    text = TrimAsciiSpace(text);
-    auto equalsIgnoringCase = [&](std::string_view word) {
-        return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == b;
-        });
-    };
+    text = AsciiText::Trim(text);
+    auto equalsIgnoringCase = [&](std::string_view word) { return AsciiText::EqualsIgnoringCase(text, word); };
     if (equalsIgnoringCase("true")) {
         value = true;
         return true;

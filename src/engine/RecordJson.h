@@ -37,7 +37,6 @@ private:
 bool IntegerInRange(int64_t value, int64_t lowest, uint64_t highest);
 bool IntegerInRange(uint64_t value, int64_t lowest, uint64_t highest);
 
-std::string_view TrimAsciiSpace(std::string_view text);
 // "true" / "false" in any letter case.
 bool ParseBoolText(std::string_view text, bool& value);
 
