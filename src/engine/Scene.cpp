@@ -20,9 +20,10 @@ SceneObject& Scene::CreateObject(std::string name) {
 
 void Scene::MarkLoaded() {
     _loaded = true;
+    // Every flag first, so an Awake sees the whole scene active.
+    for (const auto& root : _roots) root->UpdateHierarchyFlags();
     for (size_t i = 0; i < _roots.size();) {
         const uint32_t version = _rootsVersion;
-        _roots[i]->UpdateHierarchyFlags();
         _roots[i]->SyncSubtree();
         i = version == _rootsVersion ? i + 1 : 0;
     }
