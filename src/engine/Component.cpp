@@ -2,6 +2,7 @@
 
 #include "engine/GuardedCall.h"
 #include "engine/Loop.h"
+#include "engine/ObjectPool.h"
 
 namespace Engine {
 
@@ -38,14 +39,15 @@ void Component::StopRoutine(RoutineHandle handle) { OwnerLoop().Routines().Stop(
 void Component::StopRoutine(std::string_view name) { OwnerLoop().Routines().StopNamed(*this, name); }
 void Component::StopAllRoutines() { OwnerLoop().Routines().StopAll(*this); }
 
+void* Component::operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+void Component::operator delete(void* block, std::size_t size) { ObjectPool::Release(block, size); }
+
 void Component::AddMessageHandler(std::string name, std::function<void(std::string_view)> call) {
-    for (auto& handler : _messages) {
-        if (handler.name == name) {
-            handler.call = std::move(call);
-            return;
-        }
+    if (!_owner) {
+        Log::Error("RegisterMessage " + name + ": the component is not attached yet; register in Awake");
+        return;
     }
-    _messages.push_back({std::move(name), std::move(call)});
+    _owner->AddMessageHandler(*this, std::move(name), std::move(call));
 }
 
 void Component::SyncState() {

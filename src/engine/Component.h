@@ -17,8 +17,10 @@
 // Construct a component with AddComponent<T>(args...) on its object; its constructor runs before
 // it is attached, so use Awake for anything that needs GameObject().
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,6 +39,14 @@ enum class FrameCall : uint8_t { None = 0, FixedUpdate = 1, Update = 2, LateUpda
 class Component : public Object {
 public:
     ~Component() override;
+
+    // Components live in the kernel's object pool (see ObjectPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* block, std::size_t, std::align_val_t alignment) {
+        ::operator delete(block, alignment);
+    }
 
     SceneObject& GameObject() const { return *_owner; }
     // The loop this component's scene belongs to.
@@ -80,6 +90,7 @@ protected:
     Component() = default;
 
     // Makes a method callable by SendMessage(object, name). It takes no argument or one string.
+    // Call it from Awake or later: it is kept by the component's object.
     template <class T, class Method>
     void RegisterMessage(std::string name, Method T::*method);
 
@@ -88,29 +99,23 @@ private:
     friend class ComponentLists;
     friend class RoutineScheduler;
     friend class ObjectLifecycle;
-    friend bool DeliverMessage(SceneObject&, std::string_view, std::string_view);
-
-    struct MessageHandler {
-        std::string name;
-        std::function<void(std::string_view)> call;
-    };
 
     void AddMessageHandler(std::string name, std::function<void(std::string_view)> call);
     // Brings the lifecycle state in line with enabled / active: Awake, OnEnable, OnDisable.
     void SyncState();
     void CallOnDestroy();
 
+    // Kept small (32 bytes with the vtable pointer and id): a frame pass streams through
+    // components, and a derived component's first fields share the vtable pointer's cache line.
     SceneObject* _owner = nullptr;
-    int32_t _listSlots[4] = {-1, -1, -1, -1};
     int32_t _routineHead = -1;
     uint8_t _frameCalls = 0;
-    bool _enabled = true;
-    bool _awoken = false;
-    bool _started = false;
-    bool _enabledActive = false;
-    bool _destroying = false;
-    bool _destroyCalled = false;
-    std::vector<MessageHandler> _messages;
+    bool _enabled : 1 = true;
+    bool _awoken : 1 = false;
+    bool _started : 1 = false;
+    bool _enabledActive : 1 = false;
+    bool _destroying : 1 = false;
+    bool _destroyCalled : 1 = false;
 };
 
 template <class T>

@@ -21,7 +21,7 @@ void ComponentLists::Join(Component& component) {
 
 void ComponentLists::Leave(Component& component) {
     for (size_t kind = 0; kind < KindIndex(ComponentListKind::Count); ++kind) {
-        if (component._listSlots[kind] >= 0) Remove(static_cast<ComponentListKind>(kind), component);
+        Remove(static_cast<ComponentListKind>(kind), component);
     }
 }
 
@@ -31,8 +31,14 @@ void ComponentLists::JoinFrameLists(Component& component) {
     if (Has(component._frameCalls, FrameCall::LateUpdate)) Add(ComponentListKind::LateUpdate, component);
 }
 
+int32_t& ComponentLists::SlotOf(const Component& component, ComponentListKind kind) {
+    const uint32_t index = component.Id().index;
+    if (index >= _slots.size()) _slots.resize(index + 1);
+    return _slots[index].slot[KindIndex(kind)];
+}
+
 void ComponentLists::Add(ComponentListKind kind, Component& component) {
-    int32_t& slot = component._listSlots[KindIndex(kind)];
+    int32_t& slot = SlotOf(component, kind);
     if (slot >= 0) return;
     List& list = ListOf(kind);
     slot = static_cast<int32_t>(list.items.size());
@@ -40,11 +46,15 @@ void ComponentLists::Add(ComponentListKind kind, Component& component) {
 }
 
 void ComponentLists::Remove(ComponentListKind kind, Component& component) {
-    int32_t& slot = component._listSlots[KindIndex(kind)];
+    int32_t& slot = SlotOf(component, kind);
+    if (slot < 0) return;
     List& list = ListOf(kind);
-    list.items[static_cast<size_t>(slot)] = nullptr;
+    // The check guards against an index reused while a component was being freed.
+    if (list.items[static_cast<size_t>(slot)] == &component) {
+        list.items[static_cast<size_t>(slot)] = nullptr;
+        list.hasHoles = true;
+    }
     slot = -1;
-    list.hasHoles = true;
 }
 
 void ComponentLists::Compact(ComponentListKind kind) {
@@ -52,7 +62,7 @@ void ComponentLists::Compact(ComponentListKind kind) {
     size_t kept = 0;
     for (Component* component : list.items) {
         if (!component) continue;
-        component->_listSlots[KindIndex(kind)] = static_cast<int32_t>(kept);
+        SlotOf(*component, kind) = static_cast<int32_t>(kept);
         list.items[kept++] = component;
     }
     list.items.resize(kept);

@@ -33,6 +33,11 @@ public:
     size_t Count(ComponentListKind kind) const;
 
 private:
+    // Where a component sits in each list, by its object-registry index: kept here rather than
+    // in the component so that a component stays small (see Component.h).
+    struct ListSlots {
+        int32_t slot[static_cast<size_t>(ComponentListKind::Count)] = {-1, -1, -1, -1};
+    };
     struct List {
         std::vector<Component*> items;
         int running = 0;
@@ -46,8 +51,10 @@ private:
     template <class Call>
     void RunPass(ComponentListKind kind, Call call);
     List& ListOf(ComponentListKind kind) { return _lists[static_cast<size_t>(kind)]; }
+    int32_t& SlotOf(const Component& component, ComponentListKind kind);
 
     List _lists[static_cast<size_t>(ComponentListKind::Count)];
+    std::vector<ListSlots> _slots;
 };
 
 }  // namespace Engine

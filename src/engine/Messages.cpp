@@ -9,32 +9,23 @@
 namespace Engine {
 
 bool DeliverMessage(SceneObject& target, std::string_view name, std::string_view argument) {
-    // Receivers are found first: a handler may add or destroy components of the object.
-    std::vector<Ref<Component>> receivers;
+    // Calls are gathered first: a handler may add, replace or destroy components of the object.
+    struct Delivery {
+        Ref<Component> receiver;
+        std::function<void(std::string_view)> call;
+    };
+    std::vector<Delivery> deliveries;
     if (target.ActiveInHierarchy()) {
-        for (size_t i = 0; i < target.ComponentCount(); ++i) {
-            Component* component = target.ComponentAt(i);
-            for (const auto& handler : component->_messages) {
-                if (handler.name == name) {
-                    receivers.emplace_back(component);
-                    break;
-                }
-            }
+        for (const auto& handler : target._messageHandlers) {
+            if (handler.name == name) deliveries.push_back({Ref<Component>(handler.receiver), handler.call});
         }
     }
-    if (receivers.empty()) {
+    if (deliveries.empty()) {
         Log::Error("SendMessage " + std::string(name) + " has no receiver!", &target);
         return false;
     }
-    for (const auto& receiver : receivers) {
-        Component* component = receiver.Get();
-        if (!component) continue;
-        for (const auto& handler : component->_messages) {
-            if (handler.name != name) continue;
-            const auto call = handler.call;  // the handler may replace itself
-            CallGuarded(*component, [&] { call(argument); });
-            break;
-        }
+    for (const auto& delivery : deliveries) {
+        if (Component* receiver = delivery.receiver.Get()) CallGuarded(*receiver, [&] { delivery.call(argument); });
     }
     return true;
 }

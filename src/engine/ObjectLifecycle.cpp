@@ -40,6 +40,7 @@ void ObjectLifecycle::DestroyComponentNow(Component& component) {
     std::unique_ptr<Component> owned = std::move(*it);
     components.erase(it);
     ++owner._componentsVersion;
+    owner.RemoveMessageHandlers(component);
     owned->ReleaseId();
     owned.reset();
 }

@@ -16,6 +16,7 @@
 // routine is logged whole and ends it.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -32,6 +33,10 @@ public:
     std::suspend_always final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception() noexcept { _exception = std::current_exception(); }
+
+    // Routine frames live in the kernel's object pool (see ObjectPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size);
 
     RoutineScheduler& Scheduler() const { return *_scheduler; }
     uint32_t Slot() const { return _slot; }

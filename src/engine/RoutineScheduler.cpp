@@ -1,16 +1,15 @@
 #include "engine/RoutineScheduler.h"
 
-#include <limits>
 
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/ObjectPool.h"
 #include "engine/Time.h"
 
 namespace Engine {
 namespace {
 // Keeps a wait of 0.1 s ten times from missing its frame to rounding.
 constexpr double WaitTolerance = 1e-9;
-constexpr int64_t ReadyAtOnce = std::numeric_limits<int64_t>::min();
 }  // namespace
 
 // ---- Waits: each hands the suspending routine to its scheduler ----
@@ -42,6 +41,9 @@ bool Routine::NestedAwaiter::await_suspend(RoutineCoroutine parent) const {
 
 // ---- Scheduler ----
 
+void* RoutinePromise::operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+void RoutinePromise::operator delete(void* frame, std::size_t size) { ObjectPool::Release(frame, size); }
+
 RoutineScheduler::RoutineScheduler(const Time& time) : _time(time) {}
 
 RoutineScheduler::~RoutineScheduler() {
@@ -63,7 +65,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, std::string name, Routin
     }
     const uint32_t index = AllocateSlot(owner, coroutine, std::move(name));
     const RoutineHandle handle = HandleOf(index);
-    ResumeSlot(index);
+    ResumeSlot(index, coroutine);
     return handle;
 }
 
@@ -74,8 +76,8 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 
 void RoutineScheduler::StopNamed(Component& owner, std::string_view name) {
     std::vector<RoutineHandle> matching;
-    for (int32_t i = owner._routineHead; i != NoSlot; i = _slots[i].nextInOwner) {
-        if (_slots[i].name == name) matching.push_back(HandleOf(static_cast<uint32_t>(i)));
+    for (int32_t i = owner._routineHead; i != NoSlot; i = _links[i].nextInOwner) {
+        if (_links[i].name == name) matching.push_back(HandleOf(static_cast<uint32_t>(i)));
     }
     for (RoutineHandle handle : matching) Stop(handle);
 }
@@ -91,29 +93,31 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return slot.inUse && slot.generation == handle.generation && !slot.finished && !slot.stopRequested;
 }
 
-void RoutineScheduler::ResumeFixedStep() { ProcessList(_fixedStep, true); }
+void RoutineScheduler::ResumeFixedStep() { ProcessList(_fixedStep, KindBit(WaitKind::FixedStep), true); }
 void RoutineScheduler::ResumeFrame() {
-    ProcessList(_nextFrame, false);
-    ProcessList(_polled, false);
+    ProcessList(_nextFrame, KindBit(WaitKind::NextFrame), false);
+    constexpr uint32_t PolledKinds =
+        KindBit(WaitKind::GameSeconds) | KindBit(WaitKind::RealSeconds) | KindBit(WaitKind::Predicate);
+    ProcessList(_polled, PolledKinds, false);
 }
-void RoutineScheduler::ResumeEndOfFrame() { ProcessList(_endOfFrame, true); }
+void RoutineScheduler::ResumeEndOfFrame() { ProcessList(_endOfFrame, KindBit(WaitKind::EndOfFrame), true); }
 
 void RoutineScheduler::WaitNextFrame(uint32_t slot) { Enlist(_nextFrame, slot, WaitKind::NextFrame); }
 void RoutineScheduler::WaitEndOfFrame(uint32_t slot) { Enlist(_endOfFrame, slot, WaitKind::EndOfFrame); }
 void RoutineScheduler::WaitFixedStep(uint32_t slot) { Enlist(_fixedStep, slot, WaitKind::FixedStep); }
 
 void RoutineScheduler::WaitGameSeconds(uint32_t slot, double seconds) {
-    _slots[slot].wakeTime = _time.GameTime() + seconds;
+    _links[slot].wakeTime = _time.GameTime() + seconds;
     Enlist(_polled, slot, WaitKind::GameSeconds);
 }
 
 void RoutineScheduler::WaitRealSeconds(uint32_t slot, double seconds) {
-    _slots[slot].wakeTime = _time.UnscaledTime() + seconds;
+    _links[slot].wakeTime = _time.UnscaledTime() + seconds;
     Enlist(_polled, slot, WaitKind::RealSeconds);
 }
 
 void RoutineScheduler::WaitPredicate(uint32_t slot, RoutineDetail::PredicateThunk thunk, void* state, bool resumeWhen) {
-    Slot& waiting = _slots[slot];
+    SlotLinks& waiting = _links[slot];
     waiting.predicate = thunk;
     waiting.predicateState = state;
     waiting.resumeWhen = resumeWhen;
@@ -123,36 +127,34 @@ void RoutineScheduler::WaitPredicate(uint32_t slot, RoutineDetail::PredicateThun
 bool RoutineScheduler::AwaitNested(uint32_t slot, Routine child) {
     RoutineCoroutine coroutine = child.Release();
     if (!coroutine) return false;
-    if (_slots[slot].stopRequested || !_slots[slot].owner) {
+    if (_slots[slot].stopRequested || !_links[slot].owner) {
         coroutine.destroy();
         return true;  // stays suspended; destroyed when its resume returns
     }
-    const uint32_t childIndex = AllocateSlot(*_slots[slot].owner, coroutine, {});
+    const uint32_t childIndex = AllocateSlot(*_links[slot].owner, coroutine, {});
     const RoutineHandle childHandle = HandleOf(childIndex);
-    _slots[slot].nestedChild = childHandle;
-    ResumeSlot(childIndex);
-    Slot& parent = _slots[slot];
-    if (parent.stopRequested) return true;
+    _links[slot].nestedChild = childHandle;
+    ResumeSlot(childIndex, coroutine);
+    if (_slots[slot].stopRequested) return true;
     if (!IsRunning(childHandle)) {
-        parent.nestedChild = {};
+        _links[slot].nestedChild = {};
         return false;  // the child ended without waiting: carry on at once
     }
-    parent.wait = WaitKind::Routine;
-    parent.awaited = childHandle;
+    _slots[slot].wait = WaitKind::Routine;
+    _links[slot].awaited = childHandle;
     AddWaiter(childHandle, slot);
     return true;
 }
 
 bool RoutineScheduler::AwaitRoutine(uint32_t slot, RoutineHandle target) {
     if (!IsRunning(target)) return false;
-    Slot& waiter = _slots[slot];
     if (target.index == slot) {
-        Log::Error("Routine: a routine can't wait for itself", waiter.owner);
+        Log::Error("Routine: a routine can't wait for itself", _links[slot].owner);
         return false;
     }
-    if (waiter.stopRequested) return true;
-    waiter.wait = WaitKind::Routine;
-    waiter.awaited = target;
+    if (_slots[slot].stopRequested) return true;
+    _slots[slot].wait = WaitKind::Routine;
+    _links[slot].awaited = target;
     AddWaiter(target, slot);
     return true;
 }
@@ -161,15 +163,16 @@ uint32_t RoutineScheduler::AllocateSlot(Component& owner, RoutineCoroutine corou
     uint32_t index = 0;
     if (_freeHead != UINT32_MAX) {
         index = _freeHead;
-        _freeHead = _slots[index].nextFree;
+        _freeHead = _links[index].nextFree;
     } else {
         index = static_cast<uint32_t>(_slots.size());
         _slots.emplace_back();
+        _links.emplace_back();
     }
     Slot& slot = _slots[index];
     slot.coroutine = coroutine;
-    slot.name = std::move(name);
     slot.inUse = true;
+    _links[index].name = std::move(name);
     coroutine.promise()._scheduler = this;
     coroutine.promise()._slot = index;
     LinkToOwner(index, owner);
@@ -178,51 +181,51 @@ uint32_t RoutineScheduler::AllocateSlot(Component& owner, RoutineCoroutine corou
 }
 
 void RoutineScheduler::FreeSlot(uint32_t index) {
-    Slot& slot = _slots[index];
-    const uint32_t generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
-    slot = Slot{};
-    slot.generation = generation;
-    slot.nextFree = _freeHead;
+    const uint32_t generation = _slots[index].generation + 1 == 0 ? 1 : _slots[index].generation + 1;
+    _slots[index] = Slot{};
+    _slots[index].generation = generation;
+    _links[index] = SlotLinks{};
+    _links[index].nextFree = _freeHead;
     _freeHead = index;
 }
 
 void RoutineScheduler::LinkToOwner(uint32_t index, Component& owner) {
-    Slot& slot = _slots[index];
-    slot.owner = &owner;
-    slot.prevInOwner = NoSlot;
-    slot.nextInOwner = owner._routineHead;
-    if (owner._routineHead != NoSlot) _slots[owner._routineHead].prevInOwner = static_cast<int32_t>(index);
+    SlotLinks& links = _links[index];
+    links.owner = &owner;
+    links.prevInOwner = NoSlot;
+    links.nextInOwner = owner._routineHead;
+    if (owner._routineHead != NoSlot) _links[owner._routineHead].prevInOwner = static_cast<int32_t>(index);
     owner._routineHead = static_cast<int32_t>(index);
 }
 
 void RoutineScheduler::UnlinkFromOwner(uint32_t index) {
-    Slot& slot = _slots[index];
-    if (!slot.owner) return;
-    if (slot.prevInOwner != NoSlot) {
-        _slots[slot.prevInOwner].nextInOwner = slot.nextInOwner;
+    SlotLinks& links = _links[index];
+    if (!links.owner) return;
+    if (links.prevInOwner != NoSlot) {
+        _links[links.prevInOwner].nextInOwner = links.nextInOwner;
     } else {
-        slot.owner->_routineHead = slot.nextInOwner;
+        links.owner->_routineHead = links.nextInOwner;
     }
-    if (slot.nextInOwner != NoSlot) _slots[slot.nextInOwner].prevInOwner = slot.prevInOwner;
-    slot.owner = nullptr;
-    slot.prevInOwner = slot.nextInOwner = NoSlot;
+    if (links.nextInOwner != NoSlot) _links[links.nextInOwner].prevInOwner = links.prevInOwner;
+    links.owner = nullptr;
+    links.prevInOwner = links.nextInOwner = NoSlot;
 }
 
 void RoutineScheduler::AddWaiter(RoutineHandle target, uint32_t waiter) {
-    _slots[waiter].nextWaiter = _slots[target.index].firstWaiter;
-    _slots[target.index].firstWaiter = static_cast<int32_t>(waiter);
+    _links[waiter].nextWaiter = _links[target.index].firstWaiter;
+    _links[target.index].firstWaiter = static_cast<int32_t>(waiter);
 }
 
 void RoutineScheduler::RemoveWaiter(RoutineHandle target, uint32_t waiter) {
     if (target.index >= _slots.size() || _slots[target.index].generation != target.generation) return;
-    int32_t* link = &_slots[target.index].firstWaiter;
+    int32_t* link = &_links[target.index].firstWaiter;
     while (*link != NoSlot) {
         if (*link == static_cast<int32_t>(waiter)) {
-            *link = _slots[waiter].nextWaiter;
-            _slots[waiter].nextWaiter = NoSlot;
+            *link = _links[waiter].nextWaiter;
+            _links[waiter].nextWaiter = NoSlot;
             return;
         }
-        link = &_slots[*link].nextWaiter;
+        link = &_links[*link].nextWaiter;
     }
 }
 
@@ -239,13 +242,10 @@ void RoutineScheduler::StopSlot(uint32_t index) {
     Finish(index);
 }
 
-void RoutineScheduler::ResumeSlot(uint32_t index) {
+void RoutineScheduler::ResumeSlot(uint32_t index, RoutineCoroutine coroutine) {
     Slot& slot = _slots[index];
     slot.wait = WaitKind::None;
-    slot.awaited = {};
-    slot.nestedChild = {};
     slot.running = true;
-    const RoutineCoroutine coroutine = slot.coroutine;
     coroutine.resume();
     Slot& after = _slots[index];
     after.running = false;
@@ -257,12 +257,12 @@ void RoutineScheduler::Finish(uint32_t index) {
     if (slot.finished) return;
     slot.finished = true;
     --_runningCount;
-    Component* owner = slot.owner;
+    Component* owner = _links[index].owner;
     const bool stopped = slot.stopRequested;
     UnlinkFromOwner(index);
-    if (slot.wait == WaitKind::Routine) RemoveWaiter(slot.awaited, index);
+    if (slot.wait == WaitKind::Routine) RemoveWaiter(_links[index].awaited, index);
     slot.wait = WaitKind::None;
-    const RoutineHandle nested = std::exchange(slot.nestedChild, {});
+    const RoutineHandle nested = std::exchange(_links[index].nestedChild, {});
     const RoutineCoroutine coroutine = std::exchange(slot.coroutine, {});
     const std::exception_ptr exception = coroutine.promise().Exception();
     // A nested child may refer to the parent's locals: it goes first.
@@ -274,20 +274,22 @@ void RoutineScheduler::Finish(uint32_t index) {
 }
 
 void RoutineScheduler::ResumeWaitersOf(uint32_t index, bool now) {
-    while (_slots[index].firstWaiter != NoSlot) {
-        const auto waiterIndex = static_cast<uint32_t>(_slots[index].firstWaiter);
-        Slot& waiter = _slots[waiterIndex];
-        _slots[index].firstWaiter = waiter.nextWaiter;
+    while (_links[index].firstWaiter != NoSlot) {
+        const auto waiterIndex = static_cast<uint32_t>(_links[index].firstWaiter);
+        SlotLinks& waiter = _links[waiterIndex];
+        _links[index].firstWaiter = waiter.nextWaiter;
         waiter.nextWaiter = NoSlot;
         waiter.awaited = {};
+        waiter.nestedChild = {};
         if (now) {
-            ResumeSlot(waiterIndex);
+            ResumeSlot(waiterIndex, _slots[waiterIndex].coroutine);
         } else {
             // Stopped, perhaps from inside another component's call: the waiter carries on in
             // the next Resume pass rather than here.
-            waiter.wait = WaitKind::NextFrame;
-            waiter.waitFrame = ReadyAtOnce;
-            _nextFrame.push_back({waiterIndex, waiter.generation, WaitKind::NextFrame});
+            Slot& slot = _slots[waiterIndex];
+            slot.wait = WaitKind::NextFrame;
+            slot.waitStamp = FrameStamp() - 1;  // due in the next pass, even this frame's
+            _nextFrame.push_back({slot.coroutine, waiterIndex, slot.generation});
         }
     }
 }
@@ -296,23 +298,28 @@ void RoutineScheduler::Enlist(std::vector<Entry>& list, uint32_t index, WaitKind
     Slot& slot = _slots[index];
     if (slot.stopRequested) return;  // freed as soon as it suspends
     slot.wait = kind;
-    slot.waitFrame = _time.FrameCount();
-    list.push_back({index, slot.generation, kind});
+    slot.waitStamp = FrameStamp();
+    list.push_back({slot.coroutine, index, slot.generation});
 }
 
-bool RoutineScheduler::IsReady(Slot& slot, uint32_t index) {
-    const int64_t frame = _time.FrameCount();
+uint32_t RoutineScheduler::FrameStamp() const { return static_cast<uint32_t>(_time.FrameCount()); }
+
+bool RoutineScheduler::IsReady(uint32_t index) {
+    const Slot& slot = _slots[index];
+    const bool laterFrame = slot.waitStamp != FrameStamp();
     switch (slot.wait) {
-        case WaitKind::NextFrame: return slot.waitFrame < frame;
-        case WaitKind::GameSeconds: return slot.waitFrame < frame && _time.GameTime() + WaitTolerance >= slot.wakeTime;
-        case WaitKind::RealSeconds:
-            return slot.waitFrame < frame && _time.UnscaledTime() + WaitTolerance >= slot.wakeTime;
+        case WaitKind::NextFrame: return laterFrame;
+        case WaitKind::GameSeconds: return laterFrame && _time.GameTime() + WaitTolerance >= _links[index].wakeTime;
+        case WaitKind::RealSeconds: return laterFrame && _time.UnscaledTime() + WaitTolerance >= _links[index].wakeTime;
         case WaitKind::Predicate: {
-            const bool resumeWhen = slot.resumeWhen;
+            const SlotLinks& links = _links[index];
+            const auto predicate = links.predicate;
+            void* state = links.predicateState;
+            const bool resumeWhen = links.resumeWhen;
             try {
-                return slot.predicate(slot.predicateState) == resumeWhen;
+                return predicate(state) == resumeWhen;
             } catch (...) {
-                Log::Exception(std::current_exception(), _slots[index].owner);
+                Log::Exception(std::current_exception(), _links[index].owner);
                 StopSlot(index);
                 return false;
             }
@@ -321,24 +328,30 @@ bool RoutineScheduler::IsReady(Slot& slot, uint32_t index) {
     }
 }
 
-void RoutineScheduler::ProcessList(std::vector<Entry>& list, bool alwaysReady) {
+void RoutineScheduler::ProcessList(std::vector<Entry>& list, uint32_t kinds, bool alwaysReady) {
     // Only the entries present at the start take part; waits begun during the pass are appended
     // after them and kept for the next pass. Kept entries are packed in front, then the consumed
     // range is erased: the list's capacity is reused, never reallocated.
     const size_t count = list.size();
+    const uint32_t stamp = FrameStamp();
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         const Entry entry = list[i];
         auto isCurrent = [&] {
             const Slot& slot = _slots[entry.index];
-            return slot.inUse && slot.generation == entry.generation && slot.wait == entry.kind;
+            // A routine has one entry at a time, so a matching generation waiting in one of
+            // this list's kinds is the routine this entry was made for.
+            return slot.inUse && slot.generation == entry.generation && (KindBit(slot.wait) & kinds) != 0;
         };
         if (!isCurrent()) continue;
-        if (!alwaysReady && !IsReady(_slots[entry.index], entry.index)) {
+        const Slot& slot = _slots[entry.index];
+        // The common wait is checked here; the others in IsReady.
+        const bool ready = alwaysReady || (slot.wait == WaitKind::NextFrame ? slot.waitStamp != stamp : IsReady(entry.index));
+        if (!ready) {
             if (isCurrent()) list[kept++] = entry;
             continue;
         }
-        ResumeSlot(entry.index);
+        ResumeSlot(entry.index, entry.coroutine);
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
 }

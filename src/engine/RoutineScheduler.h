@@ -52,23 +52,30 @@ private:
     enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, FixedStep, GameSeconds, RealSeconds, Predicate, Routine };
     static constexpr int32_t NoSlot = -1;
 
+    // What a resume touches, kept together (24 bytes) and apart from the rarely used parts.
+    // Whole-byte flags: a resume writes some and reads others straight away.
     struct Slot {
         RoutineCoroutine coroutine;
-        Component* owner = nullptr;  // null once unlinked (stopping or ended)
-        std::string name;
         uint32_t generation = 1;
+        // Low 32 bits of the frame count when the wait began: a frame wait is due on any other
+        // frame.
+        uint32_t waitStamp = 0;
+        WaitKind wait = WaitKind::None;
         bool inUse = false;
         bool running = false;
         bool stopRequested = false;
         bool finished = false;
-        WaitKind wait = WaitKind::None;
-        bool resumeWhen = true;
-        int64_t waitFrame = 0;
+    };
+
+    struct SlotLinks {
+        Component* owner = nullptr;  // null once unlinked (stopping or ended)
+        std::string name;
         double wakeTime = 0.0;
         RoutineDetail::PredicateThunk predicate = nullptr;
         void* predicateState = nullptr;
-        RoutineHandle awaited;  // the routine this one waits for
-        RoutineHandle nestedChild;  // a routine started by co_await Child(), stopped with this one
+        bool resumeWhen = true;
+        RoutineHandle awaited;      // the routine this one waits for
+        RoutineHandle nestedChild;  // started by co_await Child(), stopped with this one
         int32_t firstWaiter = NoSlot;
         int32_t nextWaiter = NoSlot;
         int32_t prevInOwner = NoSlot;
@@ -76,11 +83,14 @@ private:
         uint32_t nextFree = 0;
     };
 
+    // The frame's handle rides along so that resuming need not first read the slot: the frame
+    // and the slot are fetched side by side.
     struct Entry {
+        RoutineCoroutine coroutine;
         uint32_t index;
         uint32_t generation;
-        WaitKind kind;
     };
+    static constexpr uint32_t KindBit(WaitKind kind) { return 1u << static_cast<uint32_t>(kind); }
 
     uint32_t AllocateSlot(Component& owner, RoutineCoroutine coroutine, std::string name);
     void FreeSlot(uint32_t index);
@@ -89,16 +99,18 @@ private:
     void AddWaiter(RoutineHandle target, uint32_t waiter);
     void RemoveWaiter(RoutineHandle target, uint32_t waiter);
     void StopSlot(uint32_t index);
-    void ResumeSlot(uint32_t index);
+    void ResumeSlot(uint32_t index, RoutineCoroutine coroutine);
     void Finish(uint32_t index);
     void ResumeWaitersOf(uint32_t index, bool now);
     void Enlist(std::vector<Entry>& list, uint32_t index, WaitKind kind);
-    bool IsReady(Slot& slot, uint32_t index);
-    void ProcessList(std::vector<Entry>& list, bool alwaysReady);
+    bool IsReady(uint32_t index);
+    void ProcessList(std::vector<Entry>& list, uint32_t kinds, bool alwaysReady);
     RoutineHandle HandleOf(uint32_t index) const { return {index, _slots[index].generation}; }
+    uint32_t FrameStamp() const;
 
     const Time& _time;
     std::vector<Slot> _slots;
+    std::vector<SlotLinks> _links;
     uint32_t _freeHead = UINT32_MAX;
     size_t _runningCount = 0;
     std::vector<Entry> _nextFrame;

@@ -30,12 +30,13 @@ void Scene::MarkLoaded() {
 }
 
 void Scene::DestroyAllObjects() {
-    // A root already being destroyed (this runs from one of its callbacks) is left to that call.
+    // Last made goes first, which also keeps each removal at the end of the list. A root already
+    // being destroyed (this runs from one of its callbacks) is left to that call.
     for (;;) {
         SceneObject* next = nullptr;
-        for (const auto& root : _roots) {
-            if (!root->_destroying) {
-                next = root.get();
+        for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) {
+            if (!(*it)->_destroying) {
+                next = it->get();
                 break;
             }
         }

@@ -145,11 +145,28 @@ void SceneObject::SetSiblingIndex(size_t index) {
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     auto& list = OwnerList();
-    const auto it = std::find_if(list.begin(), list.end(), [this](const auto& item) { return item.get() == this; });
+    // From the back: the objects removed most are the ones made last.
+    const auto found = std::find_if(list.rbegin(), list.rend(), [this](const auto& item) { return item.get() == this; });
+    const auto it = std::prev(found.base());
     std::unique_ptr<SceneObject> self = std::move(*it);
     list.erase(it);
     ++OwnerListVersion();
     return self;
+}
+
+void SceneObject::AddMessageHandler(Component& receiver, std::string name,
+                                    std::function<void(std::string_view)> call) {
+    for (auto& handler : _messageHandlers) {
+        if (handler.receiver == &receiver && handler.name == name) {
+            handler.call = std::move(call);
+            return;
+        }
+    }
+    _messageHandlers.push_back({&receiver, std::move(name), std::move(call)});
+}
+
+void SceneObject::RemoveMessageHandlers(const Component& receiver) {
+    std::erase_if(_messageHandlers, [&receiver](const MessageHandler& handler) { return handler.receiver == &receiver; });
 }
 
 void SceneObject::MoveToScene(Scene& scene) {

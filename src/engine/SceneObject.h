@@ -4,8 +4,10 @@
 // or by their parent; other code keeps a Ref<SceneObject>.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -101,8 +103,18 @@ private:
     friend class SceneManager;
     friend class ObjectLifecycle;
     friend class Component;
+    friend bool DeliverMessage(SceneObject&, std::string_view, std::string_view);
+
+    struct MessageHandler {
+        Component* receiver;
+        std::string name;
+        std::function<void(std::string_view)> call;
+    };
 
     SceneObject(Scene& scene, std::string name);
+    // A component registering a name twice replaces its method.
+    void AddMessageHandler(Component& receiver, std::string name, std::function<void(std::string_view)> call);
+    void RemoveMessageHandlers(const Component& receiver);
     static std::unique_ptr<SceneObject> Make(Scene& scene, std::string name);
 
     void AttachComponent(std::unique_ptr<Component> component, uint8_t frameCalls);
@@ -128,6 +140,7 @@ private:
     RectTransform _rectTransform;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<SceneObject>> _children;
+    std::vector<MessageHandler> _messageHandlers;
     // Bumped when the lists change, so a pass that calls out can tell it must rescan.
     uint32_t _componentsVersion = 0;
     uint32_t _childrenVersion = 0;
