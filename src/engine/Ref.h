@@ -53,11 +53,12 @@ template <class T>
 class Ref final {
 public:
     Ref() = default;
-    Ref(T* object) : _id(IdOf(object)) {}  // NOLINT: implicit on purpose, like a pointer
-    Ref(T& object) : _id(IdOf(&object)) {}  // NOLINT
+    // Implicit on purpose, like a pointer.
+    Ref(T* object) : _id(IdOf(object)) {}
+    Ref(T& object) : _id(IdOf(&object)) {}
     template <class U>
         requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : _id(other.Id()) {}  // NOLINT
+    Ref(const Ref<U>& other) : _id(other.Id()) {}
 
     T* Get() const {
         Object* object = ObjectRegistry::Resolve(_id);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "engine/Find.h"
 #include "engine/Log.h"
 #include "support/SteppedLoop.h"
 
@@ -24,8 +25,6 @@ protected:
             return root;
         });
     }
-
-    static SceneObject* Find(const char* name) { return Loop::Current()->Scenes().FindObject(name); }
 
     Journal journal;
     TestSupport::SteppedLoop world;

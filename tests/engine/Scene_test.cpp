@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "engine/Find.h"
 #include "engine/Log.h"
 #include "support/SteppedLoop.h"
 
@@ -47,14 +48,10 @@ protected:
         return progress;
     }
 
-    static SceneObject* Find(const char* name);
-
     Journal journal;
     TestSupport::SteppedLoop world;
     SceneManager& scenes = world.loop.Scenes();
 };
-
-SceneObject* Scenes::Find(const char* name) { return Loop::Current()->Scenes().FindObject(name); }
 
 }  // namespace
 
