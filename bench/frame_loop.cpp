@@ -1,0 +1,133 @@
+// Cost of one steady frame: 10,000 active components with an Update override plus 1,000 routines
+// waiting on the next frame, against a plain loop of virtual calls over as many objects. Heap
+// allocations are counted during every measured frame; a steady frame must make none.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Loop.h"
+#include "engine/Scene.h"
+
+namespace {
+
+constexpr int ComponentCount = 10'000;
+constexpr int RoutineCount = 1'000;
+constexpr int WarmUpFrames = 3;
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+struct AllocationCounter {
+    std::atomic<int64_t> count{0};
+};
+
+AllocationCounter& Allocations() {
+    static AllocationCounter counter;
+    return counter;
+}
+
+void* CountedAllocate(std::size_t size) {
+    Allocations().count.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedAllocate(size); }
+void* operator new[](std::size_t size) { return CountedAllocate(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+class Spinner final : public Engine::Component {
+public:
+    void Update() override { ++turns; }
+
+    Engine::Routine Tick() {
+        while (true) {
+            ++ticks;
+            co_await Engine::WaitForNextFrame{};
+        }
+    }
+
+    int64_t turns = 0;
+    int64_t ticks = 0;
+};
+
+
+}  // namespace
+
+// The baseline: a real virtual call per object. The types have external linkage and are not
+// final, so the compiler can't prove every object is a PlainSpinner and turn the calls into
+// inline increments (which it does for a closed, final hierarchy).
+struct PlainBase {
+    virtual ~PlainBase() = default;
+    virtual void Update() = 0;
+};
+
+struct PlainSpinner : PlainBase {
+    void Update() override { ++turns; }
+    int64_t turns = 0;
+};
+
+// A second overrider keeps the compiler from guessing PlainSpinner at the call and inlining it.
+struct PlainIdler : PlainBase {
+    void Update() override;
+};
+void PlainIdler::Update() {}
+
+namespace {
+
+void BM_FrameLoop(benchmark::State& state) {
+    Engine::SteppedClock clock;
+    Engine::Loop loop(clock);
+    Engine::Scene& scene = loop.Scenes().ActiveScene();
+    for (int i = 0; i < ComponentCount; ++i) {
+        auto& spinner = scene.CreateObject("Spinner").AddComponent<Spinner>();
+        if (i < RoutineCount) spinner.StartRoutine(spinner.Tick());
+    }
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        clock.AdvanceSeconds(FrameSeconds);
+        loop.RunFrame();
+    }
+
+    int64_t allocations = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        clock.AdvanceSeconds(FrameSeconds);
+        const int64_t before = Allocations().count.load(std::memory_order_relaxed);
+        loop.RunFrame();
+        allocations += Allocations().count.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["routines"] = static_cast<double>(loop.Routines().RunningCount());
+    if (allocations > 0) state.SkipWithError("a steady frame allocated on the heap");
+    if (loop.Routines().RunningCount() != RoutineCount) state.SkipWithError("routines stopped running");
+}
+BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainVirtualCalls(benchmark::State& state) {
+    std::vector<std::unique_ptr<PlainBase>> objects;
+    objects.reserve(ComponentCount);
+    for (int i = 0; i < ComponentCount; ++i) objects.push_back(std::make_unique<PlainSpinner>());
+
+    for (auto _ : state) {
+        for (const auto& object : objects) object->Update();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainVirtualCalls)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

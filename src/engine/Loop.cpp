@@ -1,0 +1,109 @@
+#include "engine/Loop.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/GuardedCall.h"
+#include "engine/ProcessState.h"
+
+namespace Engine {
+
+Loop::Loop(IClock& clock)
+    : _clock(clock),
+      _previous(KernelProcess().currentLoop),
+      _time(clock),
+      _routines(_time),
+      _timers(_time),
+      _scenes(*this),
+      _prefabs(*this) {
+    KernelProcess().currentLoop = this;
+}
+
+Loop::~Loop() {
+    // Objects go while every service they may call in OnDisable / OnDestroy still stands.
+    _scenes.UnloadAll();
+    KernelProcess().currentLoop = _previous;
+}
+
+Loop* Loop::Current() { return KernelProcess().currentLoop; }
+
+void Loop::RunFrame() {
+    _time.BeginFrame();
+    _hooks.Run(FramePhase::Input);
+
+    const int fixedSteps = _time.TakeFixedSteps();
+    for (int step = 0; step < fixedSteps; ++step) {
+        _lists.RunFixedUpdate();
+        _routines.ResumeFixedStep();
+        _hooks.Run(FramePhase::FixedUpdate);
+    }
+
+    _lists.RunPendingStarts();
+    _lists.RunUpdate();
+    _timers.FireDue();
+    _hooks.Run(FramePhase::Update);
+
+    _routines.ResumeFrame();
+    _prefabs.CompletePending();
+    _hooks.Run(FramePhase::Resume);
+    _hooks.Run(FramePhase::Tweens);
+
+    _lists.RunLateUpdate();
+    _hooks.Run(FramePhase::LateUpdate);
+    _hooks.Run(FramePhase::WebCompletions);
+    _hooks.Run(FramePhase::Render);
+
+    _routines.ResumeEndOfFrame();
+    _hooks.Run(FramePhase::EndOfFrame);
+
+    _scenes.RunDestroyStep();
+    _hooks.Run(FramePhase::Destroy);
+}
+
+void Loop::Run(int64_t maxFrames) {
+    const bool paced = dynamic_cast<const SystemClock*>(&_clock) != nullptr;
+    double nextFrameAt = _clock.MonotonicSeconds();
+    for (int64_t frame = 0; !_quitRequested && (maxFrames < 0 || frame < maxFrames); ++frame) {
+        RunFrame();
+        if (!paced || _quitRequested) continue;
+        nextFrameAt += 1.0 / _time.TargetFrameRate();
+        const double now = _clock.MonotonicSeconds();
+        if (nextFrameAt > now) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt - now));
+        } else {
+            nextFrameAt = now;  // behind: don't try to catch up with a burst of frames
+        }
+    }
+}
+
+void Loop::Quit() {
+    if (_quitRequested) return;
+    NotifyAllComponents([](Component& component) { component.OnApplicationQuit(); });
+    _quitRequested = true;
+}
+
+void Loop::NotifyPause(bool paused) {
+    NotifyAllComponents([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Loop::NotifyFocus(bool focused) {
+    NotifyAllComponents([focused](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+template <class Call>
+void Loop::NotifyAllComponents(Call call) {
+    // Gathered first: a notice may create or destroy objects.
+    std::vector<Ref<Component>> components;
+    _scenes.VisitLoadedObjects(
+        [&components](const SceneObject& object) {
+            for (size_t i = 0; i < object.ComponentCount(); ++i) components.emplace_back(object.ComponentAt(i));
+            return true;
+        },
+        true);
+    for (const auto& ref : components) {
+        if (Component* component = ref.Get()) CallGuarded(*component, [&] { call(*component); });
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,80 @@
+#pragma once
+// The frame loop. One frame, in this order:
+//   Time::BeginFrame
+//   hooks(Input)
+//   fixed steps, each: FixedUpdate calls, routines waiting for a fixed step, hooks(FixedUpdate)
+//   pending Start calls
+//   Update calls, due timed calls, hooks(Update)
+//   routines resumed, prefab instantiations completed, hooks(Resume)
+//   hooks(Tweens)
+//   LateUpdate calls, hooks(LateUpdate)
+//   hooks(WebCompletions)
+//   hooks(Render)
+//   end-of-frame routine waits, hooks(EndOfFrame)
+//   deferred destroys and a due scene switch, hooks(Destroy)
+//
+// The loop owns the frame time, the scenes, the hooks and the kernel services. While it lives it
+// is Loop::Current(), the one process-wide way to reach them.
+
+#include <cstdint>
+
+#include "engine/Clock.h"
+#include "engine/ComponentLists.h"
+#include "engine/FramePhases.h"
+#include "engine/Prefabs.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/TimedCalls.h"
+
+namespace Engine {
+
+class Loop final {
+public:
+    static constexpr int64_t Unlimited = -1;
+
+    explicit Loop(IClock& clock);
+    ~Loop();
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+
+    // The loop constructed last that still lives; null when none.
+    static Loop* Current();
+
+    Time& FrameTime() { return _time; }
+    const Time& FrameTime() const { return _time; }
+    SceneManager& Scenes() { return _scenes; }
+    FramePhaseHooks& Hooks() { return _hooks; }
+    Prefabs& PrefabRegistry() { return _prefabs; }
+    TimedCalls& Timers() { return _timers; }
+    RoutineScheduler& Routines() { return _routines; }
+    ComponentLists& Lists() { return _lists; }
+
+    void RunFrame();
+    // Runs frames until Quit or maxFrames. With the system clock it paces frames to the target
+    // frame rate; with any other clock (tests) it runs them back to back.
+    void Run(int64_t maxFrames = Unlimited);
+    // OnApplicationQuit to every component, then Run stops after the current frame.
+    void Quit();
+    bool QuitRequested() const { return _quitRequested; }
+    // OnApplicationPause / OnApplicationFocus to every component.
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+
+private:
+    template <class Call>
+    void NotifyAllComponents(Call call);
+
+    IClock& _clock;
+    Loop* _previous;
+    Time _time;
+    FramePhaseHooks _hooks;
+    ComponentLists _lists;
+    RoutineScheduler _routines;
+    TimedCalls _timers;
+    SceneManager _scenes;
+    Prefabs _prefabs;
+    bool _quitRequested = false;
+};
+
+}  // namespace Engine
