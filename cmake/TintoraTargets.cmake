@@ -8,7 +8,9 @@ set(TINTORA_WARNINGS -Wall -Wextra -Werror)
 # only the engine.
 set(TINTORA_LIB_ORDER engine platform core ui content coloring lobby economy progression ads
     analytics services presentation tools)
-set(TINTORA_DEPS_engine Threads::Threads CURL::libcurl OpenSSL::Crypto nlohmann_json::nlohmann_json)
+set(TINTORA_DEPS_engine Threads::Threads CURL::libcurl OpenSSL::Crypto nlohmann_json::nlohmann_json
+    PkgConfig::SPNG PkgConfig::TURBOJPEG SDL2::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_MIXER PkgConfig::GLES
+    pugixml::pugixml)
 
 function(tintora_add_libraries)
   set(previous "")

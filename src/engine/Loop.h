@@ -5,12 +5,13 @@
 //   fixed steps, each: FixedUpdate calls, routines waiting for a fixed step, hooks(FixedUpdate)
 //   pending Start calls
 //   Update calls, due timed calls, hooks(Update)
-//   routines resumed, prefab instantiations completed, hooks(Resume)
+//   routines resumed, prefab instantiations completed, hooks(Resume): the main-thread queue
+//     drained and waiting tasks resumed
 //   hooks(Tweens)
 //   LateUpdate calls, hooks(LateUpdate)
-//   hooks(WebCompletions)
+//   hooks(WebCompletions): finished web requests delivered
 //   hooks(Render)
-//   end-of-frame routine waits, hooks(EndOfFrame)
+//   end-of-frame routine waits, hooks(EndOfFrame): end-of-frame task waits
 //   deferred destroys and a due scene switch, hooks(Destroy)
 //
 // The loop owns the frame time, the scenes, the hooks and the kernel services. While it lives it
@@ -24,8 +25,10 @@
 #include "engine/Prefabs.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
+#include "engine/TaskScheduler.h"
 #include "engine/Time.h"
 #include "engine/TimedCalls.h"
+#include "engine/WebService.h"
 
 namespace Engine {
 
@@ -49,6 +52,8 @@ public:
     TimedCalls& Timers() { return _timers; }
     RoutineScheduler& Routines() { return _routines; }
     ComponentLists& Lists() { return _lists; }
+    TaskScheduler& Tasks() { return _tasks; }
+    WebService& Web() { return _web; }
 
     void RunFrame();
     // Runs frames until Quit or maxFrames. With the system clock it paces frames to the target
@@ -69,6 +74,8 @@ private:
     Loop* _previous;
     Time _time;
     FramePhaseHooks _hooks;
+    TaskScheduler _tasks;
+    WebService _web;
     ComponentLists _lists;
     RoutineScheduler _routines;
     TimedCalls _timers;

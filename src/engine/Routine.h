@@ -14,6 +14,9 @@
 // (co_await Child()) or a running routine (co_await handle). It stops, its frame destroyed, when
 // its owner is disabled, deactivated or destroyed, or when stopped. An exception that leaves the
 // routine is logged whole and ends it.
+//
+// As with tasks (see Task.h), g++ 12 frees a by-value-capturing lambda built inside a co_await
+// operand twice: name the predicate in a local before awaiting WaitUntil / WaitWhile on it.
 
 #include <coroutine>
 #include <cstddef>

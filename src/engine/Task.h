@@ -11,6 +11,13 @@
 // Tasks live on the main thread: they are resumed by the TaskScheduler's frame phases, by the
 // completion of a task they await, or by a callback of the main-thread dispatcher. Work for
 // another thread goes through Tasks::RunOnWorker (TaskWorker.h).
+//
+// g++ 12 destroys some temporaries of a co_await expression twice: a lambda that captures by
+// value (or any other non-trivially destructible temporary) built inside the co_await operand
+// is freed twice. Name it in a local first:
+//     std::function<bool()> ready = [state] { return state->done; };
+//     co_await Tasks::WaitUntil(ready);
+// Lambdas capturing by reference only are trivially destructible and safe inline.
 
 #include <coroutine>
 #include <cstdint>
