@@ -8,7 +8,8 @@ set(TINTORA_WARNINGS -Wall -Wextra -Werror)
 # only the engine.
 set(TINTORA_LIB_ORDER engine platform core ui content coloring lobby economy progression ads
     analytics services presentation tools)
-set(TINTORA_DEPS_engine Threads::Threads CURL::libcurl OpenSSL::Crypto nlohmann_json::nlohmann_json)
+set(TINTORA_DEPS_engine Threads::Threads CURL::libcurl OpenSSL::Crypto nlohmann_json::nlohmann_json
+    PkgConfig::SPNG PkgConfig::TURBOJPEG)
 
 function(tintora_add_libraries)
   set(previous "")
