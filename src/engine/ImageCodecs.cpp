@@ -20,6 +20,11 @@ bool StartsWith(std::span<const uint8_t> bytes, const std::array<uint8_t, N>& si
     return bytes.size() >= N && std::equal(signature.begin(), signature.end(), bytes.begin());
 }
 
+FileResult SaveEncoded(const std::filesystem::path& path, ImageEncodeResult encoded) {
+    if (!encoded) return FileResult::Failure(std::move(encoded.error));  // the encoder has logged it
+    return Files::WriteBytesAtomic(path, encoded.bytes);
+}
+
 }  // namespace
 
 namespace ImageCodecSupport {
@@ -81,15 +86,6 @@ ImageDecodeResult LoadImageFile(const std::filesystem::path& path, ImageDecodeFo
     if (!read) return {false, Image(), std::move(read.error)};  // Files has logged it
     return DecodeImage(read.value, format, path.string());
 }
-
-namespace {
-
-FileResult SaveEncoded(const std::filesystem::path& path, ImageEncodeResult encoded) {
-    if (!encoded) return FileResult::Failure(std::move(encoded.error));  // the encoder has logged it
-    return Files::WriteBytesAtomic(path, encoded.bytes);
-}
-
-}  // namespace
 
 FileResult SavePngFile(const std::filesystem::path& path, const Image& image, int compressionLevel) {
     return SaveEncoded(path, EncodePng(image, compressionLevel));

@@ -6,7 +6,7 @@
 // A refused input (empty, unknown format, over Image::MaxSide or Image::MaxPixels, truncated,
 // corrupt) gives ok = false, an error text "ImageCodecs: can't decode <source>: <reason>" and
 // one error log line with that text. The size in the header is checked before any pixel memory
-// is allocated.
+// is allocated. A JPEG that makes the decoder warn (cut short, stray bytes) counts as corrupt.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,17 +27,19 @@ enum class ImageDecodeFormat : uint8_t { AsStored, RGB24, RGBA32 };
 
 enum class ImageFileFormat : uint8_t { Unknown, Png, Jpeg };
 
-// Row filters a PNG encoder may try. Adaptive tries all five on each row and keeps the one
-// that looks cheapest to compress; a single filter is faster to encode.
+// Row filters a PNG encoder may use. Adaptive tries all five on every row and keeps the one
+// that looks cheapest to compress; a single filter skips that search. Up, the default, suits
+// flat-colour art: on a 2048 x 2048 key map it encodes over four times faster than Adaptive and the
+// file comes out no larger (bench/image_codecs.cpp).
 enum class PngFilter : uint8_t { Adaptive, None, Sub, Up, Average, Paeth };
 
-// zlib levels 0 (stored) .. 9 (smallest); others are clamped. The default, 3, is a fast level:
-// on flat-colour key maps it is several times quicker than zlib's own default 6 and the files
-// come out only a little larger.
+// zlib levels 0 (stored) .. 9 (smallest); others are clamped. The default, 3, is the last of
+// zlib's fast levels (1..3, which skip lazy matching): on that key map it encodes about twice as fast as level 6
+// (zlib's own default) and the file is about three times larger. Pass 9 where size matters more than time.
 constexpr int PngMinCompressionLevel = 0;
 constexpr int PngMaxCompressionLevel = 9;
 constexpr int PngDefaultCompressionLevel = 3;
-constexpr PngFilter PngDefaultFilter = PngFilter::Adaptive;
+constexpr PngFilter PngDefaultFilter = PngFilter::Up;
 
 // Quality 1 (smallest) .. 100 (best); others are clamped. Chroma is subsampled 4:2:0.
 constexpr int JpegMinQuality = 1;

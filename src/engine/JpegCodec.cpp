@@ -10,9 +10,9 @@
 
 namespace Engine {
 
-namespace {
-
 using namespace ImageCodecSupport;
+
+namespace {
 
 constexpr std::string_view CodecName = "JPEG";
 constexpr int Subsampling = TJSAMP_420;

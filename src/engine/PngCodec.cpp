@@ -4,15 +4,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "engine/ImageCodecSupport.h"
 #include "engine/ImageCodecs.h"
 
 namespace Engine {
 
-namespace {
-
 using namespace ImageCodecSupport;
+
+namespace {
 
 constexpr std::string_view CodecName = "PNG";
 constexpr uint8_t BitDepth = 8;
@@ -49,8 +50,8 @@ int DecodeRows(spng_ctx* context, Image& image) {
     while (code == SPNG_OK) {
         code = spng_get_row_info(context, &row);
         if (code != SPNG_OK) break;
-        code = spng_decode_row(context, image.Row(image.Height() - 1 - static_cast<int>(row.row_num)),
-                               image.RowBytes());
+        const int imageRow = image.Height() - 1 - static_cast<int>(row.row_num);
+        code = spng_decode_row(context, image.Row(imageRow), image.RowBytes());
     }
     return code;
 }
@@ -67,10 +68,15 @@ int SpngFilterChoice(PngFilter filter) {
     return SPNG_FILTER_CHOICE_ALL;
 }
 
+// libspng's write callback: appends to the result's bytes. No exception may cross back into C.
 int AppendToBytes(spng_ctx*, void* user, void* data, size_t length) {
     auto* bytes = static_cast<std::vector<uint8_t>*>(user);
     const auto* begin = static_cast<const uint8_t*>(data);
-    bytes->insert(bytes->end(), begin, begin + length);
+    try {
+        bytes->insert(bytes->end(), begin, begin + length);
+    } catch (const std::bad_alloc&) {
+        return SPNG_IO_ERROR;
+    }
     return SPNG_OK;
 }
 
@@ -89,7 +95,8 @@ ImageDecodeResult DecodePng(std::span<const uint8_t> bytes, ImageDecodeFormat fo
     SpngContext context(spng_ctx_new(0));
     if (!context) return DecodeFailure(source, "out of memory");
     spng_set_chunk_limits(context.get(), ChunkSizeLimit, ChunkCacheLimit);
-    if (int code = spng_set_png_buffer(context.get(), bytes.data(), bytes.size())) return DecodeFailure(source, SpngReason(code));
+    if (int code = spng_set_png_buffer(context.get(), bytes.data(), bytes.size()))
+        return DecodeFailure(source, SpngReason(code));
 
     spng_ihdr header{};
     if (int code = spng_get_ihdr(context.get(), &header)) return DecodeFailure(source, SpngReason(code));
@@ -102,8 +109,10 @@ ImageDecodeResult DecodePng(std::span<const uint8_t> bytes, ImageDecodeFormat fo
     if (int code = spng_decode_image(context.get(), nullptr, 0, alpha ? SPNG_FMT_RGBA8 : SPNG_FMT_RGB8, flags))
         return DecodeFailure(source, SpngReason(code));
 
-    ImageDecodeResult result{true, Image(static_cast<int>(header.width), static_cast<int>(header.height), pixelFormat), {}};
-    if (int code = DecodeRows(context.get(), result.image); code != SPNG_EOI) return DecodeFailure(source, SpngReason(code));
+    ImageDecodeResult result{
+        true, Image(static_cast<int>(header.width), static_cast<int>(header.height), pixelFormat), {}};
+    if (int code = DecodeRows(context.get(), result.image); code != SPNG_EOI)
+        return DecodeFailure(source, SpngReason(code));
     // The chunks after the pixels, up to IEND: a file cut there is truncated too.
     if (int code = spng_decode_chunks(context.get())) return DecodeFailure(source, SpngReason(code));
     return result;
@@ -119,14 +128,16 @@ ImageEncodeResult EncodePng(const Image& image, int compressionLevel, PngFilter 
     header.width = static_cast<uint32_t>(image.Width());
     header.height = static_cast<uint32_t>(image.Height());
     header.bit_depth = BitDepth;
-    header.color_type = image.Format() == PixelFormat::RGBA32 ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
+    header.color_type =
+        image.Format() == PixelFormat::RGBA32 ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
     const int level = std::clamp(compressionLevel, PngMinCompressionLevel, PngMaxCompressionLevel);
     int code = spng_set_png_stream(context.get(), AppendToBytes, &result.bytes);
     if (code == SPNG_OK) code = spng_set_ihdr(context.get(), &header);
     if (code == SPNG_OK) code = spng_set_option(context.get(), SPNG_IMG_COMPRESSION_LEVEL, level);
     if (code == SPNG_OK) code = spng_set_option(context.get(), SPNG_FILTER_CHOICE, SpngFilterChoice(filter));
     if (code == SPNG_OK)
-        code = spng_encode_image(context.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
+        code =
+            spng_encode_image(context.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
     if (code == SPNG_OK) code = EncodeRows(context.get(), image);
     if (code != SPNG_EOI) return EncodeFailure(CodecName, spng_strerror(code));
     return result;

@@ -60,7 +60,8 @@ Image Blocks(int width, int height, int block) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const int id = (y / block) * 37 + (x / block) * 11;
-            image.SetPixel32(x, y, {static_cast<uint8_t>(id * 7), static_cast<uint8_t>(id * 13), static_cast<uint8_t>(id)});
+            image.SetPixel32(x, y,
+                             {static_cast<uint8_t>(id * 7), static_cast<uint8_t>(id * 13), static_cast<uint8_t>(id)});
         }
     return image;
 }
@@ -87,7 +88,7 @@ struct PngSource {
     Bytes rows = {};  // top row first, as stored
     std::vector<spng_plte_entry> palette = {};
     std::vector<uint8_t> paletteAlpha = {};  // tRNS for a palette
-    int greyKey = -1;                   // tRNS for grey
+    int greyKey = -1;                        // tRNS for grey
     uint8_t interlace = 0;
 };
 
@@ -116,7 +117,8 @@ Bytes MakePng(const PngSource& source, uint32_t width, uint32_t height) {
         trns.gray = static_cast<uint16_t>(source.greyKey);
         spng_set_trns(context, &trns);
     }
-    EXPECT_EQ(spng_encode_image(context, source.rows.data(), source.rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), 0);
+    EXPECT_EQ(spng_encode_image(context, source.rows.data(), source.rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE),
+              0);
     size_t size = 0;
     int error = 0;
     auto* buffer = static_cast<uint8_t*>(spng_get_png_buffer(context, &size, &error));
@@ -205,7 +207,7 @@ void ExpectNear(Color32 actual, Color32 expected, int tolerance) {
 }  // namespace
 
 TEST(ImageCodecs, PngRoundTripKeepsRowOrderAlphaAndEveryFilter) {
-    const PngFilter filters[] = {PngFilter::Adaptive, PngFilter::None, PngFilter::Sub,
+    const PngFilter filters[] = {PngFilter::Adaptive, PngFilter::None,    PngFilter::Sub,
                                  PngFilter::Up,       PngFilter::Average, PngFilter::Paeth};
     for (PixelFormat format : {PixelFormat::RGB24, PixelFormat::RGBA32})
         for (PngFilter filter : filters) {
@@ -251,33 +253,55 @@ TEST(ImageCodecs, PngStoredLayoutsDecodeToEightBitRgbOrRgba) {
         Color32 topLeft, bottomRight;  // of the 2x2 picture
     };
     const Case cases[] = {
-        {"palette", {.colorType = SPNG_COLOR_TYPE_INDEXED, .bitDepth = 8, .rows = {0, 1, 1, 0}, .palette = palette},
-         PixelFormat::RGB24, {10, 20, 30, 255}, {10, 20, 30, 255}},
+        {"palette",
+         {.colorType = SPNG_COLOR_TYPE_INDEXED, .bitDepth = 8, .rows = {0, 1, 1, 0}, .palette = palette},
+         PixelFormat::RGB24,
+         {10, 20, 30, 255},
+         {10, 20, 30, 255}},
         {"palette with tRNS",
-         {.colorType = SPNG_COLOR_TYPE_INDEXED, .bitDepth = 8, .rows = {1, 0, 0, 1}, .palette = palette,
+         {.colorType = SPNG_COLOR_TYPE_INDEXED,
+          .bitDepth = 8,
+          .rows = {1, 0, 0, 1},
+          .palette = palette,
           .paletteAlpha = {0, 128}},
-         PixelFormat::RGBA32, {200, 100, 50, 128}, {200, 100, 50, 128}},
-        {"1-bit palette", {.colorType = SPNG_COLOR_TYPE_INDEXED, .bitDepth = 1, .rows = {0x40, 0x80}, .palette = palette},
-         PixelFormat::RGB24, {10, 20, 30, 255}, {10, 20, 30, 255}},
-        {"grey", {.colorType = SPNG_COLOR_TYPE_GRAYSCALE, .bitDepth = 8, .rows = {7, 9, 11, 13}}, PixelFormat::RGB24,
-         {7, 7, 7, 255}, {13, 13, 13, 255}},
+         PixelFormat::RGBA32,
+         {200, 100, 50, 128},
+         {200, 100, 50, 128}},
+        {"1-bit palette",
+         {.colorType = SPNG_COLOR_TYPE_INDEXED, .bitDepth = 1, .rows = {0x40, 0x80}, .palette = palette},
+         PixelFormat::RGB24,
+         {10, 20, 30, 255},
+         {10, 20, 30, 255}},
+        {"grey",
+         {.colorType = SPNG_COLOR_TYPE_GRAYSCALE, .bitDepth = 8, .rows = {7, 9, 11, 13}},
+         PixelFormat::RGB24,
+         {7, 7, 7, 255},
+         {13, 13, 13, 255}},
         {"grey with tRNS",
          {.colorType = SPNG_COLOR_TYPE_GRAYSCALE, .bitDepth = 8, .rows = {7, 9, 11, 13}, .greyKey = 7},
-         PixelFormat::RGBA32, {7, 7, 7, 0}, {13, 13, 13, 255}},
+         PixelFormat::RGBA32,
+         {7, 7, 7, 0},
+         {13, 13, 13, 255}},
         {"grey and alpha",
          {.colorType = SPNG_COLOR_TYPE_GRAYSCALE_ALPHA, .bitDepth = 8, .rows = {7, 1, 9, 2, 11, 3, 13, 4}},
-         PixelFormat::RGBA32, {7, 7, 7, 1}, {13, 13, 13, 4}},
+         PixelFormat::RGBA32,
+         {7, 7, 7, 1},
+         {13, 13, 13, 4}},
         {"16-bit RGB",
          {.colorType = SPNG_COLOR_TYPE_TRUECOLOR,
           .bitDepth = 16,
           .rows = SixteenBitRows({0x1234, 0x3456, 0x5678, 0, 0, 0, 0, 0, 0, 0xFFFF, 0xAB40, 0x0180})},
-         PixelFormat::RGB24, {0x12, 0x34, 0x56, 255}, {0xFF, 0xAB, 0x01, 255}},
+         PixelFormat::RGB24,
+         {0x12, 0x34, 0x56, 255},
+         {0xFF, 0xAB, 0x01, 255}},
         {"interlaced RGB",
          {.colorType = SPNG_COLOR_TYPE_TRUECOLOR,
           .bitDepth = 8,
           .rows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
           .interlace = 1},
-         PixelFormat::RGB24, {1, 2, 3, 255}, {10, 11, 12, 255}},
+         PixelFormat::RGB24,
+         {1, 2, 3, 255},
+         {10, 11, 12, 255}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -366,7 +390,8 @@ TEST(ImageCodecs, RefusedInputsFailWithOneLogLine) {
     const Case cases[] = {
         {"empty", {}, "the data is empty"},
         {"unknown signature", Bytes(gif.begin(), gif.end()), "unknown format"},
-        {"PNG claiming 9000 x 9000", WithPngSize(png, 9000, 9000), "image size 9000x9000 is over the limit of 8192x8192"},
+        {"PNG claiming 9000 x 9000", WithPngSize(png, 9000, 9000),
+         "image size 9000x9000 is over the limit of 8192x8192"},
         {"PNG claiming 100000 x 1", WithPngSize(png, 100000, 1), "image size 100000x1 is over the limit"},
         {"JPEG claiming 9000 x 9000", WithJpegSize(jpeg, 9000, 9000), "image size 9000x9000 is over the limit"},
         {"PNG cut in half", FirstHalf(png), "truncated"},
@@ -425,8 +450,8 @@ TEST(ImageCodecs, FilesSaveAtomicallyAndLoadBySignature) {
 
     const auto garbage = dir / "garbage.png";
     ASSERT_TRUE(Files::WriteBytesAtomic(garbage, Bytes{1, 2, 3}).ok);
-    EXPECT_EQ(LoadImageFile(garbage).error,
-              "ImageCodecs: can't decode " + garbage.string() + ": unknown format (neither a PNG nor a JPEG signature)");
+    EXPECT_EQ(LoadImageFile(garbage).error, "ImageCodecs: can't decode " + garbage.string() +
+                                                ": unknown format (neither a PNG nor a JPEG signature)");
     EXPECT_FALSE(LoadImageFile(dir / "missing.png").ok);
     EXPECT_EQ(log.Count(LogLevel::Error), 3u);
 }
