@@ -22,11 +22,13 @@ Loop::Loop(IClock& clock)
     _hooks.Add(FramePhase::Resume, &_tasks);
     _hooks.Add(FramePhase::EndOfFrame, &_tasks);
     _hooks.Add(FramePhase::WebCompletions, &_web);
+    _hooks.Add(FramePhase::Render, &_render);
 }
 
 Loop::~Loop() {
     // Objects go while every service they may call in OnDisable / OnDestroy still stands.
     _scenes.UnloadAll();
+    _hooks.RemoveAll(&_render);
     _hooks.RemoveAll(&_web);
     _hooks.RemoveAll(&_tasks);
     KernelProcess().currentLoop = _previous;

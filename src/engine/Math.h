@@ -38,4 +38,18 @@ struct Vector3 {
     friend constexpr bool operator==(Vector3 a, Vector3 b) = default;
 };
 
+// Four floats: shader parameters, borders (left, bottom, right, top).
+struct Vector4 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 0.0f;
+
+    constexpr Vector4() = default;
+    constexpr Vector4(float xValue, float yValue, float zValue, float wValue)
+        : x(xValue), y(yValue), z(zValue), w(wValue) {}
+
+    friend constexpr bool operator==(Vector4 a, Vector4 b) = default;
+};
+
 }  // namespace Engine

@@ -1,0 +1,10 @@
+#version 300 es
+// A full-target quad in clip space.
+in vec3 a_Position;
+in vec2 a_TexCoord;
+uniform mat4 _MatrixMVP;
+out vec2 v_TexCoord;
+void main() {
+    v_TexCoord = a_TexCoord;
+    gl_Position = _MatrixMVP * vec4(a_Position, 1.0);
+}

@@ -1,0 +1,41 @@
+#include "engine/render/QuadCollider.h"
+
+#include <cmath>
+
+#include "engine/Loop.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/WorldTransform.h"
+
+namespace Engine {
+namespace {
+
+// Lets a ray through the exact edge count as a hit despite rounding.
+constexpr float EdgeTolerance = 1e-5f;
+
+}  // namespace
+
+void QuadCollider::OnEnable() { OwnerLoop().Render().AddCollider(*this); }
+
+void QuadCollider::OnDisable() { OwnerLoop().Render().RemoveCollider(*this); }
+
+bool QuadCollider::Intersect(const Ray& ray, float maxDistance, float& distance, Vector2& textureCoord) const {
+    if (_size.x <= 0.0f || _size.y <= 0.0f) return false;
+    const Matrix4 world = LocalToWorldMatrix(GameObject());
+    Matrix4 toLocal;
+    if (!world.TryInvertAffine(toLocal)) return false;
+    // The quad's plane is the object's local z = 0 plane; with no rotation out of xy that is
+    // world z = the object's z.
+    const float planeZ = world.Translation().z;
+    if (std::fabs(ray.direction.z) < 1e-12f) return false;
+    const float along = (planeZ - ray.origin.z) / ray.direction.z;
+    if (along < 0.0f || along > maxDistance) return false;
+    const Vector3 local = toLocal.MultiplyPoint(ray.GetPoint(along));
+    const float u = (local.x - (_center.x - _size.x * 0.5f)) / _size.x;
+    const float v = (local.y - (_center.y - _size.y * 0.5f)) / _size.y;
+    if (u < -EdgeTolerance || u > 1.0f + EdgeTolerance || v < -EdgeTolerance || v > 1.0f + EdgeTolerance) return false;
+    distance = along;
+    textureCoord = {std::fmin(std::fmax(u, 0.0f), 1.0f), std::fmin(std::fmax(v, 0.0f), 1.0f)};
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,226 @@
+#include "engine/render/RenderService.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/QuadCollider.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/WorldTransform.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view UnlitShaderPath = "Shaders/Unlit";
+constexpr std::string_view BlitCopyShaderPath = "Shaders/BlitCopy";
+
+// A quad covering the target in clip space, UV 0, 0 at the bottom-left.
+constexpr std::array<Vertex, 4> FullTargetQuad{
+    Vertex{{-1, -1, 0}, {0, 0}}, Vertex{{1, -1, 0}, {1, 0}}, Vertex{{1, 1, 0}, {1, 1}}, Vertex{{-1, 1, 0}, {0, 1}}};
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+template <class T>
+void RemoveKeepingOrder(std::vector<T*>& list, T& item) {
+    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
+}
+
+std::string RectText(RectInt rect) {
+    return Format("({0}, {1}, {2} x {3})", rect.x, rect.y, rect.width, rect.height);
+}
+
+}  // namespace
+
+RenderService* CurrentRenderService() {
+    Loop* loop = Loop::Current();
+    return loop ? &loop->Render() : nullptr;
+}
+
+RenderService::RenderService()
+    : _device(std::make_shared<NullRenderDevice>()),
+      _screen(NullRenderDevice::DefaultScreenWidth, NullRenderDevice::DefaultScreenHeight) {}
+
+RenderService::~RenderService() = default;
+
+void RenderService::SetDevice(std::shared_ptr<IRenderDevice> device) {
+    if (!device) device = std::make_shared<NullRenderDevice>(_screen.Width(), _screen.Height());
+    _captureTarget.reset();
+    _device = std::move(device);
+    const TargetSize size = _device->ScreenSize();
+    _screen.SetSize(size.width, size.height);
+}
+
+void RenderService::SetActiveTarget(std::shared_ptr<RenderTexture> target) { _active = std::move(target); }
+
+std::optional<TargetSize> RenderService::BindTarget(const RenderTexture* target) {
+    if (!target) {
+        _device->BindRenderTarget(ScreenTarget);
+        return _device->ScreenSize();
+    }
+    const RenderTargetId id = target->TargetOn(*_device);
+    if (id == 0) return std::nullopt;
+    _device->BindRenderTarget(id);
+    return TargetSize{target->Width(), target->Height()};
+}
+
+bool RenderService::ReadActiveTargetPixels(RectInt source, Image& destination, int destX, int destY) {
+    const std::optional<TargetSize> size = BindTarget(_active.get());
+    if (!size || destination.IsEmpty()) return false;
+    // Clip to the target, then the destination to the texture, moving the other side with it.
+    RectInt read = source.Intersect({0, 0, size->width, size->height});
+    int toX = destX + (read.x - source.x), toY = destY + (read.y - source.y);
+    const RectInt write = RectInt{toX, toY, read.width, read.height}.Intersect(
+        {0, 0, destination.Width(), destination.Height()});
+    read = {read.x + (write.x - toX), read.y + (write.y - toY), write.width, write.height};
+    if (read.width != source.width || read.height != source.height) {
+        Log::Error(Format("ReadPixels: {0} at ({1}, {2}) reaches outside the {3} x {4} target or the {5} x {6} "
+                          "texture; reading {7}",
+                          RectText(source), destX, destY, size->width, size->height, destination.Width(),
+                          destination.Height(), RectText(read)));
+    }
+    if (read.IsEmpty()) return false;
+    return _device->ReadPixels(read, destination, write.x, write.y);
+}
+
+void RenderService::AddCamera(Camera& camera) { AddOnce(_cameras, camera); }
+void RenderService::RemoveCamera(Camera& camera) { RemoveKeepingOrder(_cameras, camera); }
+void RenderService::AddRenderer(Renderer& renderer) { AddOnce(_renderers, renderer); }
+void RenderService::RemoveRenderer(Renderer& renderer) { RemoveKeepingOrder(_renderers, renderer); }
+void RenderService::AddCollider(QuadCollider& collider) { AddOnce(_colliders, collider); }
+void RenderService::RemoveCollider(QuadCollider& collider) { RemoveKeepingOrder(_colliders, collider); }
+
+const std::shared_ptr<Material>& RenderService::DefaultSpriteMaterial() {
+    if (!_defaultSpriteMaterial) {
+        _defaultSpriteMaterial = std::make_shared<Material>(Shader::Find(UnlitShaderPath), "Sprites-Default");
+    }
+    return _defaultSpriteMaterial;
+}
+
+const Material& RenderService::BlitCopyMaterial() {
+    if (!_blitCopyMaterial) {
+        _blitCopyMaterial = std::make_shared<Material>(Shader::Find(BlitCopyShaderPath), "Blit-Copy");
+        _blitCopyMaterial->SetBlend(BlendMode::Opaque);
+    }
+    return *_blitCopyMaterial;
+}
+
+void RenderService::OnFramePhase(FramePhase phase) {
+    if (phase == FramePhase::Render) RenderFrame();
+}
+
+void RenderService::RenderFrame() {
+    _device->BindRenderTarget(ScreenTarget);
+    _device->Clear(Color::Black());
+    _cameraOrder.clear();
+    for (size_t i = 0; i < _cameras.size(); ++i) _cameraOrder.push_back({_cameras[i], i});
+    std::sort(_cameraOrder.begin(), _cameraOrder.end(), [](const CameraItem& a, const CameraItem& b) {
+        if (a.camera->Depth() != b.camera->Depth()) return a.camera->Depth() < b.camera->Depth();
+        return a.sequence < b.sequence;
+    });
+    for (const CameraItem& item : _cameraOrder) RenderCamera(*item.camera);
+    _device->Present();
+}
+
+void RenderService::CollectDraws(int cullingMask) {
+    _draws.clear();
+    for (size_t i = 0; i < _renderers.size(); ++i) {
+        Renderer* renderer = _renderers[i];
+        if (!LayerInMask(renderer->GameObject().Layer(), cullingMask)) continue;
+        const Matrix4 world = LocalToWorldMatrix(renderer->GameObject());
+        _draws.push_back({renderer, world, renderer->SortingOrder(), world.Translation().z, i});
+    }
+    std::sort(_draws.begin(), _draws.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.z != b.z) return a.z > b.z;  // farther from the camera (larger z) first
+        return a.sequence < b.sequence;
+    });
+}
+
+void RenderService::RenderCamera(Camera& camera, RenderTexture* target) {
+    const std::optional<TargetSize> size = BindTarget(target ? target : camera.TargetTexture().get());
+    if (!size) return;
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) _device->Clear(camera.BackgroundColor());
+    const Matrix4 viewProjection = camera.ViewProjection(size->width, size->height);
+    CollectDraws(camera.CullingMask());
+    for (const DrawItem& item : _draws) {
+        RendererGeometry geometry;
+        if (!item.renderer->Geometry(geometry)) continue;
+        const Material& material = *item.renderer->DrawMaterial();
+        DrawCall call;
+        call.program = material.ProgramOn(*_device);
+        call.material = &material;
+        call.mainTexture = geometry.mainTexture;
+        call.vertices = geometry.vertices;
+        call.indices = geometry.indices;
+        call.modelViewProjection = viewProjection * item.world;
+        call.blend = material.Blend();
+        _device->Draw(call);
+    }
+}
+
+void RenderService::Blit(const Texture& source, const std::shared_ptr<RenderTexture>& destination,
+                         const Material* material, int pass, const std::optional<RectInt>& scissor) {
+    if (destination.get() == &source) {
+        Log::Error("Graphics: can't blit '" + source.Name() + "' into itself");
+        return;
+    }
+    const Material& drawn = material ? *material : BlitCopyMaterial();
+    const int passCount = drawn.GetShader() ? drawn.GetShader()->PassCount() : 1;
+    if (pass >= passCount || pass < -1) {
+        Log::Error(Format("Graphics: material '{0}' has no pass {1} (it has {2})", drawn.Name(), pass, passCount));
+        return;
+    }
+    SetActiveTarget(destination);
+    if (!BindTarget(destination.get())) return;
+    DrawCall call;
+    call.program = drawn.ProgramOn(*_device);
+    call.material = &drawn;
+    call.mainTexture = &source;
+    call.vertices = FullTargetQuad;
+    call.indices = QuadIndices;
+    call.modelViewProjection = Matrix4::Identity();
+    call.blend = drawn.Blend();
+    call.scissor = scissor;
+    _device->Draw(call);
+}
+
+bool RenderService::CaptureCamera(Camera& camera, int side, Texture2D& into) {
+    std::string error;
+    if (!Image::IsValidSize(side, side, &error)) {
+        Log::Error(Format("CaptureCamera: can't capture a {0} x {0} square: {1}", side, error));
+        return false;
+    }
+    if (!_captureTarget || _captureTarget->Width() != side) {
+        _captureTarget = std::make_shared<RenderTexture>(side, side, "Camera capture");
+    }
+    RenderCamera(camera, _captureTarget.get());
+    if (!into.Reinitialize(side, side, PixelFormat::RGB24)) return false;
+    std::shared_ptr<RenderTexture> previous = _active;
+    _active = _captureTarget;
+    const bool read = into.ReadPixels({0, 0, side, side}, 0, 0);
+    _active = std::move(previous);
+    if (read) into.Apply(false);
+    return read;
+}
+
+Image RenderService::CaptureScreen() {
+    const TargetSize size = _device->ScreenSize();
+    Image image(size.width, size.height, PixelFormat::RGB24);
+    if (image.IsEmpty()) return image;
+    _device->BindRenderTarget(ScreenTarget);
+    if (!_device->ReadPixels({0, 0, size.width, size.height}, image, 0, 0)) return Image();
+    return image;
+}
+
+}  // namespace Engine

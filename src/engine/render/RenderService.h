@@ -1,0 +1,121 @@
+#pragma once
+// The loop's rendering: the current render device, the screen facts, the active render target,
+// the enabled cameras, renderers and quad colliders, and the render pass of FramePhase::Render.
+//
+// The render pass clears the screen framebuffer to black, draws every enabled camera into its
+// target in depth order (lowest first; cameras of equal depth in the order they were enabled),
+// then presents the screen framebuffer to the window. Drawing a frame allocates nothing once
+// the lists have grown to the scene's size.
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/FramePhases.h"
+#include "engine/Image.h"
+#include "engine/render/Matrix4.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Screen.h"
+
+namespace Engine {
+
+class Camera;
+class Material;
+class QuadCollider;
+class Renderer;
+class RenderTexture;
+class Texture;
+class Texture2D;
+
+class RenderService final : public IFramePhaseHandler {
+public:
+    // Starts on a NullRenderDevice of the default screen size.
+    RenderService();
+    ~RenderService() override;
+    RenderService(const RenderService&) = delete;
+    RenderService& operator=(const RenderService&) = delete;
+
+    IRenderDevice& Device() const { return *_device; }
+    const std::shared_ptr<IRenderDevice>& SharedDevice() const { return _device; }
+    // Null puts a NullRenderDevice of the current screen size back. The screen's size follows the
+    // device's screen framebuffer.
+    void SetDevice(std::shared_ptr<IRenderDevice> device);
+
+    Screen& GetScreen() { return _screen; }
+    const Screen& GetScreen() const { return _screen; }
+
+    // ---- The active target (RenderTexture::Active) ----
+    RenderTexture* ActiveTarget() const { return _active.get(); }
+    void SetActiveTarget(std::shared_ptr<RenderTexture> target);
+    // Reads from the active target into `destination`, clipping the rectangle to both (logged
+    // when it had to).
+    bool ReadActiveTargetPixels(RectInt source, Image& destination, int destX, int destY);
+
+    // ---- Scene parts, registered by the components while they are enabled ----
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+    void AddRenderer(Renderer& renderer);
+    void RemoveRenderer(Renderer& renderer);
+    void AddCollider(QuadCollider& collider);
+    void RemoveCollider(QuadCollider& collider);
+    std::span<Camera* const> Cameras() const { return _cameras; }
+    std::span<Renderer* const> Renderers() const { return _renderers; }
+    std::span<QuadCollider* const> Colliders() const { return _colliders; }
+
+    // ---- Drawing ----
+    void RenderFrame();
+    // One camera now: into `target` when given, else into the camera's own target.
+    void RenderCamera(Camera& camera, RenderTexture* target = nullptr);
+    // A quad over the whole destination (null: the screen) sampling `source` as _MainTex, with
+    // `material` (null: a plain copy). Leaves the destination active. Pass -1 draws all passes.
+    void Blit(const Texture& source, const std::shared_ptr<RenderTexture>& destination, const Material* material,
+              int pass, const std::optional<RectInt>& scissor);
+
+    // Renders the camera into a side x side square and reads it into `into` (made RGB24 of that
+    // size if it is not already; the same storage is reused when it is).
+    bool CaptureCamera(Camera& camera, int side, Texture2D& into);
+    // The screen framebuffer as it is now (RGB24); empty when it can't be read.
+    Image CaptureScreen();
+
+    // Shaders/Unlit, for renderers that have no material of their own.
+    const std::shared_ptr<Material>& DefaultSpriteMaterial();
+
+    void OnFramePhase(FramePhase phase) override;
+
+private:
+    struct CameraItem {
+        Camera* camera;
+        size_t sequence;
+    };
+    struct DrawItem {
+        Renderer* renderer;
+        Matrix4 world;
+        int sortingOrder;
+        float z;
+        size_t sequence;
+    };
+
+    // Binds a render texture (null: the screen); its size, or nothing when it can't be made.
+    std::optional<TargetSize> BindTarget(const RenderTexture* target);
+    void CollectDraws(int cullingMask);
+    const Material& BlitCopyMaterial();
+
+    std::shared_ptr<IRenderDevice> _device;
+    Screen _screen;
+    std::shared_ptr<RenderTexture> _active;
+    std::vector<Camera*> _cameras;
+    std::vector<CameraItem> _cameraOrder;
+    std::vector<Renderer*> _renderers;
+    std::vector<QuadCollider*> _colliders;
+    std::vector<DrawItem> _draws;
+    std::shared_ptr<Material> _defaultSpriteMaterial;
+    std::shared_ptr<Material> _blitCopyMaterial;
+    std::shared_ptr<RenderTexture> _captureTarget;
+};
+
+// The current loop's render service; null when no loop runs.
+RenderService* CurrentRenderService();
+
+}  // namespace Engine

@@ -1,0 +1,184 @@
+#include "engine/render/Texture2D.h"
+
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/render/RenderService.h"
+
+namespace Engine {
+namespace {
+
+int WrapCoordinate(int value, int size, TextureWrap wrap) {
+    if (wrap == TextureWrap::Repeat) {
+        const int wrapped = value % size;
+        return wrapped < 0 ? wrapped + size : wrapped;
+    }
+    return value < 0 ? 0 : (value >= size ? size - 1 : value);
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, PixelFormat format, bool mipmaps, std::string name)
+    : Texture(std::move(name), TextureFilter::Bilinear, TextureWrap::Clamp), _format(format), _mipmaps(mipmaps) {
+    Allocate(width, height, format);
+}
+
+Texture2D::~Texture2D() { ReleaseDeviceTexture(); }
+
+bool Texture2D::Allocate(int width, int height, PixelFormat format) {
+    std::string error;
+    if (!Image::IsValidSize(width, height, &error)) {
+        Log::Error(Engine::Format("Texture2D: can't make '{0}' of {1} x {2}: {3}", _name, width, height, error));
+        return false;
+    }
+    ReleaseDeviceTexture();
+    _pixels = Image(width, height, format);
+    _format = format;
+    _width = width;
+    _height = height;
+    _readable = true;
+    return true;
+}
+
+bool Texture2D::Reinitialize(int width, int height, PixelFormat format) {
+    if (width == _width && height == _height && format == _format && _readable && !_pixels.IsEmpty()) return true;
+    return Allocate(width, height, format);
+}
+
+void Texture2D::ReleaseDeviceTexture() const {
+    _gpu.Reset([](IRenderDevice& device, uint32_t id) { device.DestroyTexture(id); });
+}
+
+bool Texture2D::CheckReadable(const char* operation) const {
+    if (_readable && !_pixels.IsEmpty()) return true;
+    Log::Error(Engine::Format("Texture2D: {0} on '{1}', which is not readable", operation, _name));
+    return false;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (!CheckReadable("GetPixel")) return Color::Clear();
+    return Color::FromColor32(
+        _pixels.GetPixel32(WrapCoordinate(x, _width, Wrap()), WrapCoordinate(y, _height, Wrap())));
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+    std::vector<Color32> colors;
+    if (!CheckReadable("GetPixels32")) return colors;
+    colors.reserve(static_cast<size_t>(_width) * _height);
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) colors.push_back(_pixels.GetPixel32(x, y));
+    }
+    return colors;
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    std::vector<Color> colors;
+    if (!CheckReadable("GetPixels")) return colors;
+    colors.reserve(static_cast<size_t>(_width) * _height);
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) colors.push_back(Color::FromColor32(_pixels.GetPixel32(x, y)));
+    }
+    return colors;
+}
+
+template <class Pixel, class ToPixel>
+bool Texture2D::StorePixels(std::span<const Pixel> colors, const char* operation, ToPixel toPixel) {
+    if (!CheckReadable(operation)) return false;
+    const size_t expected = static_cast<size_t>(_width) * _height;
+    if (colors.size() != expected) {
+        Log::Error(Engine::Format("Texture2D: {0} on '{1}' needs {2} colours, got {3}", operation, _name, expected,
+                          colors.size()));
+        return false;
+    }
+    size_t index = 0;
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) _pixels.SetPixel32(x, y, toPixel(colors[index++]));
+    }
+    return true;
+}
+
+bool Texture2D::SetPixels(std::span<const Color> colors) {
+    return StorePixels(colors, "SetPixels", [](const Color& color) { return color.ToColor32(); });
+}
+
+bool Texture2D::SetPixels32(std::span<const Color32> colors) {
+    return StorePixels(colors, "SetPixels32", [](Color32 color) { return color; });
+}
+
+void Texture2D::MakeOn(IRenderDevice& device) const {
+    ReleaseDeviceTexture();
+    const DeviceTextureId id = device.CreateTexture({_width, _height, _format, Filter(), Wrap(), _mipmaps});
+    if (id == 0) return;
+    _gpu.Bind(device, id);
+    if (!_pixels.IsEmpty()) device.UploadTexture(id, _pixels, _mipmaps);
+}
+
+DeviceTextureId Texture2D::DeviceTexture(IRenderDevice& device) const {
+    if (_width == 0) return 0;
+    if (!_gpu.IsOn(device)) {
+        MakeOn(device);
+    } else {
+        SyncSampling(device, _gpu.id);
+    }
+    return _gpu.id;
+}
+
+void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
+    if (!CheckReadable("Apply")) return;
+    RenderService* render = CurrentRenderService();
+    if (render) {
+        IRenderDevice& device = render->Device();
+        if (!_gpu.IsOn(device)) {
+            MakeOn(device);
+        } else {
+            SyncSampling(device, _gpu.id);
+            device.UploadTexture(_gpu.id, _pixels, updateMipmaps && _mipmaps);
+        }
+    }
+    if (!makeNoLongerReadable) return;
+    _readable = false;
+    if (render && render->Device().HasGpu() && _gpu.id != 0) _pixels = Image();
+}
+
+bool Texture2D::ReadPixels(RectInt source, int destX, int destY) {
+    if (!CheckReadable("ReadPixels")) return false;
+    RenderService* render = CurrentRenderService();
+    if (!render) {
+        Log::Error(Engine::Format("Texture2D: ReadPixels into '{0}' needs a running loop with a render device", _name));
+        return false;
+    }
+    return render->ReadActiveTargetPixels(source, _pixels, destX, destY);
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+    if (!CheckReadable("EncodeToPNG")) return {};
+    return EncodePng(_pixels).bytes;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    if (!CheckReadable("EncodeToJPG")) return {};
+    return EncodeJpeg(_pixels, quality).bytes;
+}
+
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
+    ImageDecodeResult decoded = DecodeImage(bytes, ImageDecodeFormat::AsStored, Engine::Format("texture '{0}'", _name));
+    if (!decoded) return false;
+    if (decoded.image.Width() != _width || decoded.image.Height() != _height || decoded.image.Format() != _format) {
+        ReleaseDeviceTexture();
+    }
+    _width = decoded.image.Width();
+    _height = decoded.image.Height();
+    _format = decoded.image.Format();
+    _pixels = std::move(decoded.image);
+    _readable = true;
+    Apply(true, false);
+    return true;
+}
+
+void Texture2D::Destroy() {
+    ReleaseDeviceTexture();
+    _pixels = Image();
+    _width = 0;
+    _height = 0;
+}
+
+}  // namespace Engine
