@@ -1,0 +1,230 @@
+// The GL device's programs and draws: compiling and linking shaders, reading their uniforms, and
+// sending a draw call's material to them.
+
+#include <GLES3/gl3.h>
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/gl/GlCheck.h"
+#include "engine/gl/GlRenderDevice.h"
+#include "engine/render/Material.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* ModelViewProjectionName = "_MatrixMVP";
+constexpr const char* MainTextureName = "_MainTex";
+constexpr const char* AttributeNames[] = {"a_Position", "a_TexCoord", "a_Color"};
+// What a uniform the material does not set receives (numbers get 0, samplers white).
+constexpr Vector4 UnsetVector{1.0f, 1.0f, 1.0f, 1.0f};
+
+std::string InfoLog(GLuint object, bool isProgram) {
+    GLint length = 0;
+    if (isProgram) {
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    } else {
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    }
+    std::string log(static_cast<size_t>(length > 0 ? length : 0), '\0');
+    if (length > 0) {
+        if (isProgram) {
+            glGetProgramInfoLog(object, length, nullptr, log.data());
+        } else {
+            glGetShaderInfoLog(object, length, nullptr, log.data());
+        }
+    }
+    while (!log.empty() && (log.back() == '\0' || log.back() == '\n' || log.back() == ' ')) log.pop_back();
+    return log.empty() ? "no message from the driver" : log;
+}
+
+GLuint CompileStage(std::string_view name, GLenum stage, std::string_view source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.data();
+    const GLint length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE) return shader;
+    Log::Error("Shader: can't compile '" + std::string(name) + "' (" +
+               (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + "): " + InfoLog(shader, false));
+    glDeleteShader(shader);
+    return 0;
+}
+
+}  // namespace
+
+ProgramId GlRenderDevice::CreateProgram(std::string_view name, std::string_view vertexSource,
+                                        std::string_view fragmentSource) {
+    if (!_live) return 0;
+    const GLuint vertex = CompileStage(name, GL_VERTEX_SHADER, vertexSource);
+    if (vertex == 0) return 0;
+    const GLuint fragment = CompileStage(name, GL_FRAGMENT_SHADER, fragmentSource);
+    if (fragment == 0) {
+        glDeleteShader(vertex);
+        return 0;
+    }
+    Program program{glCreateProgram(), {}};
+    glAttachShader(program.program, vertex);
+    glAttachShader(program.program, fragment);
+    for (GLuint location = 0; location < std::size(AttributeNames); ++location) {
+        glBindAttribLocation(program.program, location, AttributeNames[location]);
+    }
+    glLinkProgram(program.program);
+    glDetachShader(program.program, vertex);
+    glDetachShader(program.program, fragment);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program.program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        Log::Error("Shader: can't link '" + std::string(name) + "': " + InfoLog(program.program, true));
+        glDeleteProgram(program.program);
+        return 0;
+    }
+    ReflectUniforms(program);
+    if (!Gl::Check("linking shader '" + std::string(name) + "'")) {
+        glDeleteProgram(program.program);
+        return 0;
+    }
+    size_t slot = 0;
+    while (slot < _programs.size() && _programs[slot].program != 0) ++slot;
+    if (slot == _programs.size()) _programs.emplace_back();
+    _programs[slot] = std::move(program);
+    return static_cast<ProgramId>(slot + 1);
+}
+
+void GlRenderDevice::ReflectUniforms(Program& program) const {
+    GLint count = 0, longest = 0;
+    glGetProgramiv(program.program, GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(program.program, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);
+    std::string name(static_cast<size_t>(longest > 0 ? longest : 1), '\0');
+    int nextUnit = 0;
+    glUseProgram(program.program);
+    for (GLint i = 0; i < count; ++i) {
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program.program, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &length, &size,
+                           &type, name.data());
+        Uniform uniform;
+        uniform.name.assign(name.data(), static_cast<size_t>(length));
+        if (const size_t bracket = uniform.name.find('['); bracket != std::string::npos) uniform.name.resize(bracket);
+        uniform.location = glGetUniformLocation(program.program, uniform.name.c_str());
+        uniform.type = type;
+        if (uniform.name == ModelViewProjectionName) uniform.role = UniformRole::ModelViewProjection;
+        if (type == GL_SAMPLER_2D) {
+            if (nextUnit >= static_cast<int>(MaxSamplers)) continue;
+            uniform.unit = nextUnit++;
+            glUniform1i(uniform.location, uniform.unit);
+            if (uniform.name == MainTextureName) uniform.role = UniformRole::MainTexture;
+        }
+        if (uniform.location >= 0) program.uniforms.push_back(std::move(uniform));
+    }
+}
+
+const GlRenderDevice::Program* GlRenderDevice::FindProgram(ProgramId program) const {
+    return program >= 1 && program <= _programs.size() && _programs[program - 1].program != 0
+               ? &_programs[program - 1]
+               : nullptr;
+}
+
+void GlRenderDevice::DestroyProgram(ProgramId program) {
+    if (!_live || !FindProgram(program)) return;
+    glDeleteProgram(_programs[program - 1].program);
+    _programs[program - 1] = {};
+}
+
+uint32_t GlRenderDevice::SamplerTexture(const Uniform& uniform, const DrawCall& call) {
+    const Texture* texture = nullptr;
+    if (uniform.role == UniformRole::MainTexture && call.mainTexture) {
+        texture = call.mainTexture;
+    } else if (call.material) {
+        const MaterialProperty* property = call.material->FindProperty(uniform.name);
+        if (property && property->type == MaterialPropertyType::Texture) texture = property->texture.get();
+    }
+    // Making the texture may bind others, so this runs before any sampler is bound.
+    const uint32_t id = texture ? texture->DeviceTexture(*this) : 0;
+    return id != 0 ? id : _whiteTexture;
+}
+
+void GlRenderDevice::SetUniform(const Uniform& uniform, const DrawCall& call) const {
+    if (uniform.role == UniformRole::ModelViewProjection) {
+        glUniformMatrix4fv(uniform.location, 1, GL_FALSE, call.modelViewProjection.m.data());
+        return;
+    }
+    const MaterialProperty* property = call.material ? call.material->FindProperty(uniform.name) : nullptr;
+    if (property && property->type == MaterialPropertyType::Texture) property = nullptr;
+    const Vector4 vector = property ? property->vector : UnsetVector;
+    switch (uniform.type) {
+        case GL_FLOAT: glUniform1f(uniform.location, property ? property->FloatValue() : 0.0f); break;
+        case GL_INT:
+        case GL_BOOL:
+            glUniform1i(uniform.location,
+                        property ? (property->type == MaterialPropertyType::Int ? property->intValue
+                                                                                : static_cast<int>(property->vector.x))
+                                 : 0);
+            break;
+        case GL_FLOAT_VEC2: glUniform2f(uniform.location, vector.x, vector.y); break;
+        case GL_FLOAT_VEC3: glUniform3f(uniform.location, vector.x, vector.y, vector.z); break;
+        case GL_FLOAT_VEC4: glUniform4f(uniform.location, vector.x, vector.y, vector.z, vector.w); break;
+        default: break;
+    }
+}
+
+void GlRenderDevice::ApplyDrawState(const DrawCall& call) const {
+    switch (call.blend) {
+        case BlendMode::Opaque: glDisable(GL_BLEND); break;
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Premultiplied:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+    if (call.scissor) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(call.scissor->x, call.scissor->y, call.scissor->width < 0 ? 0 : call.scissor->width,
+                  call.scissor->height < 0 ? 0 : call.scissor->height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+void GlRenderDevice::UploadGeometry(const DrawCall& call) const {
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(call.vertices.size_bytes()), call.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(call.indices.size_bytes()), call.indices.data(),
+                 GL_STREAM_DRAW);
+}
+
+void GlRenderDevice::Draw(const DrawCall& call) {
+    if (!_live || call.vertices.empty() || call.indices.empty()) return;
+    const Program* program = FindProgram(call.program);
+    if (!program) return;
+    std::array<uint32_t, MaxSamplers> samplers{};
+    for (const Uniform& uniform : program->uniforms) {
+        if (uniform.unit >= 0) samplers[static_cast<size_t>(uniform.unit)] = SamplerTexture(uniform, call);
+    }
+    glUseProgram(program->program);
+    for (const Uniform& uniform : program->uniforms) {
+        if (uniform.unit >= 0) {
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.unit));
+            glBindTexture(GL_TEXTURE_2D, samplers[static_cast<size_t>(uniform.unit)]);
+        } else {
+            SetUniform(uniform, call);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    ApplyDrawState(call);
+    UploadGeometry(call);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++_drawCount;
+}
+
+}  // namespace Engine

@@ -1,0 +1,285 @@
+#include "engine/gl/GlRenderDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/gl/GlCheck.h"
+#include "engine/render/ScreenMapping.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view RequiredVersionPrefix = "OpenGL ES 3";
+
+const char* GlText(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+GLenum InternalFormat(PixelFormat format) { return format == PixelFormat::RGB24 ? GL_RGB8 : GL_RGBA8; }
+GLenum PixelLayout(PixelFormat format) { return format == PixelFormat::RGB24 ? GL_RGB : GL_RGBA; }
+
+}  // namespace
+
+std::shared_ptr<GlRenderDevice> GlRenderDevice::Create(IPresentSurface* surface, int screenWidth, int screenHeight) {
+    const std::string version = GlText(GL_VERSION);
+    if (version.rfind(RequiredVersionPrefix, 0) != 0) {
+        Log::Error("GlRenderDevice: needs OpenGL ES 3.0 or later; the context is '" + version + "'");
+        return nullptr;
+    }
+    auto device = std::make_shared<GlRenderDevice>(surface, screenWidth, screenHeight);
+    if (!device->Initialise()) return nullptr;
+    Log::Info(Engine::Format("GlRenderDevice: {0} on {1}, screen {2} x {3}", version, GlText(GL_RENDERER),
+                             screenWidth, screenHeight));
+    return device;
+}
+
+GlRenderDevice::GlRenderDevice(IPresentSurface* surface, int screenWidth, int screenHeight)
+    : _surface(surface), _screenSize{screenWidth, screenHeight} {}
+
+GlRenderDevice::~GlRenderDevice() { Shutdown(); }
+
+bool GlRenderDevice::Initialise() {
+    _live = true;
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    static_assert(sizeof(Vertex) == 24, "Vertex is three floats, two floats and four bytes");
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+
+    _whiteTexture = MakeTexture({1, 1, PixelFormat::RGBA32, TextureFilter::Point, TextureWrap::Repeat, false});
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, white);
+
+    _targets.push_back({});
+    const RenderTargetId screen =
+        CreateRenderTarget(_screenSize.width, _screenSize.height, TextureFilter::Bilinear, TextureWrap::Clamp);
+    if (screen == 0 || !Gl::Check("making the screen framebuffer")) {
+        Log::Error(Engine::Format("GlRenderDevice: can't make the {0} x {1} screen framebuffer", _screenSize.width,
+                                  _screenSize.height));
+        Shutdown();
+        return false;
+    }
+    // The screen is slot 0.
+    _targets[ScreenTarget] = _targets[screen];
+    _targets.pop_back();
+    BindRenderTarget(ScreenTarget);
+    Clear(Color::Black());
+    return true;
+}
+
+void GlRenderDevice::Shutdown() {
+    if (!_live) return;
+    for (const Target& target : _targets) {
+        if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+    }
+    for (const auto& [texture, info] : _textures) glDeleteTextures(1, &texture);
+    for (const Program& program : _programs) {
+        if (program.program) glDeleteProgram(program.program);
+    }
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+    _targets.clear();
+    _textures.clear();
+    _programs.clear();
+    _live = false;
+}
+
+// ---- Textures ----
+
+void GlRenderDevice::ApplySampling(TextureFilter filter, TextureWrap wrap, bool mipmaps) const {
+    const bool point = filter == TextureFilter::Point;
+    const GLint magnify = point ? GL_NEAREST : GL_LINEAR;
+    const GLint minify = !mipmaps ? magnify : (point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST);
+    const GLint wrapMode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
+}
+
+uint32_t GlRenderDevice::MakeTexture(const TextureDescription& description) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(InternalFormat(description.format)), description.width,
+                 description.height, 0, PixelLayout(description.format), GL_UNSIGNED_BYTE, nullptr);
+    ApplySampling(description.filter, description.wrap, description.mipmaps);
+    if (!Gl::Check(Engine::Format("making a {0} x {1} texture", description.width, description.height))) {
+        glDeleteTextures(1, &texture);
+        return 0;
+    }
+    _textures[texture] = {description};
+    return texture;
+}
+
+DeviceTextureId GlRenderDevice::CreateTexture(const TextureDescription& description) {
+    return _live ? MakeTexture(description) : 0;
+}
+
+void GlRenderDevice::UploadTexture(DeviceTextureId texture, const Image& pixels, bool updateMipmaps) {
+    if (!_live) return;
+    const auto found = _textures.find(texture);
+    if (found == _textures.end()) return;
+    const TextureDescription& description = found->second.description;
+    if (pixels.Width() != description.width || pixels.Height() != description.height ||
+        pixels.Format() != description.format) {
+        Log::Error(Engine::Format("GlRenderDevice: pixels of {0} x {1} {2} don't fit a {3} x {4} {5} texture",
+                                  pixels.Width(), pixels.Height(), PixelFormatName(pixels.Format()),
+                                  description.width, description.height, PixelFormatName(description.format)));
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, description.width, description.height, PixelLayout(description.format),
+                    GL_UNSIGNED_BYTE, pixels.Data());
+    if (description.mipmaps && updateMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    Gl::Check("uploading a texture");
+}
+
+void GlRenderDevice::SetTextureSampling(DeviceTextureId texture, TextureFilter filter, TextureWrap wrap) {
+    if (!_live) return;
+    const auto found = _textures.find(texture);
+    if (found == _textures.end()) return;
+    found->second.description.filter = filter;
+    found->second.description.wrap = wrap;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    ApplySampling(filter, wrap, found->second.description.mipmaps);
+}
+
+void GlRenderDevice::DestroyTexture(DeviceTextureId texture) {
+    if (!_live || _textures.erase(texture) == 0) return;
+    glDeleteTextures(1, &texture);
+}
+
+// ---- Render targets ----
+
+RenderTargetId GlRenderDevice::CreateRenderTarget(int width, int height, TextureFilter filter, TextureWrap wrap) {
+    if (!_live) return 0;
+    Target target{0, MakeTexture({width, height, PixelFormat::RGBA32, filter, wrap, false}), {width, height}};
+    if (target.texture == 0) return 0;
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error(Engine::Format("GlRenderDevice: a {0} x {1} render target is incomplete (status {2})", width,
+                                  height, static_cast<unsigned>(status)));
+        glDeleteFramebuffers(1, &target.framebuffer);
+        DestroyTexture(target.texture);
+        BindRenderTarget(_bound);
+        return 0;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    RenderTargetId id = 1;
+    while (id < _targets.size() && _targets[id].framebuffer != 0) ++id;
+    if (id == _targets.size()) _targets.emplace_back();
+    _targets[id] = target;
+    if (FindTarget(_bound)) BindRenderTarget(_bound);
+    return id;
+}
+
+const GlRenderDevice::Target* GlRenderDevice::FindTarget(RenderTargetId target) const {
+    return target < _targets.size() && _targets[target].framebuffer != 0 ? &_targets[target] : nullptr;
+}
+
+DeviceTextureId GlRenderDevice::RenderTargetTexture(RenderTargetId target) const {
+    const Target* found = FindTarget(target);
+    return found ? found->texture : 0;
+}
+
+TargetSize GlRenderDevice::RenderTargetSize(RenderTargetId target) const {
+    const Target* found = FindTarget(target);
+    return found ? found->size : TargetSize{};
+}
+
+void GlRenderDevice::DestroyRenderTarget(RenderTargetId target) {
+    if (!_live || target == ScreenTarget || !FindTarget(target)) return;
+    Target& slot = _targets[target];
+    glDeleteFramebuffers(1, &slot.framebuffer);
+    DestroyTexture(slot.texture);
+    slot = {};
+    if (_bound == target) BindRenderTarget(ScreenTarget);
+}
+
+void GlRenderDevice::BindRenderTarget(RenderTargetId target) {
+    if (!_live) return;
+    const Target* found = FindTarget(target);
+    if (!found) {
+        target = ScreenTarget;
+        found = FindTarget(ScreenTarget);
+        if (!found) return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, found->framebuffer);
+    glViewport(0, 0, found->size.width, found->size.height);
+    _bound = target;
+}
+
+void GlRenderDevice::Clear(Color color) {
+    if (!_live) return;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+bool GlRenderDevice::ReadPixels(RectInt source, Image& destination, int destX, int destY) {
+    if (!_live) return false;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (destination.Format() == PixelFormat::RGBA32) {
+        glPixelStorei(GL_PACK_ROW_LENGTH, destination.Width());
+        glReadPixels(source.x, source.y, source.width, source.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                     destination.Row(destY) + static_cast<size_t>(destX) * 4);
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        return Gl::Check("reading pixels");
+    }
+    const size_t rowBytes = static_cast<size_t>(source.width) * 4;
+    _readScratch.resize(rowBytes * static_cast<size_t>(source.height));
+    glReadPixels(source.x, source.y, source.width, source.height, GL_RGBA, GL_UNSIGNED_BYTE, _readScratch.data());
+    if (!Gl::Check("reading pixels")) return false;
+    for (int y = 0; y < source.height; ++y) {
+        const uint8_t* from = _readScratch.data() + rowBytes * static_cast<size_t>(y);
+        uint8_t* to = destination.Row(destY + y) + static_cast<size_t>(destX) * 3;
+        for (int x = 0; x < source.width; ++x, from += 4, to += 3) std::memcpy(to, from, 3);
+    }
+    return true;
+}
+
+void GlRenderDevice::Present() {
+    if (!_live || !_surface || _surface->IsHeadless()) return;
+    const Target& screen = _targets[ScreenTarget];
+    const ScreenMapping mapping = ScreenMapping::Letterbox(_surface->DrawableWidth(), _surface->DrawableHeight(),
+                                                           screen.size.width, screen.size.height);
+    const GLint left = static_cast<GLint>(std::lround(mapping.offsetX));
+    const GLint bottom = static_cast<GLint>(std::lround(mapping.offsetY));  // the bars are even
+    const GLint width = static_cast<GLint>(std::lround(static_cast<float>(screen.size.width) * mapping.scale));
+    const GLint height = static_cast<GLint>(std::lround(static_cast<float>(screen.size.height) * mapping.scale));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, mapping.windowWidth, mapping.windowHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer);
+    glBlitFramebuffer(0, 0, screen.size.width, screen.size.height, left, bottom, left + width, bottom + height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    Gl::Check("presenting the screen");
+    _surface->SwapBuffers();
+    BindRenderTarget(_bound);
+}
+
+}  // namespace Engine

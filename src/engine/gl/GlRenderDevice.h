@@ -1,0 +1,110 @@
+#pragma once
+// The OpenGL ES 3 render device. It draws into framebuffer objects: the screen framebuffer (the
+// screen size, e.g. a phone's 1080 x 1920) and one per render texture; Present scales the screen
+// framebuffer into the window, letterboxed. Made and used with its GL context current (the
+// window's); Shutdown frees every GL object while it still is, after which the device does
+// nothing.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/PresentSurface.h"
+#include "engine/render/RenderDevice.h"
+
+namespace Engine {
+
+class GlRenderDevice final : public IRenderDevice {
+public:
+    // Null (logged) when the context is not OpenGL ES 3 or the screen framebuffer can't be made.
+    // A null surface never presents.
+    static std::shared_ptr<GlRenderDevice> Create(IPresentSurface* surface, int screenWidth, int screenHeight);
+    ~GlRenderDevice() override;
+    GlRenderDevice(const GlRenderDevice&) = delete;
+    GlRenderDevice& operator=(const GlRenderDevice&) = delete;
+
+    void Shutdown();
+    bool IsLive() const { return _live; }
+
+    bool HasGpu() const override { return true; }
+    TargetSize ScreenSize() const override { return _screenSize; }
+
+    DeviceTextureId CreateTexture(const TextureDescription& description) override;
+    void UploadTexture(DeviceTextureId texture, const Image& pixels, bool updateMipmaps) override;
+    void SetTextureSampling(DeviceTextureId texture, TextureFilter filter, TextureWrap wrap) override;
+    void DestroyTexture(DeviceTextureId texture) override;
+
+    RenderTargetId CreateRenderTarget(int width, int height, TextureFilter filter, TextureWrap wrap) override;
+    DeviceTextureId RenderTargetTexture(RenderTargetId target) const override;
+    TargetSize RenderTargetSize(RenderTargetId target) const override;
+    void DestroyRenderTarget(RenderTargetId target) override;
+    void BindRenderTarget(RenderTargetId target) override;
+    RenderTargetId BoundRenderTarget() const override { return _bound; }
+    void Clear(Color color) override;
+    bool ReadPixels(RectInt source, Image& destination, int destX, int destY) override;
+
+    ProgramId CreateProgram(std::string_view name, std::string_view vertexSource,
+                            std::string_view fragmentSource) override;
+    void DestroyProgram(ProgramId program) override;
+
+    void Draw(const DrawCall& call) override;
+    void Present() override;
+    uint64_t DrawCount() const override { return _drawCount; }
+
+    // Constructed by Create.
+    GlRenderDevice(IPresentSurface* surface, int screenWidth, int screenHeight);
+
+private:
+    static constexpr size_t MaxSamplers = 8;
+
+    enum class UniformRole : uint8_t { Property, ModelViewProjection, MainTexture };
+    struct Uniform {
+        std::string name;
+        int32_t location = -1;
+        uint32_t type = 0;
+        int unit = -1;  // samplers
+        UniformRole role = UniformRole::Property;
+    };
+    struct Program {
+        uint32_t program = 0;
+        std::vector<Uniform> uniforms;
+    };
+    struct TextureInfo {
+        TextureDescription description;
+    };
+    struct Target {
+        uint32_t framebuffer = 0;
+        uint32_t texture = 0;
+        TargetSize size;
+    };
+
+    bool Initialise();
+    uint32_t MakeTexture(const TextureDescription& description);
+    void ApplySampling(TextureFilter filter, TextureWrap wrap, bool mipmaps) const;
+    const Target* FindTarget(RenderTargetId target) const;
+    const Program* FindProgram(ProgramId program) const;
+    void ReflectUniforms(Program& program) const;
+    uint32_t SamplerTexture(const Uniform& uniform, const DrawCall& call);
+    void SetUniform(const Uniform& uniform, const DrawCall& call) const;
+    void ApplyDrawState(const DrawCall& call) const;
+    void UploadGeometry(const DrawCall& call) const;
+
+    IPresentSurface* _surface;
+    TargetSize _screenSize;
+    bool _live = false;
+    std::vector<Target> _targets;  // [0] is the screen; an empty slot has framebuffer 0
+    std::vector<Program> _programs;  // id = index + 1; an empty slot has program 0
+    std::unordered_map<uint32_t, TextureInfo> _textures;
+    RenderTargetId _bound = ScreenTarget;
+    uint32_t _vertexArray = 0;
+    uint32_t _vertexBuffer = 0;
+    uint32_t _indexBuffer = 0;
+    uint32_t _whiteTexture = 0;
+    uint64_t _drawCount = 0;
+    std::vector<uint8_t> _readScratch;
+};
+
+}  // namespace Engine
