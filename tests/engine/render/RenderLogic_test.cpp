@@ -13,6 +13,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenMapping.h"
 #include "engine/render/Screenshots.h"
+#include "support/AllocationCounter.h"
 
 namespace RenderTests {
 namespace {
@@ -243,6 +244,22 @@ TEST_F(RenderTest, TheRenderPassDrawsEachEnabledRendererOnItsLayersPerCamera) {
     frames.Step();
     EXPECT_EQ(device.DrawCount(), 4u);
     EXPECT_TRUE(log.Contains("Mesh 'bad' is not drawn: a triangle index past the last of 3 vertices"));
+}
+
+TEST_F(RenderTest, AnIdleFrameOfCamerasAndRenderersAllocatesNothing) {
+    if (!TestSupport::ScopedAllocationCounter::IsSupported()) GTEST_SKIP() << "allocation hooks need the sanitizer build";
+    MakeCamera("First");
+    MakeCamera("Second").SetTargetTexture(std::make_shared<Engine::RenderTexture>(8, 8, "target"));
+    for (int i = 0; i < 5; ++i) MakeSprite(Red, 4, {float(i), 0, float(-i)}).SetSortingOrder(i % 2);
+    auto mesh = std::make_shared<Engine::Mesh>("quad");
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    frames.Create("Mesh").AddComponent<Engine::MeshRenderer>().SetMesh(mesh);
+    frames.Step(2);
+    TestSupport::ScopedAllocationCounter allocations;
+    frames.Step(3);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(render().Device().DrawCount(), 5u * 6 * 2);
 }
 
 TEST_F(RenderTest, NullDeviceTargetsReadBackTheirClearColour) {
