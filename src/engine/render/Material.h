@@ -4,7 +4,9 @@
 // A material is made from a shader or copied from a template material.
 //
 // Reading a property that is not set logs an error and gives zero (a null texture). Int and
-// float read as each other, and so do colour and vector.
+// float read as each other, and so do colour and vector. When drawing, a shader uniform the
+// material does not set receives 0 (numbers), 1, 1, 1, 1 (vectors, so an unset _Color tints
+// nothing) or a white texture (samplers).
 
 #include <memory>
 #include <string>
