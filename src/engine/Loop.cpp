@@ -14,6 +14,7 @@ Loop::Loop(IClock& clock)
       _previous(KernelProcess().currentLoop),
       _time(clock),
       _tasks(_time),
+      _ui(_time),
       _routines(_time),
       _timers(_time),
       _scenes(*this),
@@ -22,11 +23,13 @@ Loop::Loop(IClock& clock)
     _hooks.Add(FramePhase::Resume, &_tasks);
     _hooks.Add(FramePhase::EndOfFrame, &_tasks);
     _hooks.Add(FramePhase::WebCompletions, &_web);
+    _hooks.Add(FramePhase::Render, &_ui);
 }
 
 Loop::~Loop() {
     // Objects go while every service they may call in OnDisable / OnDestroy still stands.
     _scenes.UnloadAll();
+    _hooks.RemoveAll(&_ui);
     _hooks.RemoveAll(&_web);
     _hooks.RemoveAll(&_tasks);
     KernelProcess().currentLoop = _previous;
