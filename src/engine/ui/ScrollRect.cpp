@@ -23,6 +23,17 @@ SceneObject& ScrollRect::ViewRect() const {
     return viewport ? *viewport : GameObject();
 }
 
+// A new content or viewport is the starting point of change reports, not a change.
+void ScrollRect::SetContent(SceneObject* content) {
+    _content = content;
+    UpdatePrevious();
+}
+
+void ScrollRect::SetViewport(SceneObject* viewport) {
+    _viewport = viewport;
+    UpdatePrevious();
+}
+
 void ScrollRect::OnEnable() { UpdatePrevious(); }
 
 void ScrollRect::OnDisable() {

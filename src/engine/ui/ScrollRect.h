@@ -38,10 +38,10 @@ public:
     static constexpr float StopSpeed = 1.0f;
 
     SceneObject* Content() const { return _content.Get(); }
-    void SetContent(SceneObject* content) { _content = content; }
+    void SetContent(SceneObject* content);
     // Null: the scroll rect's own object is the viewport.
     SceneObject* Viewport() const { return _viewport.Get(); }
-    void SetViewport(SceneObject* viewport) { _viewport = viewport; }
+    void SetViewport(SceneObject* viewport);
     SceneObject& ViewRect() const;
 
     bool Horizontal() const { return _horizontal; }

@@ -10,6 +10,13 @@
 
 namespace Engine::UI {
 
+namespace {
+
+// Fractions of a line that count as rounding, not as a line reaching into view.
+constexpr float LineTolerance = 1e-4f;
+
+}  // namespace
+
 void VirtualCollection::OnEnable() {
     if (_scrollRect) return;
     for (SceneObject* node = GameObject().Parent(); node; node = node->Parent()) {
@@ -42,6 +49,9 @@ void VirtualCollection::Init(int count, VirtualItemProvider provider) {
 void VirtualCollection::SetCount(int count) {
     _count = std::max(0, count);
     ResizeContent();
+    // A shorter content may leave the view past its end: bring it back to the last line.
+    float start = 0.0f, length = 0.0f;
+    if (VisibleSpan(start, length) && start > FarthestDistance(length)) MoveToDistance(FarthestDistance(length));
     ReleaseAll();
     UpdateViews();
 }
@@ -139,9 +149,11 @@ void VirtualCollection::UpdateViews() {
         return;
     }
     const float stride = Stride();
-    const int firstLine = std::max(0, static_cast<int>(std::floor((start - StartPadding()) / stride)) - BufferLines);
-    const int lastLine =
-        std::min(lines - 1, static_cast<int>(std::ceil((start + length - StartPadding()) / stride)) - 1 + BufferLines);
+    // Edges that land on a line boundary stay there despite rounding in the matrices.
+    const float firstLinePosition = (start - StartPadding()) / stride + LineTolerance;
+    const float endLinePosition = (start + length - StartPadding()) / stride - LineTolerance;
+    const int firstLine = std::max(0, static_cast<int>(std::floor(firstLinePosition)) - BufferLines);
+    const int lastLine = std::min(lines - 1, static_cast<int>(std::ceil(endLinePosition)) - 1 + BufferLines);
     if (firstLine > lastLine) {
         ReleaseAll();
         return;
@@ -211,9 +223,11 @@ float VirtualCollection::DistanceForIndex(int index) const {
     const int line = std::clamp(index, 0, _count - 1) / _crossCount;
     float start = 0.0f, length = 0.0f;
     VisibleSpan(start, length);
-    const float contentLength = At(RectSize(GameObject()), ScrollAxis());
-    const float farthest = std::max(0.0f, contentLength - length);
-    return std::clamp(StartPadding() + static_cast<float>(line) * Stride(), 0.0f, farthest);
+    return std::clamp(StartPadding() + static_cast<float>(line) * Stride(), 0.0f, FarthestDistance(length));
+}
+
+float VirtualCollection::FarthestDistance(float viewLength) const {
+    return std::max(0.0f, At(RectSize(GameObject()), ScrollAxis()) - viewLength);
 }
 
 void VirtualCollection::MoveToDistance(float distance) {

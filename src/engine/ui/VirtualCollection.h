@@ -84,6 +84,8 @@ private:
     bool VisibleSpan(float& start, float& length) const;
     // The scroll distance that puts the item's line at the start edge, within the limits.
     float DistanceForIndex(int index) const;
+    // The scroll distance that shows the content's end.
+    float FarthestDistance(float viewLength) const;
     void MoveToDistance(float distance);
     void ResizeContent();
     void Place(SceneObject& view, int index) const;
