@@ -8,18 +8,20 @@ namespace Engine::UI {
 
 void Slider::SetMinValue(float value) {
     _minValue = value;
-    Set(_value, true);
-    UpdateVisuals();
+    Revalidate();
 }
 
 void Slider::SetMaxValue(float value) {
     _maxValue = value;
-    Set(_value, true);
-    UpdateVisuals();
+    Revalidate();
 }
 
 void Slider::SetWholeNumbers(bool value) {
     _wholeNumbers = value;
+    Revalidate();
+}
+
+void Slider::Revalidate() {
     Set(_value, true);
     UpdateVisuals();
 }

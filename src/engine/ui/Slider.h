@@ -45,6 +45,8 @@ private:
     bool IsReversed() const;
     SceneObject& Track() const;
     void Set(float value, bool notify);
+    // The value brought within the new limits, and shown.
+    void Revalidate();
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);
 

@@ -60,6 +60,16 @@ public:
     int calculations = 0;
 };
 
+// Cells of 100 x 50 with spacing (10, 5) and padding 5, and seven children.
+GridLayoutGroup& SevenCellGrid(SceneObject& box) {
+    auto& grid = box.AddComponent<GridLayoutGroup>();
+    grid.SetPadding({5, 5, 5, 5});
+    grid.SetCellSize({100, 50});
+    grid.SetSpacing({10, 5});
+    for (int i = 0; i < 7; ++i) box.CreateChild("Cell" + std::to_string(i));
+    return grid;
+}
+
 }  // namespace
 
 TEST(LayoutGroups, RowSizesAndPositionsFollowPaddingSpacingAlignmentAndFlexibility) {
@@ -173,16 +183,12 @@ TEST(LayoutGroups, GridFillsCellsFromItsStartCornerAlongItsStartAxis) {
     for (const Case& c : cases) {
         UiScene ui;
         SceneObject& box = ui.Box("Grid", {0, 0, 330, 400}, false);
-        auto& grid = box.AddComponent<GridLayoutGroup>();
-        grid.SetPadding({5, 5, 5, 5});
-        grid.SetCellSize({100, 50});
-        grid.SetSpacing({10, 5});
+        auto& grid = SevenCellGrid(box);
         grid.SetConstraint(c.constraint);
         if (c.count > 0) grid.SetConstraintCount(c.count);
         grid.SetStartCorner(c.corner);
         grid.SetStartAxis(c.axis);
         grid.SetChildAlignment(c.alignment);
-        for (int i = 0; i < 7; ++i) box.CreateChild("Cell" + std::to_string(i));
         LayoutRebuilder::ForceRebuildLayoutImmediate(box);
         const SceneObject& cell = *box.Child(static_cast<size_t>(c.child));
         EXPECT_NEAR(PlacedOf(cell, 0).start, c.expected.x, 1e-3f) << c.name;
@@ -218,16 +224,12 @@ TEST(ContentSizeFitter, SizesToThePreferredSizeOfTheGroupAndOfWidthDependentChil
 
     // A grid of three columns reports its width and its rows' height.
     SceneObject& box = ui.Box("Grid", {0, 0, 10, 10}, false);
-    auto& grid = box.AddComponent<GridLayoutGroup>();
-    grid.SetCellSize({100, 50});
-    grid.SetSpacing({10, 5});
-    grid.SetPadding({5, 5, 5, 5});
+    auto& grid = SevenCellGrid(box);
     grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
     grid.SetConstraintCount(3);
     auto& gridFitter = box.AddComponent<ContentSizeFitter>();
     gridFitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
     gridFitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    for (int i = 0; i < 7; ++i) box.CreateChild("Cell" + std::to_string(i));
     LayoutRebuilder::ForceRebuildLayoutImmediate(box);
     EXPECT_EQ(RectSize(box), (Vector2{330, 170}));
 }
