@@ -10,7 +10,7 @@
 //   hooks(Tweens)
 //   LateUpdate calls, hooks(LateUpdate)
 //   hooks(WebCompletions): finished web requests delivered
-//   hooks(Render)
+//   hooks(Render): the UI (Ui()) fits canvases and rebuilds dirty layouts and graphics first
 //   end-of-frame routine waits, hooks(EndOfFrame): end-of-frame task waits
 //   deferred destroys and a due scene switch, hooks(Destroy)
 //

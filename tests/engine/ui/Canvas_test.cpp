@@ -9,7 +9,10 @@
 #include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectMath.h"
+#include "engine/ui/ScrollRect.h"
+#include "support/AllocationCounter.h"
 
 using namespace UiTests;
 
@@ -127,4 +130,20 @@ TEST(Graphic, DrawColorCombinesTintAndNestedGroupAlpha) {
     EXPECT_FLOAT_EQ(color.a, 0.8f * 0.25f);
     innerGroup.SetIgnoreParentGroups(true);
     EXPECT_FLOAT_EQ(graphic.DrawColor().a, 0.8f * 0.5f);
+}
+
+TEST(UiSystem, AnIdleFrameAllocatesNothing) {
+    if (!TestSupport::ScopedAllocationCounter::IsSupported()) GTEST_SKIP() << "allocation hooks need the sanitizer build";
+    UiScene ui;
+    ui.canvasObject->AddComponent<CanvasScaler>();
+    SceneObject& viewport = ui.Box("Viewport", {0, 0, 400, 400});
+    SceneObject& content = viewport.CreateChild("Content");
+    content.AddComponent<VerticalLayoutGroup>();
+    for (int i = 0; i < 5; ++i) ui.Box("Row", content, {0, 0, 100, 100});
+    viewport.AddComponent<ScrollRect>().SetContent(&content);
+    ui.frames.Step(3);
+
+    TestSupport::ScopedAllocationCounter allocations;
+    ui.frames.Step(10);
+    EXPECT_EQ(allocations.Count(), 0u);
 }
