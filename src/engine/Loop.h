@@ -29,6 +29,8 @@
 #include "engine/Time.h"
 #include "engine/TimedCalls.h"
 #include "engine/WebService.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphCache.h"
 
 namespace Engine {
 
@@ -54,6 +56,8 @@ public:
     ComponentLists& Lists() { return _lists; }
     TaskScheduler& Tasks() { return _tasks; }
     WebService& Web() { return _web; }
+    FontLibrary& Fonts() { return _fonts; }
+    GlyphCache& Glyphs() { return _glyphs; }
 
     void RunFrame();
     // Runs frames until Quit or maxFrames. With the system clock it paces frames to the target
@@ -76,6 +80,8 @@ private:
     FramePhaseHooks _hooks;
     TaskScheduler _tasks;
     WebService _web;
+    FontLibrary _fonts;
+    GlyphCache _glyphs{_fonts};
     ComponentLists _lists;
     RoutineScheduler _routines;
     TimedCalls _timers;

@@ -58,11 +58,12 @@ bool FontLibrary::RegisterFont(std::string_view name, const std::filesystem::pat
         Log::Error(where + ": too many fonts");
         return false;
     }
-    FileRead<std::vector<uint8_t>> read = Files::ReadBytes(file);
-    if (!read) {
-        Log::Error(where + " cannot be read: " + read.error);
+    if (!Files::Exists(file)) {
+        Log::Error(where + ": the file does not exist");
         return false;
     }
+    FileRead<std::vector<uint8_t>> read = Files::ReadBytes(file);
+    if (!read) return false;  // Files logged why
     auto face = std::make_unique<Face>();
     face->family = std::string(name);
     face->style = style;

@@ -29,6 +29,16 @@ const CachedGlyph* GlyphCache::Metrics(FontFaceId face, int pixelSize, char32_t 
     return Find(face, pixelSize, codepoint);
 }
 
+int GlyphCache::Kerning(FontFaceId face, int pixelSize, char32_t left, char32_t right) {
+    pixelSize = FontLibrary::ClampPixelSize(pixelSize);
+    const PairKey key{uint64_t{left} << 32 | right, uint32_t{face} << 16 | static_cast<uint32_t>(pixelSize)};
+    if (const auto found = _kerning.find(key); found != _kerning.end()) return found->second;
+    const TtfFont* font = _fonts.OpenFace(face, pixelSize);
+    const int kerning = font ? font->Kerning(left, right) : 0;
+    _kerning.emplace(key, kerning);
+    return kerning;
+}
+
 const CachedGlyph* GlyphCache::Rendered(FontFaceId face, int pixelSize, char32_t codepoint) {
     CachedGlyph* glyph = Find(face, pixelSize, codepoint);
     if (!glyph || glyph->rendered) return glyph;

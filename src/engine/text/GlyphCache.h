@@ -27,6 +27,8 @@ public:
     const CachedGlyph* Metrics(FontFaceId face, int pixelSize, char32_t codepoint);
     // The glyph with its atlas place; rendered into the atlas on the first call.
     const CachedGlyph* Rendered(FontFaceId face, int pixelSize, char32_t codepoint);
+    // Kerning between two glyphs of a face, asked of the font once per pair.
+    int Kerning(FontFaceId face, int pixelSize, char32_t left, char32_t right);
 
     FontLibrary& Fonts() { return _fonts; }
     const GlyphAtlas& Atlas() const { return _atlas; }
@@ -38,9 +40,21 @@ private:
     static uint64_t Key(FontFaceId face, int pixelSize, char32_t codepoint);
     CachedGlyph* Find(FontFaceId face, int pixelSize, char32_t codepoint);
 
+    struct PairKey {
+        uint64_t glyphs;     // left and right code points
+        uint32_t faceSize;   // face and pixel size
+        friend bool operator==(const PairKey&, const PairKey&) = default;
+    };
+    struct PairKeyHash {
+        size_t operator()(const PairKey& key) const {
+            return std::hash<uint64_t>{}(key.glyphs ^ (uint64_t{key.faceSize} * 0x9E3779B97F4A7C15ull));
+        }
+    };
+
     FontLibrary& _fonts;
     GlyphAtlas _atlas;
     std::unordered_map<uint64_t, CachedGlyph> _glyphs;
+    std::unordered_map<PairKey, int, PairKeyHash> _kerning;
     GlyphBitmap _bitmap;
     std::string _error;
     int _renderCount = 0;

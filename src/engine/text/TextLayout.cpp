@@ -88,7 +88,8 @@ void TextLayout::Shape(int pixelSize) {
     _shaped.clear();
     if (!PrimaryFont(pixelSize)) return;
     const bool allBold = _settings.style == FontStyle::Bold;
-    const ShapedCharacter* previous = nullptr;
+    _shaped.reserve(_styled.size());
+    const ShapedCharacter* previous = nullptr;  // stays valid: the reserve keeps the buffer in place
     for (size_t index = 0; index < _styled.size(); ++index) {
         const StyledCharacter& styled = _styled[index];
         const FontStack& stack = _stacks[allBold || styled.bold ? 1 : 0];
@@ -107,10 +108,8 @@ void TextLayout::Shape(int pixelSize) {
         const CachedGlyph* glyph = _glyphs.Metrics(shaped.face, pixelSize, codepoint);
         shaped.advance = glyph ? glyph->metrics.advance * (tab ? TabWidthInSpaces : 1) : 0;
         if (previous && previous->face == shaped.face && previous->kind == CharacterKind::Visible &&
-            shaped.kind == CharacterKind::Visible) {
-            if (const TtfFont* font = _fonts.OpenFace(shaped.face, pixelSize))
-                shaped.kernBefore = font->Kerning(previous->codepoint, codepoint);
-        }
+            shaped.kind == CharacterKind::Visible)
+            shaped.kernBefore = _glyphs.Kerning(shaped.face, pixelSize, previous->codepoint, codepoint);
         previous = &shaped;
     }
 }
