@@ -33,6 +33,16 @@ struct TextBench {
     TextLayout layout{glyphs};
 };
 
+// Lays out again each time by moving the rectangle's width by one pixel and back.
+void RelayoutLoop(benchmark::State& state, TextLayout& layout, Vector2 rect) {
+    float width = rect.x;
+    for (auto _ : state) {
+        width = width == rect.x ? rect.x + 1.0f : rect.x;
+        layout.SetRectSize({width, rect.y});
+        benchmark::DoNotOptimize(layout.Build().quads.data());
+    }
+}
+
 TextSettings Wrapped(int size) {
     TextSettings settings;
     settings.size = size;
@@ -64,13 +74,7 @@ BENCHMARK(BM_TextCounterLabel);
 
 static void BM_TextParagraphRelayout(benchmark::State& state) {
     TextBench bench;
-    TextLayout& layout = bench.Prepare(Paragraph, Wrapped(18), {300.0f, 400.0f});
-    float width = 300.0f;
-    for (auto _ : state) {
-        width = width == 300.0f ? 301.0f : 300.0f;
-        layout.SetRectSize({width, 400.0f});
-        benchmark::DoNotOptimize(layout.Build().quads.data());
-    }
+    RelayoutLoop(state, bench.Prepare(Paragraph, Wrapped(18), {300.0f, 400.0f}), {300.0f, 400.0f});
 }
 BENCHMARK(BM_TextParagraphRelayout);
 
@@ -80,13 +84,7 @@ static void BM_TextBestFit(benchmark::State& state) {
     settings.bestFit = true;
     settings.minSize = 8;
     settings.maxSize = 48;
-    TextLayout& layout = bench.Prepare(Paragraph, settings, {300.0f, 200.0f});
-    float width = 300.0f;
-    for (auto _ : state) {
-        width = width == 300.0f ? 301.0f : 300.0f;
-        layout.SetRectSize({width, 200.0f});
-        benchmark::DoNotOptimize(layout.Build().quads.data());
-    }
+    RelayoutLoop(state, bench.Prepare(Paragraph, settings, {300.0f, 200.0f}), {300.0f, 200.0f});
 }
 BENCHMARK(BM_TextBestFit);
 

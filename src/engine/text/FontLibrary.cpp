@@ -148,6 +148,7 @@ void FontLibrary::ResolveStack(std::string_view name, FontStyle style, FontStack
 }
 
 FontFaceId FontLibrary::FaceForCharacter(const FontStack& stack, int pixelSize, char32_t codepoint) {
+    if (stack.IsEmpty()) return NoFace;
     for (const FontFaceId face : stack.faces) {
         const TtfFont* font = OpenFace(face, pixelSize);
         if (font && font->HasGlyph(codepoint)) return face;

@@ -6,7 +6,7 @@
 // lacks comes from the first fallback that has it.
 //
 // A name that is not registered logs one warning and uses the default font. One library per
-// loop (Loop::Fonts()); it keeps all its state in the object.
+// loop (Loop::Fonts()); it keeps all its state in the object and is used on the main thread.
 
 #include <cstdint>
 #include <filesystem>
@@ -74,7 +74,7 @@ public:
     // Empty, with one error log, when no font is registered at all.
     void ResolveStack(std::string_view name, FontStyle style, FontStack& stack);
     // The first face of the stack that has the character; the primary face when none has it
-    // (it draws its missing-glyph box).
+    // (it draws its missing-glyph box). An empty stack gives a face that OpenFace refuses.
     FontFaceId FaceForCharacter(const FontStack& stack, int pixelSize, char32_t codepoint);
 
     // A face opened at a pixel size (clamped to MinPixelSize..MaxPixelSize), opened once and
