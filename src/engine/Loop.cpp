@@ -15,6 +15,7 @@ Loop::Loop(IClock& clock)
       _time(clock),
       _tasks(_time),
       _input(_time),
+      _audio(_time),
       _routines(_time),
       _timers(_time),
       _scenes(*this),

@@ -29,6 +29,7 @@
 #include "engine/Time.h"
 #include "engine/TimedCalls.h"
 #include "engine/WebService.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 
 namespace Engine {
@@ -56,6 +57,7 @@ public:
     TaskScheduler& Tasks() { return _tasks; }
     WebService& Web() { return _web; }
     Input& UserInput() { return _input; }
+    AudioSystem& Audio() { return _audio; }
 
     void RunFrame();
     // Runs frames until Quit or maxFrames. With the system clock it paces frames to the target
@@ -79,6 +81,7 @@ private:
     TaskScheduler _tasks;
     WebService _web;
     Input _input;
+    AudioSystem _audio;
     ComponentLists _lists;
     RoutineScheduler _routines;
     TimedCalls _timers;
