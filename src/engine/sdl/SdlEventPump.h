@@ -12,7 +12,8 @@
 //
 // Wiring: construct it with the loop (it initialises SDL's event subsystem and becomes the source
 // of loop.UserInput()); the window calls SetWindowSink(this) and SetScreenMapping(&mapping), and
-// keeps the mapping up to date in place when the window or the screen changes size.
+// keeps the mapping up to date in place when the window or the screen changes size. The pump
+// must go before the loop it feeds (declare it after the loop).
 
 #include "engine/input/InputEvent.h"
 #include "engine/input/ScreenMapping.h"
