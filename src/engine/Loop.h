@@ -29,6 +29,8 @@
 #include "engine/Time.h"
 #include "engine/TimedCalls.h"
 #include "engine/WebService.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
 
 namespace Engine {
 
@@ -54,6 +56,8 @@ public:
     ComponentLists& Lists() { return _lists; }
     TaskScheduler& Tasks() { return _tasks; }
     WebService& Web() { return _web; }
+    Input& UserInput() { return _input; }
+    AudioSystem& Audio() { return _audio; }
 
     void RunFrame();
     // Runs frames until Quit or maxFrames. With the system clock it paces frames to the target
@@ -76,6 +80,8 @@ private:
     FramePhaseHooks _hooks;
     TaskScheduler _tasks;
     WebService _web;
+    Input _input;
+    AudioSystem _audio;
     ComponentLists _lists;
     RoutineScheduler _routines;
     TimedCalls _timers;
