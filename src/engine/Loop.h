@@ -29,6 +29,7 @@
 #include "engine/Time.h"
 #include "engine/TimedCalls.h"
 #include "engine/WebService.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine {
 
@@ -54,6 +55,7 @@ public:
     ComponentLists& Lists() { return _lists; }
     TaskScheduler& Tasks() { return _tasks; }
     WebService& Web() { return _web; }
+    TweenManager& Tweens() { return _tweens; }
 
     void RunFrame();
     // Runs frames until Quit or maxFrames. With the system clock it paces frames to the target
@@ -79,6 +81,7 @@ private:
     ComponentLists _lists;
     RoutineScheduler _routines;
     TimedCalls _timers;
+    TweenManager _tweens;
     SceneManager _scenes;
     Prefabs _prefabs;
     bool _quitRequested = false;
