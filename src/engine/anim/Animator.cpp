@@ -4,17 +4,18 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/anim/AnimatorText.h"
 #include "engine/Loop.h"
 #include "engine/Messages.h"
 
 namespace Engine {
 namespace {
 
+using AnimatorText::Quoted;
+
 constexpr double TimeTolerance = 1e-9;
 
 double EventTime(const AnimatorEvent& event, const AnimatorState& state) { return event.time.value_or(state.length); }
-
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 }  // namespace
 

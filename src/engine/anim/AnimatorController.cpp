@@ -4,12 +4,13 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/anim/AnimatorText.h"
 #include "engine/NumberText.h"
 
 namespace Engine {
 namespace {
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+using AnimatorText::Quoted;
 
 OperationResult CheckState(const AnimatorController& controller, const AnimatorState& state) {
     const std::string where = "state " + Quoted(state.name);

@@ -85,6 +85,17 @@ TEST_F(SequenceTest, LoopsReplayChildrenAndCallbacks) {
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+TEST_F(SequenceTest, OneEaseShapesTheWholeTimeline) {
+    Sequence sequence = tweens.CreateSequence();
+    sequence.Append(Linear(x, 10.0f, 0.2)).Append(Linear(y, 10.0f, 0.2));
+    sequence.SetEase(Ease::InQuad).SetDelay(0.1);
+    Play(0.3);  // halfway through: a quarter of the timeline, half of the first tween
+    EXPECT_NEAR(x, 5.0f, Tolerance);
+    EXPECT_EQ(y, 0.0f);
+    Play(0.2);
+    EXPECT_NEAR(y, 10.0f, Tolerance);
+}
+
 TEST_F(SequenceTest, TweensInsideAreControlledByTheSequenceOnly) {
     Tween child = Linear(x, 10.0f, 0.2).SetId("child");
     Journaled(child, "child");
