@@ -31,6 +31,7 @@
 #include "engine/WebService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine {
 
@@ -58,6 +59,7 @@ public:
     WebService& Web() { return _web; }
     Input& UserInput() { return _input; }
     AudioSystem& Audio() { return _audio; }
+    TweenManager& Tweens() { return _tweens; }
 
     void RunFrame();
     // Runs frames until Quit or maxFrames. With the system clock it paces frames to the target
@@ -85,6 +87,7 @@ private:
     ComponentLists _lists;
     RoutineScheduler _routines;
     TimedCalls _timers;
+    TweenManager _tweens;
     SceneManager _scenes;
     Prefabs _prefabs;
     bool _quitRequested = false;
