@@ -29,8 +29,11 @@
 #include "engine/Time.h"
 #include "engine/TimedCalls.h"
 #include "engine/WebService.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine {
 
@@ -56,6 +59,9 @@ public:
     ComponentLists& Lists() { return _lists; }
     TaskScheduler& Tasks() { return _tasks; }
     WebService& Web() { return _web; }
+    Input& UserInput() { return _input; }
+    AudioSystem& Audio() { return _audio; }
+    TweenManager& Tweens() { return _tweens; }
     FontLibrary& Fonts() { return _fonts; }
     GlyphCache& Glyphs() { return _glyphs; }
 
@@ -80,11 +86,14 @@ private:
     FramePhaseHooks _hooks;
     TaskScheduler _tasks;
     WebService _web;
+    Input _input;
+    AudioSystem _audio;
     FontLibrary _fonts;
     GlyphCache _glyphs{_fonts};
     ComponentLists _lists;
     RoutineScheduler _routines;
     TimedCalls _timers;
+    TweenManager _tweens;
     SceneManager _scenes;
     Prefabs _prefabs;
     bool _quitRequested = false;
