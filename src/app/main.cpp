@@ -1,3 +1,20 @@
-#include <cstdio>
+// The game executable: parses the command line and runs the game on the system clock.
 
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "engine/Clock.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto parsed = Tintora::App::ParseAppOptions(arguments);
+    if (!parsed.options) {
+        std::fprintf(stderr, "tintora: %s\n%s\n", parsed.error.c_str(), Tintora::App::AppUsage());
+        return 2;
+    }
+    Engine::SystemClock clock;
+    return Tintora::App::RunGame(*parsed.options, clock);
+}

@@ -29,6 +29,11 @@
 #include "engine/Time.h"
 #include "engine/TimedCalls.h"
 #include "engine/WebService.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -56,6 +61,11 @@ public:
     TaskScheduler& Tasks() { return _tasks; }
     WebService& Web() { return _web; }
     UI::UiSystem& Ui() { return _ui; }
+    Input& UserInput() { return _input; }
+    AudioSystem& Audio() { return _audio; }
+    TweenManager& Tweens() { return _tweens; }
+    FontLibrary& Fonts() { return _fonts; }
+    GlyphCache& Glyphs() { return _glyphs; }
 
     void RunFrame();
     // Runs frames until Quit or maxFrames. With the system clock it paces frames to the target
@@ -79,9 +89,14 @@ private:
     TaskScheduler _tasks;
     WebService _web;
     UI::UiSystem _ui;
+    Input _input;
+    AudioSystem _audio;
+    FontLibrary _fonts;
+    GlyphCache _glyphs{_fonts};
     ComponentLists _lists;
     RoutineScheduler _routines;
     TimedCalls _timers;
+    TweenManager _tweens;
     SceneManager _scenes;
     Prefabs _prefabs;
     bool _quitRequested = false;

@@ -1,9 +1,9 @@
 #include "engine/Time.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 
 namespace Engine {
 
@@ -45,7 +45,7 @@ void Time::SetTimeScale(double scale) {
 
 void Time::SetFixedDeltaTime(double seconds) {
     if (seconds <= 0.0) {
-        Log::Warning("Time: fixed delta time must be positive, kept " + std::to_string(_fixedDeltaTime));
+        Log::Warning("Time: fixed delta time must be positive, kept " + NumberText::FromDouble(_fixedDeltaTime));
         return;
     }
     _fixedDeltaTime = seconds;
@@ -53,7 +53,7 @@ void Time::SetFixedDeltaTime(double seconds) {
 
 void Time::SetMaximumDeltaTime(double seconds) {
     if (seconds <= 0.0) {
-        Log::Warning("Time: maximum delta time must be positive, kept " + std::to_string(_maximumDeltaTime));
+        Log::Warning("Time: maximum delta time must be positive, kept " + NumberText::FromDouble(_maximumDeltaTime));
         return;
     }
     _maximumDeltaTime = seconds;
@@ -61,7 +61,7 @@ void Time::SetMaximumDeltaTime(double seconds) {
 
 void Time::SetTargetFrameRate(int framesPerSecond) {
     if (framesPerSecond < 1) {
-        Log::Warning("Time: target frame rate must be positive, set to " + std::to_string(DefaultTargetFrameRate));
+        Log::Warning("Time: target frame rate must be positive, set to " + NumberText::FromInt64(DefaultTargetFrameRate));
         framesPerSecond = DefaultTargetFrameRate;
     }
     _targetFrameRate = framesPerSecond;

@@ -1,5 +1,7 @@
 #include "engine/WebService.h"
 
+#include "engine/NumberText.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -425,7 +427,7 @@ void WebService::OnFramePhase(FramePhase phase) {
 void WebService::SetFrameBudgetSeconds(double seconds) {
     if (!(seconds > 0.0)) {
         Log::Warning("WebService: frame budget must be positive; keeping " +
-                     std::to_string(_state->frameBudgetSeconds) + " s");
+                     NumberText::FromDouble(_state->frameBudgetSeconds) + " s");
         return;
     }
     _state->frameBudgetSeconds = seconds;

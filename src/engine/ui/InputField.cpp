@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Loop.h"
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine::UI {
 
@@ -13,6 +13,18 @@ constexpr bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 constexpr bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 constexpr bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 constexpr std::u32string_view EmailPunctuation = U"!#$%&'*+-/=?^_`{|}~";
+
+std::u32string DecodeCharacters(std::string_view utf8) {
+    std::u32string characters;
+    for (size_t position = 0; position < utf8.size();) characters.push_back(DecodeUtf8At(utf8, position));
+    return characters;
+}
+
+std::string EncodeCharacters(std::u32string_view characters) {
+    std::string utf8;
+    for (char32_t c : characters) AppendUtf8(c, utf8);
+    return utf8;
+}
 
 }  // namespace
 
@@ -45,12 +57,12 @@ bool InputField::Accepts(char32_t c, size_t pos) const {
 
 std::string InputField::DisplayText() const {
     if (_contentType != ContentType::Password) return _text;
-    return Utf8::Encode(std::u32string(_chars.size(), _maskCharacter));
+    return EncodeCharacters(std::u32string(_chars.size(), _maskCharacter));
 }
 
 void InputField::Replace(std::string_view utf8, bool notify) {
     const std::u32string previous = _chars;
-    const std::u32string incoming = Utf8::Decode(utf8);
+    const std::u32string incoming = DecodeCharacters(utf8);
     _chars.clear();
     for (char32_t c : incoming) {
         if (_characterLimit > 0 && static_cast<int>(_chars.size()) >= _characterLimit) break;
@@ -61,7 +73,7 @@ void InputField::Replace(std::string_view utf8, bool notify) {
 }
 
 void InputField::Changed(bool notify) {
-    _text = Utf8::Encode(_chars);
+    _text = EncodeCharacters(_chars);
     if (notify) _onValueChanged.Invoke(_text);
 }
 
@@ -94,7 +106,7 @@ void InputField::DeactivateInputField() {
 void InputField::OnTextInput(std::string_view utf8) {
     if (!_focused || !IsInteractable()) return;
     bool changed = false;
-    for (char32_t c : Utf8::Decode(utf8)) {
+    for (char32_t c : DecodeCharacters(utf8)) {
         if (_characterLimit > 0 && Length() >= _characterLimit) break;
         if (!Accepts(c, static_cast<size_t>(_caret))) continue;
         _chars.insert(_chars.begin() + _caret, c);

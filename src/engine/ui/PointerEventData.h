@@ -4,13 +4,14 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "engine/input/Touch.h"
 
 namespace Engine::UI {
 
 class Graphic;
 
-// As the platform reports touches; a mouse is one finger.
-enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
+// The phases of the input layer's touches (a mouse is one finger).
+using PointerPhase = TouchPhase;
 enum class PointerButton { Left, Right, Middle };
 
 struct RaycastResult {

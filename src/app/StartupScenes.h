@@ -1,0 +1,17 @@
+#pragma once
+// The game's scenes: build index 0 is the start-up scene (the entry object that lives for the
+// whole run), build index 1 the main scene.
+
+namespace Engine {
+class Loop;
+}
+
+namespace Tintora::App {
+
+inline constexpr const char* StartupSceneName = "StartUp";
+inline constexpr const char* MainSceneName = "Main";
+inline constexpr const char* EntryObjectName = "Entry";
+
+void RegisterGameScenes(Engine::Loop& loop);
+
+}  // namespace Tintora::App
