@@ -246,4 +246,17 @@ TEST(Dropdown, ShowsItsOptionsAsChildrenAndClosesOnAChoiceOrOutside) {
     EXPECT_EQ(dropdown.Value(), 2);
     ui.frames.Step();
     EXPECT_EQ(ui.canvasObject->ChildCount(), 1u);  // the blocker is gone as well
+
+    // Deactivated while open: closed and cleaned up.
+    ui.Click({200, 620});
+    object.SetActive(false);
+    EXPECT_FALSE(dropdown.IsExpanded());
+    ui.frames.Step();
+    EXPECT_EQ(object.ChildCount(), 0u);
+    EXPECT_EQ(ui.canvasObject->ChildCount(), 1u);
+
+    // Left open when everything is torn down.
+    object.SetActive(true);
+    ui.Click({200, 620});
+    EXPECT_TRUE(dropdown.IsExpanded());
 }
