@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "app/StartupScenes.h"
+#include "core/Loader.h"
+#include "core/ProjectEntryPoint.h"
+#include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/NumberText.h"
@@ -33,14 +36,28 @@ void RunFrames(const AppOptions& options, Engine::Loop& loop) {
         loop.Run(options.frames);
         return;
     }
-    for (int64_t frame = 0; frame < MaxFramesToReachMainScene && !loop.QuitRequested(); ++frame) {
-        loop.RunFrame();
-        if (MainSceneIsActive(loop)) break;
-    }
+    RunUntilMainScene(loop, MaxFramesToReachMainScene);
     if (!MainSceneIsActive(loop)) Engine::Log::Error("GameApp: the main scene was not reached");
 }
 
 }  // namespace
+
+void StartGame(Engine::Loop& loop) {
+    Core::ServiceLocator::ResetForNewRun();
+    Loading::Loader::ResetForNewRun();
+    Loading::ProjectEntryPoint::ResetForNewRun();
+    RegisterGameScenes(loop);
+    loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
+}
+
+int64_t RunUntilMainScene(Engine::Loop& loop, int64_t maxFrames) {
+    int64_t frames = 0;
+    while (frames < maxFrames && !loop.QuitRequested() && !MainSceneIsActive(loop)) {
+        loop.RunFrame();
+        ++frames;
+    }
+    return frames;
+}
 
 int RunGame(const AppOptions& options, Engine::IClock& clock) {
     ConfigureFolders(options);
@@ -50,8 +67,7 @@ int RunGame(const AppOptions& options, Engine::IClock& clock) {
     int exitCode = 0;
     {
         Engine::Loop loop(clock);
-        RegisterGameScenes(loop);
-        loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
+        StartGame(loop);
         RunFrames(options, loop);
         loop.Quit();
         if (!MainSceneIsActive(loop)) exitCode = 1;

@@ -2,15 +2,24 @@
 // Runs the game: sets up the folders and the log file, builds the loop and the scenes, runs
 // frames, and saves what must be saved on the way out.
 
+#include <cstdint>
+
 #include "app/AppOptions.h"
 
 namespace Engine {
 class IClock;
+class Loop;
 }
 
 namespace Tintora::App {
 
 inline constexpr const char* LogFileName = "log.txt";
+
+// Clears what a previous run in this process left in the static service registries, registers
+// the game's scenes and starts loading the start-up scene.
+void StartGame(Engine::Loop& loop);
+// Runs frames until the main scene is active, at most maxFrames; returns the frames run.
+int64_t RunUntilMainScene(Engine::Loop& loop, int64_t maxFrames);
 
 // Returns the process exit code. The clock is the system clock in the game, a stepped one in tests.
 int RunGame(const AppOptions& options, Engine::IClock& clock);

@@ -1,7 +1,8 @@
 #include "app/StartupScenes.h"
 
-#include "engine/Component.h"
-#include "engine/Log.h"
+#include "core/Loader.h"
+#include "core/LoaderWait.h"
+#include "core/ProjectEntryPoint.h"
 #include "engine/Loop.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -9,21 +10,62 @@
 namespace Tintora::App {
 namespace {
 
-// Stands on the entry object: once the start-up scene has run its first frame it loads the
-// main scene. The loader and its services will stand under this object.
-class EntryPoint final : public Engine::Component {
-public:
-    void Start() override {
-        Engine::Log::Info("EntryPoint: loading the main scene");
-        OwnerLoop().Scenes().LoadSceneAsync(Engine::SceneManager::MainSceneIndex);
-    }
+// One child of the loader: an object with its services, or a wait marker that ends a chunk.
+struct LoaderChild {
+    const char* name;
+    void (*addServices)(Engine::SceneObject& object);  // null for a wait marker
+    float waitLimitSeconds;                            // a marker's limit; 0 waits until all are loaded
 };
 
-void BuildStartupScene(Engine::Scene& scene) {
-    Engine::SceneObject& entry = scene.CreateObject(EntryObjectName);
-    entry.AddComponent<EntryPoint>();
-    Engine::DontDestroyOnLoad(entry);
+template <class... Services>
+void AddServices(Engine::SceneObject& object) {
+    (object.AddComponent<Services>(), ...);
 }
+
+template <class... Services>
+constexpr LoaderChild ServicesObject(const char* name) {
+    return {name, &AddServices<Services...>, 0.0f};
+}
+
+constexpr LoaderChild Wait(const char* name, float limitSeconds = 0.0f) { return {name, nullptr, limitSeconds}; }
+
+// ---- The start-up scene ----
+// A root "EntryPoint" brings up the entry object "Entry" (inactive in the scene, kept for the
+// whole run); under it stands the loader, whose children are loaded in this order, chunk by
+// chunk up to each wait marker. The last child is always a wait marker. After the last chunk
+// the loader opens the main scene.
+
+constexpr Loading::LoaderSwitches LoaderSettings{
+    .nextSceneAutoLoad = true,
+    .autoLoadWaitsForAdsToEnd = false,
+    .sendStepAnalyticEvents = false,
+};
+
+constexpr LoaderChild LoaderChildren[] = {
+    Wait("LoaderWait"),
+};
+
+void AddLoaderChild(Engine::SceneObject& loader, const LoaderChild& child) {
+    Engine::SceneObject& object = loader.CreateChild(child.name);
+    object.SetActive(false);  // the loader activates its children once they are bound and resolved
+    if (child.addServices) {
+        child.addServices(object);
+    } else {
+        object.AddComponent<Loading::LoaderWait>(child.waitLimitSeconds);
+    }
+}
+
+void BuildStartupScene(Engine::Scene& scene) {
+    Engine::SceneObject& entryPoint = scene.CreateObject(EntryPointObjectName);
+    Engine::SceneObject& entry = scene.CreateObject(EntryObjectName);
+    entry.SetActive(false);
+    Engine::SceneObject& loader = entry.CreateChild(LoaderObjectName);
+    loader.AddComponent<Loading::Loader>(LoaderSettings);
+    for (const LoaderChild& child : LoaderChildren) AddLoaderChild(loader, child);
+    entryPoint.AddComponent<Loading::ProjectEntryPoint>(entry);
+}
+
+// ---- The main scene ----
 
 void BuildMainScene(Engine::Scene& scene) { scene.CreateObject("MainScene"); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's scenes: build index 0 is the start-up scene (the entry object that lives for the
-// whole run), build index 1 the main scene.
+// whole run, with the loader and the services), build index 1 the main scene.
 
 namespace Engine {
 class Loop;
@@ -10,7 +10,9 @@ namespace Tintora::App {
 
 inline constexpr const char* StartupSceneName = "StartUp";
 inline constexpr const char* MainSceneName = "Main";
+inline constexpr const char* EntryPointObjectName = "EntryPoint";
 inline constexpr const char* EntryObjectName = "Entry";
+inline constexpr const char* LoaderObjectName = "Loader";
 
 void RegisterGameScenes(Engine::Loop& loop);
 

@@ -10,7 +10,7 @@
 //   hooks(Tweens)
 //   LateUpdate calls, hooks(LateUpdate)
 //   hooks(WebCompletions): finished web requests delivered
-//   hooks(Render)
+//   hooks(Render): the UI (Ui()) fits canvases and rebuilds dirty layouts and graphics first
 //   end-of-frame routine waits, hooks(EndOfFrame): end-of-frame task waits
 //   deferred destroys and a due scene switch, hooks(Destroy)
 //
@@ -29,7 +29,13 @@
 #include "engine/Time.h"
 #include "engine/TimedCalls.h"
 #include "engine/WebService.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderService.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -55,6 +61,12 @@ public:
     ComponentLists& Lists() { return _lists; }
     TaskScheduler& Tasks() { return _tasks; }
     WebService& Web() { return _web; }
+    UI::UiSystem& Ui() { return _ui; }
+    Input& UserInput() { return _input; }
+    AudioSystem& Audio() { return _audio; }
+    TweenManager& Tweens() { return _tweens; }
+    FontLibrary& Fonts() { return _fonts; }
+    GlyphCache& Glyphs() { return _glyphs; }
     RenderService& Render() { return _render; }
 
     void RunFrame();
@@ -78,10 +90,16 @@ private:
     FramePhaseHooks _hooks;
     TaskScheduler _tasks;
     WebService _web;
+    UI::UiSystem _ui;
+    Input _input;
+    AudioSystem _audio;
+    FontLibrary _fonts;
+    GlyphCache _glyphs{_fonts};
     RenderService _render;
     ComponentLists _lists;
     RoutineScheduler _routines;
     TimedCalls _timers;
+    TweenManager _tweens;
     SceneManager _scenes;
     Prefabs _prefabs;
     bool _quitRequested = false;

@@ -44,9 +44,9 @@ TEST(GameApp, HeadlessRunReachesTheMainSceneAndWritesItsLogInTheDataFolder) {
     options.assetsDir = TINTORA_ASSETS_DIR;
 
     EXPECT_EQ(RunGame(options, clock), 0);
-    EXPECT_TRUE(log.Contains("EntryPoint: loading the main scene"));
+    EXPECT_TRUE(log.Contains("Loader load next scene"));
     EXPECT_TRUE(log.Contains("GameApp: quit after 10 frames"));
     auto text = Engine::Files::ReadText(dir / LogFileName);
     ASSERT_TRUE(text.ok);
-    EXPECT_NE(text.value.find("EntryPoint: loading the main scene"), std::string::npos);
+    EXPECT_NE(text.value.find("Loader load next scene"), std::string::npos);
 }

@@ -8,7 +8,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/gl/GlCheck.h"
-#include "engine/render/ScreenMapping.h"
+#include "engine/input/ScreenMapping.h"
 
 namespace Engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/Loop.h"
 #include "engine/render/RenderService.h"
-#include "engine/render/WorldTransform.h"
+#include "engine/tween/TransformSpace.h"
 
 namespace Engine {
 

@@ -9,6 +9,4 @@ Matrix4 LocalToWorldMatrix(const SceneObject& object) {
     return parent ? LocalToWorldMatrix(*parent) * matrix : matrix;
 }
 
-Vector3 WorldPosition(const SceneObject& object) { return LocalToWorldMatrix(object).Translation(); }
-
 }  // namespace Engine

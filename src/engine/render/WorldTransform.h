@@ -1,5 +1,6 @@
 #pragma once
-// World placement of scene objects: each Transform is local to its parent.
+// The matrix that places a scene object's local space in the world (each Transform is local to
+// its parent); world positions alone are in engine/tween/TransformSpace.h.
 
 #include "engine/SceneObject.h"
 #include "engine/render/Matrix4.h"
@@ -7,6 +8,5 @@
 namespace Engine {
 
 Matrix4 LocalToWorldMatrix(const SceneObject& object);
-Vector3 WorldPosition(const SceneObject& object);
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/sdl/SdlEventPump.h"
 
 namespace Engine {
 namespace {
@@ -79,6 +80,10 @@ bool Window::OpenNow() {
 }
 
 Window::~Window() {
+    if (_pump) {
+        _pump->SetWindowSink(nullptr);
+        _pump->SetScreenMapping(nullptr);
+    }
     if (_device) _device->Shutdown();
     _device.reset();
     if (_context) SDL_GL_DeleteContext(_context);
@@ -97,11 +102,19 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: UpdateMapping(event.data1, event.data2); break;
-        case SDL_WINDOWEVENT_CLOSE:
-            if (_closeRequested) _closeRequested();
-            break;
+        case SDL_WINDOWEVENT_CLOSE: HandleQuitRequest(); break;
         default: break;
     }
+}
+
+void Window::ConnectPump(SdlEventPump& pump) {
+    _pump = &pump;
+    pump.SetWindowSink(this);
+    pump.SetScreenMapping(&_mapping);
+}
+
+void Window::HandleQuitRequest() {
+    if (_closeRequested) _closeRequested();
 }
 
 int Window::DrawableWidth() const {
@@ -120,11 +133,12 @@ void Window::SwapBuffers() {
     if (_window) SDL_GL_SwapWindow(_window);
 }
 
-std::unique_ptr<Window> OpenWindow(Loop& loop, const WindowOptions& options) {
+std::unique_ptr<Window> OpenWindow(Loop& loop, const WindowOptions& options, SdlEventPump* pump) {
     std::unique_ptr<Window> window = Window::Open(options);
     if (!window) return nullptr;
     loop.Render().SetDevice(window->Device());
     window->SetCloseRequestHandler([&loop] { loop.Quit(); });
+    if (pump) window->ConnectPump(*pump);
     return window;
 }
 

@@ -5,7 +5,8 @@
 // converts between the two for input. Headless windows use SDL's offscreen video driver (EGL
 // without a display) and are never shown.
 //
-// SDL is included only here and in the other files of engine/sdl.
+// SDL is included only here and in the other files of engine/sdl. The SDL event pump hands the
+// window its window events and quit requests (IWindowEventSink) and reads its Mapping().
 
 #include <cstdint>
 #include <functional>
@@ -14,14 +15,15 @@
 
 #include "engine/gl/GlRenderDevice.h"
 #include "engine/render/PresentSurface.h"
-#include "engine/render/ScreenMapping.h"
+#include "engine/input/ScreenMapping.h"
+#include "engine/sdl/WindowEventSink.h"
 
 struct SDL_Window;
-struct SDL_WindowEvent;
 
 namespace Engine {
 
 class Loop;
+class SdlEventPump;
 
 struct WindowOptions {
     int windowWidth = 540;
@@ -33,7 +35,7 @@ struct WindowOptions {
     std::string title = "Tintora";
 };
 
-class Window final : public IPresentSurface {
+class Window final : public IPresentSurface, public IWindowEventSink {
 public:
     // Null (logged) when SDL video, the window or the GL context can't be made.
     static std::unique_ptr<Window> Open(const WindowOptions& options);
@@ -43,7 +45,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     const WindowOptions& Options() const { return _options; }
-    // Window pixels <-> screen pixels, for the input layer; follows resizes.
+    // Window pixels -> screen pixels, for the event pump; updated in place on resizes.
     const ScreenMapping& Mapping() const { return _mapping; }
     // SDL's id of this window, to match events to it.
     uint32_t Id() const;
@@ -51,8 +53,13 @@ public:
 
     // Called by the SDL event pump with each window event: a resize updates the mapping, a
     // close asks the close handler to quit. Events of other windows are ignored.
-    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event) override;
+    // SDL_QUIT (the last window closed, or the system asks): the close handler too.
+    void HandleQuitRequest() override;
     void SetCloseRequestHandler(std::function<void()> handler) { _closeRequested = std::move(handler); }
+    // The pump sends this window its events and maps pointers through Mapping(), until the window
+    // goes (the pump must outlive it).
+    void ConnectPump(SdlEventPump& pump);
 
     int DrawableWidth() const override;
     int DrawableHeight() const override;
@@ -73,10 +80,13 @@ private:
     std::shared_ptr<GlRenderDevice> _device;
     ScreenMapping _mapping;
     std::function<void()> _closeRequested;
+    SdlEventPump* _pump = nullptr;
 };
 
 // Opens the window and makes its GL device the loop's render device (the loop's Screen takes the
-// screen size); closing the window quits the loop. Keep the window while the loop runs.
-std::unique_ptr<Window> OpenWindow(Loop& loop, const WindowOptions& options);
+// screen size); closing the window quits the loop. With a pump, the pump sends the window its
+// events and maps pointers through its mapping. Keep the window while the loop runs (declare it
+// after the loop and the pump, so that it goes first).
+std::unique_ptr<Window> OpenWindow(Loop& loop, const WindowOptions& options, SdlEventPump* pump = nullptr);
 
 }  // namespace Engine

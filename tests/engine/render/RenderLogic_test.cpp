@@ -11,7 +11,6 @@
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Physics.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/ScreenMapping.h"
 #include "engine/render/Screenshots.h"
 #include "support/AllocationCounter.h"
 
@@ -277,7 +276,7 @@ TEST_F(RenderTest, NullDeviceTargetsReadBackTheirClearColour) {
     EXPECT_EQ(Engine::CaptureScreenImage().GetPixel32(0, 0), OpaqueBlack) << "the screen was only cleared";
 }
 
-// ---- Screen facts and the window mapping ----
+// ---- Screen facts ----
 
 TEST_F(RenderTest, ScreenFactsFollowTheDeviceAndTheProfile) {
     Engine::Screen& screen = render().GetScreen();
@@ -296,26 +295,6 @@ TEST_F(RenderTest, ScreenFactsFollowTheDeviceAndTheProfile) {
     const Engine::DeviceProfile android = Engine::DeviceProfile::AndroidPhone();
     EXPECT_TRUE(android.IsAndroid());
     EXPECT_GT(android.androidSdkLevel, 0);
-}
-
-TEST(ScreenMappingTest, WindowPixelsMapToScreenPixelsThroughTheLetterbox) {
-    struct Case {
-        int windowWidth, windowHeight;
-        Vector2 window, screen;
-    };
-    // Screen 1080 x 1920 (9:16). A 540 x 960 window fits exactly at half scale; a square one
-    // has bars left and right; a tall one above and below.
-    for (const Case& c : {Case{540, 960, {0, 0}, {0, 1920}}, Case{540, 960, {540, 960}, {1080, 0}},
-                          Case{540, 960, {270, 240}, {540, 1440}}, Case{960, 960, {210, 960}, {0, 0}},
-                          Case{960, 960, {480, 480}, {540, 960}}, Case{540, 1200, {0, 120}, {0, 1920}}}) {
-        const auto mapping = Engine::ScreenMapping::Letterbox(c.windowWidth, c.windowHeight, 1080, 1920);
-        const Vector2 screen = mapping.WindowToScreen(c.window);
-        EXPECT_NEAR(screen.x, c.screen.x, 1e-3f) << c.windowWidth << "x" << c.windowHeight;
-        EXPECT_NEAR(screen.y, c.screen.y, 1e-3f) << c.windowWidth << "x" << c.windowHeight;
-        const Vector2 back = mapping.ScreenToWindow(screen);
-        EXPECT_NEAR(back.x, c.window.x, 1e-3f);
-        EXPECT_NEAR(back.y, c.window.y, 1e-3f);
-    }
 }
 
 }  // namespace

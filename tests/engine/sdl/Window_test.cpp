@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/Log.h"
+#include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/Window.h"
 #include "support/GlDrivers.h"
 #include "support/SteppedLoop.h"
@@ -19,7 +20,7 @@ protected:
         options.screenWidth = 108;
         options.screenHeight = 192;
         options.headless = true;
-        window = Engine::OpenWindow(frames.loop, options);
+        window = Engine::OpenWindow(frames.loop, options, &pump);
         if (!window) GTEST_SKIP() << "no OpenGL ES 3 context on the SDL offscreen video driver";
         TestSupport::KeepLoadedLibrariesResident();
     }
@@ -35,6 +36,7 @@ protected:
     }
 
     TestSupport::SteppedLoop frames;
+    Engine::SdlEventPump pump{frames.loop};
     Engine::WindowOptions options;
     std::unique_ptr<Engine::Window> window;
 };
@@ -52,7 +54,7 @@ TEST_F(WindowTest, AResizeMovesTheMappingAndACloseQuitsTheLoop) {
     const Engine::ScreenMapping& mapping = window->Mapping();
     EXPECT_EQ(mapping.scale, 5.0f);
     EXPECT_EQ(mapping.offsetX, 270.0f);
-    const Engine::Vector2 centre = mapping.WindowToScreen({540, 480});
+    const Engine::Vector2 centre = mapping.WindowToScreen(540, 480);
     EXPECT_EQ(centre.x, 54.0f);
     EXPECT_EQ(centre.y, 96.0f);
 
@@ -61,6 +63,30 @@ TEST_F(WindowTest, AResizeMovesTheMappingAndACloseQuitsTheLoop) {
     window->HandleWindowEvent(other);
     EXPECT_FALSE(frames.loop.QuitRequested()) << "another window's events are not ours";
     window->HandleWindowEvent(Event(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_TRUE(frames.loop.QuitRequested());
+}
+
+TEST_F(WindowTest, ThePumpDeliversResizesAndPointersThroughTheWindowsMapping) {
+    SDL_Event resize{};
+    resize.window = Event(SDL_WINDOWEVENT_SIZE_CHANGED, 1080, 960);
+    ASSERT_EQ(SDL_PushEvent(&resize), 1);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = window->Id();
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.state = SDL_PRESSED;
+    press.button.x = 270 + 54 * 5;
+    press.button.y = 480;
+    ASSERT_EQ(SDL_PushEvent(&press), 1);
+    frames.Step();
+    EXPECT_EQ(window->Mapping().offsetX, 270.0f);
+    ASSERT_EQ(frames.loop.UserInput().TouchCount(), 1);
+    EXPECT_EQ(frames.loop.UserInput().GetTouch(0).position, Engine::Vector2(54, 96));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    frames.Step();
     EXPECT_TRUE(frames.loop.QuitRequested());
 }
 

@@ -1,0 +1,39 @@
+// Start-up of the game to its main scene, headless, with the whole start-up table: the time
+// and the number of frames from building the loop to the main scene being active.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/GameApp.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/PersistentFolder.h"
+#include "engine/Resources.h"
+
+namespace {
+
+constexpr int64_t MaxFrames = 600;
+
+void BM_StartupToMainScene(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    const auto dataDir = std::filesystem::temp_directory_path() / "tintora-bench-startup";
+    Engine::PersistentFolder::Set(dataDir);
+    Engine::Resources::SetRoot(TINTORA_SOURCE_DIR "/assets");
+    Engine::SystemClock clock;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        Engine::Loop loop(clock);
+        Tintora::App::StartGame(loop);
+        frames = Tintora::App::RunUntilMainScene(loop, MaxFrames);
+        if (frames >= MaxFrames) state.SkipWithError("the main scene was not reached");
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    std::filesystem::remove_all(dataDir);
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartupToMainScene)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

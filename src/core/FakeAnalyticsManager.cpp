@@ -1,0 +1,16 @@
+#include "core/FakeAnalyticsManager.h"
+
+#include "engine/NumberText.h"
+
+namespace Tintora::Analytics {
+
+void FakeAnalyticsManager::LoadingStart() { _calls.emplace_back("LoadingStart"); }
+
+void FakeAnalyticsManager::LoadingStep(int stepNumber, int time) {
+    _calls.push_back("LoadingStep " + Engine::NumberText::FromInt64(stepNumber) + " " +
+                     Engine::NumberText::FromInt64(time));
+}
+
+void FakeAnalyticsManager::LoadingEnd(int time) { _calls.push_back("LoadingEnd " + Engine::NumberText::FromInt64(time)); }
+
+}  // namespace Tintora::Analytics

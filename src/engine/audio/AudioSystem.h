@@ -1,0 +1,103 @@
+#pragma once
+// The sound of a loop: the audio device, the voices playing on it, the master volume, the music
+// channel and the clips loaded from the assets folder. One AudioSystem belongs to the loop
+// (Loop::Audio()); it starts on a NullAudioDevice, and the app hands it the SDL device.
+//
+// Voices: the device has a fixed number. A new sound takes a free voice; when all are busy it
+// takes the voice of the oldest sound that does not loop (that sound stops). When every voice
+// plays a looping sound, the new sound is not played (warning). Every voice has an owner (its
+// AudioSource), so a source can stop, pause or change the volume of all its sounds at once.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Music.h"
+
+namespace Engine {
+
+// A sound started on a voice; it stops being valid when the sound ends or its voice is taken.
+struct VoiceHandle {
+    int voice = -1;
+    uint64_t serial = 0;
+};
+
+struct VoiceRequest {
+    std::shared_ptr<const AudioClip> clip;
+    const void* owner = nullptr;
+    float volume = 1.0f;       // the owner's volume (0 when muted)
+    float volumeScale = 1.0f;  // this sound's share of it
+    float pitch = 1.0f;
+    bool loop = false;
+};
+
+class AudioSystem final {
+public:
+    explicit AudioSystem(const Time& time);
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // Stops everything on the current device and plays on this one from now on; null goes back
+    // to a null device.
+    void UseDevice(std::unique_ptr<IAudioDevice> device);
+    IAudioDevice& Device() { return *_device; }
+    const IAudioDevice& Device() const { return *_device; }
+
+    // A WAV or Ogg Vorbis clip of the assets folder by its path without extension
+    // ("Sounds/Click" finds Sounds/Click.wav, then Sounds/Click.ogg); one instance per path.
+    // nullptr with an error log when there is none or it can't be read.
+    std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
+
+    float MasterVolume() const { return _masterVolume; }
+    // Clamped to 0..1; applies to every voice playing and to the music.
+    void SetMasterVolume(float volume);
+
+    Music& BackgroundMusic() { return _music; }
+
+    VoiceHandle Play(const VoiceRequest& request);
+    // Sounding and not paused.
+    bool IsPlaying(VoiceHandle handle) const;
+    void Stop(VoiceHandle handle);
+    void StopAllOf(const void* owner);
+    void PauseAllOf(const void* owner);
+    void ResumeAllOf(const void* owner);
+    // The owner's volume (0 when muted) for all its sounds, each times its own scale.
+    void SetVolumeOf(const void* owner, float volume);
+    int BusyVoiceCount() const;
+
+private:
+    struct Voice {
+        std::shared_ptr<const AudioClip> clip;  // kept while it may sound
+        const void* owner = nullptr;
+        uint64_t serial = 0;                    // start order, and the handle's check
+        float volume = 1.0f;
+        float volumeScale = 1.0f;
+        bool loop = false;
+        bool paused = false;
+    };
+
+    bool IsBusy(int voice) const;
+    int ChooseVoice(const AudioClip& clip);
+    Voice* Find(VoiceHandle handle);
+    const Voice* Find(VoiceHandle handle) const;
+    float FinalVolume(const Voice& voice) const { return voice.volume * voice.volumeScale * _masterVolume; }
+    template <class Action>
+    void ForEachVoiceOf(const void* owner, Action action);
+
+    const Time& _time;
+    std::unique_ptr<IAudioDevice> _device;
+    std::vector<Voice> _voices;
+    uint64_t _nextSerial = 1;
+    float _masterVolume = 1.0f;
+    Music _music{*this};
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clips;
+};
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#include "engine/ui/Clipping.h"
+
+#include "engine/ui/RectMath.h"
+
+namespace Engine::UI {
+
+Rect RectClipper::ClipRect() const { return WorldRect(GameObject()); }
+
+bool ClipRectFor(const SceneObject& object, Rect& clip) {
+    bool clipped = false;
+    for (const SceneObject* node = &object; node; node = node->Parent()) {
+        for (size_t i = 0; i < node->ComponentCount(); ++i) {
+            const auto* clipper = dynamic_cast<const RectClipper*>(node->ComponentAt(i));
+            if (!clipper || !clipper->IsActiveAndEnabled()) continue;
+            const Rect rect = clipper->ClipRect();
+            clip = clipped ? Intersect(clip, rect) : rect;
+            clipped = true;
+        }
+        if (IsRootCanvasObject(*node)) break;
+    }
+    return clipped;
+}
+
+}  // namespace Engine::UI

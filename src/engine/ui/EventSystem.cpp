@@ -1,0 +1,251 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UiMath.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Engine::UI {
+
+namespace {
+
+// Sibling indices from the scene root down to the object.
+std::vector<size_t> HierarchyPath(const SceneObject& object) {
+    std::vector<size_t> path;
+    for (const SceneObject* node = &object; node; node = node->Parent()) path.push_back(node->SiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// True when a is drawn after b: a later sibling, or a descendant.
+bool IsDrawnAfter(const SceneObject& a, const SceneObject& b) {
+    const std::vector<size_t> pathA = HierarchyPath(a), pathB = HierarchyPath(b);
+    return std::lexicographical_compare(pathB.begin(), pathB.end(), pathA.begin(), pathA.end());
+}
+
+}  // namespace
+
+EventSystem::EventSystem(const UiSystem& ui, const Time& time) : _ui(ui), _time(time) {}
+
+float EventSystem::PixelDragThreshold() const {
+    const float dpi = _ui.Screen().dpi;
+    return _baseDragThreshold * (dpi > 0.0f ? dpi / ReferenceDpi : 1.0f);
+}
+
+void EventSystem::AddRaycaster(GraphicRaycaster& raycaster) {
+    if (std::find(_raycasters.begin(), _raycasters.end(), &raycaster) == _raycasters.end()) {
+        _raycasters.push_back(&raycaster);
+    }
+}
+
+void EventSystem::RemoveRaycaster(GraphicRaycaster& raycaster) { std::erase(_raycasters, &raycaster); }
+
+void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const {
+    results.clear();
+    for (const GraphicRaycaster* raycaster : _raycasters) raycaster->Raycast(screenPosition, results);
+    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return IsDrawnAfter(*a.object, *b.object);
+    });
+}
+
+RaycastResult EventSystem::RaycastTopmost(Vector2 screenPosition) const {
+    std::vector<RaycastResult> results;
+    RaycastAll(screenPosition, results);
+    return results.empty() ? RaycastResult{} : results.front();
+}
+
+const PointerEventData* EventSystem::Pointer(int pointerId) const {
+    for (const auto& data : _pointers) {
+        if (data->pointerId == pointerId) return data.get();
+    }
+    return nullptr;
+}
+
+PointerEventData& EventSystem::PointerData(int pointerId) {
+    for (const auto& data : _pointers) {
+        if (data->pointerId == pointerId) return *data;
+    }
+    auto& added = _pointers.emplace_back(std::make_unique<PointerEventData>());
+    added->pointerId = pointerId;
+    return *added;
+}
+
+void EventSystem::ProcessPointer(int pointerId, PointerPhase phase, Vector2 screenPosition, PointerButton button) {
+    PointerEventData& data = PointerData(pointerId);
+    const bool pressed = data.pointerPress || data.rawPointerPress || data.pointerDrag;
+    data.delta = phase == PointerPhase::Began ? Vector2{} : screenPosition - data.position;
+    data.position = screenPosition;
+    data.pointerCurrentRaycast = RaycastTopmost(screenPosition);
+
+    switch (phase) {
+        case PointerPhase::Began:
+            if (pressed) Release(data, true);  // a lost release: end the old press first
+            data.button = button;
+            Press(data);
+            break;
+        case PointerPhase::Moved:
+        case PointerPhase::Stationary:
+            Move(data);
+            Drag(data);
+            break;
+        case PointerPhase::Ended:
+        case PointerPhase::Canceled:
+            Drag(data);
+            Release(data, phase == PointerPhase::Canceled);
+            break;
+    }
+}
+
+void EventSystem::Press(PointerEventData& data) {
+    using namespace ExecuteEvents;
+    data.eligibleForClick = true;
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.pressPosition = data.position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+    SceneObject* hit = data.pointerCurrentRaycast.object.Get();
+
+    DeselectIfSelectionChanged(hit);
+    UpdateEnter(data, hit);
+
+    data.ResetUsed();
+    SceneObject* newPress = ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&data](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+    if (!newPress) newPress = GetEventHandler<IPointerClickHandler>(hit);
+
+    const double now = _time.UnscaledTime();
+    const bool repeat = newPress && newPress == data.lastPress.Get() && now - data.clickTime < MultiClickSeconds;
+    data.clickCount = repeat ? data.clickCount + 1 : 1;
+    data.clickTime = now;
+    data.pointerPress = newPress;
+    data.rawPointerPress = hit;
+
+    SceneObject* dragTarget = GetEventHandler<IDragHandler>(hit);
+    data.pointerDrag = dragTarget;
+    data.ResetUsed();
+    Execute<IInitializePotentialDragHandler>(dragTarget, [&data](IInitializePotentialDragHandler& handler) {
+        handler.OnInitializePotentialDrag(data);
+    });
+}
+
+void EventSystem::Move(PointerEventData& data) {
+    // A finger only hovers while it touches.
+    if (data.rawPointerPress || data.pointerDrag) UpdateEnter(data, data.pointerCurrentRaycast.object.Get());
+}
+
+void EventSystem::Drag(PointerEventData& data) {
+    using namespace ExecuteEvents;
+    if (!data.pointerDrag || !data.IsPointerMoving()) return;
+    if (!data.dragging) {
+        const float threshold = PixelDragThreshold();
+        if (data.useDragThreshold && SqrMagnitude(data.pressPosition - data.position) < threshold * threshold) return;
+        data.ResetUsed();
+        Execute<IBeginDragHandler>(data.pointerDrag.Get(),
+                                   [&data](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
+        data.dragging = true;
+        // A drag is never a click.
+        data.eligibleForClick = false;
+        if (data.pointerPress && data.pointerPress != data.pointerDrag) {
+            data.ResetUsed();
+            Execute<IPointerUpHandler>(data.pointerPress.Get(),
+                                       [&data](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+            data.pointerPress.Reset();
+            data.rawPointerPress.Reset();
+        }
+    }
+    // The begin-drag handler may have handed the drag to another object.
+    data.ResetUsed();
+    Execute<IDragHandler>(data.pointerDrag.Get(), [&data](IDragHandler& handler) { handler.OnDrag(data); });
+}
+
+void EventSystem::Release(PointerEventData& data, bool canceled) {
+    using namespace ExecuteEvents;
+    data.ResetUsed();
+    SceneObject* pressed = data.pointerPress.Get();
+    Execute<IPointerUpHandler>(pressed, [&data](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+
+    SceneObject* clickHandler = GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.object.Get());
+    if (!canceled && pressed && pressed == clickHandler && data.eligibleForClick) {
+        data.ResetUsed();
+        Execute<IPointerClickHandler>(pressed, [&data](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+    }
+    if (data.dragging && data.pointerDrag) {
+        data.ResetUsed();
+        Execute<IEndDragHandler>(data.pointerDrag.Get(),
+                                 [&data](IEndDragHandler& handler) { handler.OnEndDrag(data); });
+    }
+    data.eligibleForClick = false;
+    data.dragging = false;
+    data.lastPress = pressed;
+    data.pointerPress.Reset();
+    data.rawPointerPress.Reset();
+    data.pointerDrag.Reset();
+    UpdateEnter(data, nullptr);
+}
+
+void EventSystem::UpdateEnter(PointerEventData& data, SceneObject* newEnter) {
+    using namespace ExecuteEvents;
+    SceneObject* oldEnter = data.pointerEnter.Get();
+    if (oldEnter == newEnter) return;
+    // The nearest object both chains share keeps the pointer: it gets neither exit nor enter.
+    SceneObject* common = nullptr;
+    for (SceneObject* a = oldEnter; a && !common; a = a->Parent()) {
+        for (SceneObject* b = newEnter; b; b = b->Parent()) {
+            if (a == b) {
+                common = a;
+                break;
+            }
+        }
+    }
+    std::vector<Ref<SceneObject>> exited, entered;
+    for (SceneObject* a = oldEnter; a && a != common; a = a->Parent()) exited.emplace_back(a);
+    for (SceneObject* b = newEnter; b && b != common; b = b->Parent()) entered.emplace_back(b);
+    data.pointerEnter = newEnter;
+    for (const auto& object : exited) {
+        Execute<IPointerExitHandler>(object.Get(), [&data](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
+    }
+    for (const auto& object : entered) {
+        Execute<IPointerEnterHandler>(object.Get(),
+                                      [&data](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
+    }
+}
+
+void EventSystem::ProcessScroll(Vector2 delta, Vector2 screenPosition) {
+    PointerEventData& data = PointerData(ScrollPointerId);
+    data.position = screenPosition;
+    data.delta = {};
+    data.scrollDelta = delta;
+    data.pointerCurrentRaycast = RaycastTopmost(screenPosition);
+    data.ResetUsed();
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.object.Get(),
+                                                    [&data](IScrollHandler& handler) { handler.OnScroll(data); });
+}
+
+void EventSystem::DeselectIfSelectionChanged(SceneObject* pressed) {
+    SceneObject* selectable = ExecuteEvents::GetEventHandler<ISelectHandler>(pressed);
+    if (selectable != _selected.Get()) SetSelected(nullptr);
+}
+
+void EventSystem::SetSelected(SceneObject* object) {
+    if (object == _selected.Get()) return;
+    SceneObject* previous = _selected.Get();
+    _selected = object;
+    ExecuteEvents::Execute<IDeselectHandler>(previous, [](IDeselectHandler& handler) { handler.OnDeselect(); });
+    // The deselect handler may have selected something else.
+    if (_selected.Get() != object) return;
+    ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& handler) { handler.OnSelect(); });
+}
+
+void EventSystem::ProcessTextInput(std::string_view utf8) {
+    ExecuteEvents::Execute<ITextInputHandler>(_selected.Get(),
+                                              [utf8](ITextInputHandler& handler) { handler.OnTextInput(utf8); });
+}
+
+void EventSystem::ProcessEditKey(EditKey key) {
+    ExecuteEvents::Execute<ITextInputHandler>(_selected.Get(), [key](ITextInputHandler& handler) { handler.OnEditKey(key); });
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,27 @@
+#pragma once
+// Shared by the core tests: each test is a run of its own, so the locator, the loader's and the
+// entry point's run flags and the events manager start empty.
+
+#include <gtest/gtest.h>
+
+#include "core/EventsManager.h"
+#include "core/Loader.h"
+#include "core/ProjectEntryPoint.h"
+#include "core/ServiceLocator.h"
+
+namespace CoreTests {
+
+inline void StartNewRun() {
+    Tintora::Core::ServiceLocator::ResetForNewRun();
+    Tintora::Loading::Loader::ResetForNewRun();
+    Tintora::Loading::ProjectEntryPoint::ResetForNewRun();
+    Tintora::Core::EventsManager::Instance().UnSubscribeAll();
+}
+
+class CoreTest : public ::testing::Test {
+protected:
+    CoreTest() { StartNewRun(); }
+    ~CoreTest() override { StartNewRun(); }
+};
+
+}  // namespace CoreTests
