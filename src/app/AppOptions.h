@@ -5,14 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/Rect.h"
+
 namespace Tintora::App {
 
 struct AppOptions {
+    static constexpr int DefaultWindowWidth = 540;
+    static constexpr int DefaultWindowHeight = 960;
+
     bool headless = false;
-    // Frames to run before exiting; 0 runs until the game quits.
+    // Frames to run before exiting; 0 runs until the window closes (headless: until the main
+    // scene is up).
     long frames = 0;
-    std::string dataDir;    // persistent folder; empty: the default location
-    std::string assetsDir;  // built-in asset folder; empty: "assets" in the working directory
+    std::string dataDir;            // persistent folder; empty: the default location
+    std::string assetsDir;          // built-in asset folder; empty: "assets" in the working directory
+    std::string generatedAssetsDir; // assets made by the build (fonts, UI atlas); set by main
+    int windowWidth = DefaultWindowWidth;
+    int windowHeight = DefaultWindowHeight;
+    std::string screenshotPath;     // written after the last frame; the run then exits
+    std::optional<Engine::Rect> safeArea;  // in screen pixels, y-up
 };
 
 struct ParsedOptions {

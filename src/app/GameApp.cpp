@@ -13,6 +13,12 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Screenshots.h"
+#include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/Window.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Tintora::App {
 namespace {
@@ -31,13 +37,58 @@ bool MainSceneIsActive(Engine::Loop& loop) {
     return loop.Scenes().ActiveScene().BuildIndex() == Engine::SceneManager::MainSceneIndex;
 }
 
-void RunFrames(const AppOptions& options, Engine::Loop& loop) {
+// A window when asked for one; where no display can show it, the same game offscreen. Null
+// only when no GL context can be made at all: the game then runs on the null device.
+std::unique_ptr<Engine::Window> OpenGameWindow(const AppOptions& options, Engine::Loop& loop,
+                                               Engine::SdlEventPump& pump) {
+    Engine::WindowOptions windowOptions;
+    windowOptions.windowWidth = options.windowWidth;
+    windowOptions.windowHeight = options.windowHeight;
+    windowOptions.headless = options.headless;
+    auto window = Engine::OpenWindow(loop, windowOptions, &pump);
+    if (!window && !options.headless) {
+        Engine::Log::Warning("GameApp: can't open a window, running headless");
+        windowOptions.headless = true;
+        window = Engine::OpenWindow(loop, windowOptions, &pump);
+    }
+    if (!window) Engine::Log::Error("GameApp: no render device, running without drawing");
+    return window;
+}
+
+void ConfigureScreen(const AppOptions& options, Engine::Loop& loop) {
+    Engine::Screen& screen = loop.Render().GetScreen();
+    if (options.safeArea) screen.SetSafeArea(*options.safeArea);
+    loop.Ui().SetScreenProvider([&screen] {
+        return Engine::UI::ScreenMetrics{{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())},
+                                         screen.Dpi()};
+    });
+}
+
+void RegisterFonts(const AppOptions& options, Engine::Loop& loop) {
+    if (options.generatedAssetsDir.empty()) return;
+    loop.Fonts().RegisterStandardFonts(std::filesystem::path(options.generatedAssetsDir) / "Fonts");
+}
+
+void RunFrames(const AppOptions& options, Engine::Loop& loop, bool windowShown) {
     if (options.frames > 0) {
         loop.Run(options.frames);
         return;
     }
     RunUntilMainScene(loop, MaxFramesToReachMainScene);
-    if (!MainSceneIsActive(loop)) Engine::Log::Error("GameApp: the main scene was not reached");
+    if (!MainSceneIsActive(loop)) {
+        Engine::Log::Error("GameApp: the main scene was not reached");
+        return;
+    }
+    // A shown window runs until the player closes it; headless runs end here, and so does a
+    // run that only makes a screenshot.
+    if (windowShown && options.screenshotPath.empty()) loop.Run();
+}
+
+bool WriteScreenshot(const AppOptions& options) {
+    if (options.screenshotPath.empty()) return true;
+    auto saved = Engine::SaveScreenshotPng(options.screenshotPath);
+    if (saved.ok) Engine::Log::Info("GameApp: screenshot written to " + options.screenshotPath);
+    return saved.ok;
 }
 
 }  // namespace
@@ -67,10 +118,16 @@ int RunGame(const AppOptions& options, Engine::IClock& clock) {
     int exitCode = 0;
     {
         Engine::Loop loop(clock);
+        Engine::SdlEventPump pump(loop);
+        auto window = OpenGameWindow(options, loop, pump);
+        ConfigureScreen(options, loop);
+        RegisterFonts(options, loop);
         StartGame(loop);
-        RunFrames(options, loop);
+        RunFrames(options, loop, window && !window->IsHeadless());
+        if (!WriteScreenshot(options)) exitCode = 1;
         loop.Quit();
-        if (!MainSceneIsActive(loop)) exitCode = 1;
+        // A run bounded by --frames may end before the main scene; one that runs until it must reach it.
+        if (options.frames == 0 && !MainSceneIsActive(loop)) exitCode = 1;
         Engine::Log::Info("GameApp: quit after " + Engine::NumberText::FromInt64(loop.FrameTime().FrameCount()) +
                           " frames");
     }

@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tintora: %s\n%s\n", parsed.error.c_str(), Tintora::App::AppUsage());
         return 2;
     }
+    Tintora::App::AppOptions options = *parsed.options;
+    options.generatedAssetsDir = TINTORA_BUILD_ASSETS_DIR;
     Engine::SystemClock clock;
-    return Tintora::App::RunGame(*parsed.options, clock);
+    return Tintora::App::RunGame(options, clock);
 }

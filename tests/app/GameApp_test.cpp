@@ -4,10 +4,32 @@
 #include "app/GameApp.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
+#include "engine/ImageCodecs.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/sdl/Window.h"
+#include "support/GlDrivers.h"
 #include "support/TestPaths.h"
 
 using namespace Tintora::App;
+
+namespace {
+
+// The game opens a GL context; the driver libraries must stay loaded for LeakSanitizer to see
+// their exit-time frees, so load them once up front and pin them.
+class GameApp : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Engine::SteppedClock clock;
+        Engine::Loop loop(clock);
+        Engine::WindowOptions options;
+        options.headless = true;
+        auto window = Engine::OpenWindow(loop, options);
+        if (window) TestSupport::KeepLoadedLibrariesResident();
+    }
+};
+
+}  // namespace
 
 TEST(AppOptions, ParsesTheGameFlagsAndRefusesBadOnes) {
     auto parsed = ParseAppOptions({"--headless", "--frames", "10", "--data-dir", "/tmp/x"});
@@ -15,6 +37,13 @@ TEST(AppOptions, ParsesTheGameFlagsAndRefusesBadOnes) {
     EXPECT_TRUE(parsed.options->headless);
     EXPECT_EQ(parsed.options->frames, 10);
     EXPECT_EQ(parsed.options->dataDir, "/tmp/x");
+
+    auto window = ParseAppOptions({"--window", "720x1280", "--safe-area", "0,80,1080,1760", "--screenshot", "a.png"});
+    ASSERT_TRUE(window.options);
+    EXPECT_EQ(window.options->windowWidth, 720);
+    EXPECT_EQ(window.options->windowHeight, 1280);
+    EXPECT_EQ(window.options->safeArea, (Engine::Rect{0, 80, 1080, 1760}));
+    EXPECT_EQ(window.options->screenshotPath, "a.png");
 
     struct Case {
         std::vector<std::string> arguments;
@@ -25,6 +54,9 @@ TEST(AppOptions, ParsesTheGameFlagsAndRefusesBadOnes) {
         {{"--frames", "ten"}, "--frames needs a whole number of frames, got 'ten'"},
         {{"--frames", "-3"}, "--frames needs a whole number of frames, got '-3'"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--window", "540"}, "--window needs WIDTHxHEIGHT, got '540'"},
+        {{"--window", "0x960"}, "--window needs WIDTHxHEIGHT, got '0x960'"},
+        {{"--safe-area", "0,80,1080"}, "--safe-area needs x,y,width,height in screen pixels, got '0,80,1080'"},
     };
     for (const auto& c : cases) {
         auto bad = ParseAppOptions(c.arguments);
@@ -33,7 +65,7 @@ TEST(AppOptions, ParsesTheGameFlagsAndRefusesBadOnes) {
     }
 }
 
-TEST(GameApp, HeadlessRunReachesTheMainSceneAndWritesItsLogInTheDataFolder) {
+TEST_F(GameApp, HeadlessRunReachesTheMainSceneAndWritesItsLogInTheDataFolder) {
     TestSupport::TempDir dir;
     Engine::SteppedClock clock;
     Engine::LogCapture log;
@@ -49,4 +81,21 @@ TEST(GameApp, HeadlessRunReachesTheMainSceneAndWritesItsLogInTheDataFolder) {
     auto text = Engine::Files::ReadText(dir / LogFileName);
     ASSERT_TRUE(text.ok);
     EXPECT_NE(text.value.find("Loader load next scene"), std::string::npos);
+}
+
+TEST_F(GameApp, ScreenshotRunWritesAPhoneSizedPng) {
+    TestSupport::TempDir dir;
+    Engine::SteppedClock clock;
+    AppOptions options;
+    options.headless = true;
+    options.frames = 3;
+    options.dataDir = dir.Path().string();
+    options.assetsDir = TINTORA_ASSETS_DIR;
+    options.screenshotPath = (dir / "frame.png").string();
+
+    EXPECT_EQ(RunGame(options, clock), 0);
+    auto png = Engine::LoadImageFile(dir / "frame.png");
+    ASSERT_TRUE(png.ok) << png.error;
+    EXPECT_EQ(png.image.Width(), 1080);
+    EXPECT_EQ(png.image.Height(), 1920);
 }
