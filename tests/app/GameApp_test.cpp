@@ -29,6 +29,15 @@ protected:
     }
 };
 
+AppOptions HeadlessOptions(const TestSupport::TempDir& dir, long frames) {
+    AppOptions options;
+    options.headless = true;
+    options.frames = frames;
+    options.dataDir = dir.Path().string();
+    options.assetsDir = TINTORA_ASSETS_DIR;
+    return options;
+}
+
 }  // namespace
 
 TEST(AppOptions, ParsesTheGameFlagsAndRefusesBadOnes) {
@@ -69,11 +78,7 @@ TEST_F(GameApp, HeadlessRunReachesTheMainSceneAndWritesItsLogInTheDataFolder) {
     TestSupport::TempDir dir;
     Engine::SteppedClock clock;
     Engine::LogCapture log;
-    AppOptions options;
-    options.headless = true;
-    options.frames = 10;
-    options.dataDir = dir.Path().string();
-    options.assetsDir = TINTORA_ASSETS_DIR;
+    AppOptions options = HeadlessOptions(dir, 10);
 
     EXPECT_EQ(RunGame(options, clock), 0);
     EXPECT_TRUE(log.Contains("Loader load next scene"));
@@ -86,11 +91,7 @@ TEST_F(GameApp, HeadlessRunReachesTheMainSceneAndWritesItsLogInTheDataFolder) {
 TEST_F(GameApp, ScreenshotRunWritesAPhoneSizedPng) {
     TestSupport::TempDir dir;
     Engine::SteppedClock clock;
-    AppOptions options;
-    options.headless = true;
-    options.frames = 3;
-    options.dataDir = dir.Path().string();
-    options.assetsDir = TINTORA_ASSETS_DIR;
+    AppOptions options = HeadlessOptions(dir, 3);
     options.screenshotPath = (dir / "frame.png").string();
 
     EXPECT_EQ(RunGame(options, clock), 0);
