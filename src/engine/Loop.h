@@ -6,7 +6,7 @@
 //   pending Start calls
 //   Update calls, due timed calls, hooks(Update)
 //   routines resumed, prefab instantiations completed, hooks(Resume): the main-thread queue
-//     drained and waiting tasks resumed
+//     drained, waiting tasks resumed and atlas loads (Atlases()) completed
 //   hooks(Tweens)
 //   LateUpdate calls, hooks(LateUpdate)
 //   hooks(WebCompletions): finished web requests delivered
