@@ -30,11 +30,13 @@ Loop::Loop(IClock& clock)
     _hooks.Add(FramePhase::Render, &_ui);  // canvases fitted before the render pass draws
     _hooks.Add(FramePhase::Render, &_render);
     _hooks.Add(FramePhase::Tweens, &_tweens);
+    _hooks.Add(FramePhase::Resume, &_atlases);
 }
 
 Loop::~Loop() {
     // Objects go while every service they may call in OnDisable / OnDestroy still stands.
     _scenes.UnloadAll();
+    _hooks.RemoveAll(&_atlases);
     _hooks.RemoveAll(&_render);
     _hooks.RemoveAll(&_tweens);
     _hooks.RemoveAll(&_ui);

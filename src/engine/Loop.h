@@ -6,7 +6,7 @@
 //   pending Start calls
 //   Update calls, due timed calls, hooks(Update)
 //   routines resumed, prefab instantiations completed, hooks(Resume): the main-thread queue
-//     drained and waiting tasks resumed
+//     drained, waiting tasks resumed and atlas loads (Atlases()) completed
 //   hooks(Tweens)
 //   LateUpdate calls, hooks(LateUpdate)
 //   hooks(WebCompletions): finished web requests delivered
@@ -32,6 +32,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/tween/TweenManager.h"
@@ -68,6 +69,7 @@ public:
     FontLibrary& Fonts() { return _fonts; }
     GlyphCache& Glyphs() { return _glyphs; }
     RenderService& Render() { return _render; }
+    SpriteAtlases& Atlases() { return _atlases; }
 
     void RunFrame();
     // Runs frames until Quit or maxFrames. With the system clock it paces frames to the target
@@ -96,6 +98,7 @@ private:
     FontLibrary _fonts;
     GlyphCache _glyphs{_fonts};
     RenderService _render;
+    SpriteAtlases _atlases;
     ComponentLists _lists;
     RoutineScheduler _routines;
     TimedCalls _timers;

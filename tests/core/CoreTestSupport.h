@@ -1,13 +1,15 @@
 #pragma once
 // Shared by the core tests: each test is a run of its own, so the locator, the loader's and the
-// entry point's run flags and the events manager start empty.
+// entry point's run flags, the events manager, the screen utility and the touch lock start empty.
 
 #include <gtest/gtest.h>
 
 #include "core/EventsManager.h"
 #include "core/Loader.h"
 #include "core/ProjectEntryPoint.h"
+#include "core/ScreenUtility.h"
 #include "core/ServiceLocator.h"
+#include "core/UITouchBlockerHandler.h"
 
 namespace CoreTests {
 
@@ -16,6 +18,8 @@ inline void StartNewRun() {
     Tintora::Loading::Loader::ResetForNewRun();
     Tintora::Loading::ProjectEntryPoint::ResetForNewRun();
     Tintora::Core::EventsManager::Instance().UnSubscribeAll();
+    Tintora::Core::ScreenUtility::ResetForNewRun();
+    Tintora::Core::UITouchBlockerHandler::ResetForNewRun();
 }
 
 class CoreTest : public ::testing::Test {

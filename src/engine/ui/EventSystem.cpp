@@ -57,6 +57,10 @@ RaycastResult EventSystem::RaycastTopmost(Vector2 screenPosition) const {
     return results.empty() ? RaycastResult{} : results.front();
 }
 
+RaycastResult EventSystem::TopmostUnlessBlocked(Vector2 screenPosition) const {
+    return _touchBlocked ? RaycastResult{} : RaycastTopmost(screenPosition);
+}
+
 const PointerEventData* EventSystem::Pointer(int pointerId) const {
     for (const auto& data : _pointers) {
         if (data->pointerId == pointerId) return data.get();
@@ -78,7 +82,7 @@ void EventSystem::ProcessPointer(int pointerId, PointerPhase phase, Vector2 scre
     const bool pressed = data.pointerPress || data.rawPointerPress || data.pointerDrag;
     data.delta = phase == PointerPhase::Began ? Vector2{} : screenPosition - data.position;
     data.position = screenPosition;
-    data.pointerCurrentRaycast = RaycastTopmost(screenPosition);
+    data.pointerCurrentRaycast = TopmostUnlessBlocked(screenPosition);
 
     switch (phase) {
         case PointerPhase::Began:
@@ -218,7 +222,7 @@ void EventSystem::ProcessScroll(Vector2 delta, Vector2 screenPosition) {
     data.position = screenPosition;
     data.delta = {};
     data.scrollDelta = delta;
-    data.pointerCurrentRaycast = RaycastTopmost(screenPosition);
+    data.pointerCurrentRaycast = TopmostUnlessBlocked(screenPosition);
     data.ResetUsed();
     ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.object.Get(),
                                                     [&data](IScrollHandler& handler) { handler.OnScroll(data); });

@@ -49,6 +49,11 @@ public:
     float PixelDragThreshold() const;
     void SetBaseDragThreshold(float pixels) { _baseDragThreshold = pixels; }
 
+    // While blocked, pointer and wheel events find no object under the pointer, as if a
+    // full-screen overlay covered the UI; a press made before still gets its release.
+    void SetTouchBlocked(bool blocked) { _touchBlocked = blocked; }
+    bool TouchBlocked() const { return _touchBlocked; }
+
     // Every raycast target under the point, topmost first.
     void RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const;
     RaycastResult RaycastTopmost(Vector2 screenPosition) const;
@@ -65,6 +70,7 @@ public:
     void RemoveRaycaster(GraphicRaycaster& raycaster);
 
 private:
+    RaycastResult TopmostUnlessBlocked(Vector2 screenPosition) const;
     PointerEventData& PointerData(int pointerId);
     void Press(PointerEventData& data);
     void Release(PointerEventData& data, bool canceled);
@@ -79,6 +85,7 @@ private:
     std::vector<std::unique_ptr<PointerEventData>> _pointers;
     Ref<SceneObject> _selected;
     float _baseDragThreshold = BaseDragThresholdPixels;
+    bool _touchBlocked = false;
 };
 
 }  // namespace Engine::UI

@@ -190,3 +190,22 @@ TEST_F(EventSystemTest, MasksClipRaycastsToTheirRect) {
     EXPECT_EQ(ui.Hit({350, 150}), &leaf);
     EXPECT_FALSE(below.GetComponent<Graphic>()->ClipRect(clip));
 }
+
+TEST_F(EventSystemTest, WhileTouchIsBlockedPressesReachNothingAndAnEarlierPressStillEnds) {
+    ui.Box("Button", {100, 100, 200, 100}).AddComponent<PressLog>(lines);
+    EventSystem& events = ui.frames.loop.Ui().Events();
+
+    events.SetTouchBlocked(true);
+    ui.Click({150, 150});
+    EXPECT_THAT(Take(), ElementsAre());
+
+    events.SetTouchBlocked(false);
+    ui.Press({150, 150});
+    events.SetTouchBlocked(true);
+    ui.Release({150, 150});
+    EXPECT_THAT(Take(), ElementsAre("Button.Down", "Button.Up"));
+
+    events.SetTouchBlocked(false);
+    ui.Click({150, 150});
+    EXPECT_THAT(Take(), ElementsAre("Button.Down", "Button.Up", "Button.Click"));
+}
