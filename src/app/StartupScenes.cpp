@@ -3,6 +3,8 @@
 #include "core/Loader.h"
 #include "core/LoaderWait.h"
 #include "core/ProjectEntryPoint.h"
+#include "core/ScreenUtility.h"
+#include "core/SpriteAtlasLateBindingService.h"
 #include "engine/Loop.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -42,6 +44,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 };
 
 constexpr LoaderChild LoaderChildren[] = {
+    ServicesObject<Core::ScreenUtility>("ScreenUtility"),
+    ServicesObject<Core::SpriteAtlasLateBindingService>("SpriteAtlasLateBindingService"),
     Wait("LoaderWait"),
 };
 
