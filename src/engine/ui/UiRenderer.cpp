@@ -159,7 +159,7 @@ void UiRenderer::AddGraphic(Graphic& graphic) {
     const Engine::Material* material = graphic.Material();
     for (const MeshRun& run : mesh.runs) {
         const Texture* texture = run.atlasPage >= 0 ? PageTexture(run.atlasPage) : run.texture;
-        const size_t first = _vertices.size();
+        const size_t first = _staged.size();
         float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
         const size_t end = (run.firstQuad + run.quadCount) * size_t{4};
         for (size_t v = run.firstQuad * size_t{4}; v < end; ++v) {
@@ -167,26 +167,61 @@ void UiRenderer::AddGraphic(Graphic& graphic) {
             const Vector2 at = toScreen.Apply({local.position.x, local.position.y});
             minX = std::min(minX, at.x), maxX = std::max(maxX, at.x);
             minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
-            _vertices.push_back({{at.x, at.y, 0.0f}, local.uv, Multiply(local.color, color)});
+            _staged.push_back({{at.x, at.y, 0.0f}, local.uv, Multiply(local.color, color)});
         }
-        if (!Overlaps({minX, minY, maxX - minX, maxY - minY}, clip)) {
-            _vertices.resize(first);
+        // Clipped to what is drawn, so that runs hidden by a mask do not count as overlapping.
+        const float x0 = std::max(minX, clip.x), y0 = std::max(minY, clip.y);
+        const float x1 = std::min(maxX, clip.x + clip.width), y1 = std::min(maxY, clip.y + clip.height);
+        if (x1 <= x0 || y1 <= y0) {
+            _staged.resize(first);
             continue;
         }
-        if (!_batches.empty()) {
-            Batch& last = _batches.back();
-            if (last.material == material && last.texture == texture && last.scissor == scissor) {
-                last.quadCount += run.quadCount;
-                continue;
-            }
-        }
-        _batches.push_back({material, texture, scissor, static_cast<uint32_t>(first), run.quadCount});
+        AddItem(KeyIndex({material, texture, scissor}), {x0, y0, x1 - x0, y1 - y0}, static_cast<uint32_t>(first),
+                run.quadCount);
     }
+}
+
+uint32_t UiRenderer::KeyIndex(const BatchKey& key) {
+    for (size_t i = _keys.size(); i-- > 0;) {
+        if (_keys[i] == key) return static_cast<uint32_t>(i);
+    }
+    _keys.push_back(key);
+    return static_cast<uint32_t>(_keys.size() - 1);
+}
+
+void UiRenderer::AddItem(uint32_t key, Rect bounds, uint32_t firstVertex, uint32_t quadCount) {
+    uint32_t depth = 0;
+    for (const Item& below : _items) {
+        if (below.depth + 1 <= depth || !Overlaps(below.bounds, bounds)) continue;
+        depth = std::max(depth, below.depth + (below.key == key ? 0u : 1u));
+    }
+    _items.push_back({key, bounds, firstVertex, quadCount, depth, static_cast<uint32_t>(_items.size())});
+}
+
+void UiRenderer::FlushCanvas() {
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
+        if (a.key != b.key) return a.key < b.key;
+        return a.order < b.order;
+    });
+    for (const Item& item : _items) {
+        const uint32_t first = static_cast<uint32_t>(_vertices.size());
+        const auto from = _staged.begin() + item.firstVertex;
+        _vertices.insert(_vertices.end(), from, from + item.quadCount * 4);
+        if (!_batches.empty() && _batches.back().key == item.key) {
+            _batches.back().quadCount += item.quadCount;
+        } else {
+            _batches.push_back({item.key, first, item.quadCount});
+        }
+    }
+    _items.clear();
+    _staged.clear();
 }
 
 void UiRenderer::DrawOverlay(IRenderDevice& device) {
     _vertices.clear();
     _batches.clear();
+    _keys.clear();
     _lastDrawCalls = 0;
     const TargetSize target = device.ScreenSize();
     _uiScreen = _ui.Screen().size;
@@ -194,7 +229,10 @@ void UiRenderer::DrawOverlay(IRenderDevice& device) {
     _toTarget = {static_cast<float>(target.width) / _uiScreen.x, static_cast<float>(target.height) / _uiScreen.y};
 
     CollectCanvases();
-    for (const Canvas* canvas : _canvasOrder) DrawTree(canvas->GameObject(), *canvas);
+    for (const Canvas* canvas : _canvasOrder) {
+        DrawTree(canvas->GameObject(), *canvas);
+        FlushCanvas();
+    }
     if (_batches.empty()) return;
 
     UploadAtlasPages(device);
@@ -204,15 +242,16 @@ void UiRenderer::DrawOverlay(IRenderDevice& device) {
 
     const Matrix4 projection = Matrix4::Orthographic(0.0f, _uiScreen.x, 0.0f, _uiScreen.y);
     for (const Batch& batch : _batches) {
+        const BatchKey& key = _keys[batch.key];
         DrawCall call;
-        call.program = batch.material->ProgramOn(device);
-        call.material = batch.material;
-        call.mainTexture = batch.texture;
+        call.program = key.material->ProgramOn(device);
+        call.material = key.material;
+        call.mainTexture = key.texture;
         call.vertices = std::span<const Vertex>(_vertices).subspan(batch.firstVertex, batch.quadCount * size_t{4});
         call.indices = std::span<const uint32_t>(_indices).first(batch.quadCount * size_t{6});
         call.modelViewProjection = projection;
-        call.blend = batch.material->Blend();
-        call.scissor = batch.scissor;
+        call.blend = key.material->Blend();
+        call.scissor = key.scissor;
         device.Draw(call);
         ++_lastDrawCalls;
     }
