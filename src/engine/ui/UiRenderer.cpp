@@ -6,6 +6,7 @@
 #include "engine/render/Shader.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMath.h"
@@ -25,12 +26,6 @@ Color32 Multiply(Color32 vertex, Color tint) {
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-// A graphic the mask above hides: a Mask that does not show its own graphic.
-bool IsHiddenMaskGraphic(const SceneObject& object) {
-    const Mask* mask = object.GetComponent<Mask>();
-    return mask && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic();
 }
 
 }  // namespace
@@ -117,11 +112,41 @@ void UiRenderer::CollectCanvases() {
     }
 }
 
-void UiRenderer::DrawTree(const SceneObject& object, const Canvas& canvas) {
-    if (!object.ActiveInHierarchy()) return;
-    if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->IsActiveAndEnabled()) {
-        if (!IsHiddenMaskGraphic(object)) AddGraphic(*graphic);
+UiRenderer::TreeState UiRenderer::StateAbove(const SceneObject& canvasObject) {
+    TreeState state;
+    if (const SceneObject* parent = canvasObject.Parent(); parent && !IsRootCanvasObject(canvasObject)) {
+        state.parentToScreen = LocalToWorldMatrix(*parent);
+        state.alpha = CanvasGroup::CombinedState(*parent).alpha;
+        state.clipped = ClipRectFor(*parent, state.clip);
     }
+    return state;
+}
+
+void UiRenderer::DrawTree(const SceneObject& object, const Canvas& canvas, TreeState state) {
+    if (!object.ActiveInHierarchy()) return;
+    const Affine2D toScreen = IsRootCanvasObject(object) ? LocalToWorldMatrix(object)
+                                                         : state.parentToScreen * LocalToParentMatrix(object);
+    Graphic* graphic = nullptr;
+    bool hideGraphic = false;
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.ComponentAt(i);
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* found = dynamic_cast<Graphic*>(component)) {
+            if (!graphic) graphic = found;
+        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+            // Groups above one that ignores its parents no longer count.
+            state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
+        } else if (const auto* clipper = dynamic_cast<const RectClipper*>(component)) {
+            const Rect rect = clipper->ClipRect();
+            state.clip = state.clipped ? Intersect(state.clip, rect) : rect;
+            state.clipped = true;
+            if (const auto* mask = dynamic_cast<const Mask*>(clipper); mask && !mask->ShowMaskGraphic()) {
+                hideGraphic = true;
+            }
+        }
+    }
+    if (graphic && !hideGraphic) AddGraphic(*graphic, state, toScreen);
+    state.parentToScreen = toScreen;
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         const SceneObject& child = *object.Child(i);
         // A nested canvas with its own sorting draws in its own turn.
@@ -129,20 +154,22 @@ void UiRenderer::DrawTree(const SceneObject& object, const Canvas& canvas) {
             nested && nested != &canvas && nested->IsActiveAndEnabled() && nested->OverrideSorting()) {
             continue;
         }
-        DrawTree(child, canvas);
+        DrawTree(child, canvas, state);
     }
 }
 
-void UiRenderer::AddGraphic(Graphic& graphic) {
+void UiRenderer::AddGraphic(Graphic& graphic, const TreeState& state, const Affine2D& toScreen) {
     graphic.PrepareMesh();
     const GraphicMesh& mesh = graphic.Mesh();
     if (mesh.runs.empty()) return;
-    const Color color = graphic.DrawColor();
+    Color color = graphic.GetColor() * graphic.TintColor();
+    color.a *= state.alpha;
     if (color.a <= 0.0f) return;
 
     Rect clip{0.0f, 0.0f, _uiScreen.x, _uiScreen.y};
     std::optional<RectInt> scissor;
-    if (Rect maskClip; graphic.ClipRect(maskClip)) {
+    if (state.clipped) {
+        const Rect maskClip = state.clip;
         const float x0 = std::max(clip.x, maskClip.x), y0 = std::max(clip.y, maskClip.y);
         const float x1 = std::min(clip.x + clip.width, maskClip.x + maskClip.width);
         const float y1 = std::min(clip.y + clip.height, maskClip.y + maskClip.height);
@@ -155,7 +182,6 @@ void UiRenderer::AddGraphic(Graphic& graphic) {
         scissor = RectInt{left, bottom, right - left, top - bottom};
     }
 
-    const Affine2D toScreen = LocalToWorldMatrix(graphic.GameObject());
     const Engine::Material* material = graphic.Material();
     for (const MeshRun& run : mesh.runs) {
         const Texture* texture = run.atlasPage >= 0 ? PageTexture(run.atlasPage) : run.texture;
@@ -230,7 +256,7 @@ void UiRenderer::DrawOverlay(IRenderDevice& device) {
 
     CollectCanvases();
     for (const Canvas* canvas : _canvasOrder) {
-        DrawTree(canvas->GameObject(), *canvas);
+        DrawTree(canvas->GameObject(), *canvas, StateAbove(canvas->GameObject()));
         FlushCanvas();
     }
     if (_batches.empty()) return;

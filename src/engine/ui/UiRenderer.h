@@ -25,6 +25,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiMath.h"
 
 namespace Engine {
 class GlyphAtlas;
@@ -93,9 +94,20 @@ private:
         uint32_t quadCount;
     };
 
+    // What the objects above pass down while walking a canvas: the placement on the screen, the
+    // canvas groups' alpha and the masks' clip rectangle.
+    struct TreeState {
+        Affine2D parentToScreen;
+        float alpha = 1.0f;
+        bool clipped = false;
+        Rect clip;
+    };
+
     void CollectCanvases();
-    void DrawTree(const SceneObject& object, const Canvas& canvas);
-    void AddGraphic(Graphic& graphic);
+    // The state above a canvas's object (a nested canvas drawn in its own turn).
+    static TreeState StateAbove(const SceneObject& canvasObject);
+    void DrawTree(const SceneObject& object, const Canvas& canvas, TreeState state);
+    void AddGraphic(Graphic& graphic, const TreeState& state, const Affine2D& toScreen);
     uint32_t KeyIndex(const BatchKey& key);
     void AddItem(uint32_t key, Rect bounds, uint32_t firstVertex, uint32_t quadCount);
     // Sorts the canvas's items by depth and key and appends their batches.
