@@ -85,6 +85,25 @@ TEST_F(UiDrawTest, AMaskClipsItsChildren) {
     const InkCount ink = CountInk(Draw(), {50, 50, 80, 40});
     EXPECT_EQ(ink.inside, 80 * 40);
     EXPECT_EQ(ink.outside, 0);
+
+    // Nested masks intersect; a Mask that hides its graphic still clips.
+    UI::Image& frame = AddImage(viewport, {10, 10, 40, 40}, Color::Blue());
+    frame.GameObject().AddComponent<Mask>().SetShowMaskGraphic(false);
+    AddImage(frame.GameObject(), {0, 0, 100, 100}, Color::Green());
+    const Engine::Image screen = Draw();
+    EXPECT_EQ(screen.GetPixel32(70, 70), (Color32{0, 255, 0, 255}));  // inside both
+    EXPECT_EQ(screen.GetPixel32(100, 70), Red);                       // the frame's clip ends at x = 100
+    EXPECT_EQ(screen.GetPixel32(75, 95), Black);                      // above the viewport
+}
+
+TEST_F(UiDrawTest, AHigherSortingOrderDrawsOnTop) {
+    UI_REQUIRE_GL();
+    SceneObject& front = ui.NewCanvas("Front", 5);
+    AddImage(front, {0, 0, 100, 100}, Color::Blue());
+    AddImage({50, 50, 100, 100}, Color::Red());  // on the default canvas, order 0
+    const Engine::Image screen = Draw();
+    EXPECT_EQ(screen.GetPixel32(75, 75), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(screen.GetPixel32(125, 125), Red);
 }
 
 TEST_F(UiDrawTest, TextHasInkInsideItsRectAndNoneOutside) {
@@ -101,8 +120,20 @@ TEST_F(UiDrawTest, ACanvasGroupAlphaHalvesTheColour) {
     SceneObject& panel = ui.Box("Panel", {0, 0, 200, 200}, false);
     panel.AddComponent<CanvasGroup>().SetAlpha(0.5f);
     AddImage(panel, {10, 10, 50, 50}, Color::Red());
-    const Color32 pixel = Draw().GetPixel32(30, 30);
-    EXPECT_NEAR(pixel.r, 128, 2);
-    EXPECT_EQ(pixel.g, 0);
-    EXPECT_EQ(pixel.b, 0);
+    // Nested: 0.5 * 0.5; a group ignoring its parents: its own alpha only.
+    SceneObject& inner = ui.Box("Inner", panel, {100, 0, 100, 200}, false);
+    inner.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    AddImage(inner, {0, 10, 50, 50}, Color::Red());
+    SceneObject& alone = ui.Box("Alone", panel, {0, 100, 100, 100}, false);
+    auto& ignoring = alone.AddComponent<CanvasGroup>();
+    ignoring.SetIgnoreParentGroups(true);
+    AddImage(alone, {10, 10, 50, 50}, Color::Red());
+
+    const Engine::Image screen = Draw();
+    const Color32 half = screen.GetPixel32(30, 30);
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_EQ(half.g, 0);
+    EXPECT_EQ(half.b, 0);
+    EXPECT_NEAR(screen.GetPixel32(120, 30).r, 64, 2);
+    EXPECT_EQ(screen.GetPixel32(30, 130), Red);
 }
