@@ -29,6 +29,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "CountingAllocator.h"
 
 using namespace Engine;
 
@@ -40,32 +41,6 @@ constexpr int Cells = 100;  // five widgets each
 constexpr int Columns = 2;
 constexpr float CellHeight = 34.0f;
 constexpr int WarmUpFrames = 3;
-
-struct AllocationCounter {
-    std::atomic<int64_t> count{0};
-};
-
-AllocationCounter& Allocations() {
-    static AllocationCounter counter;
-    return counter;
-}
-
-void* CountedAllocate(std::size_t size) {
-    Allocations().count.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAllocate(size); }
-void* operator new[](std::size_t size) { return CountedAllocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-
-namespace {
 
 SceneObject& Place(SceneObject& parent, const std::string& name, Rect rect) {
     SceneObject& object = parent.CreateChild(name);
@@ -157,7 +132,7 @@ void RunFrames(benchmark::State& state, bool scroll, bool gl) {
         return;
     }
     float offset = 0.0f;
-    const int64_t allocationsBefore = Allocations().count.load();
+    const int64_t allocationsBefore = BenchSupport::AllocationCount().load();
     for (auto _ : state) {
         if (scroll) {
             offset = offset > 20.0f ? 0.0f : offset + 1.0f;
@@ -165,7 +140,7 @@ void RunFrames(benchmark::State& state, bool scroll, bool gl) {
         }
         bench.Frame();
     }
-    const int64_t allocations = Allocations().count.load() - allocationsBefore;
+    const int64_t allocations = BenchSupport::AllocationCount().load() - allocationsBefore;
     state.counters["drawCalls"] = bench.loop.UiRendering().LastDrawCalls();
     state.counters["vertices"] = double(bench.loop.UiRendering().LastVertexCount());
     state.counters["allocsPerFrame"] = double(allocations) / double(std::max<int64_t>(state.iterations(), 1));

@@ -10,9 +10,7 @@
 namespace Engine::UI {
 
 void Graphic::SetColor(Color color) {
-    if (_color == color) return;
-    _color = color;
-    SetVerticesDirty();
+    if (ChangeField(_color, color)) SetVerticesDirty();
 }
 
 void GraphicMesh::AddQuad(Rect position, Rect uv, Color32 color, const Texture* texture, int atlasPage) {
@@ -42,15 +40,11 @@ const Engine::Material* Graphic::Material() const {
 }
 
 void Graphic::SetMaterial(std::shared_ptr<Engine::Material> material) {
-    if (_material == material) return;
-    _material = std::move(material);
-    SetMaterialDirty();
+    if (ChangeField(_material, std::move(material))) SetMaterialDirty();
 }
 
 void Graphic::SetTintColor(Color tint) {
-    if (_tint == tint) return;
-    _tint = tint;
-    SetVerticesDirty();
+    if (ChangeField(_tint, tint)) SetVerticesDirty();
 }
 
 Color Graphic::DrawColor() const {

@@ -91,6 +91,14 @@ public:
     void OnEnable() override;
 
 protected:
+    // Sets a field; true when the value changed (then the caller marks what it affects dirty).
+    template <class Value>
+    static bool ChangeField(Value& field, Value value) {
+        if (field == value) return false;
+        field = std::move(value);
+        return true;
+    }
+
     // Fills the mesh from the rect (the mesh is cleared before the call).
     virtual void FillMesh(GraphicMesh& /*mesh*/) {}
     // A material change was made.

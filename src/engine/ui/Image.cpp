@@ -27,46 +27,31 @@ Vector2 SquareEdgePoint(float degrees) {
 }  // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
-    if (_sprite == sprite) return;
-    _sprite = std::move(sprite);
-    SetVerticesDirty();
+    if (ChangeField(_sprite, std::move(sprite))) SetVerticesDirty();
 }
 
 void Image::SetType(ImageType type) {
-    if (_type == type) return;
-    _type = type;
-    SetVerticesDirty();
+    if (ChangeField(_type, type)) SetVerticesDirty();
 }
 
 void Image::SetPreserveAspect(bool value) {
-    if (_preserveAspect == value) return;
-    _preserveAspect = value;
-    SetVerticesDirty();
+    if (ChangeField(_preserveAspect, value)) SetVerticesDirty();
 }
 
 void Image::SetFillMethod(FillMethod method) {
-    if (_fillMethod == method) return;
-    _fillMethod = method;
-    SetVerticesDirty();
+    if (ChangeField(_fillMethod, method)) SetVerticesDirty();
 }
 
 void Image::SetFillOriginIndex(int origin) {
-    if (_fillOrigin == origin) return;
-    _fillOrigin = origin;
-    SetVerticesDirty();
+    if (ChangeField(_fillOrigin, origin)) SetVerticesDirty();
 }
 
 void Image::SetFillAmount(float amount) {
-    amount = std::clamp(amount, 0.0f, 1.0f);
-    if (_fillAmount == amount) return;
-    _fillAmount = amount;
-    SetVerticesDirty();
+    if (ChangeField(_fillAmount, std::clamp(amount, 0.0f, 1.0f))) SetVerticesDirty();
 }
 
 void Image::SetFillClockwise(bool value) {
-    if (_fillClockwise == value) return;
-    _fillClockwise = value;
-    SetVerticesDirty();
+    if (ChangeField(_fillClockwise, value)) SetVerticesDirty();
 }
 
 void Image::FillMesh(GraphicMesh& mesh) {
@@ -180,15 +165,11 @@ void Image::FillRadial(GraphicMesh& mesh, Rect rect, Rect uv, Color32 white, con
 }
 
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
-    if (_texture == texture) return;
-    _texture = std::move(texture);
-    SetVerticesDirty();
+    if (ChangeField(_texture, std::move(texture))) SetVerticesDirty();
 }
 
 void RawImage::SetUvRect(Rect uvRect) {
-    if (_uvRect == uvRect) return;
-    _uvRect = uvRect;
-    SetVerticesDirty();
+    if (ChangeField(_uvRect, uvRect)) SetVerticesDirty();
 }
 
 void RawImage::FillMesh(GraphicMesh& mesh) {

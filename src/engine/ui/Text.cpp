@@ -23,50 +23,38 @@ void Text::Changed() {
 }
 
 void Text::SetText(std::string_view text) {
-    if (_text == text) return;
+    if (_text == text) return;  // compared first: setting the same text each frame allocates nothing
     _text = text;
     Changed();
 }
 
-namespace {
-
-// Sets a field; true when it changed.
-template <class Value>
-bool Assign(Value& field, Value value) {
-    if (field == value) return false;
-    field = value;
-    return true;
-}
-
-}  // namespace
-
 void Text::SetFont(std::string_view name) {
-    if (Assign(_settings.font, std::string(name))) Changed();
+    if (ChangeField(_settings.font, std::string(name))) Changed();
 }
 void Text::SetFontSize(int size) {
-    if (Assign(_settings.size, size)) Changed();
+    if (ChangeField(_settings.size, size)) Changed();
 }
 void Text::SetStyle(FontStyle style) {
-    if (Assign(_settings.style, style)) Changed();
+    if (ChangeField(_settings.style, style)) Changed();
 }
 void Text::SetAlignment(Engine::TextAnchor alignment) {
-    if (Assign(_settings.alignment, alignment)) SetVerticesDirty();
+    if (ChangeField(_settings.alignment, alignment)) SetVerticesDirty();
 }
 void Text::SetWrap(bool wrap) {
-    if (Assign(_settings.wrap, wrap)) Changed();
+    if (ChangeField(_settings.wrap, wrap)) Changed();
 }
 void Text::SetOverflow(TextOverflow overflow) {
-    if (Assign(_settings.overflow, overflow)) SetVerticesDirty();
+    if (ChangeField(_settings.overflow, overflow)) SetVerticesDirty();
 }
 void Text::SetLineSpacing(float spacing) {
-    if (Assign(_settings.lineSpacing, spacing)) Changed();
+    if (ChangeField(_settings.lineSpacing, spacing)) Changed();
 }
 void Text::SetRichText(bool value) {
-    if (Assign(_settings.richText, value)) Changed();
+    if (ChangeField(_settings.richText, value)) Changed();
 }
 void Text::SetBestFit(bool value, int minSize, int maxSize) {
-    const bool changed = Assign(_settings.bestFit, value) | Assign(_settings.minSize, minSize) |
-                         Assign(_settings.maxSize, maxSize);
+    const bool changed = ChangeField(_settings.bestFit, value) | ChangeField(_settings.minSize, minSize) |
+                         ChangeField(_settings.maxSize, maxSize);
     if (changed) Changed();
 }
 

@@ -196,3 +196,19 @@ TEST_F(UiDrawTest, AnIdleFrameOfAScrollListAllocatesNothing) {
     ui.frames.Step(10);
     EXPECT_EQ(allocations.Count(), 0u);
 }
+
+TEST_F(UiDrawTest, TextLaysOutAgainWhenItsRectChangesSize) {
+    Text& text = AddText(*ui.canvasObject, {0, 0, 400, 100}, "one two three four five six", 16);
+    text.SetWrap(true);
+    ui.frames.Step();
+    ASSERT_EQ(text.Layout().lines.size(), 1u);
+    const size_t quads = text.Mesh().QuadCount();
+
+    text.GameObject().GetRectTransform().sizeDelta = {60, 100};  // nothing marked dirty
+    ui.frames.Step();
+    EXPECT_GT(text.Layout().lines.size(), 2u);
+    EXPECT_EQ(text.Mesh().QuadCount(), quads);  // the same glyphs, on more lines
+    float lowest = 1e9f;
+    for (const Vertex& v : text.Mesh().vertices) lowest = std::min(lowest, v.position.y);
+    EXPECT_LT(lowest, 100.0f - 2 * text.Layout().lineHeight);
+}
