@@ -14,6 +14,7 @@
 #include "engine/Clock.h"
 #include "engine/Loop.h"
 #include "engine/Scene.h"
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -21,32 +22,6 @@ constexpr int ComponentCount = 10'000;
 constexpr int RoutineCount = 1'000;
 constexpr int WarmUpFrames = 3;
 constexpr double FrameSeconds = 1.0 / 60.0;
-
-struct AllocationCounter {
-    std::atomic<int64_t> count{0};
-};
-
-AllocationCounter& Allocations() {
-    static AllocationCounter counter;
-    return counter;
-}
-
-void* CountedAllocate(std::size_t size) {
-    Allocations().count.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAllocate(size); }
-void* operator new[](std::size_t size) { return CountedAllocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-
-namespace {
 
 class Spinner final : public Engine::Component {
 public:
@@ -104,9 +79,9 @@ void BM_FrameLoop(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         clock.AdvanceSeconds(FrameSeconds);
-        const int64_t before = Allocations().count.load(std::memory_order_relaxed);
+        const int64_t before = BenchSupport::AllocationCount().load(std::memory_order_relaxed);
         loop.RunFrame();
-        allocations += Allocations().count.load(std::memory_order_relaxed) - before;
+        allocations += BenchSupport::AllocationCount().load(std::memory_order_relaxed) - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;

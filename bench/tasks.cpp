@@ -16,29 +16,11 @@
 #include "engine/TaskScheduler.h"
 #include "engine/TaskWaits.h"
 #include "engine/Time.h"
+#include "CountingAllocator.h"
 
 namespace {
 
-std::atomic<int64_t>& AllocationCount() {
-    static std::atomic<int64_t> count{0};
-    return count;
-}
-
-}  // namespace
-
-// The replacement pair below is malloc/free underneath; GCC flags the inlined free otherwise.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    AllocationCount().fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-
-namespace {
-
+using BenchSupport::AllocationCount;
 using namespace Engine;
 
 constexpr double FrameSeconds = 1.0 / 60.0;

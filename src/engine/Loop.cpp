@@ -24,11 +24,13 @@ Loop::Loop(IClock& clock)
       _prefabs(*this) {
     KernelProcess().currentLoop = this;
     _hooks.Add(FramePhase::Input, &_input);
+    _hooks.Add(FramePhase::Input, &_uiInput);  // after the input it reads
     _hooks.Add(FramePhase::Resume, &_tasks);
     _hooks.Add(FramePhase::EndOfFrame, &_tasks);
     _hooks.Add(FramePhase::WebCompletions, &_web);
     _hooks.Add(FramePhase::Render, &_ui);  // canvases fitted before the render pass draws
     _hooks.Add(FramePhase::Render, &_render);
+    _render.AddOverlay(_uiRenderer);
     _hooks.Add(FramePhase::Tweens, &_tweens);
     _hooks.Add(FramePhase::Resume, &_atlases);
 }
@@ -37,10 +39,12 @@ Loop::~Loop() {
     // Objects go while every service they may call in OnDisable / OnDestroy still stands.
     _scenes.UnloadAll();
     _hooks.RemoveAll(&_atlases);
+    _render.RemoveOverlay(_uiRenderer);
     _hooks.RemoveAll(&_render);
     _hooks.RemoveAll(&_tweens);
     _hooks.RemoveAll(&_ui);
     _hooks.RemoveAll(&_web);
+    _hooks.RemoveAll(&_uiInput);
     _hooks.RemoveAll(&_input);
     _hooks.RemoveAll(&_tasks);
     KernelProcess().currentLoop = _previous;

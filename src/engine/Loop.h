@@ -36,6 +36,8 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiInputBridge.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -63,6 +65,7 @@ public:
     TaskScheduler& Tasks() { return _tasks; }
     WebService& Web() { return _web; }
     UI::UiSystem& Ui() { return _ui; }
+    UI::UiRenderer& UiRendering() { return _uiRenderer; }
     Input& UserInput() { return _input; }
     AudioSystem& Audio() { return _audio; }
     TweenManager& Tweens() { return _tweens; }
@@ -99,6 +102,8 @@ private:
     GlyphCache _glyphs{_fonts};
     RenderService _render;
     SpriteAtlases _atlases;
+    UI::UiRenderer _uiRenderer{_ui, _glyphs};
+    UI::UiInputBridge _uiInput{_input, _ui};
     ComponentLists _lists;
     RoutineScheduler _routines;
     TimedCalls _timers;

@@ -99,6 +99,8 @@ void RenderService::AddRenderer(Renderer& renderer) { AddOnce(_renderers, render
 void RenderService::RemoveRenderer(Renderer& renderer) { RemoveKeepingOrder(_renderers, renderer); }
 void RenderService::AddCollider(QuadCollider& collider) { AddOnce(_colliders, collider); }
 void RenderService::RemoveCollider(QuadCollider& collider) { RemoveKeepingOrder(_colliders, collider); }
+void RenderService::AddOverlay(IRenderOverlay& overlay) { AddOnce(_overlays, overlay); }
+void RenderService::RemoveOverlay(IRenderOverlay& overlay) { RemoveKeepingOrder(_overlays, overlay); }
 
 const std::shared_ptr<Material>& RenderService::DefaultSpriteMaterial() {
     if (!_defaultSpriteMaterial) {
@@ -129,6 +131,10 @@ void RenderService::RenderFrame() {
         return a.sequence < b.sequence;
     });
     for (const CameraItem& item : _cameraOrder) RenderCamera(*item.camera);
+    for (IRenderOverlay* overlay : _overlays) {
+        _device->BindRenderTarget(ScreenTarget);
+        overlay->DrawOverlay(*_device);
+    }
     _device->Present();
 }
 

@@ -4,6 +4,7 @@
 //
 // The render pass clears the screen framebuffer to black, draws every enabled camera into its
 // target in depth order (lowest first; cameras of equal depth in the order they were enabled),
+// then the overlays (the UI) on top of the screen framebuffer in the order they were added,
 // then presents the screen framebuffer to the window. Drawing a frame allocates nothing once
 // the lists have grown to the scene's size.
 
@@ -28,6 +29,13 @@ class Renderer;
 class RenderTexture;
 class Texture;
 class Texture2D;
+
+// Drawn over the screen after the cameras (the UI): the screen framebuffer is bound.
+class IRenderOverlay {
+public:
+    virtual ~IRenderOverlay() = default;
+    virtual void DrawOverlay(IRenderDevice& device) = 0;
+};
 
 class RenderService final : public IFramePhaseHandler {
 public:
@@ -63,6 +71,8 @@ public:
     std::span<Camera* const> Cameras() const { return _cameras; }
     std::span<Renderer* const> Renderers() const { return _renderers; }
     std::span<QuadCollider* const> Colliders() const { return _colliders; }
+    void AddOverlay(IRenderOverlay& overlay);
+    void RemoveOverlay(IRenderOverlay& overlay);
 
     // ---- Drawing ----
     void RenderFrame();
@@ -109,6 +119,7 @@ private:
     std::vector<CameraItem> _cameraOrder;
     std::vector<Renderer*> _renderers;
     std::vector<QuadCollider*> _colliders;
+    std::vector<IRenderOverlay*> _overlays;
     std::vector<DrawItem> _draws;
     std::shared_ptr<Material> _defaultSpriteMaterial;
     std::shared_ptr<Material> _blitCopyMaterial;

@@ -4,25 +4,47 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipping.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace Engine::UI {
 
 void Graphic::SetColor(Color color) {
-    if (_color == color) return;
-    _color = color;
-    SetVerticesDirty();
+    if (ChangeField(_color, color)) SetVerticesDirty();
 }
 
-void Graphic::SetMaterial(MaterialHandle material) {
-    if (_material == material) return;
-    _material = material;
-    SetMaterialDirty();
+void GraphicMesh::AddQuad(Rect position, Rect uv, Color32 color, const Texture* texture, int atlasPage) {
+    if (runs.empty() || runs.back().texture != texture || runs.back().atlasPage != atlasPage) {
+        runs.push_back({texture, atlasPage, static_cast<uint32_t>(QuadCount()), 0});
+    }
+    ++runs.back().quadCount;
+    const float x0 = position.x, y0 = position.y, x1 = position.x + position.width, y1 = position.y + position.height;
+    const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
+    vertices.push_back({{x0, y0, 0}, {u0, v0}, color});
+    vertices.push_back({{x0, y1, 0}, {u0, v1}, color});
+    vertices.push_back({{x1, y1, 0}, {u1, v1}, color});
+    vertices.push_back({{x1, y0, 0}, {u1, v0}, color});
+}
+
+void GraphicMesh::AddQuad(const Vector2 (&positions)[4], const Vector2 (&uvs)[4], Color32 color,
+                          const Texture* texture) {
+    if (runs.empty() || runs.back().texture != texture || runs.back().atlasPage != -1) {
+        runs.push_back({texture, -1, static_cast<uint32_t>(QuadCount()), 0});
+    }
+    ++runs.back().quadCount;
+    for (int i = 0; i < 4; ++i) vertices.push_back({{positions[i].x, positions[i].y, 0}, uvs[i], color});
+}
+
+const Engine::Material* Graphic::Material() const {
+    return _material ? _material.get() : &OwnerLoop().UiRendering().DefaultMaterial();
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Engine::Material> material) {
+    if (ChangeField(_material, std::move(material))) SetMaterialDirty();
 }
 
 void Graphic::SetTintColor(Color tint) {
-    if (_tint == tint) return;
-    _tint = tint;
-    SetVerticesDirty();
+    if (ChangeField(_tint, tint)) SetVerticesDirty();
 }
 
 Color Graphic::DrawColor() const {
@@ -68,6 +90,24 @@ void Graphic::Rebuild() {
     if (_materialDirty) {
         _materialDirty = false;
         RebuildMaterial();
+    }
+}
+
+void Graphic::RebuildGeometry() {
+    _meshRectSize = RectSize(GameObject());
+    _mesh.Clear();
+    FillMesh(_mesh);
+}
+
+void Graphic::PrepareMesh() {
+    const Vector2 size = RectSize(GameObject());
+    if (size.x != _meshRectSize.x || size.y != _meshRectSize.y) {
+        OnRectSizeChanged();
+        _geometryDirty = true;
+    }
+    if (_geometryDirty) {
+        _geometryDirty = false;
+        RebuildGeometry();
     }
 }
 

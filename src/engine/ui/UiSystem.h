@@ -8,6 +8,7 @@
 // and then the graphics marked dirty. An idle frame allocates nothing.
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/FramePhases.h"
@@ -55,6 +56,8 @@ public:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     size_t CanvasCount() const { return _canvases.size(); }
+    // The enabled canvases in the order they were enabled.
+    std::span<Canvas* const> Canvases() const { return _canvases; }
 
     // Called by LayoutRebuilder::MarkLayoutForRebuild with the layout root to rebuild.
     void QueueLayoutRebuild(SceneObject& layoutRoot);

@@ -23,7 +23,7 @@ public:
     int rebuilds = 0;
 
 protected:
-    void RebuildGeometry() override { ++rebuilds; }
+    void FillMesh(GraphicMesh&) override { ++rebuilds; }
 };
 
 }  // namespace

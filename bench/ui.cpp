@@ -1,0 +1,162 @@
+// The UI drawn on the headless GL device: 500 visible widgets (row backgrounds, icons, labels,
+// buttons with labels) in a scroll view on a 1080 x 1920 screen, their sprites sharing one
+// texture. Reported per frame: CPU time of the main thread (on Mesa llvmpipe the GPU work runs on
+// its own threads), draw calls, and heap allocations (operator new is counted in this file).
+//   BM_UiIdleFrame    nothing changes between frames
+//   BM_UiScrollFrame  the list moves every frame (every widget moves; no mesh is rebuilt)
+//   ...NullDevice     the same on the null device: the UI's own CPU cost, without the GL driver
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Loop.h"
+#include "engine/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/sdl/Window.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Clipping.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
+#include "CountingAllocator.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int ScreenWidth = 1080;
+constexpr int ScreenHeight = 1920;
+constexpr int Cells = 100;  // five widgets each
+constexpr int Columns = 2;
+constexpr float CellHeight = 34.0f;
+constexpr int WarmUpFrames = 3;
+
+SceneObject& Place(SceneObject& parent, const std::string& name, Rect rect) {
+    SceneObject& object = parent.CreateChild(name);
+    RectTransform& rt = object.GetRectTransform();
+    rt.anchorMin = rt.anchorMax = rt.pivot = Vector2::Zero();
+    rt.anchoredPosition = {rect.x, rect.y};
+    rt.sizeDelta = {rect.width, rect.height};
+    return object;
+}
+
+struct UiBench {
+    explicit UiBench(bool gl) {
+        Resources::SetRoot(std::filesystem::path(TINTORA_SOURCE_DIR) / "assets");
+        loop.Fonts().RegisterStandardFonts(std::filesystem::path(TINTORA_BUILD_ASSETS_DIR) / "Fonts");
+        WindowOptions options;
+        options.windowWidth = options.screenWidth = ScreenWidth;
+        options.windowHeight = options.screenHeight = ScreenHeight;
+        options.headless = true;
+        if (gl) window = OpenWindow(loop, options);
+        loop.Ui().SetScreen({{float(ScreenWidth), float(ScreenHeight)}});
+        if (window || !gl) Build();
+    }
+
+    void Build() {
+        // One texture: a white square for backgrounds and buttons, a smaller part for icons.
+        auto texture = std::make_shared<Texture2D>(16, 16);
+        texture->SetPixels32(std::vector<Color32>(256, Color32{255, 255, 255, 255}));
+        texture->Apply();
+        auto panel = std::make_shared<Sprite>(texture, Rect{0, 0, 16, 16}, Vector2{0.5f, 0.5f}, 100.0f,
+                                              Vector4{4, 4, 4, 4});
+        auto icon = std::make_shared<Sprite>(texture, Rect{0, 0, 8, 8});
+
+        SceneObject& canvas = loop.Scenes().ActiveScene().CreateObject("Canvas");
+        canvas.AddComponent<UI::Canvas>();
+        SceneObject& viewport = Place(canvas, "Viewport", {0, 0, float(ScreenWidth), float(ScreenHeight)});
+        viewport.AddComponent<UI::RectMask2D>();
+        viewport.AddComponent<UI::Image>().SetColor({0.95f, 0.94f, 0.92f, 1.0f});
+        content = &viewport.CreateChild("Content");
+        RectTransform& rt = content->GetRectTransform();
+        rt.anchorMin = {0, 1};
+        rt.anchorMax = {1, 1};
+        rt.pivot = {0.5f, 1};
+        rt.sizeDelta = {0, (Cells / Columns) * (CellHeight + 4) + 8};
+        auto& grid = content->AddComponent<UI::GridLayoutGroup>();
+        grid.SetCellSize({ScreenWidth / float(Columns) - 12, CellHeight});
+        grid.SetSpacing({8, 4});
+        grid.SetConstraint(UI::GridLayoutGroup::Constraint::FixedColumnCount);
+        grid.SetConstraintCount(Columns);
+        for (int i = 0; i < Cells; ++i) {
+            SceneObject& cell = content->CreateChild("Cell");
+            auto& background = cell.AddComponent<UI::Image>();
+            background.SetSprite(panel);
+            background.SetType(UI::ImageType::Sliced);
+            Place(cell, "Icon", {4, 4, 26, 26}).AddComponent<UI::Image>().SetSprite(icon);
+            auto& label = Place(cell, "Label", {40, 4, 300, 26}).AddComponent<UI::Text>();
+            label.SetText("Picture " + std::to_string(i + 1));
+            label.SetFontSize(16);
+            label.SetColor({0.15f, 0.27f, 0.33f, 1.0f});
+            SceneObject& button = Place(cell, "Button", {400, 3, 120, 28});
+            auto& buttonImage = button.AddComponent<UI::Image>();
+            buttonImage.SetSprite(panel);
+            buttonImage.SetType(UI::ImageType::Sliced);
+            buttonImage.SetColor({0.16f, 0.62f, 0.56f, 1.0f});
+            button.AddComponent<UI::Button>();
+            auto& buttonLabel = Place(button, "Label", {0, 0, 120, 28}).AddComponent<UI::Text>();
+            buttonLabel.SetText("Paint");
+            buttonLabel.SetFontSize(16);
+            buttonLabel.SetAlignment(TextAnchor::MiddleCenter);
+        }
+        viewport.AddComponent<UI::ScrollRect>().SetContent(content);
+        for (int i = 0; i < WarmUpFrames; ++i) Frame();
+    }
+
+    void Frame() {
+        clock.AdvanceSeconds(1.0 / 60.0);
+        loop.RunFrame();
+    }
+
+    SteppedClock clock;
+    Loop loop{clock};
+    std::unique_ptr<Window> window;
+    SceneObject* content = nullptr;
+};
+
+void RunFrames(benchmark::State& state, bool scroll, bool gl) {
+    UiBench bench(gl);
+    if (gl && !bench.window) {
+        state.SkipWithError("no OpenGL ES 3 context");
+        return;
+    }
+    float offset = 0.0f;
+    const int64_t allocationsBefore = BenchSupport::AllocationCount().load();
+    for (auto _ : state) {
+        if (scroll) {
+            offset = offset > 20.0f ? 0.0f : offset + 1.0f;
+            bench.content->GetRectTransform().anchoredPosition = {0, offset};
+        }
+        bench.Frame();
+    }
+    const int64_t allocations = BenchSupport::AllocationCount().load() - allocationsBefore;
+    state.counters["drawCalls"] = bench.loop.UiRendering().LastDrawCalls();
+    state.counters["vertices"] = double(bench.loop.UiRendering().LastVertexCount());
+    state.counters["allocsPerFrame"] = double(allocations) / double(std::max<int64_t>(state.iterations(), 1));
+}
+
+}  // namespace
+
+static void BM_UiIdleFrame(benchmark::State& state) { RunFrames(state, false, true); }
+BENCHMARK(BM_UiIdleFrame)->Unit(benchmark::kMicrosecond);
+
+static void BM_UiScrollFrame(benchmark::State& state) { RunFrames(state, true, true); }
+BENCHMARK(BM_UiScrollFrame)->Unit(benchmark::kMicrosecond);
+
+static void BM_UiIdleFrameNullDevice(benchmark::State& state) { RunFrames(state, false, false); }
+BENCHMARK(BM_UiIdleFrameNullDevice)->Unit(benchmark::kMicrosecond);
+
+static void BM_UiScrollFrameNullDevice(benchmark::State& state) { RunFrames(state, true, false); }
+BENCHMARK(BM_UiScrollFrameNullDevice)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
