@@ -1,0 +1,36 @@
+#include "engine/WebAssets.h"
+
+#include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture2D.h"
+
+namespace Engine {
+namespace {
+
+// The smallest valid texture; LoadImage replaces its size and pixels.
+constexpr int PlaceholderSide = 1;
+
+bool CheckSucceeded(const WebResult& result, const std::string& url, const char* what) {
+    if (result.IsSuccess()) return true;
+    Log::Warning(std::string("WebAssets: no ") + what + " from " + url + ": " + result.error);
+    return false;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> TextureFromWebResult(const WebResult& result, const std::string& url) {
+    if (!CheckSucceeded(result, url, "texture")) return nullptr;
+    auto texture = std::make_shared<Texture2D>(PlaceholderSide, PlaceholderSide, PixelFormat::RGBA32, false, url);
+    if (!texture->LoadImage(result.body)) {
+        Log::Error("WebAssets: " + url + " is not a PNG or JPEG image");
+        return nullptr;
+    }
+    return texture;
+}
+
+std::shared_ptr<const AudioClip> AudioClipFromWebResult(const WebResult& result, const std::string& url) {
+    if (!CheckSucceeded(result, url, "audio clip")) return nullptr;
+    return AudioClip::FromBytes(url, std::make_shared<const std::vector<uint8_t>>(result.body));
+}
+
+}  // namespace Engine
