@@ -1,5 +1,8 @@
 #pragma once
-// An ads service whose full-screen ad is shown and hidden by hand, for tests.
+// An ads service whose full-screen ad and banner are shown and hidden by hand, for tests. Every
+// ShowBanner call is kept in order.
+
+#include <vector>
 
 #include "core/IAdsManager.h"
 #include "core/Service.h"
@@ -13,8 +16,26 @@ public:
     bool IsAdsShowedNow() const override { return _adShowing; }
     void SetAdShowing(bool showing) { _adShowing = showing; }
 
+    bool IsBannerShowed() const override { return _bannerShowing; }
+    PLACE GetCurrentBannerAdsPlace() const override { return _bannerPlace; }
+    // A banner is always ready here: it shows at once.
+    void ShowBanner(PLACE adsPlaceName) override {
+        _showBannerCalls.push_back(adsPlaceName);
+        _bannerShowing = true;
+        _bannerPlace = adsPlaceName;
+    }
+    // Sets the banner state without logging a call.
+    void SetBanner(bool showing, PLACE place) {
+        _bannerShowing = showing;
+        _bannerPlace = place;
+    }
+    const std::vector<PLACE>& ShowBannerCalls() const { return _showBannerCalls; }
+
 private:
+    std::vector<PLACE> _showBannerCalls;
+    PLACE _bannerPlace{};
     bool _adShowing = false;
+    bool _bannerShowing = false;
 };
 
 }  // namespace Tintora::Ads

@@ -1,9 +1,11 @@
 #pragma once
 // Shared by the core tests: each test is a run of its own, so the locator, the loader's and the
-// entry point's run flags, the events manager, the screen utility and the touch lock start empty.
+// entry point's run flags, the events manager, the screen utility, the auto-rotation detector and
+// the touch lock start empty.
 
 #include <gtest/gtest.h>
 
+#include "core/AndroidDetectAutoRotation.h"
 #include "core/EventsManager.h"
 #include "core/Loader.h"
 #include "core/ProjectEntryPoint.h"
@@ -19,6 +21,7 @@ inline void StartNewRun() {
     Tintora::Loading::ProjectEntryPoint::ResetForNewRun();
     Tintora::Core::EventsManager::Instance().UnSubscribeAll();
     Tintora::Core::ScreenUtility::ResetForNewRun();
+    Tintora::Core::AndroidDetectAutoRotation::ResetForNewRun();
     Tintora::Core::UITouchBlockerHandler::ResetForNewRun();
 }
 
