@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Screenshots.h"
+#include "engine/render/SpriteAtlasFile.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/Window.h"
 #include "engine/text/FontLibrary.h"
@@ -64,10 +65,6 @@ void ConfigureScreen(const AppOptions& options, Engine::Loop& loop) {
     });
 }
 
-void RegisterFonts(const AppOptions& options, Engine::Loop& loop) {
-    if (options.generatedAssetsDir.empty()) return;
-    loop.Fonts().RegisterStandardFonts(std::filesystem::path(options.generatedAssetsDir) / "Fonts");
-}
 
 void RunFrames(const AppOptions& options, Engine::Loop& loop, bool windowShown) {
     if (options.frames > 0) {
@@ -92,6 +89,15 @@ bool WriteScreenshot(const AppOptions& options) {
 }
 
 }  // namespace
+
+void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop) {
+    if (options.generatedAssetsDir.empty()) return;
+    const std::filesystem::path folder(options.generatedAssetsDir);
+    loop.Fonts().RegisterStandardFonts(folder / "Fonts");
+    loop.Atlases().RegisterSource(UiAtlasAddress, [folder] {
+        return Engine::LoadSpriteAtlasFile(folder / "UI" / "UiAtlas.json", UiAtlasName);
+    });
+}
 
 void StartGame(Engine::Loop& loop) {
     Core::ServiceLocator::ResetForNewRun();
@@ -121,7 +127,7 @@ int RunGame(const AppOptions& options, Engine::IClock& clock) {
         Engine::SdlEventPump pump(loop);
         auto window = OpenGameWindow(options, loop, pump);
         ConfigureScreen(options, loop);
-        RegisterFonts(options, loop);
+        RegisterGeneratedAssets(options, loop);
         StartGame(loop);
         RunFrames(options, loop, window && !window->IsHeadless());
         if (!WriteScreenshot(options)) exitCode = 1;

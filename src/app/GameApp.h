@@ -14,7 +14,12 @@ class Loop;
 namespace Tintora::App {
 
 inline constexpr const char* LogFileName = "log.txt";
+// The UI sprites, loaded by address through the loop's atlases.
+inline constexpr const char* UiAtlasAddress = "UI/UiAtlas";
+inline constexpr const char* UiAtlasName = "UiAtlas";
 
+// Registers the fonts and the UI sprite atlas that the build puts into its own assets folder.
+void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop);
 // Clears what a previous run in this process left in the static service registries, registers
 // the game's scenes and starts loading the start-up scene.
 void StartGame(Engine::Loop& loop);

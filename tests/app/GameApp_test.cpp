@@ -100,3 +100,16 @@ TEST_F(GameApp, ScreenshotRunWritesAPhoneSizedPng) {
     EXPECT_EQ(png.image.Width(), 1080);
     EXPECT_EQ(png.image.Height(), 1920);
 }
+
+TEST_F(GameApp, TheUiAtlasOfTheBuildIsRegisteredByAddress) {
+    TestSupport::TempDir dir;
+    Engine::SteppedClock clock;
+    AppOptions options = HeadlessOptions(dir, 1);
+    options.generatedAssetsDir = TINTORA_BUILD_ASSETS_DIR;
+    Engine::Loop loop(clock);
+    RegisterGeneratedAssets(options, loop);
+    auto load = loop.Atlases().LoadAsync(UiAtlasAddress);
+    for (int i = 0; i < 3 && !load.IsDone(); ++i) loop.RunFrame();
+    ASSERT_TRUE(load.Succeeded()) << load.Error();
+    EXPECT_TRUE(load.Result()->GetSprite("button_primary"));
+}

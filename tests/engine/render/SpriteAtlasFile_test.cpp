@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlasFile.h"
+#include "engine/render/Texture2D.h"
+#include "support/SteppedLoop.h"
+#include "support/TestPaths.h"
+
+using namespace Engine;
+
+TEST(SpriteAtlasFile, TheBuiltUiAtlasLoadsAsNamedSpritesWithTheirBorders) {
+    TestSupport::SteppedLoop frames;  // the null device
+    auto atlas = LoadSpriteAtlasFile(TINTORA_BUILD_ASSETS_DIR "/UI/UiAtlas.json", "UiAtlas");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->Name(), "UiAtlas");
+
+    auto panel = atlas->GetSprite("panel_rounded");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Border(), (Vector4{48, 48, 48, 48}));  // 24 px at 1x, built at 2x
+
+    auto coin = atlas->GetSprite("coin");
+    ASSERT_TRUE(coin);
+    const Rect rect = coin->TextureRect();
+    const Color centre = coin->GetTexture()->GetPixel(static_cast<int>(rect.x + rect.width / 2),
+                                                       static_cast<int>(rect.y + rect.height / 2));
+    EXPECT_GT(centre.a, 0.9f);  // the coin is drawn in colour, opaque in its middle
+    EXPECT_FALSE(atlas->GetSprite("no_such_sprite"));
+}
+
+TEST(SpriteAtlasFile, BrokenDescriptionsAreRefusedWithTheReason) {
+    struct Case {
+        const char* description;
+        const char* logPart;
+    };
+    const Case cases[] = {
+        {"{not json", "Record: can't parse"},
+        {R"({"version": 7})", "unknown version 7"},
+        {R"({"version": 1, "pages": [{"file": "../outside.png"}]})", "is not a plain file name"},
+        {R"({"version": 1, "pages": [{"file": "missing.png"}]})", "missing.png"},
+    };
+    for (const Case& c : cases) {
+        TestSupport::TempDir dir;
+        ASSERT_TRUE(Files::WriteTextAtomic(dir / "atlas.json", c.description).ok);
+        LogCapture log;
+        EXPECT_FALSE(LoadSpriteAtlasFile(dir / "atlas.json", "A")) << c.description;
+        EXPECT_TRUE(log.ContainsSubstring(c.logPart)) << c.description;
+        EXPECT_TRUE(log.ContainsSubstring("SpriteAtlasFile: can't load ")) << c.description;
+    }
+}
