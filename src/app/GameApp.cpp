@@ -5,6 +5,7 @@
 #include "app/StartupScenes.h"
 #include "core/Loader.h"
 #include "core/ProjectEntryPoint.h"
+#include "core/SchedulerHelper.h"
 #include "core/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -103,6 +104,7 @@ void StartGame(Engine::Loop& loop) {
     Core::ServiceLocator::ResetForNewRun();
     Loading::Loader::ResetForNewRun();
     Loading::ProjectEntryPoint::ResetForNewRun();
+    Core::SchedulerHelper::ResetForNewRun();
     RegisterGameScenes(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
 }

@@ -9,6 +9,7 @@
 #include "core/EventsManager.h"
 #include "core/Loader.h"
 #include "core/ProjectEntryPoint.h"
+#include "core/SchedulerHelper.h"
 #include "core/ScreenUtility.h"
 #include "core/ServiceLocator.h"
 #include "core/UITouchBlockerHandler.h"
@@ -21,6 +22,7 @@ inline void StartNewRun() {
     Tintora::Loading::ProjectEntryPoint::ResetForNewRun();
     Tintora::Core::EventsManager::Instance().UnSubscribeAll();
     Tintora::Core::ScreenUtility::ResetForNewRun();
+    Tintora::Core::SchedulerHelper::ResetForNewRun();
     Tintora::Core::AndroidDetectAutoRotation::ResetForNewRun();
     Tintora::Core::UITouchBlockerHandler::ResetForNewRun();
 }
