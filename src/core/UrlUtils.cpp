@@ -19,6 +19,14 @@ constexpr bool IsControl(char c) {
     return byte < 0x20 || byte == 0x7f;
 }
 
+// The link as it goes into a log line: control characters become '?', so that a refused link
+// cannot break the line or forge another.
+std::string PrintableLink(std::string_view url) {
+    std::string printable(url);
+    std::ranges::replace_if(printable, IsControl, '?');
+    return printable;
+}
+
 }  // namespace
 
 bool UrlUtils::IsOpenable(std::string_view url) {
@@ -32,13 +40,13 @@ bool UrlUtils::IsOpenable(std::string_view url) {
 }
 
 Engine::OperationResult UrlUtils::OpenURL(std::string_view url, std::string_view /*target*/) {
-    const std::string link(url);
     if (!IsOpenable(url)) {
-        const std::string message =
-            "UrlUtils: refused to open '" + link + "': only http, https, mailto and market links are opened";
+        const std::string message = "UrlUtils: refused to open '" + PrintableLink(url) +
+                                    "': only http, https, mailto and market links are opened";
         Engine::Log::Error(message);
         return Engine::OperationResult::Failure(message);
     }
+    const std::string link(url);
     const std::vector<std::string> arguments{std::string(OpenerProgram), link};
     Engine::OperationResult result = UrlLauncherFactory::Launcher().Launch(arguments);
     if (!result) {

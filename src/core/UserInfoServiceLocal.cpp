@@ -1,5 +1,6 @@
 #include "core/UserInfoServiceLocal.h"
 
+#include "core/DateTimeFormat.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"

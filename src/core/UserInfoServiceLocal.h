@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/DateTimeFormat.h"
 #include "core/ISaveService.h"
 #include "core/IUserInfoService.h"
 #include "core/Service.h"

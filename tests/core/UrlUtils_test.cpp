@@ -57,17 +57,31 @@ TEST_F(OpenUrl, OpenableLinksGoToTheOpenerAsOneArgument) {
 }
 
 TEST_F(OpenUrl, OtherLinksAreRefusedWithAnError) {
-    const std::string links[] = {
-        "javascript:alert(1)", "file:///etc/passwd", "; rm -rf /", "", "https:", "ftp://example.com",
-        "httpx://example.com", " https://example.com", "https://exa\nmple.com", "intent://scan#Intent;end",
-        std::string("https://a\0b", 11), "--help",
+    struct Case {
+        std::string link;
+        std::string logged;
     };
-    for (const std::string& link : links) {
-        SCOPED_TRACE(link);
+    const Case cases[] = {
+        {"javascript:alert(1)", "javascript:alert(1)"},
+        {"file:///etc/passwd", "file:///etc/passwd"},
+        {"; rm -rf /", "; rm -rf /"},
+        {"", ""},
+        {"https:", "https:"},
+        {"ftp://example.com", "ftp://example.com"},
+        {"httpx://example.com", "httpx://example.com"},
+        {" https://example.com", " https://example.com"},
+        {"intent://scan#Intent;end", "intent://scan#Intent;end"},
+        {"--help", "--help"},
+        // Control characters are refused and never reach the log line as they are.
+        {"https://example.com\n[Info] forged", "https://example.com?[Info] forged"},
+        {std::string("https://a\0b", 11), "https://a?b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
         log.Clear();
-        EXPECT_FALSE(UrlUtils::OpenURL(link, ""));
+        EXPECT_FALSE(UrlUtils::OpenURL(c.link, ""));
         EXPECT_THAT(log.Messages(LogLevel::Error),
-                    ElementsAre("UrlUtils: refused to open '" + link +
+                    ElementsAre("UrlUtils: refused to open '" + c.logged +
                                 "': only http, https, mailto and market links are opened"));
     }
     EXPECT_THAT(launcher.launches, IsEmpty());
