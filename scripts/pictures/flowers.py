@@ -1,0 +1,3 @@
+"""flowers."""
+
+from pictures.catalogue import picture  # noqa: F401

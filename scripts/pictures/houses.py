@@ -1,0 +1,3 @@
+"""houses."""
+
+from pictures.catalogue import picture  # noqa: F401
