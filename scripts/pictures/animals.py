@@ -67,11 +67,14 @@ def fox():
     # head
     head = [(C - 400, 880), (C - 260, 680), (C, 610), (C + 260, 680), (C + 400, 880),
             (C + 200, 1040), (C, 1120), (C - 200, 1040)]
-    canvas.blob(head, orange)
+    head_outline = sample_closed(head, 16)
+    canvas.polygon(head_outline, orange)
     for side in (-1, 1):
-        cheek = [(C + side * 400, 880), (C + side * 220, 960), (C + side * 60, 940),
-                 (C, 1120), (C + side * 200, 1040)]
-        canvas.polygon(cheek if side < 0 else cheek, cream)
+        cheek = [(C + side * 430, 850), (C + side * 220, 960), (C + side * 60, 940),
+                 (C, 1100), (C, 1300), (C + side * 500, 1300)]
+        if side > 0:
+            cheek.reverse()
+        canvas.polygon(clip_convex(cheek, head_outline), cream)
     canvas.path(f"M{C - 70},700 Q{C},960 {C + 70},700 Q{C},650 {C - 70},700 Z", rust)
     for side in (-1, 1):
         canvas.ellipse(C + side * 170, 850, 58, 70, dark)
@@ -168,9 +171,7 @@ def cat():
     for side in (-1, 1):
         for k in range(3):
             y = 1250 + k * 150
-            x = C + side * 300
             canvas.petal((C + side * 370, y), 180 if side > 0 else 0, 150, 28, stripe)
-            del x
     for x in (900, 1148):
         canvas.ellipse(x, 1770, 110, 60, white)
         canvas.line([(x - 30, 1740), (x - 30, 1800)], 8)
@@ -281,7 +282,7 @@ def butterfly():
     sun = "#ffd65c"
     canvas = Canvas(sky)
     for x, y, w in ((360, 300, 220), (1700, 240, 260), (1500, 620, 160)):
-        canvas.blob(wavy_blob(x, y, w, w * 0.45, 6, 0.18), cloud)
+        canvas.cloud(x, y, w, cloud)
     canvas.blob([(-100, 1650), (700, 1520), (1400, 1600), (2150, 1500), (2150, 2150),
                  (-100, 2150)], hill)
     _grass_band(canvas, 1850, grass, blades=16, height=80)

@@ -80,6 +80,10 @@ class Canvas:
         """A smooth closed shape through the given points."""
         self.path(smooth_closed(points), fill, outline)
 
+    def cloud(self, x, y, width, fill):
+        """A scalloped cloud about twice as wide as it is tall."""
+        self.blob(wavy_blob(x, y, width, width * 0.42, 6, 0.2), fill)
+
     def petal(self, base, angle, length, width, fill, outline=OUTLINE):
         self.path(petal_path(base, angle, length, width), fill, outline)
 

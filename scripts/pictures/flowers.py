@@ -52,7 +52,7 @@ def tulips():
     canvas = Canvas(sky)
     canvas.circle(1700, 330, 170, sun)
     for x, y, w in ((380, 300, 230), (1100, 200, 180)):
-        canvas.blob(wavy_blob(x, y, w, w * 0.42, 6, 0.2), cloud)
+        canvas.cloud(x, y, w, cloud)
     canvas.blob([(-100, 1100), (600, 980), (1400, 1060), (2150, 960), (2150, 1500),
                  (-100, 1500)], hill)
     canvas.blob([(-100, 1500), (700, 1400), (1500, 1460), (2150, 1380), (2150, 2150),
@@ -83,7 +83,7 @@ def sunflower():
     canvas.circle(C, 820, 760, sky2, outline=0)
     canvas.circle(C, 820, 760, "none")
     for x, y, w in ((260, 260, 200), (1800, 1450, 170)):
-        canvas.blob(wavy_blob(x, y, w, w * 0.45, 6, 0.2), cloud)
+        canvas.cloud(x, y, w, cloud)
     canvas.rect(0, 1500, SIZE, 548, grass)
     for i in range(9):
         x = 40 + i * 250
@@ -214,11 +214,9 @@ def lotus():
     for x, y, r, notch in ((380, 1560, 300, 20), (1640, 1480, 330, 200), (1200, 1860, 260, 100),
                            (200, 1100, 180, 300), (1860, 1050, 170, 240)):
         p1, p2 = polar(x, y, r, notch - 12), polar(x, y, r, notch + 12)
-        big = ellipse_points(x, y, r, r * 0.42, 80)
         canvas.path(f"M{x},{y} L{p1[0]:.0f},{y + (p1[1] - y) * 0.42:.0f} "
                     f"A{r},{r * 0.42:.0f} 0 1 0 {p2[0]:.0f},{y + (p2[1] - y) * 0.42:.0f} Z", pad)
         canvas.ellipse(x, y, r * 0.5, r * 0.2, pad2)
-        del big
     cx, cy = C, 1230
     canvas.ellipse(cx, cy + 60, 520, 120, pad)
     for a, length, width, fill in ((-175, 460, 120, pink), (-5, 460, 120, pink),

@@ -9,10 +9,6 @@ from pictures.draw import SIZE, Canvas, polar, rotate, star, wavy_blob
 C = SIZE / 2
 
 
-def _cloud(canvas, x, y, w, fill):
-    canvas.blob(wavy_blob(x, y, w, w * 0.42, 6, 0.2), fill)
-
-
 def _hill(canvas, y, amplitude, fill, phase=0, waves=2):
     points = [(-100, 2150)]
     for i in range(9):
@@ -43,8 +39,8 @@ def cottage():
     flower, flower2, sun = "#f28ab2", "#ffd23f", "#ffd66b"
     canvas = Canvas(sky)
     canvas.circle(1780, 300, 150, sun)
-    _cloud(canvas, 400, 260, 240, cloud)
-    _cloud(canvas, 1200, 180, 170, cloud)
+    canvas.cloud(400, 260, 240, cloud)
+    canvas.cloud(1200, 180, 170, cloud)
     _hill(canvas, 1150, 60, hill)
     _tree(canvas, 240, 1000, 220, tree, trunk)
     _tree(canvas, 1820, 1060, 200, tree, trunk)
@@ -94,8 +90,8 @@ def lighthouse():
     canvas = Canvas(sky)
     canvas.circle(560, 1220, 520, sky2)
     canvas.circle(560, 1220, 260, sun)
-    _cloud(canvas, 400, 360, 220, cloud)
-    _cloud(canvas, 1100, 250, 170, cloud)
+    canvas.cloud(400, 360, 220, cloud)
+    canvas.cloud(1100, 250, 170, cloud)
     canvas.rect(0, 1220, SIZE, 830, sea)
     for k, y in enumerate((1300, 1420, 1560, 1720, 1880)):
         for i in range(3):
@@ -185,8 +181,8 @@ def windmill():
     sun, hub = "#ffd34e", "#4a3b35"
     canvas = Canvas(sky)
     canvas.circle(300, 330, 160, sun)
-    _cloud(canvas, 850, 260, 200, cloud)
-    _cloud(canvas, 1750, 400, 220, cloud)
+    canvas.cloud(850, 260, 200, cloud)
+    canvas.cloud(1750, 400, 220, cloud)
     for k, (y, fill) in enumerate(((1250, field2), (1420, field1), (1600, field3),
                                    (1800, field4))):
         _hill(canvas, y, 50 + 10 * k, fill, phase=k * 1.1)
@@ -231,8 +227,8 @@ def island():
     canvas = Canvas(sky)
     canvas.circle(C, 1150, 900, sky2)
     canvas.circle(1620, 420, 200, sun)
-    _cloud(canvas, 420, 300, 230, cloud)
-    _cloud(canvas, 1100, 180, 160, cloud)
+    canvas.cloud(420, 300, 230, cloud)
+    canvas.cloud(1100, 180, 160, cloud)
     canvas.rect(0, 1150, SIZE, 900, sea)
     for k, y in enumerate((1230, 1340, 1480, 1650, 1850)):
         for i in range(3):
@@ -280,7 +276,7 @@ def balloons():
                ("#06d6a0", "#ffd166")]
     canvas = Canvas(sky)
     for x, y, w in ((300, 420, 220), (1500, 250, 250), (1200, 1000, 180), (1800, 900, 160)):
-        _cloud(canvas, x, y, w, cloud)
+        canvas.cloud(x, y, w, cloud)
     _hill(canvas, 1500, 80, hill, phase=0.3)
     _hill(canvas, 1700, 70, hill2, phase=2.0)
     _hill(canvas, 1880, 50, hill3, phase=4.0, waves=3)

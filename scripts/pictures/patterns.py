@@ -133,7 +133,6 @@ def stained_glass():
     sapphire, azure, violet, pale = "#2f5d9b", "#7fb7e6", "#7a4c9e", "#e8eef2"
     leaf = "#8ccf7e"
     canvas = Canvas(stone)
-    rng = random.Random(3)
     for row in range(9):
         offset = 0 if row % 2 == 0 else 128
         for col in range(-1, 9):
@@ -180,7 +179,6 @@ def stained_glass():
         canvas.polygon(star(mid, lancet_top + 60, 60, 30, 5), leaf)
     # sill
     canvas.rect(left - 40, bottom - 20, right - left + 80, 90, stone2, outline=14)
-    rng.random()
     return canvas
 
 
