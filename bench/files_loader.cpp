@@ -114,8 +114,18 @@ void CheckFetched(benchmark::State& state, const std::optional<FileBytes>& bytes
     if (!bytes || bytes->size() != size) state.SkipWithError("a fetch failed");
 }
 
-void ReportFrames(benchmark::State& state, const LoaderWorld& world) {
+// One fetch of a 200 KB file per iteration, stepping frames until it is done.
+template <class NextUrl>
+void FetchLargeFileEachIteration(benchmark::State& state, LoaderWorld& world, NextUrl nextUrl) {
+    world.frames = 0;
+    for (auto _ : state) {
+        std::vector<Engine::Task<std::optional<FileBytes>>> fetch{
+            world.loader->GetFileFromUrl(nextUrl(), CacheGroup, nullptr, nullptr, nullptr)};
+        world.StepUntilDone(fetch);
+        CheckFetched(state, fetch[0].Result(), LargeFileBytes);
+    }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(world.frames), benchmark::Counter::kAvgIterations);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LargeFileBytes));
 }
 
 void BM_CacheHit(benchmark::State& state) {
@@ -124,15 +134,7 @@ void BM_CacheHit(benchmark::State& state) {
     const std::string url = server.Url("/large/1");
     world.loader->WriteToCache(url, CacheGroup, FileBytes(LargeFileBytes, 'L'));
     world.loader->WaitForCacheTasks();
-    world.frames = 0;
-    for (auto _ : state) {
-        std::vector<Engine::Task<std::optional<FileBytes>>> fetch{
-            world.loader->GetFileFromUrl(url, CacheGroup, nullptr, nullptr, nullptr)};
-        world.StepUntilDone(fetch);
-        CheckFetched(state, fetch[0].Result(), LargeFileBytes);
-    }
-    ReportFrames(state, world);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LargeFileBytes));
+    FetchLargeFileEachIteration(state, world, [&] { return url; });
 }
 BENCHMARK(BM_CacheHit)->Unit(benchmark::kMicrosecond);
 
@@ -140,17 +142,9 @@ void BM_CacheMiss(benchmark::State& state) {
     LoopbackServer server;
     LoaderWorld world;
     int64_t next = 0;
-    for (auto _ : state) {
-        // A new address each time, so every fetch misses and downloads (and is then cached).
-        const std::string url = server.Url("/large/" + std::to_string(next++));
-        std::vector<Engine::Task<std::optional<FileBytes>>> fetch{
-            world.loader->GetFileFromUrl(url, CacheGroup, nullptr, nullptr, nullptr)};
-        world.StepUntilDone(fetch);
-        CheckFetched(state, fetch[0].Result(), LargeFileBytes);
-    }
+    // A new address each time, so every fetch misses and downloads (and is then cached).
+    FetchLargeFileEachIteration(state, world, [&] { return server.Url("/large/" + std::to_string(next++)); });
     world.loader->WaitForCacheTasks();
-    ReportFrames(state, world);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LargeFileBytes));
 }
 BENCHMARK(BM_CacheMiss)->Unit(benchmark::kMicrosecond);
 
