@@ -49,16 +49,14 @@ std::vector<Engine::Vector2> GetBezierQuadraticPoints(float x0, float y0, float 
         return {};
     }
     const Engine::Vector2 start{x0, y0}, middle{x1, y1}, end{x2, y2};
-    std::vector<Engine::Vector2> points;
-    for (float t = 0.0f; t <= 1.0f; t += step) {
-        points.push_back(GetBezierQuadraticPoint(start, middle, end, t));
-        if (t + step == t) {
-            // A step below the float resolution at t would never reach 1.
-            Engine::Log::Warning("GetBezierQuadraticPoints: the step " + Engine::NumberText::FromFloat(step) +
-                                 " is too small to reach the end of the curve");
-            break;
-        }
+    if (1.0f / step >= static_cast<float>(MaxBezierPoints)) {
+        Engine::Log::Warning("GetBezierQuadraticPoints: the step " + Engine::NumberText::FromFloat(step) +
+                             " makes more than " + Engine::NumberText::FromInt64(MaxBezierPoints) + " points");
+        return {};
     }
+    std::vector<Engine::Vector2> points;
+    points.reserve(static_cast<size_t>(1.0f / step) + 2);
+    for (float t = 0.0f; t <= 1.0f; t += step) points.push_back(GetBezierQuadraticPoint(start, middle, end, t));
     return points;
 }
 

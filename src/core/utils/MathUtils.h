@@ -9,6 +9,7 @@
 namespace Tintora::Core::Utils {
 
 inline constexpr float FullTurnDegrees = 360.0f;
+inline constexpr int MaxBezierPoints = 100000;
 
 Engine::Vector3 AbsVector(Engine::Vector3 source);
 // The absolute value; the most negative integer, which has none, gives the largest one.
@@ -24,8 +25,8 @@ float CalcPercent(float targetValue);
 // (1 - t)^2 start + 2t(1 - t) middle + t^2 end; t is not clamped.
 Engine::Vector2 GetBezierQuadraticPoint(Engine::Vector2 start, Engine::Vector2 middle, Engine::Vector2 end, float t);
 // The points for t = 0, step, 2 step, ... while t <= 1, t summed step by step (so 1 itself may be
-// missed by rounding). A step that is not positive gives no points and a warning; one too small
-// to move t on stops there with a warning.
+// missed by rounding). A step that is not positive, or so small that it would make
+// MaxBezierPoints points or more, gives no points and a warning.
 std::vector<Engine::Vector2> GetBezierQuadraticPoints(float x0, float y0, float x1, float y1, float x2, float y2,
                                                       float step);
 
