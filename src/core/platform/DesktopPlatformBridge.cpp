@@ -2,6 +2,7 @@
 
 #include <sys/utsname.h>
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -117,13 +118,22 @@ namespace {
 
 using State = DesktopPlatformBridge::State;
 
+// What a call gives instead of its answer: the scripted failure, or a missing method. Null when
+// the call goes on.
+std::optional<PlatformReply> Refusal(const State& state, std::string_view className, std::string_view method,
+                                     std::string_view expected) {
+    if (!state.failure.empty()) return PlatformReply::Failure(state.failure);
+    if (method != expected) return NoSuchMethod(className, method);
+    return std::nullopt;
+}
+
 class PermissionActivityHandle final : public IPlatformClass {
 public:
     explicit PermissionActivityHandle(std::shared_ptr<State> state) : _state(std::move(state)) {}
     PlatformReply CallStatic(std::string_view method, const PlatformArguments& arguments) override {
-        if (!_state->failure.empty()) return PlatformReply::Failure(_state->failure);
-        if (method != Words::VerifyPermissionsMethod) {
-            return NoSuchMethod(DesktopPlatformBridge::PermissionActivityClass, method);
+        if (auto refused = Refusal(*_state, DesktopPlatformBridge::PermissionActivityClass, method,
+                                   Words::VerifyPermissionsMethod)) {
+            return *refused;
         }
         return _state->VerifyPermissions(arguments);
     }
@@ -137,8 +147,10 @@ public:
     LifecycleListener(std::shared_ptr<State> state, std::string objectName)
         : _state(std::move(state)), _objectName(std::move(objectName)) {}
     PlatformReply Call(std::string_view method, const PlatformArguments&) override {
-        if (!_state->failure.empty()) return PlatformReply::Failure(_state->failure);
-        if (method != InitMethod) return NoSuchMethod(DesktopPlatformBridge::LifecycleListenerClass, method);
+        if (auto refused = Refusal(*_state, DesktopPlatformBridge::LifecycleListenerClass, method,
+                                   InitMethod)) {
+            return *refused;
+        }
         _state->lifecycleListeners.push_back(_objectName);
         return {};
     }
@@ -152,8 +164,10 @@ class SystemHandle final : public IPlatformClass {
 public:
     explicit SystemHandle(std::shared_ptr<State> state) : _state(std::move(state)) {}
     PlatformReply CallStatic(std::string_view method, const PlatformArguments& arguments) override {
-        if (!_state->failure.empty()) return PlatformReply::Failure(_state->failure);
-        if (method != GetPropertyMethod) return NoSuchMethod(DesktopPlatformBridge::SystemClass, method);
+        if (auto refused = Refusal(*_state, DesktopPlatformBridge::SystemClass, method,
+                                   GetPropertyMethod)) {
+            return *refused;
+        }
         const auto* name = ArgumentAt<std::string>(arguments, 0);
         if (!name) return PlatformReply::Failure("NullPointerException: key can't be null");
         const auto found = _state->properties.find(*name);
@@ -169,8 +183,10 @@ class PlayServicesAvailability final : public IPlatformObject {
 public:
     explicit PlayServicesAvailability(std::shared_ptr<State> state) : _state(std::move(state)) {}
     PlatformReply Call(std::string_view method, const PlatformArguments&) override {
-        if (!_state->failure.empty()) return PlatformReply::Failure(_state->failure);
-        if (method != PlayServicesAvailableMethod) return NoSuchMethod(DesktopPlatformBridge::PlayServicesClass, method);
+        if (auto refused = Refusal(*_state, DesktopPlatformBridge::PlayServicesClass, method,
+                                   PlayServicesAvailableMethod)) {
+            return *refused;
+        }
         return {_state->playServicesCode, {}};
     }
 
@@ -182,8 +198,10 @@ class PlayServicesHandle final : public IPlatformClass {
 public:
     explicit PlayServicesHandle(std::shared_ptr<State> state) : _state(std::move(state)) {}
     PlatformReply CallStatic(std::string_view method, const PlatformArguments&) override {
-        if (!_state->failure.empty()) return PlatformReply::Failure(_state->failure);
-        if (method != GetInstanceMethod) return NoSuchMethod(DesktopPlatformBridge::PlayServicesClass, method);
+        if (auto refused = Refusal(*_state, DesktopPlatformBridge::PlayServicesClass, method,
+                                   GetInstanceMethod)) {
+            return *refused;
+        }
         return {std::shared_ptr<IPlatformObject>(std::make_shared<PlayServicesAvailability>(_state)), {}};
     }
 
