@@ -36,6 +36,13 @@ public:
         if (_raising == 0) Compact();
     }
 
+    // Unsubscribes every handler.
+    void Clear() {
+        for (auto& entry : _entries) entry.id = 0;
+        _hasRemoved = !_entries.empty();
+        if (_raising == 0) Compact();
+    }
+
     void Raise(Args... args) {
         ++_raising;
         const size_t count = _entries.size();

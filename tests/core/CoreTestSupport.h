@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the core tests: each test is a run of its own, so the locator, the loader's and the
-// entry point's run flags, the events manager, the screen utility, the auto-rotation detector and
-// the touch lock start empty.
+// entry point's run flags, the events manager, the screen utility, the auto-rotation detector,
+// the touch lock, the platform bridges' events and the stored frustum size start empty.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,10 @@
 #include "core/ScreenUtility.h"
 #include "core/ServiceLocator.h"
 #include "core/UITouchBlockerHandler.h"
+#include "core/platform/ActivityLifecycleCallbacks.h"
+#include "core/platform/FacebookUtils.h"
+#include "core/platform/PermissionProvider.h"
+#include "core/utils/CameraExtensions.h"
 
 namespace CoreTests {
 
@@ -25,6 +29,10 @@ inline void StartNewRun() {
     Tintora::Core::SchedulerHelper::ResetForNewRun();
     Tintora::Core::AndroidDetectAutoRotation::ResetForNewRun();
     Tintora::Core::UITouchBlockerHandler::ResetForNewRun();
+    Tintora::Core::Platform::PermissionProvider::ResetForNewRun();
+    Tintora::Core::Platform::ActivityLifecycleCallbacks::ResetForNewRun();
+    Tintora::Core::Platform::FacebookUtils::ResetForNewRun();
+    Tintora::Core::Utils::ResetCameraExtensionsForNewRun();
 }
 
 class CoreTest : public ::testing::Test {

@@ -23,6 +23,7 @@ class Camera final : public Component {
 public:
     static constexpr std::string_view MainCameraTag = "MainCamera";
     static constexpr float DefaultOrthographicSize = 5.0f;
+    static constexpr float DefaultFieldOfView = 60.0f;
 
     // The first enabled camera tagged "MainCamera" in the current loop; null when none.
     static Camera* Main();
@@ -33,6 +34,10 @@ public:
     float Aspect() const;
     void SetAspect(float aspect) { _aspect = aspect; }
     void ResetAspect() { _aspect = 0.0f; }
+    // Vertical field of view in degrees, kept for perspective framing maths; drawing stays
+    // orthographic.
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     int CullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }
     float Depth() const { return _depth; }
@@ -70,6 +75,7 @@ private:
 
     float _orthographicSize = DefaultOrthographicSize;
     float _aspect = 0.0f;
+    float _fieldOfView = DefaultFieldOfView;
     int _cullingMask = AllLayers;
     float _depth = 0.0f;
     Color _backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
