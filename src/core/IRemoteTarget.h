@@ -1,20 +1,21 @@
 #pragma once
 // A component whose fields remote variables may replace (see RemoteJsonObject and
-// RemoteFieldByName). A component takes part by deriving from RemoteTargetFields<Self> and
-// listing its remotely settable fields, by their declared names, in a record table:
+// RemoteFieldByName). A component takes part by deriving from RemoteTargetFields<Record>, where
+// the record holds its remotely settable fields under their declared names:
 //
-//   class CoinsBadge : public Engine::Component, public Core::RemoteTargetFields<CoinsBadge> {
-//   public:
+//   struct CoinsBadgeFields {
 //       int shownCoins = 0;
 //       std::string title;
-//       TINTORA_RECORD(CoinsBadge, shownCoins, title)
+//       TINTORA_RECORD(CoinsBadgeFields, shownCoins, title)
+//   };
+//   class CoinsBadge : public Engine::Component, public Core::RemoteTargetFields<CoinsBadgeFields> {
+//       ... reads Fields().shownCoins ...
 //   };
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <type_traits>
 
 #include "core/EnumNames.h"
 #include "engine/Log.h"
@@ -41,14 +42,14 @@ protected:
     IRemoteTarget& operator=(const IRemoteTarget&) = default;
 };
 
-template <class Self>
+template <Engine::Records::RecordType Record>
 class RemoteTargetFields : public IRemoteTarget {
 public:
     Engine::RecordResult OverwriteFromJson(std::string_view json) override {
-        return Engine::Records::OverlayFromText(Fields(), json);
+        return Engine::Records::OverlayFromText(_fields, json);
     }
     bool HasField(std::string_view fieldName) const override {
-        for (std::string_view name : Engine::Records::FieldNames<Self>()) {
+        for (std::string_view name : Engine::Records::FieldNames<Record>()) {
             if (name == fieldName) return true;
         }
         return false;
@@ -57,17 +58,18 @@ public:
         bool handled = false;
         bool ok = false;
         std::apply([&](const auto&... field) { (SetNamedEnum(field, fieldName, text, handled, ok), ...); },
-                   Self::RecordFields());
-        return handled ? ok : Engine::Records::SetFieldFromText(Fields(), fieldName, text);
+                   Record::RecordFields());
+        return handled ? ok : Engine::Records::SetFieldFromText(_fields, fieldName, text);
     }
-    std::string ToJsonText() const override { return Engine::Records::WriteJsonText(static_cast<const Self&>(*this)); }
+    std::string ToJsonText() const override { return Engine::Records::WriteJsonText(_fields); }
+
+    const Record& Fields() const { return _fields; }
+    Record& MutableFields() { return _fields; }
 
 protected:
     RemoteTargetFields() = default;
 
 private:
-    Self& Fields() { return static_cast<Self&>(*this); }
-
     // Enum fields with a member table take member names (in any case) as well as numbers.
     template <class Field>
     void SetNamedEnum([[maybe_unused]] const Field& field, [[maybe_unused]] std::string_view fieldName,
@@ -79,15 +81,17 @@ private:
             handled = true;
             const std::optional<Value> parsed = ParseEnum<Value>(text);
             if (!parsed) {
-                Engine::Log::Error(std::string(Self::RecordName()) + ": field '" + std::string(fieldName) +
+                Engine::Log::Error(std::string(Record::RecordName()) + ": field '" + std::string(fieldName) +
                                    "' expects a member of " + std::string(EnumTypeName<Value>()) + ", not '" +
                                    std::string(text) + "'");
                 return;
             }
-            Fields().*(field.member) = *parsed;
+            _fields.*(field.member) = *parsed;
             ok = true;
         }
     }
+
+    Record _fields;
 };
 
 }  // namespace Tintora::Core

@@ -8,9 +8,14 @@
 
 namespace Tintora::Core {
 
+void RemoteComponent::Start() {
+    _started = true;
+    StartRoutine(TryInit());
+}
+
 void RemoteComponent::OnEnable() {
-    // Disabling stops the routine; enabling again goes on waiting.
-    if (!_initialised) StartRoutine(TryInit());
+    // Disabling stops the routine; enabling again after the start goes on waiting.
+    if (_started && !_initialised) StartRoutine(TryInit());
 }
 
 void RemoteComponent::OnDestroy() {

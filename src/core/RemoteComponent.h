@@ -3,7 +3,8 @@
 // waits until the remote configuration service is bound and loaded, applies the values, and
 // applies them again at every later ConfigUpdated while it lives.
 //
-// The wait checks again after 0.1 s of game time, each further wait doubled up to 60 s; the
+// The first check is made at the component's start (its scene data is set by then); the wait
+// checks again after 0.1 s of game time, each further wait doubled up to 60 s; the
 // locator's warning for a missing service is written once per run of failed checks. The checks
 // run while the component is enabled.
 
@@ -33,6 +34,7 @@ public:
     // The handler of ConfigUpdated.
     void OnConfigUpdate() { SetVars(); }
 
+    void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
 
@@ -45,6 +47,7 @@ protected:
 private:
     Engine::Routine TryInit();
 
+    bool _started = false;
     bool _initialised = false;
     Engine::SubscriptionId _subscription = 0;
 };
