@@ -1,5 +1,6 @@
 #include "core/JsonRemoteConfigBackend.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -53,7 +54,11 @@ JsonRemoteConfigBackend::~JsonRemoteConfigBackend() {
 
 std::string JsonRemoteConfigBackend::ResolveDocumentUrl(std::string_view address) {
     if (address.find(SchemeSeparator) != std::string_view::npos) return std::string(address);
-    return std::string(FileScheme) + (Engine::Resources::Root() / std::string(address)).string();
+    // file:// takes an absolute path; the assets folder may be given relative to the working folder.
+    std::error_code error;
+    std::filesystem::path path = Engine::Resources::Root() / std::string(address);
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return std::string(FileScheme) + (error ? path : absolute).string();
 }
 
 bool JsonRemoteConfigBackend::ParseDocument(std::string_view text, RemoteConfigValues& values, std::string& error) {
