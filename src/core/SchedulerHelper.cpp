@@ -110,6 +110,18 @@ void SchedulerHelper::StopAllCoroutines() {
     if (SchedulerInstance* instance = Ready()) instance->StopAllRoutines();
 }
 
+Engine::RoutineHandle SchedulerHelper::StartSafeCoroutine(Engine::Routine routine, RoutineDoneCallback callback) {
+    SchedulerInstance* instance = Ready();
+    if (!instance) return {};
+    return instance->StartRoutine(SchedulerInstance::RunThrowingIterator(std::move(routine), std::move(callback)));
+}
+
+Engine::RoutineHandle SchedulerHelper::StartSafeCoroutineEx(Engine::Component& owner, Engine::Routine routine,
+                                                            RoutineDoneCallback onError) {
+    if (!Ready()) return {};
+    return owner.StartRoutine(SchedulerInstance::RunThrowingIterator(std::move(routine), std::move(onError)));
+}
+
 void SchedulerHelper::ResetForNewRun() { State() = {}; }
 
 }  // namespace Tintora::Core

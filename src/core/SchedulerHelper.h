@@ -39,6 +39,11 @@ public:
     static void StopCoroutine(std::string_view methodName);
     static void StopCoroutine(Engine::RoutineHandle routine);
     static void StopAllCoroutines();
+    // The routine runs on the scheduler's object (or on `owner`); `callback` gets null when it
+    // ends normally and the failure when one of its steps throws (the routine ends there).
+    static Engine::RoutineHandle StartSafeCoroutine(Engine::Routine routine, RoutineDoneCallback callback);
+    static Engine::RoutineHandle StartSafeCoroutineEx(Engine::Component& owner, Engine::Routine routine,
+                                                      RoutineDoneCallback onError);
 
     // Tests: each test is a run of its own.
     static void ResetForNewRun();

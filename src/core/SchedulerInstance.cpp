@@ -140,3 +140,17 @@ void SchedulerInstance::OnDestroy() {
 }
 
 }  // namespace Tintora::Core
+
+namespace Tintora::Core {
+
+Engine::Routine SchedulerInstance::RunThrowingIterator(Engine::Routine routine, RoutineDoneCallback done) {
+    Engine::CatchingAwaiter inner = Engine::CatchFailure(std::move(routine));
+    std::exception_ptr failure = co_await inner;
+    if (done) {
+        done(failure);
+    } else if (failure) {
+        Engine::Log::Exception(failure);
+    }
+}
+
+}  // namespace Tintora::Core

@@ -4,6 +4,7 @@
 // own scene object for the whole run; SchedulerHelper is the way in.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +29,8 @@ public:
 };
 
 using SchedulerCallback = std::function<void()>;
+// Told how a wrapped routine ended: null when it ended normally, else the failure that ended it.
+using RoutineDoneCallback = std::function<void(std::exception_ptr failure)>;
 
 class SchedulerInstance : public Engine::Component {
 public:
@@ -70,6 +73,10 @@ public:
     void RemovePauseFocusListeners(IPauseFocusChanged* handler);
 
     bool Paused() const { return _paused; }
+
+    // The routine wrapped so that `done` learns how it ended instead of the failure only being
+    // logged; without `done` a failure is logged. Start the result on any component.
+    static Engine::Routine RunThrowingIterator(Engine::Routine routine, RoutineDoneCallback done);
 
     void Update() override;
     void OnApplicationPause(bool paused) override;

@@ -47,9 +47,14 @@ public:
 
 private:
     friend class RoutineScheduler;
+    friend class CatchingAwaiter;
     RoutineScheduler* _scheduler = nullptr;
     uint32_t _slot = 0;
     std::exception_ptr _exception;
+    // Set while this routine awaits a child through CatchFailure: the child's failure lands
+    // here instead of in the log.
+    bool _catchesNestedFailure = false;
+    std::exception_ptr _nestedFailure;
 };
 
 using RoutineCoroutine = std::coroutine_handle<RoutinePromise>;
@@ -108,6 +113,27 @@ private:
 };
 
 inline Routine RoutinePromise::get_return_object() noexcept { return Routine(RoutineCoroutine::from_promise(*this)); }
+
+// Runs a routine nested, as co_await Child() does, and tells how it ended: null when it ended
+// normally (or was stopped), else the exception that ended it, which is then not logged.
+//
+//   CatchingAwaiter child = CatchFailure(Step());
+//   std::exception_ptr failure = co_await child;
+//
+// Name the awaiter in a local first (g++ 12 destroys a temporary awaiter twice).
+class [[nodiscard]] CatchingAwaiter final {
+public:
+    explicit CatchingAwaiter(Routine routine) : _routine(std::move(routine)) {}
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(RoutineCoroutine parent);
+    std::exception_ptr await_resume() noexcept;
+
+private:
+    Routine _routine;
+    RoutinePromise* _parent = nullptr;
+};
+
+inline CatchingAwaiter CatchFailure(Routine routine) { return CatchingAwaiter(std::move(routine)); }
 
 // ---- Waits ----
 

@@ -38,6 +38,17 @@ bool RoutineHandleAwaiter::await_suspend(RoutineCoroutine waiter) const {
 bool Routine::NestedAwaiter::await_suspend(RoutineCoroutine parent) const {
     return parent.promise().Scheduler().AwaitNested(parent.promise().Slot(), std::move(routine));
 }
+bool CatchingAwaiter::await_suspend(RoutineCoroutine parent) {
+    _parent = &parent.promise();
+    _parent->_catchesNestedFailure = true;
+    _parent->_nestedFailure = nullptr;
+    return _parent->Scheduler().AwaitNested(_parent->Slot(), std::move(_routine));
+}
+std::exception_ptr CatchingAwaiter::await_resume() noexcept {
+    if (!_parent) return nullptr;
+    _parent->_catchesNestedFailure = false;
+    return std::exchange(_parent->_nestedFailure, nullptr);
+}
 
 // ---- Scheduler ----
 
@@ -134,6 +145,7 @@ bool RoutineScheduler::AwaitNested(uint32_t slot, Routine child) {
     const uint32_t childIndex = AllocateSlot(*_links[slot].owner, coroutine, {});
     const RoutineHandle childHandle = HandleOf(childIndex);
     _links[slot].nestedChild = childHandle;
+    _links[childIndex].nestedParent = static_cast<int32_t>(slot);
     ResumeSlot(childIndex, coroutine);
     if (_slots[slot].stopRequested) return true;
     if (!IsRunning(childHandle)) {
@@ -264,13 +276,23 @@ void RoutineScheduler::Finish(uint32_t index) {
     slot.wait = WaitKind::None;
     const RoutineHandle nested = std::exchange(_links[index].nestedChild, {});
     const RoutineCoroutine coroutine = std::exchange(slot.coroutine, {});
-    const std::exception_ptr exception = coroutine.promise().Exception();
+    std::exception_ptr exception = coroutine.promise().Exception();
+    if (exception && HandFailureToCatchingParent(index, exception)) exception = nullptr;
     // A nested child may refer to the parent's locals: it goes first.
     if (IsRunning(nested)) StopSlot(nested.index);
     coroutine.destroy();
     if (exception) Log::Exception(exception, owner);
     ResumeWaitersOf(index, !stopped);
     FreeSlot(index);
+}
+
+bool RoutineScheduler::HandFailureToCatchingParent(uint32_t index, const std::exception_ptr& exception) {
+    const int32_t parent = _links[index].nestedParent;
+    if (parent == NoSlot || _links[parent].nestedChild != HandleOf(index)) return false;
+    RoutinePromise& parentPromise = _slots[parent].coroutine.promise();
+    if (!parentPromise._catchesNestedFailure) return false;
+    parentPromise._nestedFailure = exception;
+    return true;
 }
 
 void RoutineScheduler::ResumeWaitersOf(uint32_t index, bool now) {

@@ -76,6 +76,7 @@ private:
         bool resumeWhen = true;
         RoutineHandle awaited;      // the routine this one waits for
         RoutineHandle nestedChild;  // started by co_await Child(), stopped with this one
+        int32_t nestedParent = NoSlot;  // the routine that started this one by co_await Child()
         int32_t firstWaiter = NoSlot;
         int32_t nextWaiter = NoSlot;
         int32_t prevInOwner = NoSlot;
@@ -102,6 +103,8 @@ private:
     void ResumeSlot(uint32_t index, RoutineCoroutine coroutine);
     void Finish(uint32_t index);
     void ResumeWaitersOf(uint32_t index, bool now);
+    // A failed child whose parent awaits it through CatchFailure: the parent takes the failure.
+    bool HandFailureToCatchingParent(uint32_t index, const std::exception_ptr& exception);
     void Enlist(std::vector<Entry>& list, uint32_t index, WaitKind kind);
     bool IsReady(uint32_t index);
     void ProcessList(std::vector<Entry>& list, uint32_t kinds, bool alwaysReady);

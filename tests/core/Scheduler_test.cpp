@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "CoreTestSupport.h"
@@ -51,6 +53,21 @@ Engine::Routine CountFrames(int* frames) {
     while (frames) {
         ++*frames;
         co_await Engine::WaitForNextFrame{};
+    }
+}
+
+Engine::Routine FailAfterFrames(int frames) {
+    for (int i = 0; i < frames; ++i) co_await Engine::WaitForNextFrame{};
+    throw std::runtime_error("step failed");
+}
+
+// "ok" for a normal end, else the failure's text.
+std::string Outcome(const std::exception_ptr& failure) {
+    if (!failure) return "ok";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& caught) {
+        return caught.what();
     }
 }
 
@@ -227,6 +244,28 @@ TEST_F(Scheduler, RoutinesRunOnTheInstanceUntilStopped) {
     EXPECT_EQ(frames, 4);
 }
 
+TEST_F(Scheduler, SafeRoutinesReportHowTheyEnded) {
+    Start();
+    std::vector<std::string> outcomes;
+    auto note = [&](std::exception_ptr failure) { outcomes.push_back(Outcome(failure)); };
+    int frames = 0;
+    int* countUntilStopped = &frames;
+    SchedulerHelper::StartSafeCoroutine(FailAfterFrames(2), note);
+    auto& other = world.Create("Other").AddComponent<Tintora::Core::SchedulerInstance>();
+    SchedulerHelper::StartSafeCoroutineEx(other, FailAfterFrames(0), note);
+    EXPECT_THAT(outcomes, ElementsAre("step failed"));
+    world.Step(2);
+    EXPECT_THAT(outcomes, ElementsAre("step failed", "step failed"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+
+    const Engine::RoutineHandle counting = SchedulerHelper::StartSafeCoroutine(CountFrames(countUntilStopped), note);
+    world.Step();
+    SchedulerHelper::StopCoroutine(counting);
+    SchedulerHelper::StartSafeCoroutine(FailAfterFrames(0), nullptr);  // no callback: logged
+    EXPECT_THAT(outcomes, ElementsAre("step failed", "step failed"));
+    EXPECT_TRUE(log.Contains("std::runtime_error: step failed"));
+}
+
 TEST_F(Scheduler, EveryOperationBeforeInitializeOnlyWarns) {
     CountingListener listener;
     int calls = 0;
@@ -237,12 +276,13 @@ TEST_F(Scheduler, EveryOperationBeforeInitializeOnlyWarns) {
     EXPECT_EQ(SchedulerHelper::AddTimerOnce(Seconds(0.0), [&] { ++calls; }), nullptr);
     SchedulerHelper::StopTimer("x");
     EXPECT_FALSE(SchedulerHelper::StartCoroutine(CountFrames(nullptr)).IsValid());
+    EXPECT_FALSE(SchedulerHelper::StartSafeCoroutine(CountFrames(nullptr), nullptr).IsValid());
     SchedulerHelper::StopCoroutine("name");
     SchedulerHelper::StopAllCoroutines();
     world.Step(3, 1.0);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(listener.updates, 0);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 9);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 10);
     EXPECT_TRUE(log.Contains("SchedulerHelper is not initialized"));
 }
 

@@ -56,6 +56,23 @@ public:
         throw std::runtime_error("routine broke");
     }
 
+    Routine ThrowsAtOnce() {
+        throw std::runtime_error("broke before waiting");
+        co_return;
+    }
+
+    // Notes how the child ended: "ok" or the failure's text.
+    Routine Catching(Routine child) {
+        CatchingAwaiter awaiter = CatchFailure(std::move(child));
+        const std::exception_ptr failure = co_await awaiter;
+        try {
+            if (failure) std::rethrow_exception(failure);
+            journal.Add("ok");
+        } catch (const std::exception& caught) {
+            journal.Add(caught.what());
+        }
+    }
+
     Journal& journal;
 };
 
@@ -233,6 +250,23 @@ TEST_F(Routines, ThrowingRoutineIsLoggedWholeAndEnded) {
     EXPECT_EQ(log.Records().front().contextName, "Owner");
     EXPECT_FALSE(scheduler.IsRunning(handle));
     EXPECT_THAT(journal.Take(), ElementsAre("other1", "other2", "other done"));
+}
+
+TEST_F(Routines, CatchFailureTellsHowANestedRoutineEndedWithoutLoggingTheFailure) {
+    LogCapture log;
+    owner.StartRoutine(owner.Catching(owner.Steps("child", 1)));
+    owner.StartRoutine(owner.Catching(owner.ThrowsAtOnce()));
+    owner.StartRoutine(owner.Catching(owner.Throws()));
+    EXPECT_THAT(journal.Take(), ElementsAre("child1", "broke before waiting"));
+    world.Step();
+    EXPECT_THAT(journal.Take(), ElementsAre("child done", "ok", "routine broke"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(scheduler.RunningCount(), 0u);
+
+    // A failure of a child awaited the plain way is still logged.
+    owner.StartRoutine([](Owner& o) -> Routine { co_await o.Throws(); }(owner));
+    world.Step();
+    EXPECT_TRUE(log.Contains("std::runtime_error: routine broke"));
 }
 
 TEST_F(Routines, StartOnADisabledComponentIsRefused) {

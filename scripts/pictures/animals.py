@@ -1,0 +1,376 @@
+"""Animals: a fox, an owl, a cat, a clownfish, a butterfly, a sea turtle."""
+
+import math
+
+from pictures.catalogue import picture
+from pictures.draw import (SIZE, Canvas, clip_convex, ellipse_points, mirror_x, polar,
+                           regular, sample_closed, smooth_open, star, wavy_blob)
+
+C = SIZE / 2
+
+
+def _flower(canvas, x, y, r, petal, centre, count=5):
+    for i in range(count):
+        a = 360 * i / count - 90
+        canvas.petal((x, y), a, r, r * 0.45, petal)
+    canvas.circle(x, y, r * 0.32, centre)
+
+
+def _grass_band(canvas, top, fill, blades=14, height=90, phase=0):
+    points = [(0, SIZE), (0, top)]
+    for i in range(blades * 2 + 1):
+        x = SIZE * i / (blades * 2)
+        y = top - (height if i % 2 else 0) + 20 * math.sin(i * 1.7 + phase)
+        points.append((x, y))
+    points.append((SIZE, SIZE))
+    canvas.polygon(points, fill)
+
+
+@picture("animal_fox")
+def fox():
+    sky, hill, hill2, meadow = "#fbe8c8", "#c9d98f", "#9fbf6b", "#6f9b4e"
+    orange, rust, cream, dark = "#e8742c", "#b9501f", "#fbf3e4", "#4a2c1d"
+    sun, leaf1, leaf2, trunk = "#f6c453", "#d9822b", "#c0392b", "#8a5a3b"
+    pink, flower = "#f2a7a0", "#f7f1f9"
+    canvas = Canvas(sky)
+    canvas.circle(1650, 380, 190, sun)
+    canvas.blob([(0, 1100), (400, 930), (900, 1010), (1400, 880), (2048, 980),
+                 (2200, 1500), (-150, 1500)], hill)
+    # trees behind the fox
+    for x, y, r in ((300, 720, 200), (560, 820, 150), (1760, 820, 170)):
+        canvas.rect(x - 30, y, 60, 1100 - y, trunk)
+        canvas.blob(wavy_blob(x, y, r, r * 1.05, 7, 0.12), leaf1 if x < 1000 else leaf2)
+    canvas.blob([(-100, 1350), (500, 1200), (1100, 1300), (1600, 1180), (2150, 1280),
+                 (2150, 1700), (-100, 1700)], hill2)
+    canvas.rect(0, 1600, SIZE, 450, meadow)
+    # tail, curling round to the front
+    tail = [(1260, 1700), (1560, 1620), (1720, 1380), (1700, 1100), (1560, 980),
+            (1500, 1120), (1540, 1340), (1420, 1560), (1200, 1640)]
+    canvas.blob(tail, orange)
+    canvas.path(
+        "M1560,980 C1640,1000 1720,1060 1700,1100 C1660,1160 1560,1170 1500,1120 "
+        "C1500,1060 1520,1000 1560,980 Z", cream)
+    # body
+    canvas.blob([(760, 1780), (700, 1500), (800, 1180), (1024, 1080), (1248, 1180),
+                 (1348, 1500), (1288, 1780)], orange)
+    canvas.blob([(880, 1700), (860, 1420), (1024, 1200), (1188, 1420), (1168, 1700)], cream)
+    # legs and paws
+    for x in (900, 1148):
+        canvas.path(f"M{x - 70},1560 L{x - 60},1800 L{x + 60},1800 L{x + 70},1560 Z", rust)
+        canvas.ellipse(x, 1800, 95, 50, dark)
+    # ears
+    for side in (-1, 1):
+        ear = [(C + side * 140, 720), (C + side * 330, 330), (C + side * 380, 760)]
+        inner = [(C + side * 190, 700), (C + side * 325, 430), (C + side * 345, 720)]
+        canvas.polygon(ear, orange)
+        canvas.polygon(inner, dark)
+    # head
+    head = [(C - 400, 880), (C - 260, 680), (C, 610), (C + 260, 680), (C + 400, 880),
+            (C + 200, 1040), (C, 1120), (C - 200, 1040)]
+    head_outline = sample_closed(head, 16)
+    canvas.polygon(head_outline, orange)
+    for side in (-1, 1):
+        cheek = [(C + side * 430, 850), (C + side * 220, 960), (C + side * 60, 940),
+                 (C, 1100), (C, 1300), (C + side * 500, 1300)]
+        if side > 0:
+            cheek.reverse()
+        canvas.polygon(clip_convex(cheek, head_outline), cream)
+    canvas.path(f"M{C - 70},700 Q{C},960 {C + 70},700 Q{C},650 {C - 70},700 Z", rust)
+    for side in (-1, 1):
+        canvas.ellipse(C + side * 170, 850, 58, 70, dark)
+        canvas.circle(C + side * 170 + 18, 828, 20, cream)
+        canvas.ellipse(C + side * 290, 960, 50, 28, pink)
+    canvas.path(f"M{C - 55},1060 Q{C},1045 {C + 55},1060 Q{C},1130 {C - 55},1060 Z", dark)
+    # flowers in the meadow
+    for x, y, r in ((220, 1820, 80), (480, 1920, 70), (1560, 1900, 75), (1840, 1790, 85)):
+        _flower(canvas, x, y, r, flower, sun)
+    return canvas
+
+
+@picture("animal_owl")
+def owl():
+    night, moon, moon2, star_c = "#23295a", "#f7e9b0", "#e6d28a", "#fff4c2"
+    brown, tan, cream, bark = "#8a5a3c", "#c8955f", "#f3dfbf", "#5c3b26"
+    orange, amber, leaf, leaf2 = "#f08a24", "#f8c146", "#5c9e59", "#8cc56b"
+    plum = "#4b3b7a"
+    canvas = Canvas(night)
+    canvas.circle(1500, 520, 330, moon)
+    for x, y, r in ((1400, 420, 60), (1620, 620, 45), (1450, 700, 35)):
+        canvas.circle(x, y, r, moon2)
+    for x, y, r in ((260, 260, 60), (620, 420, 45), (300, 820, 50), (1860, 1060, 55),
+                    (1900, 220, 45), (900, 200, 50)):
+        canvas.polygon(star(x, y, r, r * 0.45, 5), star_c)
+    canvas.blob([(-100, 1500), (600, 1380), (1300, 1460), (2150, 1350), (2150, 2150),
+                 (-100, 2150)], plum)
+    # branch
+    canvas.path("M0,1640 C500,1580 1200,1640 2048,1560 L2048,1700 C1300,1760 600,1720 0,1780 Z",
+                bark)
+    for x, y, a in ((280, 1690, 120), (520, 1660, 60), (1560, 1620, 110), (1800, 1600, 40),
+                    (1900, 1660, 140)):
+        canvas.petal((x, y), a, 230, 80, leaf if a % 20 else leaf2)
+    # wings behind the body
+    for side in (-1, 1):
+        canvas.blob([(C + side * 250, 900), (C + side * 460, 1150), (C + side * 430, 1500),
+                     (C + side * 300, 1640), (C + side * 220, 1300)], brown)
+    body = [(C - 380, 1100), (C - 400, 700), (C - 360, 440), (C - 250, 560), (C, 520),
+            (C + 250, 560), (C + 360, 440), (C + 400, 700), (C + 380, 1100),
+            (C + 300, 1500), (C, 1660), (C - 300, 1500)]
+    canvas.polygon(sample_closed(body, 16), tan)
+    belly = ellipse_points(C, 1300, 260, 330)
+    canvas.polygon(belly, cream)
+    for row in range(4):
+        y = 1110 + row * 120
+        for k in range(-2 + row % 2, 3):
+            x = C + k * 120 + (60 if row % 2 else 0)
+            scallop = clip_convex(ellipse_points(x, y, 52, 40)[0:49], belly)
+            if len(scallop) > 2:
+                canvas.curve(smooth_open(scallop[::4]))
+    # face disc and eyes
+    for side in (-1, 1):
+        canvas.circle(C + side * 175, 780, 200, cream)
+    for side in (-1, 1):
+        canvas.circle(C + side * 175, 780, 130, amber)
+        canvas.circle(C + side * 175, 780, 70, "#000000")
+        canvas.circle(C + side * 175 + 26, 750, 24, cream)
+    canvas.polygon([(C - 60, 900), (C + 60, 900), (C, 1040)], orange)
+    # feet
+    for x in (C - 140, C + 140):
+        for k in (-1, 0, 1):
+            canvas.ellipse(x + k * 50, 1640, 30, 60, orange)
+    return canvas
+
+
+@picture("animal_cat")
+def cat():
+    wall, wall2, floor, rug = "#f4e1c1", "#ead0a8", "#b07c52", "#6c8fb5"
+    rug2, fur, stripe, white = "#a9c3dc", "#f0a04b", "#c46d24", "#fff8ee"
+    green, pink, yarn, yarn2 = "#7fbf5f", "#f4a6a6", "#d9558a", "#f08cb4"
+    frame, window = "#8b5e3c", "#bde0f2"
+    canvas = Canvas(wall)
+    for i in range(8):
+        canvas.rect(i * 256, 0, 256, 1400, wall if i % 2 == 0 else wall2)
+    canvas.rect(1320, 180, 560, 640, frame)
+    canvas.rect(1370, 230, 460, 540, window)
+    canvas.line([(1600, 230), (1600, 770)], 24)
+    canvas.line([(1370, 500), (1830, 500)], 24)
+    canvas.blob(wavy_blob(1480, 380, 90, 45, 5, 0.2), white)
+    canvas.rect(0, 1400, SIZE, 648, floor)
+    canvas.ellipse(C, 1760, 900, 220, rug)
+    canvas.ellipse(C, 1760, 700, 150, rug2)
+    canvas.ellipse(C, 1760, 480, 90, rug)
+    # tail curling round the front
+    canvas.path("M1300,1650 C1560,1620 1660,1400 1580,1220 C1540,1140 1620,1100 1660,1180 "
+                "C1780,1420 1640,1760 1300,1760 Z", fur)
+    canvas.path("M1580,1220 C1540,1140 1620,1100 1660,1180 C1640,1210 1600,1230 1580,1220 Z",
+                stripe)
+    # body
+    body = [(700, 1760), (680, 1400), (800, 1060), (C, 960), (1248, 1060), (1368, 1400),
+            (1348, 1760)]
+    canvas.blob(body, fur)
+    canvas.blob([(860, 1740), (850, 1400), (C, 1120), (1198, 1400), (1188, 1740)], white)
+    for side in (-1, 1):
+        for k in range(3):
+            y = 1250 + k * 150
+            canvas.petal((C + side * 370, y), 180 if side > 0 else 0, 150, 28, stripe)
+    for x in (900, 1148):
+        canvas.ellipse(x, 1770, 110, 60, white)
+        canvas.line([(x - 30, 1740), (x - 30, 1800)], 8)
+        canvas.line([(x + 30, 1740), (x + 30, 1800)], 8)
+    # ears and head
+    for side in (-1, 1):
+        canvas.polygon([(C + side * 160, 560), (C + side * 330, 260), (C + side * 380, 640)],
+                       fur)
+        canvas.polygon([(C + side * 210, 560), (C + side * 320, 360), (C + side * 340, 600)],
+                       pink)
+    head = ellipse_points(C, 760, 380, 310)
+    canvas.polygon(head, fur)
+    for k in (-1, 0, 1):
+        canvas.petal((C + k * 80, 470), 90, 140, 26, stripe)
+    for side in (-1, 1):
+        canvas.petal((C + side * 382, 760), 180 if side > 0 else 0, 130, 24, stripe)
+        canvas.petal((C + side * 372, 850), 180 if side > 0 else 0, 110, 20, stripe)
+    canvas.blob([(C - 200, 900), (C - 40, 830), (C, 850), (C + 40, 830), (C + 200, 900),
+                 (C + 120, 1040), (C, 1060), (C - 120, 1040)], white)
+    for side in (-1, 1):
+        canvas.path(f"M{C + side * 240},730 Q{C + side * 160},620 {C + side * 70},730 "
+                    f"Q{C + side * 160},800 {C + side * 240},730 Z", green)
+        canvas.ellipse(C + side * 155, 725, 16, 52, "#000000")
+    canvas.polygon([(C - 45, 850), (C + 45, 850), (C, 900)], pink)
+    canvas.curve(f"M{C},900 L{C},940 M{C - 60},960 Q{C},990 {C},940 Q{C},990 {C + 60},960")
+    for side in (-1, 1):
+        for k, dy in enumerate((-30, 10)):
+            canvas.curve(f"M{C + side * 150},{940 + dy} Q{C + side * 300},{920 + dy * 2} "
+                         f"{C + side * 440},{930 + dy * 3}", 7)
+    # ball of yarn
+    canvas.circle(420, 1650, 200, yarn)
+    for k in range(3):
+        canvas.curve(f"M{300 + k * 60},{1490 + k * 20} Q{520 + k * 30},{1600} "
+                     f"{400 + k * 70},{1830 - k * 20}")
+    canvas.curve("M250,1560 Q420,1520 600,1660")
+    canvas.curve("M600,1700 C760,1800 900,1900 1100,1860", 14)
+    canvas.circle(420, 1650, 60, yarn2)
+    return canvas
+
+
+@picture("animal_fish")
+def fish():
+    sea, sea2, sand, sand2 = "#4fb3d9", "#7fcde8", "#f1d9a7", "#e4c286"
+    orange, white, dark_fin = "#f57c21", "#fffaf2", "#d4561c"
+    weed, weed2, coral, coral2 = "#3f9b5f", "#79c36a", "#f06f8f", "#ffa8b8"
+    bubble, shell = "#d8f3fb", "#f7b267"
+    canvas = Canvas(sea)
+    for i in range(5):
+        x = 200 + i * 420
+        canvas.polygon([(x, 0), (x + 160, 0), (x + 40, 1300), (x - 140, 1300)], sea2)
+    canvas.blob([(-100, 1720), (400, 1620), (900, 1700), (1500, 1600), (2150, 1700),
+                 (2150, 2150), (-100, 2150)], sand)
+    for x, y in ((300, 1880), (1000, 1900), (1700, 1850)):
+        canvas.ellipse(x, y, 140, 40, sand2)
+    # seaweed
+    for x, h, fill in ((180, 900, weed), (330, 700, weed2), (1820, 1000, weed),
+                       (1680, 760, weed2)):
+        pts = []
+        for k in range(9):
+            pts.append((x + 60 * math.sin(k * 0.9), 1780 - h * k / 8))
+        left = [(px - 40 * (1 - k / 9), py) for k, (px, py) in enumerate(pts)]
+        right = [(px + 40 * (1 - k / 9), py) for k, (px, py) in enumerate(pts)]
+        canvas.path(smooth_open(left) + " L" + " L".join(
+            f"{px:.0f},{py:.0f}" for px, py in reversed(right)) + " Z", fill)
+    # coral
+    canvas.path("M1200,1760 L1230,1500 L1150,1360 L1210,1340 L1270,1460 L1300,1300 "
+                "L1360,1310 L1340,1480 L1430,1380 L1470,1420 L1380,1560 L1390,1760 Z", coral)
+    canvas.path("M560,1800 L600,1560 L540,1480 L600,1460 L640,1530 L700,1420 L750,1440 "
+                "L700,1600 L720,1800 Z", coral2)
+    canvas.ellipse(900, 1790, 90, 60, shell)
+    # the fish
+    cx, cy = 1000, 860
+    body = ellipse_points(cx, cy, 560, 340, 120)
+    canvas.path(f"M{cx + 480},{cy} L{cx + 820},{cy - 300} Q{cx + 740},{cy} "
+                f"{cx + 820},{cy + 300} Z", orange)
+    canvas.path(f"M{cx + 700},{cy - 200} Q{cx + 660},{cy} {cx + 700},{cy + 200} "
+                f"L{cx + 780},{cy + 250} Q{cx + 720},{cy} {cx + 780},{cy - 250} Z", white)
+    canvas.path(f"M{cx - 200},{cy - 300} Q{cx},{cy - 560} {cx + 300},{cy - 300} Z", orange)
+    canvas.path(f"M{cx + 100},{cy + 300} Q{cx + 200},{cy + 520} {cx + 360},{cy + 260} Z",
+                orange)
+    canvas.polygon(body, orange)
+    for x0, width in ((cx - 330, 90), (cx + 10, 110), (cx + 360, 70)):
+        band = []
+        for k in range(21):
+            t = k / 20
+            band.append((x0 + 40 * math.sin(math.pi * t), cy - 400 + 800 * t))
+        for k in range(21):
+            t = 1 - k / 20
+            band.append((x0 + width + 40 * math.sin(math.pi * t), cy - 400 + 800 * t))
+        canvas.polygon(clip_convex(band, body), white, outline=16)
+    canvas.path(f"M{cx - 40},{cy + 60} Q{cx + 120},{cy + 40} {cx + 160},{cy + 180} "
+                f"Q{cx + 40},{cy + 200} {cx - 40},{cy + 60} Z", dark_fin)
+    canvas.circle(cx - 400, cy - 60, 70, white)
+    canvas.circle(cx - 410, cy - 60, 40, "#000000")
+    canvas.circle(cx - 420, cy - 75, 14, white, outline=0)
+    canvas.curve(f"M{cx - 545},{cy + 70} Q{cx - 500},{cy + 110} {cx - 450},{cy + 100}")
+    for x, y, r in ((420, 480, 60), (360, 300, 42), (460, 150, 34), (1700, 400, 55),
+                    (1780, 240, 40)):
+        canvas.circle(x, y, r, bubble)
+    return canvas
+
+
+@picture("animal_butterfly")
+def butterfly():
+    sky, cloud, hill, grass = "#dff1f7", "#ffffff", "#b6dc8c", "#7cb95b"
+    wing, wing2, wing3, edge = "#f28c28", "#fbc15e", "#8e44ad", "#3b2a4a"
+    spot, body_c, daisy, rose = "#fff6d8", "#4a3426", "#ffffff", "#e95d7b"
+    sun = "#ffd65c"
+    canvas = Canvas(sky)
+    for x, y, w in ((360, 300, 220), (1700, 240, 260), (1500, 620, 160)):
+        canvas.cloud(x, y, w, cloud)
+    canvas.blob([(-100, 1650), (700, 1520), (1400, 1600), (2150, 1500), (2150, 2150),
+                 (-100, 2150)], hill)
+    _grass_band(canvas, 1850, grass, blades=16, height=80)
+    for x, y, r, fill in ((200, 1700, 90, daisy), (520, 1840, 80, rose), (1560, 1820, 85, daisy),
+                          (1850, 1700, 95, rose), (1180, 1900, 70, daisy)):
+        canvas.line([(x, y), (x, 2048)], 14)
+        _flower(canvas, x, y, r, fill, sun, count=6)
+    cx, cy = C, 960
+    upper = [(cx + 40, cy - 40), (cx + 200, cy - 420), (cx + 560, cy - 640),
+             (cx + 820, cy - 520), (cx + 780, cy - 200), (cx + 420, cy + 20)]
+    lower = [(cx + 40, cy + 30), (cx + 420, cy + 60), (cx + 660, cy + 300),
+             (cx + 560, cy + 620), (cx + 280, cy + 640), (cx + 90, cy + 360)]
+    for side in (1, -1):
+        u = upper if side > 0 else mirror_x(upper, cx)
+        l = lower if side > 0 else mirror_x(lower, cx)
+        canvas.blob(l, edge)
+        canvas.blob([(cx + (p[0] - cx) * 0.85 + side * 20, cy + (p[1] - cy) * 0.85 + 8)
+                     for p in l], wing3)
+        canvas.blob([(cx + (p[0] - cx) * 0.5 + side * 30, cy + (p[1] - cy) * 0.5 + 10)
+                     for p in l], wing2)
+        canvas.blob(u, edge)
+        canvas.blob([(cx + (p[0] - cx) * 0.86 + side * 10, cy + (p[1] - cy) * 0.86 - 10)
+                     for p in u], wing)
+        canvas.blob([(cx + (p[0] - cx) * 0.5 + side * 20, cy + (p[1] - cy) * 0.5 - 10)
+                     for p in u], wing2)
+        for (px, py, r) in ((cx + side * 700, cy - 480, 50), (cx + side * 780, cy - 330, 40),
+                            (cx + side * 560, cy - 590, 44), (cx + side * 500, cy + 520, 46),
+                            (cx + side * 610, cy + 380, 40)):
+            canvas.circle(px, py, r, spot)
+        canvas.curve(f"M{cx + side * 60},{cy - 60} Q{cx + side * 320},{cy - 300} "
+                     f"{cx + side * 430},{cy - 330}")
+        canvas.curve(f"M{cx + side * 60},{cy - 20} Q{cx + side * 360},{cy - 120} "
+                     f"{cx + side * 520},{cy - 150}")
+        canvas.curve(f"M{cx + side * 60},{cy + 60} Q{cx + side * 250},{cy + 200} "
+                     f"{cx + side * 330},{cy + 330}")
+        canvas.curve(f"M{cx + side * 20},{cy - 560} C{cx + side * 40},{cy - 700} "
+                     f"{cx + side * 160},{cy - 820} {cx + side * 260},{cy - 800}", 12)
+        canvas.circle(cx + side * 270, cy - 800, 36, wing)
+    canvas.ellipse(cx, cy + 50, 60, 420, body_c)
+    canvas.circle(cx, cy - 440, 80, body_c)
+    for k in range(4):
+        canvas.line([(cx - 50, cy - 80 + k * 110), (cx + 50, cy - 80 + k * 110)], 8)
+    return canvas
+
+
+@picture("animal_turtle")
+def turtle():
+    sea, deep, ray, sand = "#3aa0c8", "#2278a8", "#6cc3e0", "#efd59d"
+    shell, shell2, rim, skin = "#7a5a2e", "#b3843f", "#5a3f1f", "#8ec07c"
+    skin2, spot, weed, bubble = "#5f9e59", "#c8e6a0", "#2f8a6a", "#d5f1fb"
+    coral = "#ef7c6a"
+    canvas = Canvas(sea)
+    canvas.blob([(-100, 300), (700, 200), (1500, 330), (2150, 200), (2150, -100), (-100, -100)],
+                ray)
+    for i in range(4):
+        x = 160 + i * 520
+        canvas.polygon([(x, 0), (x + 220, 0), (x + 60, 1500), (x - 160, 1500)], ray)
+    canvas.blob([(-100, 1600), (600, 1520), (1300, 1560), (2150, 1480), (2150, 2150),
+                 (-100, 2150)], deep)
+    canvas.blob([(-100, 1880), (500, 1800), (1200, 1860), (2150, 1780), (2150, 2150),
+                 (-100, 2150)], sand)
+    for x, h in ((150, 500), (260, 380), (1860, 560), (1760, 400)):
+        canvas.path(f"M{x - 40},1900 Q{x - 120},{1900 - h / 2} {x},{1900 - h} "
+                    f"Q{x + 60},{1900 - h / 2} {x + 40},1900 Z", weed)
+    canvas.path("M1000,1900 L1020,1700 L960,1620 L1010,1600 L1060,1680 L1100,1580 L1150,1600 "
+                "L1110,1720 L1120,1900 Z", coral)
+    cx, cy = C, 900
+    # flippers and head under the shell
+    for side in (-1, 1):
+        canvas.petal((cx + side * 250, cy - 200), 90 + side * -145, 560, 170, skin)
+        canvas.petal((cx + side * 230, cy + 260), 90 + side * -40, 340, 120, skin)
+    canvas.petal((cx, cy + 380), 90, 180, 40, skin)
+    canvas.blob([(cx - 130, cy - 420), (cx - 150, cy - 600), (cx, cy - 720),
+                 (cx + 150, cy - 600), (cx + 130, cy - 420)], skin)
+    for side in (-1, 1):
+        canvas.ellipse(cx + side * 80, cy - 590, 28, 36, "#000000")
+        for k, (dx, dy) in enumerate(((380, -360), (520, -480), (300, 320))):
+            canvas.circle(cx + side * dx, cy + dy, 40, spot)
+    canvas.ellipse(cx, cy - 20, 440, 520, rim)
+    plates = ellipse_points(cx, cy - 20, 400, 480, 120)
+    canvas.polygon(plates, shell2)
+    centres = [(cx, cy - 300), (cx, cy - 20), (cx, cy + 260)]
+    for x, y in centres:
+        canvas.polygon(regular(x, y, 150, 6, start=0), shell)
+    for side in (-1, 1):
+        for y0, y1 in ((cy - 500, cy - 160), (cy - 160, cy + 120), (cy + 120, cy + 460)):
+            canvas.line([(cx + side * 150, (y0 + y1) / 2 - 10), (cx + side * 420, y0 + 40)])
+    for x, y, r in ((400, 420, 50), (330, 260, 36), (1660, 1100, 46), (1720, 960, 32),
+                    (1600, 300, 40)):
+        canvas.circle(x, y, r, bubble)
+    return canvas

@@ -1,0 +1,59 @@
+#pragma once
+// Starting the platform's URL opener. The launcher gets a ready argument vector and starts the
+// program without a shell, so nothing in a URL is ever interpreted as a command. The desktop
+// launcher starts "xdg-open"; tests swap in their own with ScopedUrlLauncher.
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "engine/OperationResult.h"
+
+namespace Tintora::Core {
+
+class IUrlLauncher {
+public:
+    virtual ~IUrlLauncher() = default;
+    // Starts the program arguments[0] (looked up on PATH) with the whole vector as its argv.
+    virtual Engine::OperationResult Launch(const std::vector<std::string>& arguments) = 0;
+};
+
+// posix_spawnp with the argument vector; does not wait for the program. Children that have
+// ended are collected at the next launch and when the launcher goes away.
+class DesktopUrlLauncher final : public IUrlLauncher {
+public:
+    DesktopUrlLauncher() = default;
+    ~DesktopUrlLauncher() override;
+    DesktopUrlLauncher(const DesktopUrlLauncher&) = delete;
+    DesktopUrlLauncher& operator=(const DesktopUrlLauncher&) = delete;
+
+    Engine::OperationResult Launch(const std::vector<std::string>& arguments) override;
+
+private:
+    void CollectEndedChildren();
+
+    std::vector<pid_t> _children;
+};
+
+class UrlLauncherFactory final {
+public:
+    UrlLauncherFactory() = delete;
+    // The launcher in use: the one set for tests, else the desktop one.
+    static IUrlLauncher& Launcher();
+    // Null goes back to the desktop launcher. The launcher must outlive its use.
+    static void SetLauncher(IUrlLauncher* launcher);
+    static IUrlLauncher* OverrideLauncher();
+};
+
+class ScopedUrlLauncher final {
+public:
+    explicit ScopedUrlLauncher(IUrlLauncher& launcher);
+    ~ScopedUrlLauncher();
+    ScopedUrlLauncher(const ScopedUrlLauncher&) = delete;
+    ScopedUrlLauncher& operator=(const ScopedUrlLauncher&) = delete;
+
+private:
+    IUrlLauncher* _previous;
+};
+
+}  // namespace Tintora::Core
