@@ -4,6 +4,19 @@
 
 namespace Tintora::Analytics {
 
+namespace {
+
+struct ValueTextVisitor {
+    std::string operator()(const std::string& text) const { return text; }
+    std::string operator()(int64_t number) const { return Engine::NumberText::FromInt64(number); }
+    std::string operator()(double number) const { return Engine::NumberText::FromDouble(number); }
+    std::string operator()(bool flag) const { return Engine::NumberText::FromBool(flag); }
+};
+
+}  // namespace
+
+std::string FakeAnalyticsManager::ValueText(const AnalyticsValue& value) { return std::visit(ValueTextVisitor{}, value); }
+
 void FakeAnalyticsManager::LoadingStart() { _calls.emplace_back("LoadingStart"); }
 
 void FakeAnalyticsManager::LoadingStep(int stepNumber, int time) {
@@ -12,5 +25,22 @@ void FakeAnalyticsManager::LoadingStep(int stepNumber, int time) {
 }
 
 void FakeAnalyticsManager::LoadingEnd(int time) { _calls.push_back("LoadingEnd " + Engine::NumberText::FromInt64(time)); }
+
+void FakeAnalyticsManager::CustomEvent(const std::string& eventKey, int amount, const AnalyticsParameters& parameters) {
+    std::string call = "CustomEvent " + eventKey + " " + Engine::NumberText::FromInt64(amount);
+    for (const auto& [key, value] : parameters) call += " " + key + "=" + ValueText(value);
+    _calls.push_back(std::move(call));
+}
+
+void FakeAnalyticsManager::LoadingConfigs(const std::string& loadingStage, const std::string& loadingReason,
+                                          int iterationCount) {
+    _calls.push_back("LoadingConfigs " + loadingStage + " " + loadingReason + " " +
+                     Engine::NumberText::FromInt64(iterationCount));
+}
+
+void FakeAnalyticsManager::SetGeneralParameterToAllEvents(const std::string& parameterKey,
+                                                          const AnalyticsValue& parameterValue) {
+    _calls.push_back("SetGeneralParameter " + parameterKey + "=" + ValueText(parameterValue));
+}
 
 }  // namespace Tintora::Analytics

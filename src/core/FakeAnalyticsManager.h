@@ -1,5 +1,7 @@
 #pragma once
-// An analytics service that writes down the calls it gets ("LoadingStep 0 1"), for tests.
+// An analytics service that writes down the calls it gets, for tests: "LoadingStep 0 1",
+// "LoadingConfigs Fetching Loading 3", "CustomEvent tn_x 0 pr_content_id=abc",
+// "SetGeneralParameter pr_ab_marker=B".
 
 #include <string>
 #include <vector>
@@ -16,8 +18,14 @@ public:
     void LoadingStart() override;
     void LoadingStep(int stepNumber, int time) override;
     void LoadingEnd(int time) override;
+    void CustomEvent(const std::string& eventKey, int amount, const AnalyticsParameters& parameters) override;
+    void LoadingConfigs(const std::string& loadingStage, const std::string& loadingReason, int iterationCount) override;
+    void SetGeneralParameterToAllEvents(const std::string& parameterKey, const AnalyticsValue& parameterValue) override;
 
     const std::vector<std::string>& Calls() const { return _calls; }
+
+    // "abc", "1", "0.5", "True".
+    static std::string ValueText(const AnalyticsValue& value);
 
 private:
     std::vector<std::string> _calls;
