@@ -1,0 +1,62 @@
+#include "core/SaveRegistry.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace Tintora::Core {
+
+const ISaveObject* SaveRegistry::HolderOf(const std::string& key) const {
+    const auto found = std::ranges::find(_savedObjects, key, &Entry::key);
+    return found == _savedObjects.end() ? nullptr : found->object.get();
+}
+
+bool SaveRegistry::Holds(const ISaveObject& object) const {
+    return std::ranges::any_of(_savedObjects,
+                               [&object](const Entry& entry) { return entry.object->Identity() == object.Identity(); });
+}
+
+void SaveRegistry::Add(std::string key, std::shared_ptr<ISaveObject> object) {
+    _savedObjects.push_back({std::move(key), std::move(object)});
+}
+
+JsonValue SaveRegistry::BuildDocument() const {
+    JsonValue document = JsonValue::object();
+    for (const Entry& entry : _savedObjects) {
+        if (document.contains(entry.key)) continue;
+        JsonValue member = JsonValue::object();
+        member[entry.key] = SaveObjectToJson(*entry.object);
+        document[entry.key] = std::move(member);
+    }
+    for (ISaveable* saveable : _saveables) {
+        std::string saveId = saveable->SaveId();
+        if (document.contains(saveId)) continue;
+        document[std::move(saveId)] = saveable->Save();
+    }
+    return document;
+}
+
+std::string SaveObjectToJson(const ISaveObject& object) { return SaveTextEscaping::Escape(object.ToJsonText()); }
+
+std::optional<std::string> StoredObjectText(const std::optional<JsonValue>& node, const std::string& key) {
+    if (!node || !node->is_object()) return std::nullopt;
+    const auto member = node->find(key);
+    if (member == node->end() || !member->is_string()) return std::nullopt;
+    return SaveTextEscaping::Unescape(member->get_ref<const std::string&>());
+}
+
+void OverwriteFromStored(const std::optional<JsonValue>& node, const std::string& key, ISaveObject& object,
+                         std::string_view owner) {
+    const std::optional<std::string> text = StoredObjectText(node, key);
+    if (!text) {
+        Engine::Log::Info(std::string(owner) + " : key not founded : " + key);
+        return;
+    }
+    const Engine::OperationResult read = object.OverlayFromJsonText(*text);
+    if (!read) {
+        Engine::Log::Error(std::string(owner) + ": the stored text of " + key +
+                           " does not fit its object, which keeps its values: " + read.error);
+    }
+}
+
+}  // namespace Tintora::Core
