@@ -59,10 +59,7 @@ std::string SaveManagerLegacy::LoadKeyAsJson(const ISaveable& saveable, const st
 
 void SaveManagerLegacy::Save(bool forceSaveNow) {
     Engine::Log::Info("SaveManager: Save forceSaveNow=" + Engine::NumberText::FromBool(forceSaveNow), this);
-    if (_saveDataDeleted) {
-        Engine::Log::Warning("SaveManager: save refused: the save data was deleted, saving resumes after a restart", this);
-        return;
-    }
+    if (RefuseAfterDeletion()) return;
     if (_needBeSaved) return;
     _needBeSaved = true;
     if (forceSaveNow) {
@@ -70,6 +67,12 @@ void SaveManagerLegacy::Save(bool forceSaveNow) {
     } else {
         StartRoutine(DelayedSave());
     }
+}
+
+bool SaveManagerLegacy::RefuseAfterDeletion() const {
+    if (!_saveDataDeleted) return false;
+    Engine::Log::Warning("SaveManager: save refused: the save data was deleted, saving resumes after a restart", this);
+    return true;
 }
 
 Engine::Routine SaveManagerLegacy::DelayedSave() {
@@ -86,7 +89,7 @@ void SaveManagerLegacy::CheckFileBeforeFirstWrite() {
 void SaveManagerLegacy::InvokedSave() {
     Engine::Log::Info("SaveManager InvokedSave", this);
     _needBeSaved = false;
-    if (_saveDataDeleted) return;
+    if (RefuseAfterDeletion()) return;
     try {
         CheckFileBeforeFirstWrite();
         const std::string text = SaveJson::ConvertToJsonString(_registry.BuildDocument());

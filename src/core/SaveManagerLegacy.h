@@ -46,6 +46,7 @@ private:
     void CheckFileBeforeFirstWrite();
     Engine::Routine DelayedSave();
     void InvokedSave();
+    bool RefuseAfterDeletion() const;
 
     SaveRegistry _registry;
     std::optional<JsonValue> _loadedSave;
