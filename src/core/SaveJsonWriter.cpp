@@ -9,27 +9,36 @@ namespace {
 
 constexpr char HexDigits[] = "0123456789abcdef";
 
-void AppendQuoted(std::string& out, const std::string& text) {
-    out.push_back('"');
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        switch (character) {
-            case '"': out.append("\\\""); break;
-            case '\\': out.append("\\\\"); break;
-            case '\b': out.append("\\b"); break;
-            case '\f': out.append("\\f"); break;
-            case '\n': out.append("\\n"); break;
-            case '\r': out.append("\\r"); break;
-            case '\t': out.append("\\t"); break;
-            default:
-                if (byte < 0x20) {
-                    const char escape[] = {'\\', 'u', '0', '0', HexDigits[byte >> 4], HexDigits[byte & 0x0F]};
-                    out.append(escape, sizeof escape);
-                } else {
-                    out.push_back(character);
-                }
+bool NeedsEscape(unsigned char byte) { return byte < 0x20 || byte == '"' || byte == '\\'; }
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+    switch (byte) {
+        case '"': out.append("\\\""); return;
+        case '\\': out.append("\\\\"); return;
+        case '\b': out.append("\\b"); return;
+        case '\f': out.append("\\f"); return;
+        case '\n': out.append("\\n"); return;
+        case '\r': out.append("\\r"); return;
+        case '\t': out.append("\\t"); return;
+        default: {
+            const char escape[] = {'\\', 'u', '0', '0', HexDigits[byte >> 4], HexDigits[byte & 0x0F]};
+            out.append(escape, sizeof escape);
         }
     }
+}
+
+void AppendQuoted(std::string& out, const std::string& text) {
+    out.push_back('"');
+    // Bytes that need no escape are copied a run at a time.
+    size_t runStart = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (!NeedsEscape(byte)) continue;
+        out.append(text, runStart, at - runStart);
+        AppendEscaped(out, byte);
+        runStart = at + 1;
+    }
+    out.append(text, runStart, text.size() - runStart);
     out.push_back('"');
 }
 

@@ -1,6 +1,7 @@
 #include "core/SaveTextEscaping.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace Tintora::Core {
 namespace {
@@ -10,11 +11,22 @@ constexpr std::string_view KeptMarks = "()*-._~";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 constexpr char UndecodablePair = '?';
 
-bool IsKept(unsigned char byte) {
-    const bool letter = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
-    const bool digit = byte >= '0' && byte <= '9';
-    return letter || digit || KeptMarks.find(static_cast<char>(byte)) != std::string_view::npos;
-}
+enum class ByteForm : uint8_t { Kept, Plus, Percent };
+
+// What Escape makes of each byte value.
+struct EscapeTable {
+    ByteForm forms[256];
+    constexpr EscapeTable() : forms() {
+        for (int byte = 0; byte < 256; ++byte) {
+            const bool letter = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+            const bool digit = byte >= '0' && byte <= '9';
+            const bool mark = KeptMarks.find(static_cast<char>(byte)) != std::string_view::npos;
+            forms[byte] = letter || digit || mark ? ByteForm::Kept : ByteForm::Percent;
+        }
+        forms[static_cast<unsigned char>(' ')] = ByteForm::Plus;
+    }
+};
+constexpr EscapeTable EscapeForms;
 
 // A hexadecimal digit's value, -1 for anything else. A byte below 0x10 stands for its own value.
 int HexValue(unsigned char byte) {
@@ -60,11 +72,26 @@ int SequenceLength(const std::string& bytes, size_t at) {
     return expected;
 }
 
-// Each malformed sequence (its longest valid start) becomes one U+FFFD.
-std::string ReplaceMalformedUtf8(const std::string& bytes) {
-    std::string text;
-    text.reserve(bytes.size());
+// The position of the first malformed sequence; the size when there is none.
+size_t FirstMalformed(const std::string& bytes) {
     size_t at = 0;
+    while (at < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const int length = SequenceLength(bytes, at);
+        if (length < 0) return at;
+        at += static_cast<size_t>(length);
+    }
+    return at;
+}
+
+// Each malformed sequence (its longest valid start) becomes one U+FFFD.
+std::string ReplaceMalformedUtf8(std::string bytes) {
+    size_t at = FirstMalformed(bytes);
+    if (at == bytes.size()) return bytes;
+    std::string text(bytes, 0, at);
     while (at < bytes.size()) {
         const int length = SequenceLength(bytes, at);
         if (length > 0) {
@@ -81,17 +108,24 @@ std::string ReplaceMalformedUtf8(const std::string& bytes) {
 }  // namespace
 
 std::string SaveTextEscaping::Escape(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size() + text.size() / 2);
+    // Sized first, then filled in place: most of a JSON text's punctuation grows to three bytes.
+    size_t size = 0;
+    for (const char character : text) {
+        size += EscapeForms.forms[static_cast<unsigned char>(character)] == ByteForm::Percent ? 3 : 1;
+    }
+    std::string escaped(size, '\0');
+    char* out = escaped.data();
     for (const char character : text) {
         const auto byte = static_cast<unsigned char>(character);
-        if (byte == ' ') {
-            escaped.push_back('+');
-        } else if (IsKept(byte)) {
-            escaped.push_back(character);
-        } else {
-            const char percent[] = {'%', HexDigits[byte >> 4], HexDigits[byte & 0x0F]};
-            escaped.append(percent, sizeof percent);
+        switch (EscapeForms.forms[byte]) {
+            case ByteForm::Kept: *out++ = character; break;
+            case ByteForm::Plus: *out++ = '+'; break;
+            case ByteForm::Percent:
+                out[0] = '%';
+                out[1] = HexDigits[byte >> 4];
+                out[2] = HexDigits[byte & 0x0F];
+                out += 3;
+                break;
         }
     }
     return escaped;
@@ -101,20 +135,30 @@ std::string SaveTextEscaping::Unescape(std::string_view text) {
     if (text.find_first_of("%+") == std::string_view::npos) return std::string(text);
     std::string bytes;
     bytes.reserve(text.size());
-    for (size_t at = 0; at < text.size(); ++at) {
+    size_t runStart = 0;
+    size_t at = 0;
+    while (at < text.size()) {
         const char character = text[at];
-        if (character == '+') {
-            bytes.push_back(' ');
-        } else if (character == '%' && at + 2 < text.size()) {
+        const bool pair = character == '%' && at + 2 < text.size();
+        if (character != '+' && !pair) {
+            ++at;
+            continue;
+        }
+        // Bytes that stay are copied a run at a time.
+        bytes.append(text, runStart, at - runStart);
+        if (pair) {
             const int high = HexValue(static_cast<unsigned char>(text[at + 1]));
             const int low = HexValue(static_cast<unsigned char>(text[at + 2]));
             bytes.push_back(high < 0 || low < 0 ? UndecodablePair : static_cast<char>((high << 4) | low));
-            at += 2;
+            at += 3;
         } else {
-            bytes.push_back(character);
+            bytes.push_back(' ');
+            ++at;
         }
+        runStart = at;
     }
-    return ReplaceMalformedUtf8(bytes);
+    bytes.append(text, runStart, text.size() - runStart);
+    return ReplaceMalformedUtf8(std::move(bytes));
 }
 
 }  // namespace Tintora::Core
