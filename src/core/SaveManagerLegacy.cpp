@@ -25,7 +25,7 @@ Engine::OperationResult SaveManagerLegacy::RegisterAndLoadObject(const std::stri
         return Engine::OperationResult::Failure(error);
     }
     _registry.Add(uniqueKey, saveVO);
-    OverwriteFromStored(LoadSave(uniqueKey), uniqueKey, *saveVO, LogName);
+    OverwriteFromStored(LoadSave(uniqueKey), uniqueKey, *saveVO, LogName, this);
     return Engine::OperationResult::Success();
 }
 
@@ -38,23 +38,13 @@ const std::optional<JsonValue>& SaveManagerLegacy::LoadedSave() {
 }
 
 std::optional<JsonValue> SaveManagerLegacy::LoadSave(const std::string& saveId) {
-    const std::optional<JsonValue>& document = LoadedSave();
-    if (!document) return std::nullopt;
-    const auto member = document->find(saveId);
-    if (member == document->end()) return std::nullopt;
-    return *member;
+    return MemberOf(LoadedSave(), saveId);
 }
 
-void SaveManagerLegacy::Register(ISaveable& saveable) {
-    Engine::Log::Info("SaveManager: Register " + saveable.SaveId(), this);
-    _registry.AddSaveable(saveable);
-}
+void SaveManagerLegacy::Register(ISaveable& saveable) { _registry.AddSaveable(saveable, "SaveManager", this); }
 
 std::string SaveManagerLegacy::LoadKeyAsJson(const ISaveable& saveable, const std::string& key) {
-    std::optional<std::string> text = StoredObjectText(LoadSave(saveable.SaveId()), key);
-    if (text) return std::move(*text);
-    Engine::Log::Info("SaveManager : key not founded : " + key, this);
-    return {};
+    return StoredKeyAsJson(LoadSave(saveable.SaveId()), key, this);
 }
 
 void SaveManagerLegacy::Save(bool forceSaveNow) {

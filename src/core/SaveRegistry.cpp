@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
 
 namespace Tintora::Core {
 
@@ -18,6 +17,11 @@ bool SaveRegistry::Holds(const ISaveObject& object) const {
 
 void SaveRegistry::Add(std::string key, std::shared_ptr<ISaveObject> object) {
     _savedObjects.push_back({std::move(key), std::move(object)});
+}
+
+void SaveRegistry::AddSaveable(ISaveable& saveable, std::string_view owner, const Engine::ILogContext* context) {
+    Engine::Log::Info(std::string(owner) + ": Register " + saveable.SaveId(), context);
+    _saveables.push_back(&saveable);
 }
 
 JsonValue SaveRegistry::BuildDocument() const {
@@ -38,6 +42,21 @@ JsonValue SaveRegistry::BuildDocument() const {
 
 std::string SaveObjectToJson(const ISaveObject& object) { return SaveTextEscaping::Escape(object.ToJsonText()); }
 
+std::optional<JsonValue> MemberOf(const std::optional<JsonValue>& document, const std::string& key) {
+    if (!document || !document->is_object()) return std::nullopt;
+    const auto member = document->find(key);
+    if (member == document->end()) return std::nullopt;
+    return *member;
+}
+
+std::string StoredKeyAsJson(const std::optional<JsonValue>& node, const std::string& key,
+                            const Engine::ILogContext* context) {
+    std::optional<std::string> text = StoredObjectText(node, key);
+    if (text) return std::move(*text);
+    Engine::Log::Info("SaveManager : key not founded : " + key, context);
+    return {};
+}
+
 std::optional<std::string> StoredObjectText(const std::optional<JsonValue>& node, const std::string& key) {
     if (!node || !node->is_object()) return std::nullopt;
     const auto member = node->find(key);
@@ -46,16 +65,17 @@ std::optional<std::string> StoredObjectText(const std::optional<JsonValue>& node
 }
 
 void OverwriteFromStored(const std::optional<JsonValue>& node, const std::string& key, ISaveObject& object,
-                         std::string_view owner) {
+                         std::string_view owner, const Engine::ILogContext* context) {
     const std::optional<std::string> text = StoredObjectText(node, key);
     if (!text) {
-        Engine::Log::Info(std::string(owner) + " : key not founded : " + key);
+        Engine::Log::Info(std::string(owner) + " : key not founded : " + key, context);
         return;
     }
     const Engine::OperationResult read = object.OverlayFromJsonText(*text);
     if (!read) {
         Engine::Log::Error(std::string(owner) + ": the stored text of " + key +
-                           " does not fit its object, which keeps its values: " + read.error);
+                           " does not fit its object, which keeps its values: " + read.error,
+                           context);
     }
 }
 

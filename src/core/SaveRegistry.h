@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ISaveService.h"
+#include "engine/Log.h"
 
 namespace Tintora::Core {
 
@@ -28,7 +29,8 @@ public:
     // Whether the object is registered under some key.
     bool Holds(const ISaveObject& object) const;
     void Add(std::string key, std::shared_ptr<ISaveObject> object);
-    void AddSaveable(ISaveable& saveable) { _saveables.push_back(&saveable); }
+    // Logs "<owner>: Register <SaveId>". A saveable registered twice is listed twice (and written once).
+    void AddSaveable(ISaveable& saveable, std::string_view owner, const Engine::ILogContext* context);
 
     JsonValue BuildDocument() const;
 
@@ -40,12 +42,20 @@ private:
 // The object's JSON text escaped for the document.
 std::string SaveObjectToJson(const ISaveObject& object);
 
+// document[key] when the document is a JSON object with that member.
+std::optional<JsonValue> MemberOf(const std::optional<JsonValue>& document, const std::string& key);
+
 // The unescaped text of node[key]; nothing when the node has no text member of that name.
 std::optional<std::string> StoredObjectText(const std::optional<JsonValue>& node, const std::string& key);
+
+// The unescaped text of node[key]; the empty text, logged as "SaveManager : key not founded :
+// <key>", when there is none.
+std::string StoredKeyAsJson(const std::optional<JsonValue>& node, const std::string& key,
+                            const Engine::ILogContext* context);
 
 // Overwrites the object from node[key]. A missing key logs "<owner> : key not founded : <key>";
 // a text that does not fit the object is logged as an error and the object keeps its values.
 void OverwriteFromStored(const std::optional<JsonValue>& node, const std::string& key, ISaveObject& object,
-                         std::string_view owner);
+                         std::string_view owner, const Engine::ILogContext* context);
 
 }  // namespace Tintora::Core

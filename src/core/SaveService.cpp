@@ -167,7 +167,7 @@ void SaveService::Register(const std::string& uniqueKey, std::shared_ptr<ISaveOb
 }
 
 void SaveService::Load(const std::string& uniqueKey, ISaveObject& objectToOverwrite) {
-    OverwriteFromStored(LoadSave(uniqueKey), uniqueKey, objectToOverwrite, "SaveService");
+    OverwriteFromStored(LoadSave(uniqueKey), uniqueKey, objectToOverwrite, "SaveService", this);
 }
 
 std::optional<JsonValue> SaveService::LoadSave(const std::string& saveId) {
@@ -176,23 +176,13 @@ std::optional<JsonValue> SaveService::LoadSave(const std::string& saveId) {
         Engine::Log::Error("SaveService: CurrentStorage is null", this);
         return std::nullopt;
     }
-    std::optional<JsonValue> document = storage->Load();
-    if (!document || !document->is_object()) return std::nullopt;
-    const auto member = document->find(saveId);
-    if (member == document->end()) return std::nullopt;
-    return std::move(*member);
+    return MemberOf(storage->Load(), saveId);
 }
 
-void SaveService::Register(ISaveable& saveable) {
-    Engine::Log::Info("SaveService: Register " + saveable.SaveId(), this);
-    _registry.AddSaveable(saveable);
-}
+void SaveService::Register(ISaveable& saveable) { _registry.AddSaveable(saveable, "SaveService", this); }
 
 std::string SaveService::LoadKeyAsJson(const ISaveable& saveable, const std::string& key) {
-    std::optional<std::string> text = StoredObjectText(LoadSave(saveable.SaveId()), key);
-    if (text) return std::move(*text);
-    Engine::Log::Info("SaveManager : key not founded : " + key, this);
-    return {};
+    return StoredKeyAsJson(LoadSave(saveable.SaveId()), key, this);
 }
 
 // ---- Save requests ----
