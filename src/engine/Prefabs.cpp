@@ -67,12 +67,8 @@ void Prefabs::Complete(const Pending& pending) {
     Ref<SceneObject> instance;
     if (pending.hasParent && !parent) {
         error = "Prefabs: the parent for '" + pending.address + "' was destroyed before it was instantiated";
-    } else if (!_builders.contains(pending.address)) {
-        error = "Prefabs: no prefab at address '" + pending.address + "'";
-    } else if (_failing.contains(pending.address)) {
-        error = "Prefabs: instantiation of '" + pending.address + "' failed (set to fail for tests)";
     } else {
-        instance = Build(pending.address, parent, error);
+        instance = BuildRegistered(pending.address, parent, error);
     }
     if (!error.empty()) {
         Log::Error(error);
@@ -80,6 +76,24 @@ void Prefabs::Complete(const Pending& pending) {
         return;
     }
     pending.operation.Succeed(instance);
+}
+
+Ref<SceneObject> Prefabs::Instantiate(const std::string& address, SceneObject& parent) {
+    std::string error;
+    Ref<SceneObject> instance = BuildRegistered(address, &parent, error);
+    if (!error.empty()) Log::Error(error);
+    return instance;
+}
+
+Ref<SceneObject> Prefabs::BuildRegistered(const std::string& address, SceneObject* parent, std::string& error) {
+    if (!_builders.contains(address)) {
+        error = "Prefabs: no prefab at address '" + address + "'";
+    } else if (_failing.contains(address)) {
+        error = "Prefabs: instantiation of '" + address + "' failed (set to fail for tests)";
+    } else {
+        return Build(address, parent, error);
+    }
+    return {};
 }
 
 Ref<SceneObject> Prefabs::Build(const std::string& address, SceneObject* parent, std::string& error) {

@@ -36,6 +36,9 @@ public:
 
     // parent null: a root of the active scene. A parent destroyed before completion fails it.
     InstantiateOperation InstantiateAsync(std::string address, SceneObject* parent = nullptr);
+    // Builds the tree at once under the parent and returns its root; null, with an error log,
+    // when the address is unknown or set to fail or its builder fails.
+    Ref<SceneObject> Instantiate(const std::string& address, SceneObject& parent);
     // Destroys the instance (at the end of the frame).
     void ReleaseInstance(SceneObject& instance);
 
@@ -55,6 +58,7 @@ private:
     };
 
     void Complete(const Pending& pending);
+    Ref<SceneObject> BuildRegistered(const std::string& address, SceneObject* parent, std::string& error);
     Ref<SceneObject> Build(const std::string& address, SceneObject* parent, std::string& error);
 
     Loop& _loop;

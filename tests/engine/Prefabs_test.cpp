@@ -107,3 +107,22 @@ TEST_F(PrefabsTest, BuilderThatThrowsOrMisplacesItsRootFails) {
     EXPECT_FALSE(prefabs.Register("Stray", [](SceneObject& parent) -> SceneObject& { return parent; }));
     EXPECT_TRUE(log.Contains("Prefabs: address 'Stray' is already registered"));
 }
+
+TEST_F(PrefabsTest, InstantiateAtOnceBuildsTheWokenTreeUnderTheParentOrFailsWithAnError) {
+    SceneObject& canvas = world.Create("Canvas");
+    const Ref<SceneObject> popup = prefabs.Instantiate("Popups/Message", canvas);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Parent(), &canvas);
+    EXPECT_EQ(world.ActiveScene().RootCount(), 1u);  // the holding object is gone
+    EXPECT_THAT(journal.Take(), ElementsAre("popup.Awake", "has button: yes", "popup.OnEnable", "button.Awake",
+                                            "button.OnEnable"));
+
+    LogCapture log;
+    prefabs.SetFailureForTests("Popups/Message", true);
+    EXPECT_FALSE(prefabs.Instantiate("Popups/Message", canvas));
+    EXPECT_FALSE(prefabs.Instantiate("Popups/None", canvas));
+    EXPECT_THAT(log.Messages(LogLevel::Error),
+                ElementsAre("Prefabs: instantiation of 'Popups/Message' failed (set to fail for tests)",
+                            "Prefabs: no prefab at address 'Popups/None'"));
+    EXPECT_EQ(canvas.ChildCount(), 1u);
+}
