@@ -5,8 +5,10 @@
 #include "app/StartupScenes.h"
 #include "core/Loader.h"
 #include "core/ProjectEntryPoint.h"
+#include "core/SaveStoragePrefabs.h"
 #include "core/SchedulerHelper.h"
 #include "core/ServiceLocator.h"
+#include "engine/Culture.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/NumberText.h"
@@ -105,6 +107,9 @@ void StartGame(Engine::Loop& loop) {
     Loading::Loader::ResetForNewRun();
     Loading::ProjectEntryPoint::ResetForNewRun();
     Core::SchedulerHelper::ResetForNewRun();
+    // Saved dates of older versions are read in the device's order of day and month.
+    Engine::CultureInfo::SetCurrent(Engine::CultureInfo::DeviceCultureFromEnvironment());
+    Core::RegisterSaveStoragePrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
 }

@@ -1,6 +1,10 @@
 #include "app/StartupScenes.h"
 
 #include "core/Loader.h"
+#include "core/RemoteConfigManagerFirebase.h"
+#include "core/SaveService.h"
+#include "core/UserInfoServiceLocal.h"
+#include "core/files/FilesLoadService.h"
 #include "core/LoaderWait.h"
 #include "core/ProjectEntryPoint.h"
 #include "core/ScreenUtility.h"
@@ -43,9 +47,18 @@ constexpr Loading::LoaderSwitches LoaderSettings{
     .sendStepAnalyticEvents = false,
 };
 
+// Remote values overwrite the configs of the services loaded after them, so the remote
+// configuration has a chunk of its own. The save service chooses its storage inside its load step
+// (the device file is ready at once), so the services that register save objects may follow it
+// in the same chunk.
 constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Core::ScreenUtility>("ScreenUtility"),
     ServicesObject<Core::SpriteAtlasLateBindingService>("SpriteAtlasLateBindingService"),
+    ServicesObject<Core::RemoteConfigManagerFirebase>("RemoteConfigManagerFirebase"),
+    Wait("LoaderWait"),
+    ServicesObject<Core::Files::FilesLoadService>("FilesLoadService"),
+    ServicesObject<Core::SaveService>("SaveService"),
+    ServicesObject<Core::UserInfoServiceLocal>("UserInfoServiceLocal"),
     Wait("LoaderWait"),
 };
 

@@ -218,8 +218,22 @@ void SaveService::Save(bool forceSaveNow) {
     if (forceSaveNow) {
         InvokedSave();
     } else {
-        StartRoutine(DelayedSave());
+        _delayedSave = StartRoutine(DelayedSave());
     }
+}
+
+void SaveService::OnApplicationPause(bool paused) {
+    if (paused) SaveBeforeLeaving("pause");
+}
+
+void SaveService::OnApplicationQuit() { SaveBeforeLeaving("quit"); }
+
+void SaveService::SaveBeforeLeaving(std::string_view reason) {
+    std::string notLoadedService;
+    if (_saveDataDeleted || !_loader || !AllServicesLoaded(notLoadedService)) return;
+    Engine::Log::Info("SaveService: save on " + std::string(reason), this);
+    StopRoutine(_delayedSave);
+    InvokedSave();
 }
 
 void SaveService::RefuseUntilLoaded(const std::string& notLoadedService) {

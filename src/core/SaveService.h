@@ -10,7 +10,9 @@
 //
 // Beyond the basic contract: a registration that comes before the storages are ready is loaded
 // as soon as they are; nothing is ever written while the service is not loaded; after
-// DeleteSaveData nothing more is written in this run, so the deleted state can't come back.
+// DeleteSaveData nothing more is written in this run, so the deleted state can't come back;
+// when the app is paused or quits, the document is written at once (a pending delayed write
+// too), so neither the last changes nor the counters of this run are lost.
 
 #include <memory>
 #include <optional>
@@ -41,6 +43,8 @@ public:
     static constexpr double WaitServicesPollSeconds = 0.5;
 
     void Load() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     Engine::OperationResult RegisterAndLoadObject(const std::string& uniqueKey,
                                                   std::shared_ptr<ISaveObject> saveVO) override;
@@ -79,6 +83,8 @@ private:
     Engine::Routine DelayedSave();
     void InvokedSave();
     bool RefuseAfterDeletion() const;
+    // Writes now, in place of a pending delayed write, once every service is loaded.
+    void SaveBeforeLeaving(std::string_view reason);
 
     SaveRegistry _registry;
     // Registered before the storages were ready; loaded once they are.
@@ -88,6 +94,7 @@ private:
     Engine::Ref<BaseStorage> _currentStorage;
     Engine::EventSource<const std::string&> _onDebug;
     Engine::RoutineHandle _waitServiceAndSave;
+    Engine::RoutineHandle _delayedSave;
     bool _saveDataDeleted = false;
 };
 

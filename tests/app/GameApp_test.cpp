@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "core/SaveTextEscaping.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/ImageCodecs.h"
@@ -10,6 +11,8 @@
 #include "engine/sdl/Window.h"
 #include "support/GlDrivers.h"
 #include "support/TestPaths.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace Tintora::App;
 
@@ -86,6 +89,29 @@ TEST_F(GameApp, HeadlessRunReachesTheMainSceneAndWritesItsLogInTheDataFolder) {
     auto text = Engine::Files::ReadText(dir / LogFileName);
     ASSERT_TRUE(text.ok);
     EXPECT_NE(text.value.find("Loader load next scene"), std::string::npos);
+}
+
+// Each run writes save.json through the save service; the next run reads it back.
+TEST_F(GameApp, EveryRunWritesTheSaveAndTheNextRunCountsOnFromIt) {
+    TestSupport::TempDir dir;
+    Engine::SteppedClock clock;
+    AppOptions options = HeadlessOptions(dir, 0);
+
+    auto sessionCountAfterARun = [&]() -> int {
+        EXPECT_EQ(RunGame(options, clock), 0);
+        auto text = Engine::Files::ReadText(dir / "save.json");
+        if (!text.ok) {
+            ADD_FAILURE() << text.error;
+            return -1;
+        }
+        const auto document = nlohmann::json::parse(text.value);
+        const std::string escaped = document.at("UserInfoServiceLocal").at("UserInfoServiceLocal").get<std::string>();
+        const auto userInfo = nlohmann::json::parse(Tintora::Core::SaveTextEscaping::Unescape(escaped));
+        EXPECT_EQ(userInfo.at("PlayingDaysCount").get<int>(), 1);
+        return userInfo.at("SessionCount").get<int>();
+    };
+    EXPECT_EQ(sessionCountAfterARun(), 0);
+    EXPECT_EQ(sessionCountAfterARun(), 1);
 }
 
 TEST_F(GameApp, ScreenshotRunWritesAPhoneSizedPng) {

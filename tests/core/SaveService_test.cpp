@@ -177,6 +177,27 @@ TEST_F(SaveServiceRun, TheDelayedWriteRunsOnGameTime) {
     EXPECT_EQ(fileOps.saveFileWrites, 2);
 }
 
+TEST_F(SaveServiceRun, PauseAndQuitWriteAtOnceInPlaceOfThePendingWrite) {
+    SaveService& service = StartLoader<SaveService>();
+    PlayerSave player;
+    service.RegisterAndLoad("Player", player);
+    player.Count = 7;
+    service.Save(false);
+    world.loop.NotifyPause(true);
+    EXPECT_EQ(fileOps.saveFileWrites, 1);
+    EXPECT_THAT(SaveFileText(), HasSubstr("%3a7%7d"));
+    Run(1.0);
+    EXPECT_EQ(fileOps.saveFileWrites, 1);  // the delayed write was replaced, not repeated
+
+    world.loop.NotifyPause(false);
+    EXPECT_EQ(fileOps.saveFileWrites, 1);
+    player.Count = 8;
+    world.loop.Quit();
+    EXPECT_EQ(fileOps.saveFileWrites, 2);
+    EXPECT_THAT(SaveFileText(), HasSubstr("%3a8%7d"));
+    EXPECT_TRUE(log.Contains("SaveService: save on quit"));
+}
+
 TEST_F(SaveServiceRun, RequestsWaitForEveryServiceAndThenWriteOnce) {
     SaveService& service = StartLoader<SaveService>(true);
     ASSERT_TRUE(service.IsLoaded());
