@@ -28,7 +28,8 @@ std::optional<std::string> FolderPath(const std::string& folder, std::string_vie
 }  // namespace
 
 std::string ContentAddressProblem(std::string_view address) {
-    const std::string shown = "'" + Engine::SafePath::Printable(address) + "'";
+    std::string shown = "'";
+    shown.append(Engine::SafePath::Printable(address)).append("'");
     if (address.empty()) return "the picture address is empty";
     if (std::any_of(address.begin(), address.end(), IsControlCharacter)) {
         return "the picture address " + shown + " holds a control character";
