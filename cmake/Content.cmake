@@ -1,0 +1,29 @@
+# The bundled pictures: every folder content-src/<address> with a segments.png is packed by
+# tintora-pack (src/app/pack, code in src/tools/packager) into ${CMAKE_BINARY_DIR}/cdn/<address>,
+# the local content CDN that the desktop game reads as file://. The sources are linked into a
+# temporary data folder's Content folder, packed into its Packaged folder, and that folder is put
+# in place of the CDN folder. The step runs again only when a source file changes. A missing or
+# empty content-src/ packs nothing.
+
+add_executable(tintora-pack "${PROJECT_SOURCE_DIR}/src/app/pack/main.cpp")
+target_compile_options(tintora-pack PRIVATE ${TINTORA_WARNINGS})
+target_link_libraries(tintora-pack PRIVATE ${TINTORA_ALL_LIBS})
+# The preview's shaders come from the source asset folder.
+target_compile_definitions(tintora-pack PRIVATE TINTORA_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+
+set(TINTORA_CONTENT_SOURCE_DIR "${PROJECT_SOURCE_DIR}/content-src" CACHE PATH "Source folders of the bundled pictures")
+set(TINTORA_CDN_DIR "${CMAKE_BINARY_DIR}/cdn")
+file(GLOB content_segments CONFIGURE_DEPENDS "${TINTORA_CONTENT_SOURCE_DIR}/*/segments.png")
+if(content_segments)
+  file(GLOB content_files CONFIGURE_DEPENDS "${TINTORA_CONTENT_SOURCE_DIR}/*/*")
+  set(content_stamp "${CMAKE_BINARY_DIR}/content-pack.stamp")
+  add_custom_command(
+    OUTPUT "${content_stamp}"
+    COMMAND "${CMAKE_COMMAND}" -DPACKER=$<TARGET_FILE:tintora-pack> -DSOURCE_DIR=${TINTORA_CONTENT_SOURCE_DIR}
+            -DWORK_DIR=${CMAKE_BINARY_DIR}/content-pack -DCDN_DIR=${TINTORA_CDN_DIR} -DSTAMP=${content_stamp}
+            -P "${PROJECT_SOURCE_DIR}/cmake/PackContent.cmake"
+    DEPENDS tintora-pack ${content_files} "${PROJECT_SOURCE_DIR}/cmake/PackContent.cmake"
+    COMMENT "Packing the bundled pictures into ${TINTORA_CDN_DIR}"
+    VERBATIM)
+  add_custom_target(tintora_bundled_pictures ALL DEPENDS "${content_stamp}")
+endif()

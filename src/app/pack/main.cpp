@@ -1,0 +1,58 @@
+// tintora-pack: packs picture source folders into picture packages (see PackCommand.h). The
+// preview needs a GL context: without a display it runs on SDL's offscreen video driver.
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Loop.h"
+#include "engine/Resources.h"
+#include "engine/sdl/Window.h"
+#include "tools/packager/PackCommand.h"
+
+namespace {
+
+constexpr int PackerWindowSide = 64;
+
+void UseOffscreenVideoWithoutADisplay() {
+    if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace Tintora::Tools::Packager;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const ParsedPackOptions parsed = ParsePackOptions(arguments);
+    if (!parsed.options) {
+        std::fprintf(stderr, "tintora-pack: %s\n%s\n", parsed.error.c_str(), PackUsage());
+        return 2;
+    }
+    UseOffscreenVideoWithoutADisplay();
+    Engine::Resources::SetRoot(TINTORA_ASSETS_DIR);
+    Engine::SystemClock clock;
+    Engine::Loop loop(clock);
+    Engine::WindowOptions windowOptions;
+    windowOptions.windowWidth = windowOptions.windowHeight = PackerWindowSide;
+    windowOptions.screenWidth = windowOptions.screenHeight = PackerWindowSide;
+    windowOptions.headless = true;
+    windowOptions.title = "tintora-pack";
+    const std::unique_ptr<Engine::Window> window = Engine::OpenWindow(loop, windowOptions);
+    if (!window) {
+        std::fprintf(stderr, "tintora-pack: no OpenGL ES 3 context for the previews\n");
+        return 1;
+    }
+    const PackSummary summary = RunPack(*parsed.options, loop, std::cout);
+    if (!summary.error.empty()) {
+        std::fprintf(stderr, "tintora-pack: %s\n", summary.error.c_str());
+        return 1;
+    }
+    std::printf("tintora-pack: %d packed, %zu failed\n", summary.packed, summary.failures.size());
+    for (const std::string& failure : summary.failures) std::fprintf(stderr, "tintora-pack: FAILED %s\n", failure.c_str());
+    return summary.failures.empty() ? 0 : 1;
+}

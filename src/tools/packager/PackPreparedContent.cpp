@@ -1,0 +1,173 @@
+// Writing a prepared picture as a package. The files go to a staging folder first; the old
+// package folder is replaced only once the new one is complete, so a failed packing leaves the
+// previous good package in place.
+
+#include <exception>
+#include <filesystem>
+
+#include "content/ContentAppConstants.h"
+#include "content/ContentManifest.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Record.h"
+#include "tools/packager/ColoringContentPackager.h"
+#include "tools/packager/PackageFiles.h"
+#include "tools/packager/PackagerConstants.h"
+#include "tools/packager/PackagerPaths.h"
+#include "tools/packager/PatternMetaData.h"
+
+namespace Tintora::Tools::Packager {
+namespace {
+
+using Content::FileProperties;
+using Engine::OperationResult;
+
+// Beside the package folder (not in it, so no address can name it).
+std::string StagingFolder(const std::string& address) {
+    return Content::ContentAppConstants::PackagedFolder() + "-staging/" + address;
+}
+
+std::string InFolder(const std::string& folder, const char* fileName) { return folder + "/" + fileName; }
+
+OperationResult WriteText(const std::string& text, const std::string& path) {
+    return SaveFile(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), path);
+}
+
+PatternMetaData BuildMeta(const std::string& address, const std::vector<Engine::Color32>& palette,
+                          const std::vector<RawSegmentData>& segments, const TexturePixelsData& pixels, bool details) {
+    PatternMetaData meta;
+    meta._id = address;
+    meta._formatVersion = FormatVersion;
+    meta._detailsFeature = details;
+    for (const Engine::Color32 color : palette) meta._colors.push_back({color.r, color.g, color.b, color.a});
+    meta._segmentsList.resize(palette.size());
+    for (const RawSegmentData& segment : segments) {
+        const auto found = std::find(palette.begin(), palette.end(), segment.colorOrigin);
+        if (found == palette.end()) continue;
+        const int x = segment.centerPixel == NoTexel ? 0 : pixels.GetCoordinateX(segment.centerPixel);
+        const int y = segment.centerPixel == NoTexel ? 0 : pixels.GetCoordinateY(segment.centerPixel);
+        meta._segmentsList[static_cast<size_t>(found - palette.begin())].Segments.emplace_back(
+            segment.colorKey, segment.GetPixelCount(), x, y, segment.centerRadius);
+    }
+    return meta;
+}
+
+// Puts the staged folder in the package's place; the old package stays until that succeeded.
+OperationResult ReplaceFolder(const std::string& staged, const std::string& package) {
+    const std::string previous = staged + ".previous";
+    if (OperationResult cleared = Engine::Files::DeleteDirectory(previous); !cleared) return cleared;
+    const bool hadPackage = Engine::Files::DirectoryExists(package);
+    if (hadPackage) {
+        if (OperationResult moved = Engine::Files::Move(package, previous); !moved) return moved;
+    } else if (OperationResult made = Engine::Files::CreateDirectories(std::filesystem::path(package).parent_path());
+               !made) {
+        return made;
+    }
+    if (OperationResult placed = Engine::Files::Move(staged, package); !placed) {
+        if (hadPackage) Engine::Files::Move(previous, package);
+        return placed;
+    }
+    return Engine::Files::DeleteDirectory(previous);
+}
+
+}  // namespace
+
+Engine::Task<OperationResult> ColoringContentPackager::PackPreparedContent() {
+    OperationResult result;
+    try {
+        if (!_segmentsTexture || !_pixelsData) {
+            result = OperationResult::Failure(std::string(LogPrefix) +
+                                              "PackPreparedContentProcess: nothing prepared to pack (the last "
+                                              "preparation of '" + _contentAddress + "' did not succeed)");
+        } else if (const std::optional<std::string> package = PackedPath(_contentAddress, ""); !package) {
+            result = OperationResult::Failure(std::string(LogPrefix) + ContentAddressProblem(_contentAddress));
+        } else {
+            LogInfo("ColoringByNumbersPackager : PackPreparedContentProcess started for: " + _contentAddress);
+            const std::string staging = StagingFolder(_contentAddress);
+            result = Engine::Files::DeleteDirectory(staging);
+            if (result) result = Engine::Files::CreateDirectories(staging);
+            if (result) result = PackInto(staging);
+            // PackedPath(address, "") ends with the separator; the folder itself has none.
+            if (result) result = ReplaceFolder(staging, package->substr(0, package->size() - 1));
+            if (!result) Engine::Files::DeleteDirectory(staging);
+        }
+    } catch (const std::exception& exception) {
+        result = OperationResult::Failure(std::string(LogPrefix) + "PackPreparedContentProcess failed for: " +
+                                          _contentAddress + ": " + exception.what());
+    }
+    if (result) {
+        LogInfo("ColoringByNumbersPackager : PackPreparedContentProcess SUCCESS for: " + _contentAddress);
+    } else {
+        Engine::Log::Error(result.error, &GameObject());
+    }
+    co_return result;
+}
+
+OperationResult ColoringContentPackager::PackInto(const std::string& folder) {
+    Content::ContentManifest manifest(ManifestVersion);
+
+    const std::string segmentsPath = InFolder(folder, SegmentsFileName);
+    if (OperationResult saved = SaveTextureToPNG(*_segmentsTexture, segmentsPath); !saved) return saved;
+    CompressImage(segmentsPath, "");
+    manifest.AddFileToList({SegmentsFileName, FileProperties::FileFormat::Texture,
+                            FileProperties::DownloadPriority::Critical, false});
+
+    if (_sourceDetailsTexture) {
+        const std::string detailsPath = InFolder(folder, DetailsPackedName);
+        if (OperationResult saved = SaveTextureToJPG(*_sourceDetailsTexture, detailsPath, DetailsJpegQuality); !saved) {
+            return saved;
+        }
+        CompressImage(detailsPath, "");
+        manifest.AddFileToList({DetailsPackedName, FileProperties::FileFormat::Texture,
+                                FileProperties::DownloadPriority::Background, false});
+    }
+    if (_sourceOutlineBytes) {
+        if (OperationResult saved = SaveFile(*_sourceOutlineBytes, InFolder(folder, OutlineFileName)); !saved) return saved;
+        manifest.AddFileToList({OutlineFileName, FileProperties::FileFormat::Binary,
+                                FileProperties::DownloadPriority::Critical, false});
+    }
+
+    if (OperationResult preview = WritePreview(folder); !preview) return preview;
+
+    const PatternMetaData meta = BuildMeta(_contentAddress, _sourcePalletColors, _segments, *_pixelsData,
+                                           _sourceDetailsTexture != nullptr);
+    if (OperationResult saved = WriteText(Engine::Records::WriteJsonText(meta), InFolder(folder, MetaFileName)); !saved) {
+        return saved;
+    }
+    manifest.AddFileToList({MetaFileName, FileProperties::FileFormat::Binary, FileProperties::DownloadPriority::Critical,
+                            false});
+    return WriteText(Engine::Records::WriteJsonText(manifest), InFolder(folder, ManifestFileName));
+}
+
+OperationResult ColoringContentPackager::WritePreview(const std::string& folder) {
+    if (!_preview.IsCreated() || !_previewMaterialInstance) {
+        return OperationResult::Failure(std::string(LogPrefix) + "the preview scene is missing: Init was not called");
+    }
+    _previewMaterialInstance->SetTexture(ColoringConstants::SegmentTex, _segmentsTexture);
+    if (_sourceDetailsTexture) {
+        _previewMaterialInstance->SetTexture(ColoringConstants::DetailsTex, _sourceDetailsTexture);
+        _previewMaterialInstance->SetInt(ColoringConstants::DetailsTexEnabled, 1);
+    } else {
+        _previewMaterialInstance->SetInt(ColoringConstants::DetailsTexEnabled, 0);
+    }
+    const Engine::Image* details = _sourceDetailsTexture ? &_sourceDetailsTexture->Pixels() : nullptr;
+    const Engine::Image& keys = _segmentsTexture->Pixels();
+    auto picture = std::make_shared<Engine::Texture2D>(keys.Width(), keys.Height(), Engine::PixelFormat::RGB24, false,
+                                                       _contentAddress + " previewPicture");
+    picture->SetPixels32(ColoredPicture(keys, _sourcePalletColors, _options.pixelOutline, details));
+    picture->Apply(false);
+
+    const int resolution = _sourceSegmentsTexture ? _sourceSegmentsTexture->Width() : keys.Width();
+    std::shared_ptr<Engine::Texture2D> shot = _preview.Shoot(std::move(picture), _previewMaterialInstance, resolution);
+    if (!shot) return OperationResult::Failure(std::string(LogPrefix) + "the preview camera could not take the preview shot");
+    shot->SetName(_contentAddress + " previewTexture");
+    const std::string previewPath = InFolder(folder, PreviewFileName);
+    OperationResult saved = SaveTextureToJPG(*shot, previewPath, PreviewJpegQuality);
+    shot->Destroy();
+    if (!saved) return saved;
+    ResizeImage(previewPath, resolution, resolution);
+    CompressImage(previewPath, "");
+    return OperationResult::Success();
+}
+
+}  // namespace Tintora::Tools::Packager

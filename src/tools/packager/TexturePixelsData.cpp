@@ -1,0 +1,117 @@
+#include "tools/packager/TexturePixelsData.h"
+
+#include <algorithm>
+
+namespace Tintora::Tools::Packager {
+
+TexturePixelsData::TexturePixelsData(const Engine::Image& image)
+    : _width(image.Width()), _height(image.Height()) {
+    const size_t count = static_cast<size_t>(_width) * static_cast<size_t>(_height);
+    _colors.resize(count);
+    const int bytes = Engine::BytesPerPixel(image.Format());
+    const uint8_t* source = image.Data();
+    for (size_t i = 0; i < count; ++i, source += bytes) {
+        _colors[i] = {source[0], source[1], source[2], bytes == 4 ? source[3] : uint8_t{255}};
+    }
+    _labels.assign(count, NoSegment);
+    _next.assign(count, NoTexel);
+}
+
+TexturePixelsData::SideNeighbors TexturePixelsData::GetNeighborPixelsArray(TexelIndex index) const {
+    const int x = GetCoordinateX(index);
+    const int y = GetCoordinateY(index);
+    return {GetPixelModel(x + 1, y), GetPixelModel(x, y + 1), GetPixelModel(x - 1, y), GetPixelModel(x, y - 1)};
+}
+
+TexturePixelsData::SideNeighbors TexturePixelsData::GetNeighborPixelsSameSegment(TexelIndex index) const {
+    SideNeighbors neighbors = GetNeighborPixelsArray(index);
+    const SegmentLabel own = Segment(index);
+    for (TexelIndex& neighbor : neighbors) {
+        if (neighbor != NoTexel && Segment(neighbor) != own) neighbor = NoTexel;
+    }
+    return neighbors;
+}
+
+int TexturePixelsData::GetNeighborPixelsSameSegmentCount(TexelIndex index) const {
+    const SideNeighbors neighbors = GetNeighborPixelsSameSegment(index);
+    return static_cast<int>(std::count_if(neighbors.begin(), neighbors.end(), [](TexelIndex t) { return t != NoTexel; }));
+}
+
+std::vector<TexelIndex> TexturePixelsData::GetNeighborPixelsByQuadBorders(TexelIndex centre, int d) const {
+    std::vector<TexelIndex> ring;
+    FindInRing(centre, d, [&](TexelIndex texel) {
+        ring.push_back(texel);
+        return false;
+    });
+    return ring;
+}
+
+void TexturePixelsData::LinkTexel(TexelList& list, TexelIndex texel) {
+    _next[static_cast<size_t>(texel)] = NoTexel;
+    if (list.count == 0) {
+        list.head = texel;
+    } else {
+        _next[static_cast<size_t>(list.tail)] = texel;
+    }
+    list.tail = texel;
+    ++list.count;
+}
+
+void TexturePixelsData::AddPixel(RawSegmentData& segment, SegmentLabel label, TexelIndex texel) {
+    LinkTexel(segment.pixels, texel);
+    SetSegment(texel, label);
+    SetColor(texel, segment.colorOrigin);
+}
+
+void TexturePixelsData::SpliceList(TexelList& target, TexelList& other) {
+    if (other.count == 0) return;
+    if (target.count == 0) {
+        target.head = other.head;
+    } else {
+        _next[static_cast<size_t>(target.tail)] = other.head;
+    }
+    target.tail = other.tail;
+    target.count += other.count;
+    other.head = other.tail = NoTexel;
+    other.count = 0;
+}
+
+void TexturePixelsData::Joint(RawSegmentData& target, SegmentLabel label, RawSegmentData& other) {
+    ForEachTexel(other, [&](TexelIndex texel) {
+        SetSegment(texel, label);
+        SetColor(texel, target.colorOrigin);
+    });
+    SpliceList(target.pixels, other.pixels);
+}
+
+std::vector<TexelIndex> TexturePixelsData::GetPixelsList(const RawSegmentData& segment) const {
+    std::vector<TexelIndex> texels;
+    texels.reserve(static_cast<size_t>(segment.pixels.count));
+    ForEachTexel(segment, [&](TexelIndex texel) { texels.push_back(texel); });
+    return texels;
+}
+
+void TexturePixelsData::Recolor(RawSegmentData& segment, Engine::Color32 key) {
+    segment.colorKey = key;
+    ForEachTexel(segment, [&](TexelIndex texel) { SetColor(texel, key); });
+}
+
+void TexturePixelsData::CalculateBoundaries(RawSegmentData& segment) const {
+    bool first = true;
+    ForEachTexel(segment, [&](TexelIndex texel) {
+        const int x = GetCoordinateX(texel);
+        const int y = GetCoordinateY(texel);
+        if (first) {
+            segment.xMin = segment.xMax = x;
+            segment.yMin = segment.yMax = y;
+            first = false;
+            return;
+        }
+        segment.xMin = std::min(segment.xMin, x);
+        segment.xMax = std::max(segment.xMax, x);
+        segment.yMin = std::min(segment.yMin, y);
+        segment.yMax = std::max(segment.yMax, y);
+    });
+}
+
+}  // namespace Tintora::Tools::Packager
