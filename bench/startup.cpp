@@ -25,7 +25,7 @@ void BM_StartupToMainScene(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         Engine::Loop loop(clock);
-        Tintora::App::StartGame(loop);
+        Tintora::App::StartGame(loop, Tintora::App::AppOptions{});
         frames = Tintora::App::RunUntilMainScene(loop, MaxFrames);
         if (frames >= MaxFrames) state.SkipWithError("the main scene was not reached");
     }

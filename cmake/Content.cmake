@@ -27,3 +27,6 @@ if(content_segments)
     VERBATIM)
   add_custom_target(tintora_bundled_pictures ALL DEPENDS "${content_stamp}")
 endif()
+
+# The game reads the packed pictures as its content CDN.
+target_compile_definitions(tintora PRIVATE TINTORA_CDN_DIR="${TINTORA_CDN_DIR}")

@@ -46,6 +46,7 @@ const std::map<std::string, ValueParser>& ValueFlags() {
          }},
         {"--data-dir", [](AppOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }},
         {"--assets-dir", [](AppOptions& o, const std::string& v) { o.assetsDir = v; return std::string(); }},
+        {"--cdn-dir", [](AppOptions& o, const std::string& v) { o.cdnDir = v; return std::string(); }},
         {"--screenshot", [](AppOptions& o, const std::string& v) { o.screenshotPath = v; return std::string(); }},
         {"--window",
          [](AppOptions& o, const std::string& v) {
@@ -66,7 +67,7 @@ const std::map<std::string, ValueParser>& ValueFlags() {
 
 const char* AppUsage() {
     return "usage: tintora [--headless] [--frames N] [--window WxH] [--screenshot FILE] [--safe-area x,y,w,h]\n"
-           "               [--data-dir DIR] [--assets-dir DIR]";
+           "               [--data-dir DIR] [--assets-dir DIR] [--cdn-dir DIR]";
 }
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {

@@ -20,6 +20,7 @@ struct AppOptions {
     std::string dataDir;            // persistent folder; empty: the default location
     std::string assetsDir;          // built-in asset folder; empty: "assets" in the working directory
     std::string generatedAssetsDir; // assets made by the build (fonts, UI atlas); set by main
+    std::string cdnDir;             // the content CDN as a local folder; main sets the build's packed pictures
     int windowWidth = DefaultWindowWidth;
     int windowHeight = DefaultWindowHeight;
     std::string screenshotPath;     // written after the last frame; the run then exits

@@ -102,7 +102,7 @@ void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop) {
     });
 }
 
-void StartGame(Engine::Loop& loop) {
+void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Core::ServiceLocator::ResetForNewRun();
     Loading::Loader::ResetForNewRun();
     Loading::ProjectEntryPoint::ResetForNewRun();
@@ -110,7 +110,7 @@ void StartGame(Engine::Loop& loop) {
     // Saved dates of older versions are read in the device's order of day and month.
     Engine::CultureInfo::SetCurrent(Engine::CultureInfo::DeviceCultureFromEnvironment());
     Core::RegisterSaveStoragePrefabs(loop.PrefabRegistry());
-    RegisterGameScenes(loop);
+    RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir});
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
 }
 
@@ -135,7 +135,7 @@ int RunGame(const AppOptions& options, Engine::IClock& clock) {
         auto window = OpenGameWindow(options, loop, pump);
         ConfigureScreen(options, loop);
         RegisterGeneratedAssets(options, loop);
-        StartGame(loop);
+        StartGame(loop, options);
         RunFrames(options, loop, window && !window->IsHeadless());
         if (!WriteScreenshot(options)) exitCode = 1;
         loop.Quit();

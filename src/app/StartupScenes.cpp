@@ -72,13 +72,21 @@ void AddLoaderChild(Engine::SceneObject& loader, const LoaderChild& child) {
     }
 }
 
-void BuildStartupScene(Engine::Scene& scene) {
+void ConfigureLoaderChildren(Engine::SceneObject& loader, const GameScenesSettings& settings) {
+    if (settings.cdnDir.empty()) return;
+    for (size_t i = 0; i < loader.ChildCount(); ++i) {
+        if (auto* files = loader.Child(i)->GetComponent<Core::Files::FilesLoadService>()) files->SetCdnFolder(settings.cdnDir);
+    }
+}
+
+void BuildStartupScene(Engine::Scene& scene, const GameScenesSettings& settings) {
     Engine::SceneObject& entryPoint = scene.CreateObject(EntryPointObjectName);
     Engine::SceneObject& entry = scene.CreateObject(EntryObjectName);
     entry.SetActive(false);
     Engine::SceneObject& loader = entry.CreateChild(LoaderObjectName);
     loader.AddComponent<Loading::Loader>(LoaderSettings);
     for (const LoaderChild& child : LoaderChildren) AddLoaderChild(loader, child);
+    ConfigureLoaderChildren(loader, settings);
     entryPoint.AddComponent<Loading::ProjectEntryPoint>(entry);
 }
 
@@ -88,9 +96,10 @@ void BuildMainScene(Engine::Scene& scene) { scene.CreateObject("MainScene"); }
 
 }  // namespace
 
-void RegisterGameScenes(Engine::Loop& loop) {
+void RegisterGameScenes(Engine::Loop& loop, const GameScenesSettings& settings) {
     auto& scenes = loop.Scenes();
-    scenes.RegisterScene(Engine::SceneManager::StartupSceneIndex, StartupSceneName, BuildStartupScene);
+    scenes.RegisterScene(Engine::SceneManager::StartupSceneIndex, StartupSceneName,
+                         [settings](Engine::Scene& scene) { BuildStartupScene(scene, settings); });
     scenes.RegisterScene(Engine::SceneManager::MainSceneIndex, MainSceneName, BuildMainScene);
 }
 

@@ -2,6 +2,8 @@
 // The game's scenes: build index 0 is the start-up scene (the entry object that lives for the
 // whole run, with the loader and the services), build index 1 the main scene.
 
+#include <string>
+
 namespace Engine {
 class Loop;
 }
@@ -14,6 +16,11 @@ inline constexpr const char* EntryPointObjectName = "EntryPoint";
 inline constexpr const char* EntryObjectName = "Entry";
 inline constexpr const char* LoaderObjectName = "Loader";
 
-void RegisterGameScenes(Engine::Loop& loop);
+// What the scenes take from the command line.
+struct GameScenesSettings {
+    std::string cdnDir;  // the content CDN as a local folder; empty: the configured base URL
+};
+
+void RegisterGameScenes(Engine::Loop& loop, const GameScenesSettings& settings);
 
 }  // namespace Tintora::App

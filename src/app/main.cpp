@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     }
     Tintora::App::AppOptions options = *parsed.options;
     options.generatedAssetsDir = TINTORA_BUILD_ASSETS_DIR;
+    if (options.cdnDir.empty()) options.cdnDir = TINTORA_CDN_DIR;
     Engine::SystemClock clock;
     return Tintora::App::RunGame(options, clock);
 }

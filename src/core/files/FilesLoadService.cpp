@@ -60,8 +60,9 @@ bool IsUnreservedInUrl(char c) {
            c == '_' || c == '~' || c == '/';
 }
 
-// "file://" and the path, escaped so that spaces, '?' and '#' in folder names stay part of it.
-std::string FileUrl(std::string_view path) {
+}  // namespace
+
+std::string FilesLoadService::FileUrl(std::string_view path) {
     static constexpr char HexDigits[] = "0123456789ABCDEF";
     std::string url(FilesLoadService::FileUrlScheme);
     url.reserve(url.size() + path.size());
@@ -77,6 +78,8 @@ std::string FileUrl(std::string_view path) {
     }
     return url;
 }
+
+namespace {
 
 // The file name of a URL's path without its extension: ".../Sounds/click.ogg?v=2" -> "click".
 std::string ClipName(std::string_view url) {
@@ -124,9 +127,19 @@ struct FilesLoadService::FetchRequest {
 FilesLoadService::FilesLoadService() = default;
 FilesLoadService::~FilesLoadService() = default;
 
+void FilesLoadService::SetCdnFolder(const std::filesystem::path& folder) {
+    std::string path = folder.lexically_normal().string();
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    _cdnFolderUrl = path.empty() ? std::string() : FileUrl(path) + "/";
+}
+
 void FilesLoadService::Load() {
     Log::Info("FilesLoader: Load", this);
     LoadServiceConfig();
+    if (!_cdnFolderUrl.empty()) {
+        MutableConfig().cdnUrlPath = _cdnFolderUrl;
+        Log::Info("FilesLoader: content CDN " + _cdnFolderUrl, this);
+    }
     ReadDatabase();
     ServiceLoadingComplete();
 }

@@ -14,6 +14,7 @@
 // is called. A "file://" URL is never cached.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,12 @@ public:
     void Load() override;
     // Queues a pending database write at once and stops the worker after its queued tasks.
     void OnDestroy() override;
+
+    // Set by the scene before loading: a folder on the device that serves as the content CDN in
+    // place of the configured base URL (the desktop game's packed pictures).
+    void SetCdnFolder(const std::filesystem::path& folder);
+    // "file://" and the path, escaped so that spaces, '?' and '#' in folder names stay part of it.
+    static std::string FileUrl(std::string_view path);
 
     Engine::Task<AudioClipPtr> GetAudioClipFromLocal(std::string address, std::string cacheGroup,
                                                      Engine::AudioEncoding audioType, CancellationSourcePtr cancellation,
@@ -100,6 +107,7 @@ public:
     void WaitForCacheTasks() { _worker.WaitUntilIdle(); }
 
 private:
+    std::string _cdnFolderUrl;
     // One fetch of one kind (T: TexturePtr, AudioClipPtr or FileBytes); defined with Fetch.
     template <class T>
     struct FetchRequest;

@@ -223,6 +223,23 @@ TEST_F(FilesLoader, LocalFilesAndAnEmptyGroupAreNeverCached) {
     EXPECT_EQ(readBack.Result(), Bytes("hello"));
 }
 
+TEST_F(FilesLoader, AFolderSetByTheSceneServesAsTheContentCdn) {
+    const std::filesystem::path cdn = temp.Path() / "packed pictures #2";
+    ASSERT_TRUE(Engine::Files::CreateDirectories(cdn / "animal_fox"));
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(cdn / "animal_fox" / "manifest", "fox manifest"));
+    remote->SetValue(RemoteVariable, R"({"cdnUrlPath":"https://cdn.invalid/"})");
+    auto& service = frames.Create("FilesLoader").AddComponent<FilesLoadService>();
+    service.SetCdnFolder(cdn.string() + "/");
+    service.MarkAsLoadedByLoader();
+    Tintora::Core::ServiceLocator::ResolveServicesInComponent(service, false);
+    service.Load();
+
+    EXPECT_EQ(service.Config().cdnUrlPath, FilesLoadService::FileUrl(cdn.string()) + "/");
+    auto manifest = service.GetFileFromCdn("animal_fox/manifest", "", nullptr, nullptr, nullptr);
+    ASSERT_TRUE(RunUntilDone(manifest));
+    EXPECT_EQ(manifest.Result(), Bytes("fox manifest"));
+}
+
 TEST_F(FilesLoader, TexturesAndClipsAreNamedAsTheirKindSays) {
     SetBody("picture.png", PngBody());
     SetBody("click.wav", WavBody());
