@@ -1,5 +1,6 @@
 #include "app/StartupScenes.h"
 
+#include "core/FakeAnalyticsManager.h"
 #include "core/Loader.h"
 #include "core/RemoteConfigManagerFirebase.h"
 #include "core/SaveService.h"
@@ -33,6 +34,11 @@ constexpr LoaderChild ServicesObject(const char* name) {
     return {name, &AddServices<Services...>, 0.0f};
 }
 
+// Until the game reports to real analytics services, its events go to the log.
+void AddAnalyticsStandIn(Engine::SceneObject& object) {
+    object.AddComponent<Analytics::FakeAnalyticsManager>(Analytics::FakeAnalyticsManager::Mode::Log);
+}
+
 constexpr LoaderChild Wait(const char* name, float limitSeconds = 0.0f) { return {name, nullptr, limitSeconds}; }
 
 // ---- The start-up scene ----
@@ -52,6 +58,7 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // (the device file is ready at once), so the services that register save objects may follow it
 // in the same chunk.
 constexpr LoaderChild LoaderChildren[] = {
+    {"AnalyticsManager", &AddAnalyticsStandIn, 0.0f},
     ServicesObject<Core::ScreenUtility>("ScreenUtility"),
     ServicesObject<Core::SpriteAtlasLateBindingService>("SpriteAtlasLateBindingService"),
     ServicesObject<Core::RemoteConfigManagerFirebase>("RemoteConfigManagerFirebase"),

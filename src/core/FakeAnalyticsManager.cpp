@@ -1,5 +1,6 @@
 #include "core/FakeAnalyticsManager.h"
 
+#include "engine/Log.h"
 #include "engine/NumberText.h"
 
 namespace Tintora::Analytics {
@@ -17,30 +18,38 @@ struct ValueTextVisitor {
 
 std::string FakeAnalyticsManager::ValueText(const AnalyticsValue& value) { return std::visit(ValueTextVisitor{}, value); }
 
-void FakeAnalyticsManager::LoadingStart() { _calls.emplace_back("LoadingStart"); }
+void FakeAnalyticsManager::LoadingStart() { Note("LoadingStart"); }
 
 void FakeAnalyticsManager::LoadingStep(int stepNumber, int time) {
-    _calls.push_back("LoadingStep " + Engine::NumberText::FromInt64(stepNumber) + " " +
+    Note("LoadingStep " + Engine::NumberText::FromInt64(stepNumber) + " " +
                      Engine::NumberText::FromInt64(time));
 }
 
-void FakeAnalyticsManager::LoadingEnd(int time) { _calls.push_back("LoadingEnd " + Engine::NumberText::FromInt64(time)); }
+void FakeAnalyticsManager::LoadingEnd(int time) { Note("LoadingEnd " + Engine::NumberText::FromInt64(time)); }
 
 void FakeAnalyticsManager::CustomEvent(const std::string& eventKey, int amount, const AnalyticsParameters& parameters) {
     std::string call = "CustomEvent " + eventKey + " " + Engine::NumberText::FromInt64(amount);
     for (const auto& [key, value] : parameters) call += " " + key + "=" + ValueText(value);
-    _calls.push_back(std::move(call));
+    Note(std::move(call));
 }
 
 void FakeAnalyticsManager::LoadingConfigs(const std::string& loadingStage, const std::string& loadingReason,
                                           int iterationCount) {
-    _calls.push_back("LoadingConfigs " + loadingStage + " " + loadingReason + " " +
+    Note("LoadingConfigs " + loadingStage + " " + loadingReason + " " +
                      Engine::NumberText::FromInt64(iterationCount));
 }
 
 void FakeAnalyticsManager::SetGeneralParameterToAllEvents(const std::string& parameterKey,
                                                           const AnalyticsValue& parameterValue) {
-    _calls.push_back("SetGeneralParameter " + parameterKey + "=" + ValueText(parameterValue));
+    Note("SetGeneralParameter " + parameterKey + "=" + ValueText(parameterValue));
+}
+
+void FakeAnalyticsManager::Note(std::string call) {
+    if (_mode == Mode::Log) {
+        Engine::Log::Info("Analytics: " + call, this);
+        return;
+    }
+    _calls.push_back(std::move(call));
 }
 
 }  // namespace Tintora::Analytics

@@ -1,7 +1,9 @@
 #pragma once
 // An analytics service that writes down the calls it gets, for tests: "LoadingStep 0 1",
 // "LoadingConfigs Fetching Loading 3", "CustomEvent tn_x 0 pr_content_id=abc",
-// "SetGeneralParameter pr_ab_marker=B".
+// "SetGeneralParameter pr_ab_marker=B". In Log mode it writes each call to the log instead
+// ("Analytics: LoadingStart") and keeps nothing: the desktop game's stand-in until it reports to
+// real analytics services.
 
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@ class FakeAnalyticsManager final : public Core::Service, public IAnalyticsManage
     TINTORA_LOCATOR_CLASS(Tintora::Analytics::FakeAnalyticsManager)
     TINTORA_SERVICE_BIND(IAnalyticsManager)
 public:
+    enum class Mode { Record, Log };
+    explicit FakeAnalyticsManager(Mode mode = Mode::Record) : _mode(mode) {}
+
     void LoadingStart() override;
     void LoadingStep(int stepNumber, int time) override;
     void LoadingEnd(int time) override;
@@ -28,6 +33,9 @@ public:
     static std::string ValueText(const AnalyticsValue& value);
 
 private:
+    void Note(std::string call);
+
+    Mode _mode;
     std::vector<std::string> _calls;
 };
 
