@@ -13,4 +13,11 @@ void FakeAnalyticsManager::LoadingStep(int stepNumber, int time) {
 
 void FakeAnalyticsManager::LoadingEnd(int time) { _calls.push_back("LoadingEnd " + Engine::NumberText::FromInt64(time)); }
 
+void FakeAnalyticsManager::CustomEvent(const std::string& eventKey, int amount,
+                                       const std::map<std::string, std::string>& parameters) {
+    std::string call = "CustomEvent " + eventKey + " " + Engine::NumberText::FromInt64(amount);
+    for (const auto& [key, value] : parameters) call += " " + key + "=" + value;
+    _calls.push_back(std::move(call));
+}
+
 }  // namespace Tintora::Analytics

@@ -16,6 +16,9 @@ public:
     void LoadingStart() override;
     void LoadingStep(int stepNumber, int time) override;
     void LoadingEnd(int time) override;
+    // "CustomEvent tn_popup_opened 0 pr_content_id=Message" (parameters in key order).
+    void CustomEvent(const std::string& eventKey, int amount,
+                     const std::map<std::string, std::string>& parameters) override;
 
     const std::vector<std::string>& Calls() const { return _calls; }
 

@@ -38,6 +38,18 @@ InstantiateOperation Prefabs::InstantiateAsync(std::string address, SceneObject*
     return operation;
 }
 
+Ref<SceneObject> Prefabs::Instantiate(const std::string& address, SceneObject* parent) {
+    std::string error;
+    Ref<SceneObject> instance;
+    if (!_builders.contains(address)) {
+        error = "Prefabs: no prefab at address '" + address + "'";
+    } else {
+        instance = Build(address, parent, error);
+    }
+    if (!error.empty()) Log::Error(error);
+    return instance;
+}
+
 void Prefabs::ReleaseInstance(SceneObject& instance) { Destroy(instance); }
 
 void Prefabs::SetFailureForTests(const std::string& address, bool fail) {

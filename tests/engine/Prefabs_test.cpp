@@ -107,3 +107,16 @@ TEST_F(PrefabsTest, BuilderThatThrowsOrMisplacesItsRootFails) {
     EXPECT_FALSE(prefabs.Register("Stray", [](SceneObject& parent) -> SceneObject& { return parent; }));
     EXPECT_TRUE(log.Contains("Prefabs: address 'Stray' is already registered"));
 }
+
+TEST_F(PrefabsTest, InstantiateBuildsNowOrLogsAnUnknownAddress) {
+    SceneObject& canvas = world.Create("Canvas");
+    Ref<SceneObject> built = prefabs.Instantiate("Popups/Message", &canvas);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built.Get(), canvas.Child(0));
+    EXPECT_EQ(world.ActiveScene().RootCount(), 1u);
+
+    LogCapture log;
+    EXPECT_FALSE(prefabs.Instantiate("Popups/Nothing", &canvas));
+    EXPECT_TRUE(log.Contains("Prefabs: no prefab at address 'Popups/Nothing'"));
+    EXPECT_EQ(canvas.ChildCount(), 1u);
+}
