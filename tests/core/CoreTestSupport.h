@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the core tests: each test is a run of its own, so the locator, the loader's and the
-// entry point's run flags, the events manager, the screen utility, the auto-rotation detector and
-// the touch lock start empty.
+// entry point's run flags, the events manager, the screen utility, the auto-rotation detector,
+// the touch lock and the last tag search start empty.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "core/ScreenUtility.h"
 #include "core/ServiceLocator.h"
 #include "core/UITouchBlockerHandler.h"
+#include "core/utils/SmallComponents.h"
 
 namespace CoreTests {
 
@@ -25,6 +26,7 @@ inline void StartNewRun() {
     Tintora::Core::SchedulerHelper::ResetForNewRun();
     Tintora::Core::AndroidDetectAutoRotation::ResetForNewRun();
     Tintora::Core::UITouchBlockerHandler::ResetForNewRun();
+    Tintora::Core::Utils::TagChildsFinder::ResetForNewRun();
 }
 
 class CoreTest : public ::testing::Test {
