@@ -57,7 +57,7 @@ void SaveService::CreateStorages() {
     if (!store) return;
     Engine::Prefabs& prefabs = OwnerLoop().PrefabRegistry();
     for (const std::string& address : store->StorageTemplates) {
-        const Engine::Ref<Engine::SceneObject> instance = prefabs.Instantiate(address, GameObject());
+        const Engine::Ref<Engine::SceneObject> instance = prefabs.Instantiate(address, &GameObject());
         BaseStorage* storage = instance ? instance->GetComponent<BaseStorage>() : nullptr;
         if (!storage) {
             Engine::Log::Error("SaveService: storage template " + address + " is missing or holds no storage", this);

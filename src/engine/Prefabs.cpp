@@ -38,6 +38,7 @@ InstantiateOperation Prefabs::InstantiateAsync(std::string address, SceneObject*
     return operation;
 }
 
+
 void Prefabs::ReleaseInstance(SceneObject& instance) { Destroy(instance); }
 
 void Prefabs::SetFailureForTests(const std::string& address, bool fail) {
@@ -78,9 +79,9 @@ void Prefabs::Complete(const Pending& pending) {
     pending.operation.Succeed(instance);
 }
 
-Ref<SceneObject> Prefabs::Instantiate(const std::string& address, SceneObject& parent) {
+Ref<SceneObject> Prefabs::Instantiate(const std::string& address, SceneObject* parent) {
     std::string error;
-    Ref<SceneObject> instance = BuildRegistered(address, &parent, error);
+    Ref<SceneObject> instance = BuildRegistered(address, parent, error);
     if (!error.empty()) Log::Error(error);
     return instance;
 }

@@ -36,9 +36,9 @@ public:
 
     // parent null: a root of the active scene. A parent destroyed before completion fails it.
     InstantiateOperation InstantiateAsync(std::string address, SceneObject* parent = nullptr);
-    // Builds the tree at once under the parent and returns its root; null, with an error log,
-    // when the address is unknown or set to fail or its builder fails.
-    Ref<SceneObject> Instantiate(const std::string& address, SceneObject& parent);
+    // Builds the tree now, under parent (null: a root of the active scene); null with an error
+    // log when the address is not registered or the builder fails.
+    Ref<SceneObject> Instantiate(const std::string& address, SceneObject* parent = nullptr);
     // Destroys the instance (at the end of the frame).
     void ReleaseInstance(SceneObject& instance);
 

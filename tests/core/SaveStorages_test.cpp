@@ -112,8 +112,8 @@ TEST_F(SaveStorages, TheCloudStorageFailsAfterItsTimeOutInGameSeconds) {
 TEST_F(SaveStorages, ThePrefabsMakeOneNamedObjectWithItsStorage) {
     Engine::SceneObject& parent = world.Create("SaveService");
     Engine::Prefabs& prefabs = world.loop.PrefabRegistry();
-    const auto local = prefabs.Instantiate(std::string(Tintora::Core::LocalSavedStoragePrefab), parent);
-    const auto cloud = prefabs.Instantiate(std::string(Tintora::Core::GooglePlaySaveStoragePrefab), parent);
+    const auto local = prefabs.Instantiate(std::string(Tintora::Core::LocalSavedStoragePrefab), &parent);
+    const auto cloud = prefabs.Instantiate(std::string(Tintora::Core::GooglePlaySaveStoragePrefab), &parent);
     ASSERT_TRUE(local && cloud);
     EXPECT_EQ(local->Parent(), &parent);
     EXPECT_EQ(local->GetComponent<LocalSavedStorage>()->Description(),

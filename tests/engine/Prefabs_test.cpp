@@ -110,7 +110,7 @@ TEST_F(PrefabsTest, BuilderThatThrowsOrMisplacesItsRootFails) {
 
 TEST_F(PrefabsTest, InstantiateAtOnceBuildsTheWokenTreeUnderTheParentOrFailsWithAnError) {
     SceneObject& canvas = world.Create("Canvas");
-    const Ref<SceneObject> popup = prefabs.Instantiate("Popups/Message", canvas);
+    const Ref<SceneObject> popup = prefabs.Instantiate("Popups/Message", &canvas);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->Parent(), &canvas);
     EXPECT_EQ(world.ActiveScene().RootCount(), 1u);  // the holding object is gone
@@ -119,8 +119,8 @@ TEST_F(PrefabsTest, InstantiateAtOnceBuildsTheWokenTreeUnderTheParentOrFailsWith
 
     LogCapture log;
     prefabs.SetFailureForTests("Popups/Message", true);
-    EXPECT_FALSE(prefabs.Instantiate("Popups/Message", canvas));
-    EXPECT_FALSE(prefabs.Instantiate("Popups/None", canvas));
+    EXPECT_FALSE(prefabs.Instantiate("Popups/Message", &canvas));
+    EXPECT_FALSE(prefabs.Instantiate("Popups/None", &canvas));
     EXPECT_THAT(log.Messages(LogLevel::Error),
                 ElementsAre("Prefabs: instantiation of 'Popups/Message' failed (set to fail for tests)",
                             "Prefabs: no prefab at address 'Popups/None'"));

@@ -1,0 +1,66 @@
+#include "core/FakeLocalisationManager.h"
+
+#include "engine/NumberText.h"
+
+namespace Tintora::Localisation {
+namespace {
+constexpr std::string_view MissingTextMark = "!";
+
+void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+}
+}  // namespace
+
+std::string LocalisationParameterPlaceholder(std::string_view name) {
+    return "{[" + std::string(name) + "]}";
+}
+
+std::string ApplyLocalisationParameters(std::string text, const std::map<std::string, std::string>& parameters) {
+    for (const auto& [name, value] : parameters) {
+        ReplaceAll(text, LocalisationParameterPlaceholder(name), value);
+    }
+    return text;
+}
+
+void FakeLocalisationManager::Load() {
+    if (!_loadDelayed) ServiceLoadingComplete();
+}
+
+std::string FakeLocalisationManager::GetTranslation(std::string_view key,
+                                                    const std::vector<std::string>& valuesForInsert) const {
+    const auto language = _texts.find(_language);
+    if (language == _texts.end()) return std::string(MissingTextMark) + std::string(key);
+    const auto entry = language->second.find(key);
+    if (entry == language->second.end()) return std::string(MissingTextMark) + std::string(key);
+    std::string text = entry->second;
+    for (size_t i = 0; i < valuesForInsert.size(); ++i) {
+        ReplaceAll(text, "{" + Engine::NumberText::FromInt64(static_cast<int64_t>(i)) + "}", valuesForInsert[i]);
+    }
+    return text;
+}
+
+const LocalisationLanguageData* FakeLocalisationManager::getLocalisationLanguageData(std::string_view languageName) const {
+    for (const auto& data : _languages) {
+        if (data.LanguageName == languageName) return &data;
+    }
+    return nullptr;
+}
+
+const std::vector<std::string>* FakeLocalisationManager::GetLocalisedFontsTable() const {
+    return _fontsTable ? &*_fontsTable : nullptr;
+}
+
+void FakeLocalisationManager::SetTranslation(const std::string& key, std::string text, const std::string& language) {
+    _texts[language][key] = std::move(text);
+}
+
+void FakeLocalisationManager::SetLanguage(std::string language) {
+    _language = std::move(language);
+    _languageChanged.Raise();
+}
+
+void FakeLocalisationManager::AddLanguageData(LocalisationLanguageData data) { _languages.push_back(std::move(data)); }
+
+}  // namespace Tintora::Localisation

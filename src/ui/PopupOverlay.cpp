@@ -1,0 +1,63 @@
+#include "ui/PopupOverlay.h"
+
+#include "core/ServiceLocator.h"
+#include "engine/Loop.h"
+#include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "ui/IPopupsManager.h"
+
+namespace Tintora::UI {
+namespace {
+
+// The process-wide state of overlays: the press event every enabled popup listens to.
+struct OverlayState {
+    Engine::EventSource<> onClick;
+};
+
+OverlayState& State() {
+    static OverlayState state;
+    return state;
+}
+
+}  // namespace
+
+Engine::EventSource<>& PopupOverlay::OnClick() { return State().onClick; }
+
+void PopupOverlay::Awake() { _animatorComponent = GetComponent<Engine::Animator>(); }
+
+void PopupOverlay::Start() {
+    _popupManager = Core::ServiceLocator::Get<IPopupsManager>();
+    _popupManagerObject = dynamic_cast<Engine::Object*>(_popupManager);
+    if (_popupManager) {
+        _openedSubscription = _popupManager->PopupOpenedEvent().Subscribe([this] { Refresh(); });
+        _allClosedSubscription = _popupManager->PopupsAllClosedEvent().Subscribe([this] { Refresh(); });
+    }
+    _sceneLoadedSubscription = OwnerLoop().Scenes().SceneLoaded().Subscribe([this](const Engine::Scene&) { Refresh(); });
+    Refresh();
+}
+
+void PopupOverlay::OnDestroy() { StopListening(); }
+
+void PopupOverlay::StopListening() {
+    if (_popupManager && _popupManagerObject) {
+        _popupManager->PopupOpenedEvent().Unsubscribe(_openedSubscription);
+        _popupManager->PopupsAllClosedEvent().Unsubscribe(_allClosedSubscription);
+    }
+    if (_sceneLoadedSubscription != 0) OwnerLoop().Scenes().SceneLoaded().Unsubscribe(_sceneLoadedSubscription);
+    _openedSubscription = _allClosedSubscription = _sceneLoadedSubscription = 0;
+    _popupManager = nullptr;
+}
+
+void PopupOverlay::OnPointerDown(Engine::UI::PointerEventData& /*eventData*/) { OnClick().Raise(); }
+
+bool PopupOverlay::ShouldBeEnabled() const {
+    if (!_popupManager || !_popupManagerObject) return false;
+    const Popup* current = _popupManager->GetCurrentPopup();
+    return _popupManager->GetOpenPopupsCount() > 0 && current && !current->GetWithoutOverlay();
+}
+
+void PopupOverlay::Refresh() {
+    if (Engine::Animator* animator = _animatorComponent.Get()) animator->SetBool(EnabledParameter, ShouldBeEnabled());
+}
+
+}  // namespace Tintora::UI

@@ -1,0 +1,103 @@
+#include "ui/UiBuild.h"
+
+#include "engine/Loop.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Tintora::UI {
+namespace {
+constexpr int ButtonLabelSize = 46;
+// The button sprite's lip is this share of its height: the label sits on the face above it.
+constexpr float ButtonLipShare = 4.0f / 56.0f;
+}  // namespace
+
+void UiAtlasSprite::Awake() {
+    if (TryApply()) return;
+    _registered = OwnerLoop().Atlases().AtlasRegistered().Subscribe([this](const Engine::SpriteAtlas& atlas) {
+        if (atlas.Name() == UiAtlasName && TryApply()) {
+            OwnerLoop().Atlases().AtlasRegistered().Unsubscribe(_registered);
+            _registered = 0;
+        }
+    });
+}
+
+void UiAtlasSprite::OnDestroy() {
+    if (_registered != 0) OwnerLoop().Atlases().AtlasRegistered().Unsubscribe(_registered);
+    _registered = 0;
+}
+
+bool UiAtlasSprite::TryApply() {
+    auto* image = GetComponent<Engine::UI::Image>();
+    std::shared_ptr<Engine::SpriteAtlas> atlas = OwnerLoop().Atlases().Find(UiAtlasName);
+    std::shared_ptr<Engine::Sprite> sprite = atlas ? atlas->GetSprite(spriteName) : nullptr;
+    if (!image || !sprite) return false;
+    const Engine::Vector4 border = sprite->Border();
+    const bool sliced = border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0;
+    image->SetSprite(std::move(sprite));
+    // A filled image keeps its type: it shows a part of the sprite.
+    if (sliced && image->Type() == Engine::UI::ImageType::Simple) image->SetType(Engine::UI::ImageType::Sliced);
+    return true;
+}
+
+namespace Build {
+
+Engine::SceneObject& Placed(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
+                            Engine::Vector2 position, Engine::Vector2 size) {
+    Engine::SceneObject& object = parent.CreateChild(std::move(name));
+    Engine::RectTransform& rect = object.GetRectTransform();
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return object;
+}
+
+Engine::SceneObject& Filling(Engine::SceneObject& parent, std::string name, float margin) {
+    Engine::SceneObject& object = parent.CreateChild(std::move(name));
+    Engine::RectTransform& rect = object.GetRectTransform();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.anchoredPosition = {0.0f, 0.0f};
+    rect.sizeDelta = {-2.0f * margin, -2.0f * margin};
+    return object;
+}
+
+Engine::UI::Image& Sprite(Engine::SceneObject& object, std::string_view spriteName, Engine::Color color,
+                          bool raycastTarget) {
+    auto& image = object.AddComponent<Engine::UI::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(raycastTarget);
+    if (!spriteName.empty()) object.AddComponent<UiAtlasSprite>().spriteName = std::string(spriteName);
+    return image;
+}
+
+Engine::UI::Text& Label(Engine::SceneObject& object, std::string_view text, int size, Engine::Color color,
+                        Engine::TextAnchor alignment, bool bold) {
+    auto& label = object.AddComponent<Engine::UI::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetAlignment(alignment);
+    label.SetWrap(true);
+    label.SetRaycastTarget(false);
+    if (bold) label.SetStyle(Engine::FontStyle::Bold);
+    return label;
+}
+
+Engine::UI::Button& PillButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
+                               Engine::Vector2 position, Engine::Vector2 size, Engine::Color color,
+                               std::string_view label, std::string_view spriteName) {
+    Engine::SceneObject& object = Placed(parent, std::move(name), anchor, position, size);
+    Sprite(object, spriteName, color, true);
+    auto& button = object.AddComponent<Engine::UI::Button>();
+    Engine::SceneObject& text = Filling(object, "Label");
+    text.GetRectTransform().anchorMin.y = ButtonLipShare;
+    Label(text, label, ButtonLabelSize, Palette::White, Engine::TextAnchor::MiddleCenter, true);
+    return button;
+}
+
+}  // namespace Build
+}  // namespace Tintora::UI

@@ -1,0 +1,81 @@
+#pragma once
+// Building blocks of the game's UI trees, in canvas units of the reference resolution: placed
+// rectangles, sprites of the UI atlas, labels and buttons, and the game's palette.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/EventSource.h"
+#include "engine/Math.h"
+#include "engine/text/TextSettings.h"
+
+namespace Engine {
+class SceneObject;
+class Sprite;
+class SpriteAtlas;
+namespace UI {
+class Button;
+class Image;
+class Text;
+}  // namespace UI
+}  // namespace Engine
+
+namespace Tintora::UI {
+
+// The canvas size UI trees are laid out for (a portrait phone).
+inline constexpr Engine::Vector2 ReferenceResolution{1080.0f, 1920.0f};
+// The sprite atlas of the UI, as its sprites are bound by name.
+inline constexpr const char* UiAtlasName = "UiAtlas";
+
+namespace Palette {
+constexpr Engine::Color Hex(uint32_t rgb, float alpha = 1.0f) {
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
+}
+inline constexpr Engine::Color Ink = Hex(0x2D2A3E);
+inline constexpr Engine::Color InkSoft = Hex(0x6E6A85);
+inline constexpr Engine::Color Coral = Hex(0xFF6F61);
+inline constexpr Engine::Color Violet = Hex(0x7C5CFA);
+inline constexpr Engine::Color Danger = Hex(0xFF4757);
+inline constexpr Engine::Color Success = Hex(0x2FC47E);
+inline constexpr Engine::Color Groove = Hex(0xECEAF2);
+inline constexpr Engine::Color White = Hex(0xFFFFFF);
+}  // namespace Palette
+
+// Shows a sprite of the UI atlas on the Image of its object: now when the atlas is bound,
+// otherwise as soon as it is (the image draws its plain colour until then).
+class UiAtlasSprite : public Engine::Component {
+public:
+    std::string spriteName;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool TryApply();
+
+    Engine::SubscriptionId _registered = 0;
+};
+
+namespace Build {
+
+// A child placed by anchors (0..1 of the parent), pivot, position from the anchor and size.
+Engine::SceneObject& Placed(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
+                            Engine::Vector2 position, Engine::Vector2 size);
+// A child that fills its parent, inset by margin on every side (negative: outset).
+Engine::SceneObject& Filling(Engine::SceneObject& parent, std::string name, float margin = 0.0f);
+
+// An image of the sprite (empty name: a plain rectangle), sliced when the sprite has a border.
+Engine::UI::Image& Sprite(Engine::SceneObject& object, std::string_view spriteName, Engine::Color color,
+                          bool raycastTarget = false);
+Engine::UI::Text& Label(Engine::SceneObject& object, std::string_view text, int size, Engine::Color color,
+                        Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter, bool bold = false);
+// A raised pill button with a centred bold label; its label's object is named "Label".
+Engine::UI::Button& PillButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
+                               Engine::Vector2 position, Engine::Vector2 size, Engine::Color color,
+                               std::string_view label, std::string_view spriteName = "button_primary");
+
+}  // namespace Build
+}  // namespace Tintora::UI
