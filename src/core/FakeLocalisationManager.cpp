@@ -36,7 +36,10 @@ std::string FakeLocalisationManager::GetTranslation(std::string_view key,
     if (entry == language->second.end()) return std::string(MissingTextMark) + std::string(key);
     std::string text = entry->second;
     for (size_t i = 0; i < valuesForInsert.size(); ++i) {
-        ReplaceAll(text, "{" + Engine::NumberText::FromInt64(static_cast<int64_t>(i)) + "}", valuesForInsert[i]);
+        std::string placeholder(1, '{');
+        placeholder += Engine::NumberText::FromInt64(static_cast<int64_t>(i));
+        placeholder += '}';
+        ReplaceAll(text, placeholder, valuesForInsert[i]);
     }
     return text;
 }

@@ -32,8 +32,8 @@ void UiAtlasSprite::OnDestroy() {
 
 bool UiAtlasSprite::TryApply() {
     auto* image = GetComponent<Engine::UI::Image>();
-    std::shared_ptr<Engine::SpriteAtlas> atlas = OwnerLoop().Atlases().Find(UiAtlasName);
-    std::shared_ptr<Engine::Sprite> sprite = atlas ? atlas->GetSprite(spriteName) : nullptr;
+    // Asks for the atlas when it is not bound, so a late-binding service can load it.
+    std::shared_ptr<Engine::Sprite> sprite = OwnerLoop().Atlases().FindSprite(UiAtlasName, spriteName);
     if (!image || !sprite) return false;
     const Engine::Vector4 border = sprite->Border();
     const bool sliced = border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0;

@@ -13,8 +13,13 @@ void UniversalText::Init() {
     _inited = true;
 }
 
-void UniversalText::WarnNoText() const {
-    Engine::Log::Warning("UniversalText : no any text component found on object: " + GameObject().Name(), this);
+Engine::UI::Text* UniversalText::TextForWriting() {
+    Init();
+    Engine::UI::Text* label = _textUI.Get();
+    if (!label) {
+        Engine::Log::Warning("UniversalText : no any text component found on object: " + GameObject().Name(), this);
+    }
+    return label;
 }
 
 std::string UniversalText::text() {
@@ -24,12 +29,7 @@ std::string UniversalText::text() {
 }
 
 void UniversalText::SetText(std::string_view value) {
-    Init();
-    if (Engine::UI::Text* label = _textUI.Get()) {
-        label->SetText(value);
-    } else {
-        WarnNoText();
-    }
+    if (Engine::UI::Text* label = TextForWriting()) label->SetText(value);
 }
 
 Engine::Color UniversalText::color() {
@@ -39,12 +39,7 @@ Engine::Color UniversalText::color() {
 }
 
 void UniversalText::SetColor(Engine::Color value) {
-    Init();
-    if (Engine::UI::Text* label = _textUI.Get()) {
-        label->SetColor(value);
-    } else {
-        WarnNoText();
-    }
+    if (Engine::UI::Text* label = TextForWriting()) label->SetColor(value);
 }
 
 void UniversalText::ResetFontsToDefault() {

@@ -34,7 +34,8 @@ public:
 
 private:
     void Init();
-    void WarnNoText() const;
+    // The text to write to; null, with the warning, when the object has none.
+    Engine::UI::Text* TextForWriting();
 
     Engine::Ref<Engine::UI::Text> _textUI;
     std::string _defaultFont;
