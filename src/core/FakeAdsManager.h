@@ -31,8 +31,16 @@ public:
     }
     const std::vector<PLACE>& ShowBannerCalls() const { return _showBannerCalls; }
 
+    std::optional<BannerOffsets> GetBannerOffsets() const override { return _bannerOffsets; }
+    // Sets the offsets and raises RectChanged, as a banner shown or hidden does.
+    void SetBannerOffsets(std::optional<BannerOffsets> offsets) {
+        _bannerOffsets = std::move(offsets);
+        RectChanged().Raise();
+    }
+
 private:
     std::vector<PLACE> _showBannerCalls;
+    std::optional<BannerOffsets> _bannerOffsets;
     PLACE _bannerPlace{};
     bool _adShowing = false;
     bool _bannerShowing = false;

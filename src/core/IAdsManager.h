@@ -2,10 +2,19 @@
 // What the framework asks of the ads service. Callers look it up under this interface and cope
 // with its absence; the ads subsystem implements it.
 
+#include <map>
+#include <optional>
+
 #include "core/Constants.h"
 #include "core/ServiceType.h"
+#include "engine/EventSource.h"
 
 namespace Tintora::Ads {
+
+// Where a banner sits on the screen.
+enum class BANNER_POS { TOP = 0, BOTTOM = 1, NONE = 2 };
+// The height in screen pixels that the banner at each position takes.
+using BannerOffsets = std::map<BANNER_POS, int>;
 
 class IAdsManager {
     TINTORA_BINDABLE(Tintora::Ads::IAdsManager)
@@ -21,6 +30,13 @@ public:
     // enabled and one is ready; called while a banner shows, it lays it out again for the
     // current screen.
     virtual void ShowBanner(PLACE adsPlaceName) = 0;
+    // Raised when the screen space that banners take changes.
+    virtual Engine::EventSource<>& RectChanged() { return _rectChanged; }
+    // Nothing when there is no ads network adapter or it has no offsets.
+    virtual std::optional<BannerOffsets> GetBannerOffsets() const { return std::nullopt; }
+
+private:
+    Engine::EventSource<> _rectChanged;
 };
 
 }  // namespace Tintora::Ads

@@ -12,6 +12,7 @@
 #include "ui/GenericPopups.h"
 #include "ui/LocalizedText.h"
 #include "ui/PopupAnimation.h"
+#include "ui/PopupButtons.h"
 #include "ui/PopupsLayer.h"
 #include "ui/UiBuild.h"
 #include "ui/UniversalText.h"
@@ -156,7 +157,26 @@ Engine::SceneObject& BuildProgress(Engine::SceneObject& parent) {
     return frame.root;
 }
 
+// No network: an icon, a title, a hint and a button that closes the popup.
+Engine::SceneObject& BuildConnectionProblem(Engine::SceneObject& parent) {
+    auto frame = MakeFrame<Popup>(parent, "ConnectionProblemPopup", 660.0f);
+    Engine::SceneObject& icon = Build::Placed(frame.panel, "Icon", Top, {0.0f, -56.0f}, {132.0f, 132.0f});
+    Build::Sprite(icon, "no_connection", Palette::White);
+    TextLine(frame.panel, "Title", -204.0f, TitleHeight, "No connection", TitleSize, Palette::Ink, true);
+    TextLine(frame.panel, "Description", -296.0f, 130.0f, "Check your internet connection and try again.", BodySize,
+             Palette::InkSoft, false);
+    auto& close = Build::PillButton(frame.panel, "CloseButton", Bottom, {0.0f, ButtonBottom}, WideButton,
+                                    Palette::Coral, "OK");
+    Localise(LabelOf(close), "OK");
+    close.GameObject().AddComponent<ButtonCloseCurrent>();
+    return frame.root;
+}
+
 }  // namespace
+
+void RegisterConnectionProblemPopupPrefab(Engine::Prefabs& prefabs) {
+    prefabs.Register("Popups/ConnectionProblem", BuildConnectionProblem);
+}
 
 void RegisterGenericPopupPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register("Popups/Message", BuildMessage);

@@ -21,5 +21,7 @@ Engine::SceneObject& BuildPopupOverlay(Engine::SceneObject& parent);
 // Registers the generic popups' templates at "Popups/Message", "Popups/PopupConfirm",
 // "Popups/PopupError" and "Popups/PopupProgress".
 void RegisterGenericPopupPrefabs(Engine::Prefabs& prefabs);
+// Registers the no-network popup's template at "Popups/ConnectionProblem".
+void RegisterConnectionProblemPopupPrefab(Engine::Prefabs& prefabs);
 
 }  // namespace Tintora::UI

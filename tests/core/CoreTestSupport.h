@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the core tests: each test is a run of its own, so the locator, the loader's and the
 // entry point's run flags, the events manager, the screen utility, the auto-rotation detector,
-// the touch lock, the platform bridges' events, the stored frustum size and the last tag search
-// start empty.
+// the touch lock, the platform bridges' events, the stored frustum size, the last tag search
+// and the shared object pool start empty.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "core/platform/FacebookUtils.h"
 #include "core/platform/PermissionProvider.h"
 #include "core/utils/CameraExtensions.h"
+#include "core/utils/ObjectPool.h"
 #include "core/utils/SmallComponents.h"
 
 namespace CoreTests {
@@ -36,6 +37,7 @@ inline void StartNewRun() {
     Tintora::Core::Platform::FacebookUtils::ResetForNewRun();
     Tintora::Core::Utils::ResetCameraExtensionsForNewRun();
     Tintora::Core::Utils::TagChildsFinder::ResetForNewRun();
+    Tintora::Core::Utils::ObjectPool::ResetForNewRun();
 }
 
 class CoreTest : public ::testing::Test {

@@ -1,0 +1,31 @@
+#include "ui/InternetConnection.h"
+
+#include "core/ConstantsConvert.h"
+#include "core/ServiceLocator.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "ui/IPopupsManager.h"
+
+namespace Tintora::UI {
+
+void InternetConnection::Start() {
+    _popupsManager = Core::ServiceLocator::Get<IPopupsManager>();
+    _popupsManagerObject = dynamic_cast<Engine::Object*>(_popupsManager);
+}
+
+void InternetConnection::Update() {
+    _currentTime += static_cast<float>(OwnerLoop().FrameTime().DeltaTime());
+    if (static_cast<int>(_currentTime) < MinutBeforeRequest * SecondsPerMinute) return;
+    _currentTime = 0.0f;
+    // The answer comes on a later frame; the probe dies with this component, and with it the call.
+    _reachability.Probe([this](bool reachable) { OnProbeAnswered(reachable); });
+}
+
+void InternetConnection::OnProbeAnswered(bool reachable) {
+    if (reachable) return;
+    Engine::Log::Info("Internet : " + EnumToString(POPUP::ConnectionProblem), this);
+    if (!_popupsManagerObject) return;
+    _popupsManager->ShowPopupAsync(POPUP::ConnectionProblem, PopupShow::STACK).Forget();
+}
+
+}  // namespace Tintora::UI

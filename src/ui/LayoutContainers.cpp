@@ -1,0 +1,159 @@
+#include "ui/LayoutContainers.h"
+
+#include <cmath>
+
+#include "core/IAdsManager.h"
+#include "core/ServiceLocator.h"
+#include "core/utils/ComponentExtension.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/SceneObject.h"
+
+namespace Tintora::UI {
+
+// ---- ScreenSafeAreaContainer ----
+
+void ScreenSafeAreaContainer::Awake() {
+    _panelComponent = &GameObject();
+    UpdateSafeArea();
+}
+
+void ScreenSafeAreaContainer::OnEnable() {
+    if (_adsBannerAffect) {
+        StartRoutine(SearchAdsManager());
+    } else {
+        UpdateSafeArea();
+    }
+}
+
+void ScreenSafeAreaContainer::OnDisable() { StopFollowingAds(); }
+
+Engine::Routine ScreenSafeAreaContainer::SearchAdsManager() {
+    for (int attempt = 0; attempt < AdsSearchAttempts; ++attempt) {
+        if (auto* ads = Core::ServiceLocator::Get<Ads::IAdsManager>()) {
+            _adsManager = ads;
+            _adsManagerObject = dynamic_cast<Engine::Object*>(ads);
+            _rectChangedSubscription = ads->RectChanged().Subscribe([this] { UpdateSafeArea(); });
+            UpdateSafeArea();
+            co_return;
+        }
+        co_await Engine::WaitForGameSeconds{AdsSearchIntervalSeconds};
+    }
+}
+
+void ScreenSafeAreaContainer::StopFollowingAds() {
+    // An ads service destroyed meanwhile took its event, and the subscription, with it.
+    if (_adsManagerObject && _rectChangedSubscription != 0) _adsManager->RectChanged().Unsubscribe(_rectChangedSubscription);
+    _rectChangedSubscription = 0;
+    _adsManager = nullptr;
+    _adsManagerObject.Reset();
+}
+
+void ScreenSafeAreaContainer::UpdateSafeArea() {
+    const Engine::Screen& screen = OwnerLoop().Render().GetScreen();
+    if (screen.Width() <= 0 || screen.Height() <= 0) return;
+    Engine::Rect area = screen.SafeArea();
+    if (!_iPhoneHomeButtonAffect) {
+        area.height += area.y;
+        area.y = 0.0f;
+    }
+    if (_adsManagerObject && _adsBannerAffect) {
+        if (const auto offsets = _adsManager->GetBannerOffsets()) {
+            if (const auto top = offsets->find(Ads::BANNER_POS::TOP); top != offsets->end()) {
+                area.height -= static_cast<float>(top->second);
+            }
+            if (const auto bottom = offsets->find(Ads::BANNER_POS::BOTTOM); bottom != offsets->end()) {
+                area.y += static_cast<float>(bottom->second);
+                area.height -= static_cast<float>(bottom->second);
+            }
+        }
+    }
+    Engine::SceneObject* panel = _panelComponent.Get();
+    if (area == _lastSafeArea || !panel) return;
+    const float width = static_cast<float>(screen.Width());
+    const float height = static_cast<float>(screen.Height());
+    Engine::RectTransform& rect = panel->GetRectTransform();
+    rect.anchorMin = {area.x / width, area.y / height};
+    rect.anchorMax = {(area.x + area.width) / width, (area.y + area.height) / height};
+    _lastSafeArea = area;
+}
+
+// ---- ScrollRectNested ----
+
+namespace {
+
+template <class Handler>
+std::vector<Engine::Ref<Engine::Component>> ParentHandlers(const Engine::Component& component) {
+    std::vector<Engine::Ref<Engine::Component>> handlers;
+    for (Handler* handler : Core::Utils::GetComponentsInParentRecursive<Handler>(component)) {
+        if (auto* asComponent = dynamic_cast<Engine::Component*>(handler)) handlers.emplace_back(asComponent);
+    }
+    return handlers;
+}
+
+}  // namespace
+
+void ScrollRectNested::Awake() {
+    _IInitializePotentialDragHandlerParent = ParentHandlers<Engine::UI::IInitializePotentialDragHandler>(*this);
+    _IDragHandlerParent = ParentHandlers<Engine::UI::IDragHandler>(*this);
+    _IBeginDragHandlerParent = ParentHandlers<Engine::UI::IBeginDragHandler>(*this);
+    _IEndDragHandlerParent = ParentHandlers<Engine::UI::IEndDragHandler>(*this);
+    ScrollRect::Awake();
+}
+
+void ScrollRectNested::OnDestroy() {
+    DragEvent.Clear();
+    BeginDragEvent.Clear();
+    EndDragEvent.Clear();
+    ScrollRect::OnDestroy();
+}
+
+template <class Handler, class Call>
+void ScrollRectNested::ForEachLive(const Handlers& handlers, Call&& call) {
+    for (const Engine::Ref<Engine::Component>& entry : handlers) {
+        if (auto* handler = dynamic_cast<Handler*>(entry.Get())) call(*handler);
+    }
+}
+
+void ScrollRectNested::OnInitializePotentialDrag(Engine::UI::PointerEventData& eventData) {
+    ForEachLive<Engine::UI::IInitializePotentialDragHandler>(
+        _IInitializePotentialDragHandlerParent, [&](auto& handler) { handler.OnInitializePotentialDrag(eventData); });
+    ScrollRect::OnInitializePotentialDrag(eventData);
+}
+
+void ScrollRectNested::OnBeginDrag(Engine::UI::PointerEventData& eventData) {
+    const Engine::Vector2 moved = eventData.position - eventData.pressPosition;
+    const float across = std::abs(moved.x);
+    const float along = std::abs(moved.y);
+    // A view that scrolls both ways keeps every drag.
+    _routeToParent = (!Horizontal() && across > along) || (!Vertical() && along > across);
+    if (_routeToParent) {
+        ForEachLive<Engine::UI::IBeginDragHandler>(_IBeginDragHandlerParent,
+                                                   [&](auto& handler) { handler.OnBeginDrag(eventData); });
+    } else {
+        ScrollRect::OnBeginDrag(eventData);
+    }
+    BeginDragEvent.Raise(eventData);
+}
+
+void ScrollRectNested::OnDrag(Engine::UI::PointerEventData& eventData) {
+    if (_routeToParent) {
+        ForEachLive<Engine::UI::IDragHandler>(_IDragHandlerParent, [&](auto& handler) { handler.OnDrag(eventData); });
+    } else {
+        ScrollRect::OnDrag(eventData);
+    }
+    DragEvent.Raise(eventData.delta.x, eventData.delta.y);
+}
+
+void ScrollRectNested::OnEndDrag(Engine::UI::PointerEventData& eventData) {
+    if (_routeToParent) {
+        ForEachLive<Engine::UI::IEndDragHandler>(_IEndDragHandlerParent,
+                                                 [&](auto& handler) { handler.OnEndDrag(eventData); });
+    } else {
+        ScrollRect::OnEndDrag(eventData);
+    }
+    _routeToParent = false;
+    EndDragEvent.Raise(eventData);
+}
+
+}  // namespace Tintora::UI

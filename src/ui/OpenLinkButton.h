@@ -1,0 +1,30 @@
+#pragma once
+// OpenLinkButton: a button that reports its click to analytics ("tn_btn_click" with
+// "pr_content_id" = the button object's name) and then opens its web address through
+// UrlUtils::OpenURL (only http, https, mailto and market links; no shell).
+
+#include <string>
+
+#include "core/IAnalyticsManager.h"
+#include "core/LocatorMarks.h"
+#include "ui/ButtonClickListener.h"
+
+namespace Tintora::UI {
+
+class OpenLinkButton : public ButtonClickListener, public Core::LocatorMarks {
+    TINTORA_INJECT_SERVICES(OpenLinkButton, Core::LocatorMarks, TINTORA_INJECT(_analyticsManager))
+public:
+    static constexpr const char* ClickEvent = "tn_btn_click";
+    static constexpr const char* ContentIdParameter = "pr_content_id";
+    static constexpr const char* LinkTarget = "_blank";
+
+    std::string url;
+
+    void SetLink(std::string link) { url = std::move(link); }
+    void OnButtonClick() override;
+
+protected:
+    Engine::Ref<Analytics::IAnalyticsManager> _analyticsManager;
+};
+
+}  // namespace Tintora::UI

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+#include "core/UrlLauncher.h"
+#include "engine/ui/Button.h"
+#include "support/LoopbackHttpServer.h"
+#include "ui/InternetConnection.h"
+#include "ui/OpenLinkButton.h"
+#include "ui/PopupsTestSupport.h"
+
+namespace {
+
+constexpr double MaxProbeSeconds = 5.0;
+// A frame of game time that adds up exactly.
+constexpr double QuarterSecond = 0.25;
+constexpr int FramesPerThreeMinutes = 720;
+constexpr double SlowAnswerSeconds = 0.5;
+
+// Writes each launch into the log, so its order against the analytics journal shows.
+class JournalLauncher final : public Core::IUrlLauncher {
+public:
+    Engine::OperationResult Launch(const std::vector<std::string>& arguments) override {
+        Engine::Log::Info("analytics launch " + arguments.at(1));
+        ++launches;
+        return Engine::OperationResult::Success();
+    }
+    int launches = 0;
+};
+
+class NetworkWidgets : public UiTests::PopupsTest {
+protected:
+    NetworkWidgets() {
+        server.Http().Get("/probe", [this](const httplib::Request&, httplib::Response& response) {
+            response.status = online ? 204 : 503;
+        });
+        // Still running when the test looks.
+        server.Http().Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            server.SleepUnlessStopping(SlowAnswerSeconds);
+            response.status = 503;
+        });
+        server.Start();
+        RegisterConnectionProblemPopupPrefab(frames.loop.PrefabRegistry());
+    }
+
+    InternetConnection& StartWatcher() {
+        auto& watcher = frames.Create("InternetConnection").AddComponent<InternetConnection>();
+        watcher.Reachability().SetProbeUrl(server.Url("/probe"));
+        return watcher;
+    }
+
+    // Three minutes of game time, then the probe's answer and a frame for the popup to load.
+    void RunThreeMinutes() {
+        frames.Step(FramesPerThreeMinutes, QuarterSecond);
+        ASSERT_TRUE(frames.loop.Web().PumpUntilIdle(MaxProbeSeconds));
+        frames.Step(2);
+    }
+
+    TestSupport::LoopbackHttpServer server;
+    std::atomic<bool> online{false};
+};
+
+}  // namespace
+
+TEST_F(NetworkWidgets, OfflineTheConnectionPopupShowsEveryThreeMinutes) {
+    StartPopups();
+    InternetConnection& watcher = StartWatcher();
+    frames.Step(FramesPerThreeMinutes - 1, QuarterSecond);
+    EXPECT_FALSE(watcher.Reachability().IsProbing());
+    frames.Step(1, QuarterSecond);
+    ASSERT_TRUE(frames.loop.Web().PumpUntilIdle(MaxProbeSeconds));
+    frames.Step(2);
+    EXPECT_TRUE(log.Contains("Internet : ConnectionProblem"));
+    EXPECT_TRUE(manager->IsPopupShowing(POPUP::ConnectionProblem));
+    RunThreeMinutes();
+    EXPECT_EQ(manager->GetOpenPopupsCount(), 2);
+
+    // Its button closes it.
+    auto* closeButton = manager->GetCurrentPopup()->GameObject().GetComponentInChildren<Engine::UI::Button>();
+    ASSERT_NE(closeButton, nullptr);
+    EXPECT_EQ(closeButton->GameObject().Name(), "CloseButton");
+    closeButton->OnClick().Invoke();
+    frames.Step(30);
+    EXPECT_EQ(manager->GetOpenPopupsCount(), 1);
+}
+
+TEST_F(NetworkWidgets, OnlineTheCheckOnlyResetsItsTimer) {
+    online = true;
+    StartPopups();
+    InternetConnection& watcher = StartWatcher();
+    RunThreeMinutes();
+    EXPECT_FALSE(manager->IsPopupShowing());
+    EXPECT_FALSE(log.ContainsSubstring("Internet : "));
+    EXPECT_LT(watcher.CurrentTime(), 1.0f);
+}
+
+TEST_F(NetworkWidgets, WithoutPopupsServiceTheLossIsOnlyLogged) {
+    StartWatcher();
+    RunThreeMinutes();
+    EXPECT_TRUE(log.Contains("Internet : ConnectionProblem"));
+}
+
+TEST_F(NetworkWidgets, ADestroyedWatcherIsNotCalledBackByItsProbe) {
+    StartPopups();
+    InternetConnection& watcher = StartWatcher();
+    watcher.Reachability().SetProbeUrl(server.Url("/slow"));
+    frames.Step(FramesPerThreeMinutes, QuarterSecond);
+    ASSERT_TRUE(watcher.Reachability().IsProbing());
+    Engine::DestroyImmediate(watcher.GameObject());
+    frames.loop.Web().PumpUntilIdle(MaxProbeSeconds);
+    frames.Step(2);
+    EXPECT_FALSE(log.ContainsSubstring("Internet : "));
+    EXPECT_FALSE(manager->IsPopupShowing());
+}
+
+TEST_F(NetworkWidgets, LinkButtonReportsItsClickThenOpensOnlySafeLinks) {
+    StartPopups();
+    JournalLauncher launcher;
+    Core::ScopedUrlLauncher scoped(launcher);
+    Engine::SceneObject& object = frames.Create("SupportLink");
+    auto& button = object.AddComponent<Engine::UI::Button>();
+    auto& link = object.AddComponent<OpenLinkButton>();
+    link.url = "https://example.com/help";
+    frames.Step();
+    log.Clear();
+
+    button.OnClick().Invoke();
+    EXPECT_THAT(Journal(), ::testing::ElementsAre("analytics tn_btn_click SupportLink",
+                                                   "analytics launch https://example.com/help"));
+
+    link.SetLink("sh -c 'rm -rf ~'");
+    button.OnClick().Invoke();
+    EXPECT_EQ(launcher.launches, 1);
+}
