@@ -69,27 +69,32 @@ int32_t OutlineWidening::RunSweep() {
     return static_cast<int32_t>(sweep.size());
 }
 
-void SoftenOutline(TexturePixelsData& pixels, const RawSegmentData& outline) {
+void SoftenOutline(TexturePixelsData& pixels) {
     const int width = pixels.Width();
     const int height = pixels.Height();
+    // The texels listed in a pass depend only on the blue values from before the pass, so the
+    // outline's texels are visited in grid order rather than in the order of its list.
     std::vector<TexelIndex> listed;
     for (int pass = 1; pass <= SofteningPasses; ++pass) {
         listed.clear();
-        pixels.ForEachTexel(outline, [&](TexelIndex texel) {
-            const int x = pixels.GetCoordinateX(texel);
-            const int y = pixels.GetCoordinateY(texel);
-            if (x < 1 || y < 1 || x > width - 2 || y > height - 2) return;
-            const auto blue = [&](int bx, int by) { return pixels.Color(pixels.GetPos(bx, by)).b; };
-            // Each side neighbour with its two flanking texels: up, left, right, down.
-            const int sides[4][6] = {{x, y + 1, x + 1, y + 1, x - 1, y + 1},
-                                     {x - 1, y, x - 1, y - 1, x - 1, y + 1},
-                                     {x + 1, y, x + 1, y - 1, x + 1, y + 1},
-                                     {x, y - 1, x - 1, y - 1, x + 1, y - 1}};
-            for (const auto& side : sides) {
-                if (blue(side[0], side[1]) != 0) continue;
-                if (blue(side[2], side[3]) != 0 || blue(side[4], side[5]) != 0) listed.push_back(pixels.GetPos(side[0], side[1]));
+        for (int y = 1; y < height - 1; ++y) {
+            for (int x = 1; x < width - 1; ++x) {
+                const TexelIndex texel = pixels.GetPos(x, y);
+                if (pixels.Segment(texel) != OutlineLabel) continue;
+                const auto blue = [&](TexelIndex t) { return pixels.Color(t).b; };
+                // Each side neighbour with its two flanking texels: up, left, right, down.
+                const TexelIndex up = texel + width;
+                const TexelIndex down = texel - width;
+                const TexelIndex sides[4][3] = {{up, up + 1, up - 1},
+                                                {texel - 1, down - 1, up - 1},
+                                                {texel + 1, down + 1, up + 1},
+                                                {down, down - 1, down + 1}};
+                for (const auto& side : sides) {
+                    if (blue(side[0]) != 0) continue;
+                    if (blue(side[1]) != 0 || blue(side[2]) != 0) listed.push_back(side[0]);
+                }
             }
-        });
+        }
         const uint8_t value = SoftenedBlue(pass, SofteningPasses);
         for (const TexelIndex texel : listed) {
             Engine::Color32 color = pixels.Color(texel);

@@ -1,6 +1,7 @@
 #include "tools/packager/TexturePixelsData.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Tintora::Tools::Packager {
 
@@ -15,12 +16,6 @@ TexturePixelsData::TexturePixelsData(const Engine::Image& image)
     }
     _labels.assign(count, NoSegment);
     _next.assign(count, NoTexel);
-}
-
-TexturePixelsData::SideNeighbors TexturePixelsData::GetNeighborPixelsArray(TexelIndex index) const {
-    const int x = GetCoordinateX(index);
-    const int y = GetCoordinateY(index);
-    return {GetPixelModel(x + 1, y), GetPixelModel(x, y + 1), GetPixelModel(x - 1, y), GetPixelModel(x, y - 1)};
 }
 
 TexturePixelsData::SideNeighbors TexturePixelsData::GetNeighborPixelsSameSegment(TexelIndex index) const {
@@ -112,6 +107,40 @@ void TexturePixelsData::CalculateBoundaries(RawSegmentData& segment) const {
         segment.yMin = std::min(segment.yMin, y);
         segment.yMax = std::max(segment.yMax, y);
     });
+}
+
+void TexturePixelsData::CalculateAllBoundaries(std::vector<RawSegmentData>& segments) const {
+    struct Box {
+        int xMin = std::numeric_limits<int>::max();
+        int xMax = std::numeric_limits<int>::min();
+        int yMin = std::numeric_limits<int>::max();
+        int yMax = std::numeric_limits<int>::min();
+    };
+    std::vector<Box> boxes(segments.size());
+    // Row by row, one update per run of texels of one segment.
+    for (int y = 0; y < _height; ++y) {
+        const SegmentLabel* row = _labels.data() + static_cast<size_t>(y) * static_cast<size_t>(_width);
+        for (int x = 0; x < _width;) {
+            const SegmentLabel label = row[x];
+            const int start = x;
+            while (x < _width && row[x] == label) ++x;
+            if (label < 0 || static_cast<size_t>(label) >= boxes.size()) continue;
+            Box& box = boxes[static_cast<size_t>(label)];
+            box.xMin = std::min(box.xMin, start);
+            box.xMax = std::max(box.xMax, x - 1);
+            box.yMin = std::min(box.yMin, y);
+            box.yMax = std::max(box.yMax, y);
+        }
+    }
+    for (size_t i = 0; i < segments.size(); ++i) {
+        RawSegmentData& segment = segments[i];
+        // An empty segment keeps its box, as CalculateBoundaries leaves it.
+        if (segment.GetPixelCount() == 0) continue;
+        segment.xMin = boxes[i].xMin;
+        segment.xMax = boxes[i].xMax;
+        segment.yMin = boxes[i].yMin;
+        segment.yMax = boxes[i].yMax;
+    }
 }
 
 }  // namespace Tintora::Tools::Packager
