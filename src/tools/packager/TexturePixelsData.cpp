@@ -1,6 +1,7 @@
 #include "tools/packager/TexturePixelsData.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace Tintora::Tools::Packager {
@@ -11,8 +12,12 @@ TexturePixelsData::TexturePixelsData(const Engine::Image& image)
     _colors.resize(count);
     const int bytes = Engine::BytesPerPixel(image.Format());
     const uint8_t* source = image.Data();
-    for (size_t i = 0; i < count; ++i, source += bytes) {
-        _colors[i] = {source[0], source[1], source[2], bytes == 4 ? source[3] : uint8_t{255}};
+    if (bytes == sizeof(Engine::Color32)) {
+        // Texels of four 8-bit channels in red, green, blue, alpha order, as Color32 holds them.
+        static_assert(sizeof(Engine::Color32) == 4);
+        std::memcpy(_colors.data(), source, count * sizeof(Engine::Color32));
+    } else {
+        for (size_t i = 0; i < count; ++i, source += bytes) _colors[i] = {source[0], source[1], source[2], uint8_t{255}};
     }
     _labels.assign(count, NoSegment);
     _next.assign(count, NoTexel);
@@ -39,17 +44,6 @@ std::vector<TexelIndex> TexturePixelsData::GetNeighborPixelsByQuadBorders(TexelI
         return false;
     });
     return ring;
-}
-
-void TexturePixelsData::LinkTexel(TexelList& list, TexelIndex texel) {
-    _next[static_cast<size_t>(texel)] = NoTexel;
-    if (list.count == 0) {
-        list.head = texel;
-    } else {
-        _next[static_cast<size_t>(list.tail)] = texel;
-    }
-    list.tail = texel;
-    ++list.count;
 }
 
 void TexturePixelsData::AddPixel(RawSegmentData& segment, SegmentLabel label, TexelIndex texel) {

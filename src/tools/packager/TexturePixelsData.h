@@ -75,7 +75,16 @@ public:
     // Appends `other`'s list without touching the texels (the caller relabels them); O(1).
     void SpliceList(TexelList& target, TexelList& other);
     // Threads a texel that is not in any list onto the end of the list.
-    void LinkTexel(TexelList& list, TexelIndex texel);
+    void LinkTexel(TexelList& list, TexelIndex texel) {
+        _next[static_cast<size_t>(texel)] = NoTexel;
+        if (list.count == 0) {
+            list.head = texel;
+        } else {
+            _next[static_cast<size_t>(list.tail)] = texel;
+        }
+        list.tail = texel;
+        ++list.count;
+    }
 
     template <class Visit>
     void ForEachTexel(const TexelList& list, Visit&& visit) const;
