@@ -111,9 +111,12 @@ void SoftenOutline(TexturePixelsData& pixels) {
     for (int pass = 1; pass <= SofteningPasses; ++pass) {
         listed.clear();
         if (pass == 1) {
+            const std::vector<Engine::Color32>& colors = pixels.GetPixelMatrix();
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
-                    if (IsSoftened(pixels, x, y)) listed.push_back(pixels.GetPos(x, y));
+                    const TexelIndex texel = pixels.GetPos(x, y);
+                    // Most texels are outline or already away from blue 0: skip them quickly.
+                    if (colors[static_cast<size_t>(texel)].b == 0 && IsSoftened(pixels, x, y)) listed.push_back(texel);
                 }
             }
         } else {
