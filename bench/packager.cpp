@@ -122,16 +122,14 @@ size_t Prepare(const Engine::Image& source) {
     for (int y = source.Height() - 1; y >= 0; --y) scan.ScanRow(y);
     std::vector<RawSegmentData> segments = scan.Finish();
     JoinSmallSegments(pixels, segments, outline, {});
-    for (size_t i = 0; i < segments.size(); ++i) {
-        pixels.CalculateBoundaries(segments[i]);
-        FindNumberPlace(pixels, segments[i], static_cast<SegmentLabel>(i));
-    }
+    pixels.CalculateAllBoundaries(segments);
+    for (size_t i = 0; i < segments.size(); ++i) FindNumberPlace(pixels, segments[i], static_cast<SegmentLabel>(i));
     std::vector<Color32> palette;
     if (!AssignPaletteAndKeys(pixels, segments, outline, palette).ok) return 0;
     OutlineWidening widening(pixels, outline, true);
     while (!widening.IsComplete() && widening.RunSweep() > 0) {
     }
-    SoftenOutline(pixels, outline);
+    SoftenOutline(pixels);
     Engine::Image keys(source.Width(), source.Height(), Engine::PixelFormat::RGB24);
     const std::vector<Color32>& colors = pixels.GetPixelMatrix();
     for (size_t i = 0; i < colors.size(); ++i) {

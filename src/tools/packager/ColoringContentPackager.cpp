@@ -229,7 +229,7 @@ Engine::Task<bool> ColoringContentPackager::PrepareLoaded(PrepareRun& run) {
     EndStep("ColoringByNumbersPackager : joint small segments : {0} sec");
 
     StartStep();
-    for (RawSegmentData& segment : _segments) _pixelsData->CalculateBoundaries(segment);
+    _pixelsData->CalculateAllBoundaries(_segments);
     EndStep("ColoringByNumbersPackager : Calculate segments boundaries : {0} sec");
 
     StartStep();
@@ -250,7 +250,7 @@ Engine::Task<bool> ColoringContentPackager::PrepareLoaded(PrepareRun& run) {
 
     if (_options.pixelOutline) {
         StartStep();
-        if (_options.makeOutlineAntialising) SoftenOutline(*_pixelsData, _outlineSegment);
+        if (_options.makeOutlineAntialising) SoftenOutline(*_pixelsData);
         Engine::Task<void> softened = RefreshProgress(progress, 1.0);
         co_await softened;
         EndStep("ColoringByNumbersPackager : antialising: {0} sec");

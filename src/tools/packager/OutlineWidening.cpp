@@ -49,8 +49,6 @@ int32_t OutlineWidening::RunSweep() {
     std::vector<int32_t> sweep;
     if (_firstSweep) {
         _firstSweep = false;
-        _positionOf.assign(static_cast<size_t>(_pixels.PixelsCount()), -1);
-        for (size_t k = 0; k < _outline.size(); ++k) _positionOf[static_cast<size_t>(_outline[k])] = static_cast<int32_t>(k);
         for (size_t k = _outline.size(); k-- > 0;) {
             if (TouchesOtherColor(_outline[k])) {
                 sweep.push_back(static_cast<int32_t>(k));
@@ -63,38 +61,83 @@ int32_t OutlineWidening::RunSweep() {
     }
     _candidates.clear();
     for (size_t i = sweep.size(); i-- > 0;) Recolor(_outline[static_cast<size_t>(sweep[i])]);
-    for (const int32_t position : sweep) QueueNeighbours(_outline[static_cast<size_t>(position)], _candidates);
     _recolored += static_cast<int32_t>(sweep.size());
-    if (IsComplete()) _positionOf = {};
+    if (IsComplete()) {
+        _positionOf = {};
+    } else {
+        // List positions are needed only once a further sweep is due.
+        if (_positionOf.empty()) {
+            _positionOf.assign(static_cast<size_t>(_pixels.PixelsCount()), -1);
+            for (size_t k = 0; k < _outline.size(); ++k) _positionOf[static_cast<size_t>(_outline[k])] = static_cast<int32_t>(k);
+        }
+        for (const int32_t position : sweep) QueueNeighbours(_outline[static_cast<size_t>(position)], _candidates);
+    }
     return static_cast<int32_t>(sweep.size());
 }
 
-void SoftenOutline(TexturePixelsData& pixels, const RawSegmentData& outline) {
+namespace {
+
+// Whether a pass lists the texel: its blue is 0 and it is a side neighbour of an outline texel
+// away from the image border (so the texels around it exist) whose flanking texels for that side
+// (the texel's own neighbours across the direction from the outline texel) include one of
+// non-zero blue. Below or above the outline texel the flanks are its left and right neighbours;
+// beside it, those below and above.
+bool IsSoftened(const TexturePixelsData& pixels, int x, int y) {
+    const TexelIndex texel = pixels.GetPos(x, y);
+    if (pixels.Color(texel).b != 0) return false;
+    const int width = pixels.Width();
+    const auto isInnerOutline = [&](int ox, int oy) {
+        return ox >= 1 && oy >= 1 && ox <= width - 2 && oy <= pixels.Height() - 2 &&
+               pixels.Segment(pixels.GetPos(ox, oy)) == OutlineLabel;
+    };
+    const auto blue = [&](TexelIndex t) { return pixels.Color(t).b; };
+    if ((isInnerOutline(x, y - 1) || isInnerOutline(x, y + 1)) && (blue(texel - 1) != 0 || blue(texel + 1) != 0)) {
+        return true;
+    }
+    return (isInnerOutline(x - 1, y) || isInnerOutline(x + 1, y)) && (blue(texel - width) != 0 || blue(texel + width) != 0);
+}
+
+}  // namespace
+
+void SoftenOutline(TexturePixelsData& pixels) {
     const int width = pixels.Width();
     const int height = pixels.Height();
+    // A pass lists texels from the blue values before it and only ever turns blue 0 into
+    // non-zero, so a texel a pass does not list can be listed by the next one only when one of
+    // its side neighbours was softened: the first pass looks at every texel, the later ones at
+    // the neighbours of the texels the pass before softened.
     std::vector<TexelIndex> listed;
+    std::vector<TexelIndex> softened;
     for (int pass = 1; pass <= SofteningPasses; ++pass) {
         listed.clear();
-        pixels.ForEachTexel(outline, [&](TexelIndex texel) {
-            const int x = pixels.GetCoordinateX(texel);
-            const int y = pixels.GetCoordinateY(texel);
-            if (x < 1 || y < 1 || x > width - 2 || y > height - 2) return;
-            const auto blue = [&](int bx, int by) { return pixels.Color(pixels.GetPos(bx, by)).b; };
-            // Each side neighbour with its two flanking texels: up, left, right, down.
-            const int sides[4][6] = {{x, y + 1, x + 1, y + 1, x - 1, y + 1},
-                                     {x - 1, y, x - 1, y - 1, x - 1, y + 1},
-                                     {x + 1, y, x + 1, y - 1, x + 1, y + 1},
-                                     {x, y - 1, x - 1, y - 1, x + 1, y - 1}};
-            for (const auto& side : sides) {
-                if (blue(side[0], side[1]) != 0) continue;
-                if (blue(side[2], side[3]) != 0 || blue(side[4], side[5]) != 0) listed.push_back(pixels.GetPos(side[0], side[1]));
+        if (pass == 1) {
+            const std::vector<Engine::Color32>& colors = pixels.GetPixelMatrix();
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const TexelIndex texel = pixels.GetPos(x, y);
+                    // Most texels are outline or already away from blue 0: skip them quickly.
+                    if (colors[static_cast<size_t>(texel)].b == 0 && IsSoftened(pixels, x, y)) listed.push_back(texel);
+                }
             }
-        });
+        } else {
+            for (const TexelIndex texel : softened) {
+                for (const TexelIndex neighbor : pixels.GetNeighborPixelsArray(texel)) {
+                    if (neighbor == NoTexel) continue;
+                    if (IsSoftened(pixels, pixels.GetCoordinateX(neighbor), pixels.GetCoordinateY(neighbor))) {
+                        listed.push_back(neighbor);
+                    }
+                }
+            }
+        }
         const uint8_t value = SoftenedBlue(pass, SofteningPasses);
+        softened.clear();
         for (const TexelIndex texel : listed) {
             Engine::Color32 color = pixels.Color(texel);
+            // Listed twice: already softened by this pass.
+            if (color.b != 0) continue;
             color.b = value;
             pixels.SetColor(texel, color);
+            softened.push_back(texel);
         }
     }
 }

@@ -46,7 +46,8 @@ private:
 
 // Passes 1 to 4: a segment texel (blue 0) beside an outline texel away from the image border,
 // with a flanking texel of non-zero blue, gets blue 255 XOR (51 * pass): 204, 153, 102, 51.
-void SoftenOutline(TexturePixelsData& pixels, const RawSegmentData& outline);
+// The outline's texels are those labelled OutlineLabel.
+void SoftenOutline(TexturePixelsData& pixels);
 
 // Blue of a texel softened in pass k of n: ((k * (255 / (n + 1))) mod 256) XOR 255.
 constexpr uint8_t SoftenedBlue(int pass, int passCount) {

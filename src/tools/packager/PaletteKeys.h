@@ -34,7 +34,8 @@ std::string RgbaText(Engine::Color32 color);
 std::vector<size_t> GetSegmentsOfOriginColor(const std::vector<RawSegmentData>& segments, Engine::Color32 color);
 
 // Fills `palette`, gives the outline its key, checks both limits and keys the segments colour by
-// colour (on failure the colours before the failing one keep their keys).
+// colour (on failure the colours before the failing one keep their keys). Every texel must be
+// labelled with its segment's position in `segments`, the outline's texels with OutlineLabel.
 PaletteKeysResult AssignPaletteAndKeys(TexturePixelsData& pixels, std::vector<RawSegmentData>& segments,
                                        RawSegmentData& outline, std::vector<Engine::Color32>& palette);
 

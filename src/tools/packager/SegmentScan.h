@@ -5,9 +5,13 @@
 // its place), so separate runs of a colour that touch below become one segment. Black texels go
 // to the outline.
 //
-// While scanning, merged segments are tracked with a union-find over raw indices (a texel keeps
-// the label it was scanned with until Finish), so each merge is constant time whatever the size
-// of the segments; Finish relabels every texel once.
+// While scanning, merged segments are tracked with a union-find over the opened segments (a
+// texel keeps the label it was scanned with until Finish), so each merge is constant time
+// whatever the size of the segments; Finish relabels every texel in one pass over the grid.
+//
+// A run whose first texel continues a segment of the row above would open a segment only to
+// hand it over at once; its texel goes straight to that segment and only its raw index is used
+// up, so raw indices still count every segment in order of creation.
 
 #include <cstdint>
 #include <vector>
@@ -28,17 +32,24 @@ public:
     std::vector<RawSegmentData> Finish();
 
 private:
+    // Opened segments are numbered from 0 in order of opening (their slot); a texel's label
+    // while scanning is the slot it was added to.
     int32_t OpenSegment(TexelIndex texel);
-    int32_t FindSurvivor(int32_t raw);
-    void Append(int32_t raw, TexelIndex texel);
+    int32_t FindSurvivor(int32_t slot);
+    void Append(int32_t slot, TexelIndex texel);
     void Merge(int32_t from, int32_t into);
+    // The segment a run starting at `texel` belongs to: the one above when it goes on from
+    // there, else a new one.
+    int32_t StartRun(TexelIndex texel, Engine::Color32 color, bool hasRowAbove);
 
     TexturePixelsData& _pixels;
     RawSegmentData& _outline;
-    // Per raw index: the segment it was merged into (itself while alive), and its list. The
-    // segment's source colour is that of its list's first texel.
+    // Per slot: the slot it was merged into (itself while alive), its list and its raw index.
+    // The segment's source colour is that of its list's first texel.
     std::vector<int32_t> _parent;
     std::vector<TexelList> _lists;
+    std::vector<int32_t> _rawIndex;
+    int32_t _nextRawIndex = 0;
 };
 
 }  // namespace Tintora::Tools::Packager

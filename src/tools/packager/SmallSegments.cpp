@@ -48,16 +48,21 @@ void JoinSmallSegments(TexturePixelsData& pixels, std::vector<RawSegmentData>& s
             removed[i] = true;
         }
     }
-    // Close the gaps left by the removed segments and relabel the texels of those that moved.
+    // Close the gaps left by the removed segments, then relabel the texels of those that moved
+    // in one pass over the grid.
+    std::vector<SegmentLabel> newLabel(segments.size(), NoSegment);
     size_t kept = 0;
     for (size_t i = 0; i < segments.size(); ++i) {
         if (removed[i]) continue;
-        if (kept != i) {
-            segments[kept] = segments[i];
-            const auto label = static_cast<SegmentLabel>(kept);
-            pixels.ForEachTexel(segments[kept], [&](TexelIndex texel) { pixels.SetSegment(texel, label); });
-        }
+        if (kept != i) segments[kept] = segments[i];
+        newLabel[i] = static_cast<SegmentLabel>(kept);
         ++kept;
+    }
+    if (kept != segments.size()) {
+        for (TexelIndex texel = 0; texel < pixels.PixelsCount(); ++texel) {
+            const SegmentLabel label = pixels.Segment(texel);
+            if (label >= 0) pixels.SetSegment(texel, newLabel[static_cast<size_t>(label)]);
+        }
     }
     segments.resize(kept);
 }

@@ -1,6 +1,8 @@
 #include "tools/packager/TexturePixelsData.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace Tintora::Tools::Packager {
 
@@ -10,17 +12,15 @@ TexturePixelsData::TexturePixelsData(const Engine::Image& image)
     _colors.resize(count);
     const int bytes = Engine::BytesPerPixel(image.Format());
     const uint8_t* source = image.Data();
-    for (size_t i = 0; i < count; ++i, source += bytes) {
-        _colors[i] = {source[0], source[1], source[2], bytes == 4 ? source[3] : uint8_t{255}};
+    if (bytes == sizeof(Engine::Color32)) {
+        // Texels of four 8-bit channels in red, green, blue, alpha order, as Color32 holds them.
+        static_assert(sizeof(Engine::Color32) == 4);
+        std::memcpy(_colors.data(), source, count * sizeof(Engine::Color32));
+    } else {
+        for (size_t i = 0; i < count; ++i, source += bytes) _colors[i] = {source[0], source[1], source[2], uint8_t{255}};
     }
     _labels.assign(count, NoSegment);
     _next.assign(count, NoTexel);
-}
-
-TexturePixelsData::SideNeighbors TexturePixelsData::GetNeighborPixelsArray(TexelIndex index) const {
-    const int x = GetCoordinateX(index);
-    const int y = GetCoordinateY(index);
-    return {GetPixelModel(x + 1, y), GetPixelModel(x, y + 1), GetPixelModel(x - 1, y), GetPixelModel(x, y - 1)};
 }
 
 TexturePixelsData::SideNeighbors TexturePixelsData::GetNeighborPixelsSameSegment(TexelIndex index) const {
@@ -44,17 +44,6 @@ std::vector<TexelIndex> TexturePixelsData::GetNeighborPixelsByQuadBorders(TexelI
         return false;
     });
     return ring;
-}
-
-void TexturePixelsData::LinkTexel(TexelList& list, TexelIndex texel) {
-    _next[static_cast<size_t>(texel)] = NoTexel;
-    if (list.count == 0) {
-        list.head = texel;
-    } else {
-        _next[static_cast<size_t>(list.tail)] = texel;
-    }
-    list.tail = texel;
-    ++list.count;
 }
 
 void TexturePixelsData::AddPixel(RawSegmentData& segment, SegmentLabel label, TexelIndex texel) {
@@ -112,6 +101,40 @@ void TexturePixelsData::CalculateBoundaries(RawSegmentData& segment) const {
         segment.yMin = std::min(segment.yMin, y);
         segment.yMax = std::max(segment.yMax, y);
     });
+}
+
+void TexturePixelsData::CalculateAllBoundaries(std::vector<RawSegmentData>& segments) const {
+    struct Box {
+        int xMin = std::numeric_limits<int>::max();
+        int xMax = std::numeric_limits<int>::min();
+        int yMin = std::numeric_limits<int>::max();
+        int yMax = std::numeric_limits<int>::min();
+    };
+    std::vector<Box> boxes(segments.size());
+    // Row by row, one update per run of texels of one segment.
+    for (int y = 0; y < _height; ++y) {
+        const SegmentLabel* row = _labels.data() + static_cast<size_t>(y) * static_cast<size_t>(_width);
+        for (int x = 0; x < _width;) {
+            const SegmentLabel label = row[x];
+            const int start = x;
+            while (x < _width && row[x] == label) ++x;
+            if (label < 0 || static_cast<size_t>(label) >= boxes.size()) continue;
+            Box& box = boxes[static_cast<size_t>(label)];
+            box.xMin = std::min(box.xMin, start);
+            box.xMax = std::max(box.xMax, x - 1);
+            box.yMin = std::min(box.yMin, y);
+            box.yMax = std::max(box.yMax, y);
+        }
+    }
+    for (size_t i = 0; i < segments.size(); ++i) {
+        RawSegmentData& segment = segments[i];
+        // An empty segment keeps its box, as CalculateBoundaries leaves it.
+        if (segment.GetPixelCount() == 0) continue;
+        segment.xMin = boxes[i].xMin;
+        segment.xMax = boxes[i].xMax;
+        segment.yMin = boxes[i].yMin;
+        segment.yMax = boxes[i].yMax;
+    }
 }
 
 }  // namespace Tintora::Tools::Packager

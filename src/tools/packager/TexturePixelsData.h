@@ -49,7 +49,12 @@ public:
     TexelIndex Next(TexelIndex index) const { return _next[static_cast<size_t>(index)]; }
 
     // (x + 1, y), (x, y + 1), (x - 1, y), (x, y - 1); NoTexel where outside.
-    SideNeighbors GetNeighborPixelsArray(TexelIndex index) const;
+    SideNeighbors GetNeighborPixelsArray(TexelIndex index) const {
+        const int x = GetCoordinateX(index);
+        const int y = GetCoordinateY(index);
+        return {x + 1 < _width ? index + 1 : NoTexel, y + 1 < _height ? index + _width : NoTexel,
+                x > 0 ? index - 1 : NoTexel, y > 0 ? index - _width : NoTexel};
+    }
     // The same, keeping only texels of the given texel's segment.
     SideNeighbors GetNeighborPixelsSameSegment(TexelIndex index) const;
     int GetNeighborPixelsSameSegmentCount(TexelIndex index) const;
@@ -70,7 +75,16 @@ public:
     // Appends `other`'s list without touching the texels (the caller relabels them); O(1).
     void SpliceList(TexelList& target, TexelList& other);
     // Threads a texel that is not in any list onto the end of the list.
-    void LinkTexel(TexelList& list, TexelIndex texel);
+    void LinkTexel(TexelList& list, TexelIndex texel) {
+        _next[static_cast<size_t>(texel)] = NoTexel;
+        if (list.count == 0) {
+            list.head = texel;
+        } else {
+            _next[static_cast<size_t>(list.tail)] = texel;
+        }
+        list.tail = texel;
+        ++list.count;
+    }
 
     template <class Visit>
     void ForEachTexel(const TexelList& list, Visit&& visit) const;
@@ -83,6 +97,9 @@ public:
     // Sets the key as the segment's key and every owned texel's colour.
     void Recolor(RawSegmentData& segment, Engine::Color32 key);
     void CalculateBoundaries(RawSegmentData& segment) const;
+    // CalculateBoundaries of every segment, where each texel is labelled with its segment's
+    // position in the list: one pass over the grid instead of a walk through every list.
+    void CalculateAllBoundaries(std::vector<RawSegmentData>& segments) const;
 
     // The current colour of every texel, in pixel-array order.
     const std::vector<Engine::Color32>& GetPixelMatrix() const { return _colors; }
