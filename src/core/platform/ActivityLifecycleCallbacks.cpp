@@ -61,7 +61,13 @@ IPlatformObject& ActivityLifecycleCallbacks::LifeCycle() {
 }
 
 void ActivityLifecycleCallbacks::Report(std::string_view message, Notice& notice) {
-    Engine::Log::Info("[" + std::string(message) + "]", this);
+    // Built piece by piece: "[" + std::string(...) trips a false -Wrestrict in g++ 12 at -O3.
+    std::string line;
+    line.reserve(message.size() + 2);
+    line.push_back('[');
+    line.append(message);
+    line.push_back(']');
+    Engine::Log::Info(line, this);
     notice.Raise();
 }
 
