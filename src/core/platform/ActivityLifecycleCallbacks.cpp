@@ -61,7 +61,11 @@ IPlatformObject& ActivityLifecycleCallbacks::LifeCycle() {
 }
 
 void ActivityLifecycleCallbacks::Report(std::string_view message, Notice& notice) {
-    Engine::Log::Info("[" + std::string(message) + "]", this);
+    // Built by appends: g++ 12 warns falsely (-Wrestrict) on "literal" + std::string at -O3.
+    std::string line = "[";
+    line += message;
+    line += ']';
+    Engine::Log::Info(line, this);
     notice.Raise();
 }
 
