@@ -8,13 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/Clock.h"
 #include "engine/Loop.h"
-#include "engine/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "HeadlessScreen.h"
 
 using namespace Engine;
 
@@ -43,26 +42,10 @@ std::shared_ptr<Texture2D> WhiteTexture() {
     return texture;
 }
 
-SceneObject& Place(SceneObject& parent, const std::string& name, Rect rect) {
-    SceneObject& object = parent.CreateChild(name);
-    RectTransform& rt = object.GetRectTransform();
-    rt.anchorMin = rt.anchorMax = rt.pivot = Vector2::Zero();
-    rt.anchoredPosition = {rect.x, rect.y};
-    rt.sizeDelta = {rect.width, rect.height};
-    return object;
-}
-
 struct IdleFrames {
     explicit IdleFrames(Scene scene) {
-        Resources::SetRoot(std::filesystem::path(TINTORA_SOURCE_DIR) / "assets");
-        loop.Fonts().RegisterStandardFonts(std::filesystem::path(TINTORA_BUILD_ASSETS_DIR) / "Fonts");
-        WindowOptions options;
-        options.windowWidth = options.screenWidth = ScreenWidth;
-        options.windowHeight = options.screenHeight = ScreenHeight;
-        options.headless = true;
-        window = OpenWindow(loop, options);
+        window = BenchSupport::OpenHeadlessScreen(loop, ScreenWidth, ScreenHeight, true);
         if (!window) return;
-        loop.Ui().SetScreen({{float(ScreenWidth), float(ScreenHeight)}});
         Build(scene);
         for (int i = 0; i < WarmUpFrames; ++i) Frame();
     }
@@ -86,10 +69,10 @@ struct IdleFrames {
         const bool images = scene != Scene::UiText;
         const bool text = scene != Scene::UiImages;
         for (int i = 0; i < Widgets; ++i) {
-            SceneObject& widget = Place(canvas, "Widget", {40, 100 + i * 140.0f, 1000, 120});
+            SceneObject& widget = BenchSupport::Place(canvas, "Widget", {40, 100 + i * 140.0f, 1000, 120});
             if (images) widget.AddComponent<UI::Image>().SetSprite(sprite);
             if (text) {
-                auto& label = Place(widget, "Label", {20, 20, 900, 80}).AddComponent<UI::Text>();
+                auto& label = BenchSupport::Place(widget, "Label", {20, 20, 900, 80}).AddComponent<UI::Text>();
                 label.SetText("Every colour is in place " + std::to_string(i));
                 label.SetFontSize(48);
                 label.SetColor({0.15f, 0.27f, 0.33f, 1.0f});
