@@ -5,6 +5,7 @@
 // Reported: frames until the popup is shown (its show animation ended) and until it is gone,
 // heap allocations per open (operator new is counted in this file), and after the 100 opens the
 // growth of live engine objects and of heap bytes in use (glibc's mallinfo2), which must be zero.
+// Also idle frames with the popup shown and nothing happening: heap bytes gained per frame (zero).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -30,6 +31,7 @@ namespace {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr int Opens = 100;
+constexpr int IdleFrames = 3000;
 constexpr int MaxFramesPerStep = 120;
 
 struct PopupsBench {
@@ -73,15 +75,20 @@ struct PopupsBench {
         return frames;
     }
 
-    // One open and close; the frames it took to show and to go.
-    std::pair<int, int> OpenAndClose() {
+    // Opens the popup and steps until its show animation has ended; the frames that took.
+    int OpenAndWaitUntilShown() {
         std::function<void(UI::MessagePopup&)> init = [](UI::MessagePopup& popup) { popup.Init("title", "body"); };
         manager->ShowPopupAsync<UI::MessagePopup>(POPUP::Message, UI::PopupShow::STACK, init).Forget();
-        Engine::Ref<UI::Popup> popup;
-        const int shown = StepUntil([&] {
-            popup = manager->GetCurrentPopup();
+        return StepUntil([&] {
+            const Engine::Ref<UI::Popup> popup = manager->GetCurrentPopup();
             return popup && popup->GetAnimator()->CurrentStateName() == "Shown";
         });
+    }
+
+    // One open and close; the frames it took to show and to go.
+    std::pair<int, int> OpenAndClose() {
+        const int shown = OpenAndWaitUntilShown();
+        const Engine::Ref<UI::Popup> popup = manager->GetCurrentPopup();
         manager->CloseCurrentPopup();
         const int gone = StepUntil([&] { return !popup; });
         return {shown, gone};
@@ -118,10 +125,27 @@ void OpenAndCloseMessagePopup(benchmark::State& state, bool gl) {
         static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heapBefore);
     state.counters["gl"] = bench.window ? 1 : 0;
 }
+
+void IdleFramesWithAPopupShown(benchmark::State& state, bool gl) {
+    PopupsBench bench(gl);
+    bench.OpenAndWaitUntilShown();
+    bench.Step();
+    const size_t heapBefore = mallinfo2().uordblks;
+    for (auto _ : state) bench.Step();
+    state.counters["heap_bytes_per_frame"] =
+        (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heapBefore)) /
+        static_cast<double>(state.iterations());
+    state.counters["gl"] = bench.window ? 1 : 0;
+}
+
 void BM_OpenAndCloseMessagePopup(benchmark::State& state) { OpenAndCloseMessagePopup(state, true); }
 void BM_OpenAndCloseMessagePopupNullDevice(benchmark::State& state) { OpenAndCloseMessagePopup(state, false); }
 BENCHMARK(BM_OpenAndCloseMessagePopup)->Iterations(Opens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndCloseMessagePopupNullDevice)->Iterations(Opens)->Unit(benchmark::kMillisecond);
+void BM_IdleFramesWithAPopupShown(benchmark::State& state) { IdleFramesWithAPopupShown(state, true); }
+void BM_IdleFramesWithAPopupShownNullDevice(benchmark::State& state) { IdleFramesWithAPopupShown(state, false); }
+BENCHMARK(BM_IdleFramesWithAPopupShown)->Iterations(IdleFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleFramesWithAPopupShownNullDevice)->Iterations(IdleFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,14 +9,12 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
 
 #include "engine/Clock.h"
 #include "engine/Loop.h"
-#include "engine/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdl/Window.h"
@@ -30,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "CountingAllocator.h"
+#include "HeadlessScreen.h"
 
 using namespace Engine;
 
@@ -42,25 +41,9 @@ constexpr int Columns = 2;
 constexpr float CellHeight = 34.0f;
 constexpr int WarmUpFrames = 3;
 
-SceneObject& Place(SceneObject& parent, const std::string& name, Rect rect) {
-    SceneObject& object = parent.CreateChild(name);
-    RectTransform& rt = object.GetRectTransform();
-    rt.anchorMin = rt.anchorMax = rt.pivot = Vector2::Zero();
-    rt.anchoredPosition = {rect.x, rect.y};
-    rt.sizeDelta = {rect.width, rect.height};
-    return object;
-}
-
 struct UiBench {
     explicit UiBench(bool gl) {
-        Resources::SetRoot(std::filesystem::path(TINTORA_SOURCE_DIR) / "assets");
-        loop.Fonts().RegisterStandardFonts(std::filesystem::path(TINTORA_BUILD_ASSETS_DIR) / "Fonts");
-        WindowOptions options;
-        options.windowWidth = options.screenWidth = ScreenWidth;
-        options.windowHeight = options.screenHeight = ScreenHeight;
-        options.headless = true;
-        if (gl) window = OpenWindow(loop, options);
-        loop.Ui().SetScreen({{float(ScreenWidth), float(ScreenHeight)}});
+        window = BenchSupport::OpenHeadlessScreen(loop, ScreenWidth, ScreenHeight, gl);
         if (window || !gl) Build();
     }
 
@@ -75,7 +58,7 @@ struct UiBench {
 
         SceneObject& canvas = loop.Scenes().ActiveScene().CreateObject("Canvas");
         canvas.AddComponent<UI::Canvas>();
-        SceneObject& viewport = Place(canvas, "Viewport", {0, 0, float(ScreenWidth), float(ScreenHeight)});
+        SceneObject& viewport = BenchSupport::Place(canvas, "Viewport", {0, 0, float(ScreenWidth), float(ScreenHeight)});
         viewport.AddComponent<UI::RectMask2D>();
         viewport.AddComponent<UI::Image>().SetColor({0.95f, 0.94f, 0.92f, 1.0f});
         content = &viewport.CreateChild("Content");
@@ -94,18 +77,18 @@ struct UiBench {
             auto& background = cell.AddComponent<UI::Image>();
             background.SetSprite(panel);
             background.SetType(UI::ImageType::Sliced);
-            Place(cell, "Icon", {4, 4, 26, 26}).AddComponent<UI::Image>().SetSprite(icon);
-            auto& label = Place(cell, "Label", {40, 4, 300, 26}).AddComponent<UI::Text>();
+            BenchSupport::Place(cell, "Icon", {4, 4, 26, 26}).AddComponent<UI::Image>().SetSprite(icon);
+            auto& label = BenchSupport::Place(cell, "Label", {40, 4, 300, 26}).AddComponent<UI::Text>();
             label.SetText("Picture " + std::to_string(i + 1));
             label.SetFontSize(16);
             label.SetColor({0.15f, 0.27f, 0.33f, 1.0f});
-            SceneObject& button = Place(cell, "Button", {400, 3, 120, 28});
+            SceneObject& button = BenchSupport::Place(cell, "Button", {400, 3, 120, 28});
             auto& buttonImage = button.AddComponent<UI::Image>();
             buttonImage.SetSprite(panel);
             buttonImage.SetType(UI::ImageType::Sliced);
             buttonImage.SetColor({0.16f, 0.62f, 0.56f, 1.0f});
             button.AddComponent<UI::Button>();
-            auto& buttonLabel = Place(button, "Label", {0, 0, 120, 28}).AddComponent<UI::Text>();
+            auto& buttonLabel = BenchSupport::Place(button, "Label", {0, 0, 120, 28}).AddComponent<UI::Text>();
             buttonLabel.SetText("Paint");
             buttonLabel.SetFontSize(16);
             buttonLabel.SetAlignment(TextAnchor::MiddleCenter);

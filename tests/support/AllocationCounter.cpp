@@ -11,6 +11,7 @@
 #ifdef TINTORA_HAS_ALLOCATOR_HOOKS
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
                                                          void (*free_hook)(const volatile void*));
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace TestSupport {
@@ -37,6 +38,14 @@ bool InstallHooksOnce() { return false; }
 #endif
 
 }  // namespace
+
+std::optional<size_t> HeapBytesInUse() {
+#ifdef TINTORA_HAS_ALLOCATOR_HOOKS
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return std::nullopt;
+#endif
+}
 
 bool ScopedAllocationCounter::IsSupported() { return InstallHooksOnce(); }
 

@@ -5,8 +5,13 @@
 // elsewhere IsSupported() is false and tests should skip.
 
 #include <cstddef>
+#include <optional>
 
 namespace TestSupport {
+
+// Bytes the process's heap has handed out and not yet had back (every thread, C libraries
+// included), from the sanitizer's allocator; nothing outside the sanitizer build.
+std::optional<size_t> HeapBytesInUse();
 
 class ScopedAllocationCounter final {
 public:

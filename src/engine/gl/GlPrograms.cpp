@@ -38,8 +38,14 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return log.empty() ? "no message from the driver" : log;
 }
 
-GLuint CompileStage(std::string_view name, GLenum stage, std::string_view source) {
+void DeleteShader(GLuint shader, GlObjectCounts& live) {
+    glDeleteShader(shader);
+    --live.shaders;
+}
+
+GLuint CompileStage(std::string_view name, GLenum stage, std::string_view source, GlObjectCounts& live) {
     const GLuint shader = glCreateShader(stage);
+    ++live.shaders;
     const char* text = source.data();
     const GLint length = static_cast<GLint>(source.size());
     glShaderSource(shader, 1, &text, &length);
@@ -49,7 +55,7 @@ GLuint CompileStage(std::string_view name, GLenum stage, std::string_view source
     if (compiled == GL_TRUE) return shader;
     Log::Error("Shader: can't compile '" + std::string(name) + "' (" +
                (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + "): " + InfoLog(shader, false));
-    glDeleteShader(shader);
+    DeleteShader(shader, live);
     return 0;
 }
 
@@ -58,14 +64,15 @@ GLuint CompileStage(std::string_view name, GLenum stage, std::string_view source
 ProgramId GlRenderDevice::CreateProgram(std::string_view name, std::string_view vertexSource,
                                         std::string_view fragmentSource) {
     if (!_live) return 0;
-    const GLuint vertex = CompileStage(name, GL_VERTEX_SHADER, vertexSource);
+    const GLuint vertex = CompileStage(name, GL_VERTEX_SHADER, vertexSource, _liveObjects);
     if (vertex == 0) return 0;
-    const GLuint fragment = CompileStage(name, GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint fragment = CompileStage(name, GL_FRAGMENT_SHADER, fragmentSource, _liveObjects);
     if (fragment == 0) {
-        glDeleteShader(vertex);
+        DeleteShader(vertex, _liveObjects);
         return 0;
     }
     Program program{glCreateProgram(), {}};
+    ++_liveObjects.programs;
     glAttachShader(program.program, vertex);
     glAttachShader(program.program, fragment);
     for (GLuint location = 0; location < std::size(AttributeNames); ++location) {
@@ -74,18 +81,18 @@ ProgramId GlRenderDevice::CreateProgram(std::string_view name, std::string_view 
     glLinkProgram(program.program);
     glDetachShader(program.program, vertex);
     glDetachShader(program.program, fragment);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    DeleteShader(vertex, _liveObjects);
+    DeleteShader(fragment, _liveObjects);
     GLint linked = GL_FALSE;
     glGetProgramiv(program.program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
         Log::Error("Shader: can't link '" + std::string(name) + "': " + InfoLog(program.program, true));
-        glDeleteProgram(program.program);
+        DeleteProgramObject(program.program);
         return 0;
     }
     ReflectUniforms(program);
     if (!Gl::Check("linking shader '" + std::string(name) + "'")) {
-        glDeleteProgram(program.program);
+        DeleteProgramObject(program.program);
         return 0;
     }
     size_t slot = 0;
@@ -132,8 +139,13 @@ const GlRenderDevice::Program* GlRenderDevice::FindProgram(ProgramId program) co
 
 void GlRenderDevice::DestroyProgram(ProgramId program) {
     if (!_live || !FindProgram(program)) return;
-    glDeleteProgram(_programs[program - 1].program);
+    DeleteProgramObject(_programs[program - 1].program);
     _programs[program - 1] = {};
+}
+
+void GlRenderDevice::DeleteProgramObject(uint32_t program) {
+    glDeleteProgram(program);
+    --_liveObjects.programs;
 }
 
 uint32_t GlRenderDevice::SamplerTexture(const Uniform& uniform, const DrawCall& call) {

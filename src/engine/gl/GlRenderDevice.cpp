@@ -14,6 +14,8 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view RequiredVersionPrefix = "OpenGL ES 3";
+// How long the end of a frame that is not presented waits for the frame before it.
+constexpr GLuint64 FrameFenceTimeoutNanoseconds = 2'000'000'000;
 
 const char* GlText(GLenum name) {
     const GLubyte* text = glGetString(name);
@@ -48,6 +50,8 @@ bool GlRenderDevice::Initialise() {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
+    _liveObjects.vertexArrays += 1;
+    _liveObjects.buffers += 2;
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
@@ -83,15 +87,19 @@ bool GlRenderDevice::Initialise() {
 void GlRenderDevice::Shutdown() {
     if (!_live) return;
     for (const Target& target : _targets) {
-        if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+        if (target.framebuffer) DeleteFramebuffer(target.framebuffer);
     }
-    for (const auto& [texture, info] : _textures) glDeleteTextures(1, &texture);
+    for (const auto& [texture, info] : _textures) DeleteTextureObject(texture);
     for (const Program& program : _programs) {
-        if (program.program) glDeleteProgram(program.program);
+        if (program.program) DeleteProgramObject(program.program);
     }
+    if (_previousFrameFence) DeleteFence(_previousFrameFence);
+    _previousFrameFence = nullptr;
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
+    _liveObjects.buffers -= 2;
+    _liveObjects.vertexArrays -= 1;
     _targets.clear();
     _textures.clear();
     _programs.clear();
@@ -114,12 +122,13 @@ void GlRenderDevice::ApplySampling(TextureFilter filter, TextureWrap wrap, bool 
 uint32_t GlRenderDevice::MakeTexture(const TextureDescription& description) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
+    ++_liveObjects.textures;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(InternalFormat(description.format)), description.width,
                  description.height, 0, PixelLayout(description.format), GL_UNSIGNED_BYTE, nullptr);
     ApplySampling(description.filter, description.wrap, description.mipmaps);
     if (!Gl::Check(Engine::Format("making a {0} x {1} texture", description.width, description.height))) {
-        glDeleteTextures(1, &texture);
+        DeleteTextureObject(texture);
         return 0;
     }
     _textures[texture] = {description};
@@ -162,7 +171,12 @@ void GlRenderDevice::SetTextureSampling(DeviceTextureId texture, TextureFilter f
 
 void GlRenderDevice::DestroyTexture(DeviceTextureId texture) {
     if (!_live || _textures.erase(texture) == 0) return;
+    DeleteTextureObject(texture);
+}
+
+void GlRenderDevice::DeleteTextureObject(uint32_t texture) {
     glDeleteTextures(1, &texture);
+    --_liveObjects.textures;
 }
 
 // ---- Render targets ----
@@ -172,13 +186,14 @@ RenderTargetId GlRenderDevice::CreateRenderTarget(int width, int height, Texture
     Target target{0, MakeTexture({width, height, PixelFormat::RGBA32, filter, wrap, false}), {width, height}};
     if (target.texture == 0) return 0;
     glGenFramebuffers(1, &target.framebuffer);
+    ++_liveObjects.framebuffers;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error(Engine::Format("GlRenderDevice: a {0} x {1} render target is incomplete (status {2})", width,
                                   height, static_cast<unsigned>(status)));
-        glDeleteFramebuffers(1, &target.framebuffer);
+        DeleteFramebuffer(target.framebuffer);
         DestroyTexture(target.texture);
         BindRenderTarget(_bound);
         return 0;
@@ -193,6 +208,11 @@ RenderTargetId GlRenderDevice::CreateRenderTarget(int width, int height, Texture
     _targets[id] = target;
     if (FindTarget(_bound)) BindRenderTarget(_bound);
     return id;
+}
+
+void GlRenderDevice::DeleteFramebuffer(uint32_t framebuffer) {
+    glDeleteFramebuffers(1, &framebuffer);
+    --_liveObjects.framebuffers;
 }
 
 const GlRenderDevice::Target* GlRenderDevice::FindTarget(RenderTargetId target) const {
@@ -212,7 +232,7 @@ TargetSize GlRenderDevice::RenderTargetSize(RenderTargetId target) const {
 void GlRenderDevice::DestroyRenderTarget(RenderTargetId target) {
     if (!_live || target == ScreenTarget || !FindTarget(target)) return;
     Target& slot = _targets[target];
-    glDeleteFramebuffers(1, &slot.framebuffer);
+    DeleteFramebuffer(slot.framebuffer);
     DestroyTexture(slot.texture);
     slot = {};
     if (_bound == target) BindRenderTarget(ScreenTarget);
@@ -261,7 +281,11 @@ bool GlRenderDevice::ReadPixels(RectInt source, Image& destination, int destX, i
 }
 
 void GlRenderDevice::Present() {
-    if (!_live || !_surface || _surface->IsHeadless()) return;
+    if (!_live) return;
+    if (!_surface || _surface->IsHeadless()) {
+        EndUnpresentedFrame();
+        return;
+    }
     const Target& screen = _targets[ScreenTarget];
     const ScreenMapping mapping = ScreenMapping::Letterbox(_surface->DrawableWidth(), _surface->DrawableHeight(),
                                                            screen.size.width, screen.size.height);
@@ -280,6 +304,34 @@ void GlRenderDevice::Present() {
     Gl::Check("presenting the screen");
     _surface->SwapBuffers();
     BindRenderTarget(_bound);
+}
+
+// A frame that is not swapped into a window (headless, or no surface) still needs an end: a
+// swap is what hands the driver's queued commands to the GPU and keeps the CPU at most a frame or
+// two ahead. Without one, Mesa's llvmpipe keeps binning every frame's draws (their vertices and
+// triangle setups) into one scene that it frees only once that scene is rasterised, which nothing
+// but a read-back would ask for: the heap would grow by a frame's draws on every frame. A flush
+// alone still lets frames queue up (megabytes in flight). So the frame's commands are flushed
+// behind a fence and the previous frame's fence is waited for: at most one frame is in flight,
+// and what the driver holds for a frame is freed when the next one ends.
+void GlRenderDevice::EndUnpresentedFrame() {
+    GLsync frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (frameFence) ++_liveObjects.syncs;
+    glFlush();
+    if (_previousFrameFence) {
+        const GLenum waited =
+            glClientWaitSync(static_cast<GLsync>(_previousFrameFence), 0, FrameFenceTimeoutNanoseconds);
+        if (waited == GL_TIMEOUT_EXPIRED || waited == GL_WAIT_FAILED) {
+            Log::Error("GlRenderDevice: the previous frame did not finish in time");
+        }
+        DeleteFence(_previousFrameFence);
+    }
+    _previousFrameFence = frameFence;
+}
+
+void GlRenderDevice::DeleteFence(void* fence) {
+    glDeleteSync(static_cast<GLsync>(fence));
+    --_liveObjects.syncs;
 }
 
 }  // namespace Engine

@@ -1,9 +1,10 @@
 #pragma once
 // The OpenGL ES 3 render device. It draws into framebuffer objects: the screen framebuffer (the
 // screen size, e.g. a phone's 1080 x 1920) and one per render texture; Present scales the screen
-// framebuffer into the window, letterboxed. Made and used with its GL context current (the
-// window's); Shutdown frees every GL object while it still is, after which the device does
-// nothing.
+// framebuffer into the window, letterboxed, and when there is no window to show it in (headless)
+// ends the frame's GPU work all the same, keeping at most one frame queued in the driver. Made
+// and used with its GL context current (the window's); Shutdown frees every GL object while it
+// still is, after which the device does nothing.
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,20 @@
 #include "engine/render/RenderDevice.h"
 
 namespace Engine {
+
+// GL objects the device has made and not yet deleted, by kind (its own bookkeeping, kept at
+// every glGen* / glCreate* and glDelete* it calls).
+struct GlObjectCounts {
+    int64_t textures = 0;
+    int64_t framebuffers = 0;
+    int64_t programs = 0;
+    int64_t shaders = 0;
+    int64_t buffers = 0;
+    int64_t vertexArrays = 0;
+    int64_t syncs = 0;
+
+    int64_t Total() const { return textures + framebuffers + programs + shaders + buffers + vertexArrays + syncs; }
+};
 
 class GlRenderDevice final : public IRenderDevice {
 public:
@@ -53,6 +68,7 @@ public:
     void Draw(const DrawCall& call) override;
     void Present() override;
     uint64_t DrawCount() const override { return _drawCount; }
+    const GlObjectCounts& LiveObjects() const { return _liveObjects; }
 
     // Constructed by Create.
     GlRenderDevice(IPresentSurface* surface, int screenWidth, int screenHeight);
@@ -83,6 +99,12 @@ private:
 
     bool Initialise();
     uint32_t MakeTexture(const TextureDescription& description);
+    // glDelete* plus the count.
+    void DeleteTextureObject(uint32_t texture);
+    void DeleteFramebuffer(uint32_t framebuffer);
+    void DeleteProgramObject(uint32_t program);
+    void EndUnpresentedFrame();
+    void DeleteFence(void* fence);
     void ApplySampling(TextureFilter filter, TextureWrap wrap, bool mipmaps) const;
     const Target* FindTarget(RenderTargetId target) const;
     const Program* FindProgram(ProgramId program) const;
@@ -104,6 +126,8 @@ private:
     uint32_t _indexBuffer = 0;
     uint32_t _whiteTexture = 0;
     uint64_t _drawCount = 0;
+    GlObjectCounts _liveObjects;
+    void* _previousFrameFence = nullptr;  // GLsync of the last frame that was not presented
     std::vector<uint8_t> _readScratch;
 };
 

@@ -89,7 +89,8 @@ public:
     virtual void DestroyProgram(ProgramId program) = 0;
 
     virtual void Draw(const DrawCall& call) = 0;
-    // Shows the screen framebuffer in the window (nothing when headless or windowless).
+    // Shows the screen framebuffer in the window (nothing to see when headless or windowless), and
+    // ends the frame: what the driver queued for it is handed on, to be freed once drawn.
     virtual void Present() = 0;
     // Draw calls made so far.
     virtual uint64_t DrawCount() const = 0;
