@@ -63,7 +63,9 @@ using Engine::Color32;
 constexpr int Side = 2048;
 constexpr Color32 Black{0, 0, 0, 255};
 
-// Rings and sectors of a mandala with three-texel black outlines, 24 colours.
+// Rings and sectors of a mandala with three-texel black outlines, 24 colours: about 3,000 regions.
+constexpr double RingWidth = 35.0;
+
 Engine::Image MakePicture() {
     Engine::Image image(Side, Side, Engine::PixelFormat::RGBA32);
     const double centre = Side / 2.0;
@@ -72,10 +74,10 @@ Engine::Image MakePicture() {
             const double dx = x - centre, dy = y - centre;
             const double radius = std::sqrt(dx * dx + dy * dy);
             const double angle = std::atan2(dy, dx) + M_PI;
-            const int ring = static_cast<int>(radius / 96.0);
-            const int sectors = 6 + 4 * ring;
+            const int ring = static_cast<int>(radius / RingWidth);
+            const int sectors = 8 + 5 * ring;
             const double sector = angle / (2 * M_PI) * sectors;
-            const bool outline = std::fmod(radius, 96.0) < 3.0 || std::fmod(sector, 1.0) * (2 * M_PI * radius / sectors) < 3.0;
+            const bool outline = std::fmod(radius, RingWidth) < 3.0 || std::fmod(sector, 1.0) * (2 * M_PI * radius / sectors) < 3.0;
             const int colour = (ring * 7 + static_cast<int>(sector)) % 24;
             image.SetPixel32(x, y, outline ? Black : Color32{static_cast<uint8_t>(40 + colour * 9), static_cast<uint8_t>(200 - colour * 5),
                                                              static_cast<uint8_t>(90 + (colour * 37) % 150), 255});
