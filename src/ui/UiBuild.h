@@ -42,6 +42,9 @@ inline constexpr Engine::Color Danger = Hex(0xFF4757);
 inline constexpr Engine::Color Success = Hex(0x2FC47E);
 inline constexpr Engine::Color Groove = Hex(0xECEAF2);
 inline constexpr Engine::Color White = Hex(0xFFFFFF);
+// The background of screens; the light text on violet.
+inline constexpr Engine::Color Cream = Hex(0xFFF6EE);
+inline constexpr Engine::Color VioletMist = Hex(0xE4DCFF);
 }  // namespace Palette
 
 // Shows a sprite of the UI atlas on the Image of its object: now when the atlas is bound,
