@@ -180,6 +180,7 @@ public:
             _loop = &loop;
             loop.UserInput().SetSource(&input);
             loop.Hooks().Add(Engine::FramePhase::Destroy, this);
+            if (beforeStart) beforeStart(loop);
         });
     }
     void PressAt(int frame, Engine::Vector2 position) {
@@ -201,6 +202,7 @@ public:
 
     Engine::SteppedClock clock;
     Engine::ScriptedInputSource input;
+    std::function<void(Engine::Loop&)> beforeStart;
     int frames = 0;
     Seen last;
 
@@ -315,4 +317,18 @@ TEST_F(GameApp, TheHomeScreensButtonOpensAMessagePopupOverIt) {
     EXPECT_LT(corner.r, Cream.r) << "the overlay dims the screen";
     EXPECT_GT(corner.r, 60) << "but the screen still shows through";
     EXPECT_EQ(shot.GetPixel32(540, 1100), (Engine::Color32{255, 255, 255, 255})) << "the popup's panel";
+}
+
+// A splash that can't be created holds its chunk only up to the marker's limit.
+TEST_F(GameApp, AMissingSplashDoesNotHoldTheStartUp) {
+    TestSupport::TempDir dir;
+    Engine::LogCapture log;
+    WatchedRun run;
+    run.beforeStart = [](Engine::Loop& loop) {
+        loop.PrefabRegistry().SetFailureForTests("SplashScreen/DefaultSplashScreen", true);
+    };
+
+    EXPECT_EQ(run.Run(HeadlessOptions(dir, 0)), 0) << "the main scene is reached";
+    EXPECT_TRUE(log.Contains("Loader wait limit, go to next chunk without wait loading completed!"));
+    EXPECT_TRUE(log.ContainsSubstring("SplashScreenService: can't create the splash screen: "));
 }
