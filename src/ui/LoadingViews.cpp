@@ -9,8 +9,6 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -28,7 +26,6 @@ constexpr Vector2 BarSize{640.0f, 44.0f};
 constexpr float BarFillInset = 6.0f;
 constexpr float LoadingTextGap = 70.0f;
 constexpr float SplashBarBottom = 300.0f;
-constexpr float ScalerMatch = 0.5f;
 constexpr float SplashLogoHeight = 220.0f;
 constexpr float OverlayLogoHeight = 120.0f;
 constexpr float GlowSize = 1100.0f;
@@ -47,12 +44,7 @@ void StopFade(Engine::UI::CanvasGroup& group) {
 // A root canvas over the whole screen at the sorting order, scaled like the other layers, on
 // the brand's violet with a soft glow where the logo stands.
 Engine::UI::Canvas& MakeOverlayCanvas(Engine::SceneObject& object, int sortingOrder, float logoHeight) {
-    auto& canvas = object.AddComponent<Engine::UI::Canvas>();
-    canvas.SetSortingOrder(sortingOrder);
-    auto& scaler = object.AddComponent<Engine::UI::CanvasScaler>();
-    scaler.SetReferenceResolution(ReferenceResolution);
-    scaler.SetMatchWidthOrHeight(ScalerMatch);
-    object.AddComponent<Engine::UI::GraphicRaycaster>();
+    Engine::UI::Canvas& canvas = Build::RootCanvas(object, sortingOrder);
     // The background takes every press: nothing below an overlay reacts while it is up.
     Build::Sprite(Build::Filling(object, "Background"), "", Palette::Violet, true);
     Engine::SceneObject& glow = Build::Placed(object, "Glow", Centre, {0.0f, logoHeight}, {GlowSize, GlowSize});
@@ -108,8 +100,8 @@ Engine::UI::Image& BuildLoadingBar(Engine::SceneObject& parent, float bottom) {
 
 Engine::AnimatorController SplashAnimatorController() {
     using Loading::SplashScreenView;
-    return Engine::AnimatorBuilder()
-        .Trigger(SplashScreenView::ShowTrigger)
+    Engine::AnimatorBuilder builder;
+    builder.Trigger(SplashScreenView::ShowTrigger)
         .Trigger(SplashScreenView::ShowInstantlyTrigger)
         .Trigger(SplashScreenView::HideTrigger)
         .DefaultState(Shown)
@@ -117,36 +109,15 @@ Engine::AnimatorController SplashAnimatorController() {
         .State(Showing, SplashShowSeconds)
         .State(Shown, 1.0)
         .Looping()
-        .State(Hiding, SplashHideHoldSeconds + SplashHideFadeSeconds)
-        .Transition(Hidden, Showing)
-        .WhenTrigger(SplashScreenView::ShowTrigger)
-        .Transition(Hidden, Shown)
-        .WhenTrigger(SplashScreenView::ShowInstantlyTrigger)
-        .Transition(Hidden, Hidden)
-        .WhenTrigger(SplashScreenView::HideTrigger)
-        .Transition(Showing, Hiding)
-        .WhenTrigger(SplashScreenView::HideTrigger)
-        .Transition(Showing, Shown)
-        .WhenTrigger(SplashScreenView::ShowInstantlyTrigger)
-        .Transition(Showing, Showing)
-        .WhenTrigger(SplashScreenView::ShowTrigger)
-        .Transition(Showing, Shown)
-        .ExitTime()
-        .Transition(Shown, Hiding)
-        .WhenTrigger(SplashScreenView::HideTrigger)
-        .Transition(Shown, Shown)
-        .WhenTrigger(SplashScreenView::ShowTrigger)
-        .Transition(Shown, Shown)
-        .WhenTrigger(SplashScreenView::ShowInstantlyTrigger)
-        .Transition(Hiding, Showing)
-        .WhenTrigger(SplashScreenView::ShowTrigger)
-        .Transition(Hiding, Shown)
-        .WhenTrigger(SplashScreenView::ShowInstantlyTrigger)
-        .Transition(Hiding, Hiding)
-        .WhenTrigger(SplashScreenView::HideTrigger)
-        .Transition(Hiding, Hidden)
-        .ExitTime()
-        .Build();
+        .State(Hiding, SplashHideHoldSeconds + SplashHideFadeSeconds);
+    // Every state answers every trigger; a state that is already where a trigger leads stays.
+    for (const char* state : {Hidden, Showing, Shown, Hiding}) {
+        const bool goingOut = state == Hidden || state == Hiding;
+        builder.Transition(state, goingOut ? state : Hiding).WhenTrigger(SplashScreenView::HideTrigger);
+        builder.Transition(state, state == Shown ? Shown : Showing).WhenTrigger(SplashScreenView::ShowTrigger);
+        builder.Transition(state, Shown).WhenTrigger(SplashScreenView::ShowInstantlyTrigger);
+    }
+    return builder.Transition(Showing, Shown).ExitTime().Transition(Hiding, Hidden).ExitTime().Build();
 }
 
 void AttachSplashAnimation(Engine::Animator& animator, Engine::UI::CanvasGroup& group, Engine::UI::Canvas& canvas) {

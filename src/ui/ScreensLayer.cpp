@@ -4,26 +4,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "ui/ScreenAnimation.h"
 #include "ui/ScreenService.h"
 #include "ui/UiBuild.h"
 
 namespace Tintora::UI {
-namespace {
-// Matches the width on phones and the height on wider screens alike, as the popups do.
-constexpr float ScalerMatch = 0.5f;
-}  // namespace
-
 ScreenService& BuildScreensLayer(Engine::SceneObject& object) {
-    auto& canvas = object.AddComponent<Engine::UI::Canvas>();
-    canvas.SetSortingOrder(ScreensSortingOrder);
-    auto& scaler = object.AddComponent<Engine::UI::CanvasScaler>();
-    scaler.SetReferenceResolution(ReferenceResolution);
-    scaler.SetMatchWidthOrHeight(ScalerMatch);
-    object.AddComponent<Engine::UI::GraphicRaycaster>();
+    Build::RootCanvas(object, ScreensSortingOrder);
     return object.AddComponent<ScreenService>();
 }
 

@@ -18,6 +18,7 @@ class Sprite;
 class SpriteAtlas;
 namespace UI {
 class Button;
+class Canvas;
 class Image;
 class Text;
 }  // namespace UI
@@ -63,6 +64,10 @@ private:
 };
 
 namespace Build {
+
+// Makes object a root canvas over the whole screen at the sorting order, scaled from the
+// reference resolution (matching width and height alike), that takes presses.
+Engine::UI::Canvas& RootCanvas(Engine::SceneObject& object, int sortingOrder);
 
 // A child placed by anchors (0..1 of the parent), pivot, position from the anchor and size.
 Engine::SceneObject& Placed(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
