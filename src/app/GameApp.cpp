@@ -23,6 +23,9 @@
 #include "engine/sdl/Window.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/HomeScreen.h"
+#include "ui/LoadingViews.h"
+#include "ui/PopupsLayer.h"
 
 namespace Tintora::App {
 namespace {
@@ -110,6 +113,9 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     // Saved dates of older versions are read in the device's order of day and month.
     Engine::CultureInfo::SetCurrent(Engine::CultureInfo::DeviceCultureFromEnvironment());
     Core::RegisterSaveStoragePrefabs(loop.PrefabRegistry());
+    UI::RegisterSplashScreenPrefab(loop.PrefabRegistry());
+    UI::RegisterGenericPopupPrefabs(loop.PrefabRegistry());
+    UI::RegisterHomeScreenPrefab(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir});
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
 }
@@ -123,7 +129,7 @@ int64_t RunUntilMainScene(Engine::Loop& loop, int64_t maxFrames) {
     return frames;
 }
 
-int RunGame(const AppOptions& options, Engine::IClock& clock) {
+int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& setup) {
     ConfigureFolders(options);
     auto logFile = std::make_shared<Engine::FileLogSink>(Engine::PersistentFolder::Path() / LogFileName);
     Engine::Log::AddSink(logFile);
@@ -135,6 +141,7 @@ int RunGame(const AppOptions& options, Engine::IClock& clock) {
         auto window = OpenGameWindow(options, loop, pump);
         ConfigureScreen(options, loop);
         RegisterGeneratedAssets(options, loop);
+        if (setup) setup(loop);
         StartGame(loop, options);
         RunFrames(options, loop, window && !window->IsHeadless());
         if (!WriteScreenshot(options)) exitCode = 1;

@@ -3,6 +3,7 @@
 // frames, and saves what must be saved on the way out.
 
 #include <cstdint>
+#include <functional>
 
 #include "app/AppOptions.h"
 
@@ -26,7 +27,11 @@ void StartGame(Engine::Loop& loop, const AppOptions& options);
 // Runs frames until the main scene is active, at most maxFrames; returns the frames run.
 int64_t RunUntilMainScene(Engine::Loop& loop, int64_t maxFrames);
 
+// Called once the loop of a run is built, before the game starts (tests step their clock from a
+// frame hook, or make an asset fail).
+using LoopSetup = std::function<void(Engine::Loop& loop)>;
+
 // Returns the process exit code. The clock is the system clock in the game, a stepped one in tests.
-int RunGame(const AppOptions& options, Engine::IClock& clock);
+int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& setup = {});
 
 }  // namespace Tintora::App

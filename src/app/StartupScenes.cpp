@@ -1,6 +1,8 @@
 #include "app/StartupScenes.h"
 
+#include "app/GameTexts.h"
 #include "core/FakeAnalyticsManager.h"
+#include "core/FakeLocalisationManager.h"
 #include "core/Loader.h"
 #include "core/RemoteConfigManagerFirebase.h"
 #include "core/SaveService.h"
@@ -8,11 +10,20 @@
 #include "core/files/FilesLoadService.h"
 #include "core/LoaderWait.h"
 #include "core/ProjectEntryPoint.h"
+#include "core/SceneLoadingHandler.h"
 #include "core/ScreenUtility.h"
+#include "core/SplashScreenService.h"
 #include "core/SpriteAtlasLateBindingService.h"
 #include "engine/Loop.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "ui/HomeScreen.h"
+#include "ui/LoadingViews.h"
+#include "ui/PopupsLayer.h"
+#include "ui/ScreenButtons.h"
+#include "ui/ScreensLayer.h"
+#include "ui/UiBuild.h"
 
 namespace Tintora::App {
 namespace {
@@ -39,7 +50,26 @@ void AddAnalyticsStandIn(Engine::SceneObject& object) {
     object.AddComponent<Analytics::FakeAnalyticsManager>(Analytics::FakeAnalyticsManager::Mode::Log);
 }
 
+// The splash shows from the first chunk on, over everything, with its bar following the loader.
+void AddSplashScreen(Engine::SceneObject& object) { object.AddComponent<Loading::SplashScreenService>().ShowOnStart = true; }
+
+// Until the localisation subsystem exists, the game's texts come from a dictionary.
+void AddLocalisationStandIn(Engine::SceneObject& object) {
+    AddEnglishTexts(object.AddComponent<Localisation::FakeLocalisationManager>());
+}
+
+void AddPopupsLayer(Engine::SceneObject& object) { UI::BuildPopupsLayer(object); }
+
+void AddScreensLayer(Engine::SceneObject& object) { UI::BuildScreensLayer(object); }
+
+void AddSceneLoading(Engine::SceneObject& object) {
+    UI::BuildSceneLoadingOverlay(object.AddComponent<Loading::SceneLoadingHandler>());
+}
+
 constexpr LoaderChild Wait(const char* name, float limitSeconds = 0.0f) { return {name, nullptr, limitSeconds}; }
+
+// A splash that can't be created must not hold start-up: its chunk waits at most this long.
+constexpr float SplashWaitLimitSeconds = 5.0f;
 
 // ---- The start-up scene ----
 // A root "EntryPoint" brings up the entry object "Entry" (inactive in the scene, kept for the
@@ -53,19 +83,27 @@ constexpr Loading::LoaderSwitches LoaderSettings{
     .sendStepAnalyticEvents = false,
 };
 
+// The splash comes first, after the atlas binding that answers its sprites' atlas request.
 // Remote values overwrite the configs of the services loaded after them, so the remote
 // configuration has a chunk of its own. The save service chooses its storage inside its load step
 // (the device file is ready at once), so the services that register save objects may follow it
-// in the same chunk.
+// in the same chunk. The popups, screens and scene-switch layers come last: the popups manager's
+// config takes remote values, and screens are shown once the main scene opens.
 constexpr LoaderChild LoaderChildren[] = {
     {"AnalyticsManager", &AddAnalyticsStandIn, 0.0f},
     ServicesObject<Core::ScreenUtility>("ScreenUtility"),
     ServicesObject<Core::SpriteAtlasLateBindingService>("SpriteAtlasLateBindingService"),
+    {"SplashScreenService", &AddSplashScreen, 0.0f},
+    Wait("LoaderWait", SplashWaitLimitSeconds),
     ServicesObject<Core::RemoteConfigManagerFirebase>("RemoteConfigManagerFirebase"),
     Wait("LoaderWait"),
     ServicesObject<Core::Files::FilesLoadService>("FilesLoadService"),
     ServicesObject<Core::SaveService>("SaveService"),
     ServicesObject<Core::UserInfoServiceLocal>("UserInfoServiceLocal"),
+    {"Localisation", &AddLocalisationStandIn, 0.0f},
+    {"PopupsManager", &AddPopupsLayer, 0.0f},
+    {"ScreenService", &AddScreensLayer, 0.0f},
+    {"SceneLoadingHandler", &AddSceneLoading, 0.0f},
     Wait("LoaderWait"),
 };
 
@@ -86,7 +124,16 @@ void ConfigureLoaderChildren(Engine::SceneObject& loader, const GameScenesSettin
     }
 }
 
+// The camera clears to the colour of what comes first (the splash, the screens), so no black
+// shows before the UI is up.
+void AddMainCamera(Engine::Scene& scene, Engine::Color background) {
+    Engine::SceneObject& object = scene.CreateObject("Main Camera");
+    object.SetTag(std::string(Engine::Camera::MainCameraTag));
+    object.AddComponent<Engine::Camera>().SetBackgroundColor(background);
+}
+
 void BuildStartupScene(Engine::Scene& scene, const GameScenesSettings& settings) {
+    AddMainCamera(scene, UI::Palette::Violet);
     Engine::SceneObject& entryPoint = scene.CreateObject(EntryPointObjectName);
     Engine::SceneObject& entry = scene.CreateObject(EntryObjectName);
     entry.SetActive(false);
@@ -99,7 +146,11 @@ void BuildStartupScene(Engine::Scene& scene, const GameScenesSettings& settings)
 
 // ---- The main scene ----
 
-void BuildMainScene(Engine::Scene& scene) { scene.CreateObject("MainScene"); }
+// The main scene opens on the home screen.
+void BuildMainScene(Engine::Scene& scene) {
+    AddMainCamera(scene, UI::Palette::Cream);
+    scene.CreateObject("MainScene").AddComponent<UI::ShowScreenOnStart>()._startScreen = UI::HomeScreenId;
+}
 
 }  // namespace
 

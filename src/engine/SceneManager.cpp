@@ -37,6 +37,17 @@ AsyncOperation<> SceneManager::LoadSceneAsync(int buildIndex) {
     return operation;
 }
 
+AsyncOperation<> SceneManager::LoadSceneByNameAsync(std::string_view sceneName) {
+    for (const auto& [buildIndex, registration] : _registry) {
+        if (registration.name == sceneName) return LoadSceneAsync(buildIndex);
+    }
+    const std::string error = "SceneManager: no scene named '" + std::string(sceneName) + "'";
+    Log::Error(error);
+    auto operation = AsyncOperation<>::Create();
+    operation.Fail(error);
+    return operation;
+}
+
 SceneObject* SceneManager::FindObject(std::string_view name) const {
     SceneObject* found = nullptr;
     VisitLoadedObjects(

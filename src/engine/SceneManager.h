@@ -41,6 +41,9 @@ public:
     bool HasScene(int buildIndex) const { return _registry.contains(buildIndex); }
     // An index with no builder fails (on a later frame) with an error log; the scene stays.
     AsyncOperation<> LoadSceneAsync(int buildIndex);
+    // The same for the scene registered under sceneName; a name no scene has fails at once
+    // with an error log.
+    AsyncOperation<> LoadSceneByNameAsync(std::string_view sceneName);
 
     // Before the first load, an empty scene with no build index.
     Scene& ActiveScene() const { return *_active; }

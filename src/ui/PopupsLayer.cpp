@@ -2,28 +2,15 @@
 
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "ui/PopupAnimation.h"
 #include "ui/PopupOverlay.h"
 #include "ui/PopupsManager.h"
 #include "ui/UiBuild.h"
 
 namespace Tintora::UI {
-namespace {
-// Matches the width on phones and the height on wider screens alike.
-constexpr float ScalerMatch = 0.5f;
-}  // namespace
-
 PopupsManager& BuildPopupsLayer(Engine::SceneObject& object) {
-    auto& canvas = object.AddComponent<Engine::UI::Canvas>();
-    canvas.SetSortingOrder(PopupsSortingOrder);
-    auto& scaler = object.AddComponent<Engine::UI::CanvasScaler>();
-    scaler.SetReferenceResolution(ReferenceResolution);
-    scaler.SetMatchWidthOrHeight(ScalerMatch);
-    object.AddComponent<Engine::UI::GraphicRaycaster>();
+    Build::RootCanvas(object, PopupsSortingOrder);
     auto& manager = object.AddComponent<PopupsManager>();
     BuildPopupOverlay(object);
     return manager;

@@ -5,12 +5,17 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Tintora::UI {
 namespace {
 constexpr int ButtonLabelSize = 46;
+// Matches the width on phones and the height on wider screens alike.
+constexpr float ScalerMatch = 0.5f;
 // The button sprite's lip is this share of its height: the label sits on the face above it.
 constexpr float ButtonLipShare = 4.0f / 56.0f;
 }  // namespace
@@ -44,6 +49,16 @@ bool UiAtlasSprite::TryApply() {
 }
 
 namespace Build {
+
+Engine::UI::Canvas& RootCanvas(Engine::SceneObject& object, int sortingOrder) {
+    auto& canvas = object.AddComponent<Engine::UI::Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    auto& scaler = object.AddComponent<Engine::UI::CanvasScaler>();
+    scaler.SetReferenceResolution(ReferenceResolution);
+    scaler.SetMatchWidthOrHeight(ScalerMatch);
+    object.AddComponent<Engine::UI::GraphicRaycaster>();
+    return canvas;
+}
 
 Engine::SceneObject& Placed(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
                             Engine::Vector2 position, Engine::Vector2 size) {

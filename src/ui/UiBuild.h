@@ -18,6 +18,7 @@ class Sprite;
 class SpriteAtlas;
 namespace UI {
 class Button;
+class Canvas;
 class Image;
 class Text;
 }  // namespace UI
@@ -42,6 +43,9 @@ inline constexpr Engine::Color Danger = Hex(0xFF4757);
 inline constexpr Engine::Color Success = Hex(0x2FC47E);
 inline constexpr Engine::Color Groove = Hex(0xECEAF2);
 inline constexpr Engine::Color White = Hex(0xFFFFFF);
+// The background of screens; the light text on violet.
+inline constexpr Engine::Color Cream = Hex(0xFFF6EE);
+inline constexpr Engine::Color VioletMist = Hex(0xE4DCFF);
 }  // namespace Palette
 
 // Shows a sprite of the UI atlas on the Image of its object: now when the atlas is bound,
@@ -60,6 +64,10 @@ private:
 };
 
 namespace Build {
+
+// Makes object a root canvas over the whole screen at the sorting order, scaled from the
+// reference resolution (matching width and height alike), that takes presses.
+Engine::UI::Canvas& RootCanvas(Engine::SceneObject& object, int sortingOrder);
 
 // A child placed by anchors (0..1 of the parent), pivot, position from the anchor and size.
 Engine::SceneObject& Placed(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,

@@ -1,16 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "core/LoaderProgressBar.h"
 #include "core/SaveTextEscaping.h"
+#include "core/ServiceLocator.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/ImageCodecs.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/sdl/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "support/GlDrivers.h"
 #include "support/TestPaths.h"
+#include "ui/GenericPopups.h"
+#include "ui/IPopupsManager.h"
+#include "ui/IScreenService.h"
+#include "ui/Screen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +43,12 @@ protected:
         if (window) TestSupport::KeepLoadedLibrariesResident();
     }
 };
+
+// Frames of a run on a 60 Hz clock: in the middle of the start-up, on the home screen once the
+// splash has gone, and from a press to its popup shown with the overlay faded in.
+constexpr long SplashMidLoadingFrame = 8;
+constexpr long ArrivedFrame = 120;
+constexpr long PopupShownFrames = 45;
 
 AppOptions HeadlessOptions(const TestSupport::TempDir& dir, long frames) {
     AppOptions options;
@@ -81,11 +99,11 @@ TEST_F(GameApp, HeadlessRunReachesTheMainSceneAndWritesItsLogInTheDataFolder) {
     TestSupport::TempDir dir;
     Engine::SteppedClock clock;
     Engine::LogCapture log;
-    AppOptions options = HeadlessOptions(dir, 10);
+    AppOptions options = HeadlessOptions(dir, 20);
 
     EXPECT_EQ(RunGame(options, clock), 0);
     EXPECT_TRUE(log.Contains("Loader load next scene"));
-    EXPECT_TRUE(log.Contains("GameApp: quit after 10 frames"));
+    EXPECT_TRUE(log.Contains("GameApp: quit after 20 frames"));
     auto text = Engine::Files::ReadText(dir / LogFileName);
     ASSERT_TRUE(text.ok);
     EXPECT_NE(text.value.find("Loader load next scene"), std::string::npos);
@@ -138,4 +156,179 @@ TEST_F(GameApp, TheUiAtlasOfTheBuildIsRegisteredByAddress) {
     for (int i = 0; i < 3 && !load.IsDone(); ++i) loop.RunFrame();
     ASSERT_TRUE(load.Succeeded()) << load.Error();
     EXPECT_TRUE(load.Result()->GetSprite("button_primary"));
+}
+
+namespace {
+
+// Runs the real game on a stepped clock that moves one frame of a 60 Hz display at the end of
+// every frame, and notes at each frame's end what the player sees: the splash and its bar, the
+// current screen and the current popup. A press can be scripted for a frame.
+class WatchedRun final : public Engine::IFramePhaseHandler {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    struct Seen {
+        bool splashShown = false;  // drawn and opaque
+        float splashBar = -1.0f;
+        std::string screen;        // the current screen, once it is showing
+        std::string popupTitle;    // the current message popup's title
+    };
+
+    int Run(AppOptions options) {
+        options.generatedAssetsDir = TINTORA_BUILD_ASSETS_DIR;
+        return RunGame(options, clock, [this](Engine::Loop& loop) {
+            _loop = &loop;
+            loop.UserInput().SetSource(&input);
+            loop.Hooks().Add(Engine::FramePhase::Destroy, this);
+            if (beforeStart) beforeStart(loop);
+        });
+    }
+    void PressAt(int frame, Engine::Vector2 position) {
+        _pressFrame = frame;
+        _pressAt = position;
+    }
+
+    void OnFramePhase(Engine::FramePhase) override {
+        ++frames;
+        clock.AdvanceSeconds(FrameSeconds);
+        if (frames == _pressFrame) {
+            input.MouseDown(_pressAt);
+            input.NextFrame();
+            input.MouseUp(_pressAt);
+            input.NextFrame();
+        }
+        last = Look();
+    }
+
+    Engine::SteppedClock clock;
+    Engine::ScriptedInputSource input;
+    std::function<void(Engine::Loop&)> beforeStart;
+    int frames = 0;
+    Seen last;
+
+private:
+    Seen Look() const {
+        Seen seen;
+        if (Engine::SceneObject* splash = _loop->Scenes().FindObject("DefaultSplashScreen")) {
+            const auto* canvas = splash->GetComponent<Engine::UI::Canvas>();
+            const auto* group = splash->GetComponent<Engine::UI::CanvasGroup>();
+            seen.splashShown = canvas && canvas->Enabled() && group && group->Alpha() == 1.0f;
+            if (auto* bar = splash->GetComponentInChildren<Tintora::Loading::LoaderProgressBar>()) {
+                seen.splashBar = bar->GetComponent<Engine::UI::Image>()->FillAmount();
+            }
+        }
+        using Tintora::Core::ServiceLocator;
+        if (auto* screens = ServiceLocator::Get<Tintora::UI::IScreenService>(true)) {
+            const Tintora::UI::Screen* screen = screens->GetCurrentScreen();
+            if (screen && screen->IsShowing()) seen.screen = screen->IdName();
+        }
+        if (auto* popups = ServiceLocator::Get<Tintora::UI::IPopupsManager>(true)) {
+            if (auto* message = popups->GetCurrentPopup<Tintora::UI::MessagePopup>()) {
+                seen.popupTitle = message->TitleText->text();
+            }
+        }
+        return seen;
+    }
+
+    Engine::Loop* _loop = nullptr;
+    int _pressFrame = -1;
+    Engine::Vector2 _pressAt;
+};
+
+constexpr Engine::Color32 Cream{255, 246, 238, 255};
+constexpr Engine::Color32 Violet{124, 92, 250, 255};
+
+std::filesystem::path ScreenshotPath(const char* name) {
+    const std::filesystem::path folder = "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
+
+Engine::Image LoadShot(const std::filesystem::path& path) {
+    auto png = Engine::LoadImageFile(path);
+    EXPECT_TRUE(png.ok) << png.error;
+    return png.image;
+}
+
+}  // namespace
+
+// The start-up shows the splash from its first frames, its bar following the loader's chunks.
+TEST_F(GameApp, TheGameStartsOnTheSplashWithItsLoadingBar) {
+    TestSupport::TempDir dir;
+    Engine::LogCapture log;
+    WatchedRun run;
+    AppOptions options = HeadlessOptions(dir, SplashMidLoadingFrame);
+    options.screenshotPath = ScreenshotPath("game_splash_loading.png").string();
+
+    ASSERT_EQ(run.Run(options), 0);
+    EXPECT_TRUE(run.last.splashShown);
+    EXPECT_GT(run.last.splashBar, 0.0f);
+    EXPECT_LT(run.last.splashBar, 1.0f);
+    EXPECT_EQ(run.last.screen, "");
+
+    const Engine::Image shot = LoadShot(options.screenshotPath);
+    ASSERT_EQ(shot.Width(), 1080);
+    EXPECT_EQ(shot.GetPixel32(20, 20), Violet) << "the splash's background";
+    EXPECT_EQ(shot.GetPixel32(540, 1180), Cream) << "the logo's palette";
+    const Engine::Color32 filled = shot.GetPixel32(260, 325);
+    EXPECT_GT(filled.r, 200);
+    EXPECT_LT(filled.b, 140) << "the coral part of the bar";
+}
+
+// The main scene opens on the home screen, which takes the splash away.
+TEST_F(GameApp, TheGameArrivesOnTheHomeScreenAndTheSplashGoes) {
+    TestSupport::TempDir dir;
+    Engine::LogCapture log;
+    WatchedRun run;
+    AppOptions options = HeadlessOptions(dir, ArrivedFrame);
+    options.screenshotPath = ScreenshotPath("game_home_screen.png").string();
+
+    ASSERT_EQ(run.Run(options), 0);
+    EXPECT_EQ(run.last.screen, "Lobby");
+    EXPECT_FALSE(run.last.splashShown);
+    EXPECT_EQ(run.last.splashBar, 1.0f);
+    EXPECT_TRUE(log.Contains("SceneLoadingHandler: OnSceneChanged Main"));
+    EXPECT_TRUE(log.Contains("ScreenService: Show screen Lobby"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
+
+    const Engine::Image shot = LoadShot(options.screenshotPath);
+    EXPECT_EQ(shot.GetPixel32(20, 20), Cream) << "the screen's background";
+    const Engine::Color32 button = shot.GetPixel32(300, 290);
+    EXPECT_GT(button.r, 200);
+    EXPECT_LT(button.b, 140) << "the coral start button";
+}
+
+// A press on the home screen's button opens the message popup over the screen.
+TEST_F(GameApp, TheHomeScreensButtonOpensAMessagePopupOverIt) {
+    TestSupport::TempDir dir;
+    Engine::LogCapture log;
+    WatchedRun run;
+    AppOptions options = HeadlessOptions(dir, ArrivedFrame + PopupShownFrames);
+    options.screenshotPath = ScreenshotPath("message_popup_over_screen.png").string();
+    run.PressAt(ArrivedFrame, {540.0f, 280.0f});
+
+    ASSERT_EQ(run.Run(options), 0);
+    EXPECT_EQ(run.last.screen, "Lobby");
+    EXPECT_EQ(run.last.popupTitle, "Coming soon");
+    EXPECT_TRUE(log.Contains("Popup: Show : Message"));
+
+    const Engine::Image shot = LoadShot(options.screenshotPath);
+    const Engine::Color32 corner = shot.GetPixel32(20, 20);
+    EXPECT_LT(corner.r, Cream.r) << "the overlay dims the screen";
+    EXPECT_GT(corner.r, 60) << "but the screen still shows through";
+    EXPECT_EQ(shot.GetPixel32(540, 1100), (Engine::Color32{255, 255, 255, 255})) << "the popup's panel";
+}
+
+// A splash that can't be created holds its chunk only up to the marker's limit.
+TEST_F(GameApp, AMissingSplashDoesNotHoldTheStartUp) {
+    TestSupport::TempDir dir;
+    Engine::LogCapture log;
+    WatchedRun run;
+    run.beforeStart = [](Engine::Loop& loop) {
+        loop.PrefabRegistry().SetFailureForTests("SplashScreen/DefaultSplashScreen", true);
+    };
+
+    EXPECT_EQ(run.Run(HeadlessOptions(dir, 0)), 0) << "the main scene is reached";
+    EXPECT_TRUE(log.Contains("Loader wait limit, go to next chunk without wait loading completed!"));
+    EXPECT_TRUE(log.ContainsSubstring("SplashScreenService: can't create the splash screen: "));
 }
