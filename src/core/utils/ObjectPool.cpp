@@ -1,5 +1,6 @@
 #include "core/utils/ObjectPool.h"
 
+#include "core/ServiceLocator.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -46,10 +47,20 @@ void ObjectPool::Awake() {
 
 void ObjectPool::Start() {
     if (startupPoolMode == StartupPoolMode::AtFirstFrame) CreateStartupPools();
+    Engine::Object* bound = Core::ServiceLocator::Get(Core::ServiceTypeOf<Loading::ISceneLoadingHandler>(), true);
+    auto* handler = bound ? dynamic_cast<Loading::ISceneLoadingHandler*>(bound) : nullptr;
+    if (!handler) return;
+    _sceneLoadingHandlerObject = Engine::Ref<Engine::Object>(bound);
+    _sceneLoadingHandler = handler;
+    _loadBeginSubscription = handler->LoadBeginEvent().Subscribe([this] { OnSceneLoadBegin(); });
 }
 
 void ObjectPool::OnDestroy() {
     if (State().instance.Get() == this) State().instance.Reset();
+    if (_sceneLoadingHandler && _sceneLoadingHandlerObject) {
+        _sceneLoadingHandler->LoadBeginEvent().Unsubscribe(_loadBeginSubscription);
+    }
+    _sceneLoadingHandler = nullptr;
 }
 
 void ObjectPool::OnSceneLoadBegin() {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneLoadingHandler.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -60,7 +61,8 @@ public:
     void OnDestroy() override;
 
     // Recycles the spawned objects of the templates in ReturnInPoolOnSceneLoading; the handler
-    // of a scene load's beginning.
+    // of a scene load's beginning, subscribed at the first frame when a scene-loading handler is
+    // bound and unsubscribed when the pool is destroyed.
     void OnSceneLoadBegin();
 
     static void CreateStartupPools();
@@ -104,6 +106,9 @@ public:
     static void DestroyAll(const PoolTemplate& prefab);
 
 private:
+    Engine::Ref<Engine::Object> _sceneLoadingHandlerObject;
+    Loading::ISceneLoadingHandler* _sceneLoadingHandler = nullptr;
+    Engine::SubscriptionId _loadBeginSubscription{};
     using ObjectKey = uint64_t;
     struct Spawned {
         Engine::Ref<Engine::SceneObject> object;

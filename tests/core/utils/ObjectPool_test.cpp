@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/CoreTestSupport.h"
+#include "core/ServiceLocator.h"
+#include "core/SceneLoadingHandler.h"
 #include "core/utils/ObjectPool.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -180,4 +182,21 @@ TEST_F(ObjectPoolTest, StartupPoolsAndSceneLoadReturn) {
     pool.OnSceneLoadBegin();
     EXPECT_EQ(ObjectPool::CountSpawned(Spark), 0);
     EXPECT_EQ(ObjectPool::CountPooled(Spark), 2);
+}
+
+TEST_F(ObjectPoolTest, AScenesLoadBeginReturnsObjectsUntilThePoolIsDestroyed) {
+    auto& handler = frames.Create("SceneLoading").AddComponent<Tintora::Loading::SceneLoadingHandler>();
+    Tintora::Core::ServiceLocator::Bind<Tintora::Loading::ISceneLoadingHandler>(&handler);
+    Engine::SceneObject& object = frames.Create("Pool");
+    auto& pool = object.AddComponent<ObjectPool>();
+    pool.ReturnInPoolOnSceneLoading = {Spark};
+    frames.Step();  // the pool's first frame subscribes it
+
+    ObjectPool::Spawn(Spark);
+    handler.LoadBeginEvent().Raise();
+    EXPECT_EQ(ObjectPool::CountSpawned(Spark), 0);
+
+    Engine::DestroyImmediate(object);
+    handler.LoadBeginEvent().Raise();  // nothing left listening
+    EXPECT_EQ(handler.LoadBeginEvent().Count(), 0u);
 }
