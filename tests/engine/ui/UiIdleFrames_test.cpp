@@ -12,9 +12,10 @@ namespace {
 
 constexpr int WarmUpFrames = 10;
 constexpr int IdleFrames = 200;
-// What an idle run may gain on the heap: allocator and driver bookkeeping that settles, far
-// below what keeping each frame's draws would add (this scene's draws come to megabytes).
-constexpr size_t HeapGrowthAllowance = 32 * 1024;
+// What an idle run may gain on the heap: allocator and driver bookkeeping that settles, plus the
+// one frame the driver may still hold in flight when the heap is read (a few hundred KB on a
+// busy machine); far below what keeping each frame's draws would add (about 50 MB here).
+constexpr size_t HeapGrowthAllowance = 1024 * 1024;
 
 class UiIdleFramesTest : public UiDrawTest {
 protected:
