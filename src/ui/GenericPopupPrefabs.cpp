@@ -38,9 +38,9 @@ constexpr Vector2 WideButton{440.0f, 132.0f};
 constexpr Vector2 HalfButton{360.0f, 132.0f};
 constexpr float HalfButtonOffset = 196.0f;
 
-constexpr Vector2 Top{0.5f, 1.0f};
-constexpr Vector2 Bottom{0.5f, 0.0f};
-constexpr Vector2 Centre{0.5f, 0.5f};
+using Anchors::Top;
+using Anchors::Bottom;
+using Anchors::Centre;
 
 template <class TPopup>
 struct Frame {
@@ -61,9 +61,7 @@ Frame<TPopup> MakeFrame(Engine::SceneObject& parent, std::string name, float pan
     auto& popup = root.AddComponent<TPopup>();
 
     Engine::SceneObject& panel = Build::Placed(root, "Panel", Centre, {0.0f, 0.0f}, {PanelWidth, panelHeight});
-    Engine::SceneObject& shadow = Build::Filling(panel, "Shadow", -ShadowOutset);
-    shadow.GetRectTransform().anchoredPosition.y = -ShadowDrop;
-    Build::Sprite(shadow, "panel_shadow", {Palette::Ink.r, Palette::Ink.g, Palette::Ink.b, ShadowAlpha});
+    Build::SoftShadow(panel, ShadowOutset, ShadowDrop, ShadowAlpha);
     // The panel takes presses, so a press on it does not reach the overlay below.
     Build::Sprite(Build::Filling(panel, "Background"), "panel_rounded", Palette::White, true);
     AttachPopupAnimation(animator, group, panel);

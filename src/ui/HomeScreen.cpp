@@ -23,9 +23,9 @@ namespace {
 using Engine::TextAnchor;
 using Engine::Vector2;
 
-constexpr Vector2 Top{0.5f, 1.0f};
-constexpr Vector2 Bottom{0.5f, 0.0f};
-constexpr Vector2 Centre{0.5f, 0.5f};
+using Anchors::Top;
+using Anchors::Bottom;
+using Anchors::Centre;
 constexpr float ShadowOutset = 40.0f;
 constexpr float ShadowDrop = 12.0f;
 constexpr float ShadowAlpha = 0.22f;
@@ -69,9 +69,7 @@ void AddHeader(Engine::SceneObject& body) {
 // about the gallery.
 void AddGalleryCard(Engine::SceneObject& body) {
     Engine::SceneObject& card = Build::Placed(body, "GalleryCard", Centre, {0.0f, -80.0f}, {880.0f, 460.0f});
-    Engine::SceneObject& shadow = Build::Filling(card, "Shadow", -ShadowOutset);
-    shadow.GetRectTransform().anchoredPosition.y = -ShadowDrop;
-    Build::Sprite(shadow, "panel_shadow", {Palette::Ink.r, Palette::Ink.g, Palette::Ink.b, ShadowAlpha});
+    Build::SoftShadow(card, ShadowOutset, ShadowDrop, ShadowAlpha);
     Build::Sprite(Build::Filling(card, "Background"), "panel_rounded", Palette::White);
 
     Engine::SceneObject& picture = Build::Placed(card, "Picture", {0.0f, 0.5f}, {60.0f, 0.0f}, {300.0f, 300.0f});

@@ -20,8 +20,8 @@ namespace {
 using Engine::TextAnchor;
 using Engine::Vector2;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Bottom{0.5f, 0.0f};
+using Anchors::Centre;
+using Anchors::Bottom;
 constexpr Vector2 BarSize{640.0f, 44.0f};
 constexpr float BarFillInset = 6.0f;
 constexpr float LoadingTextGap = 70.0f;

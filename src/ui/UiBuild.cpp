@@ -70,6 +70,12 @@ Engine::SceneObject& Placed(Engine::SceneObject& parent, std::string name, Engin
     return object;
 }
 
+Engine::UI::Image& SoftShadow(Engine::SceneObject& card, float outset, float drop, float alpha) {
+    Engine::SceneObject& shadow = Filling(card, "Shadow", -outset);
+    shadow.GetRectTransform().anchoredPosition.y = -drop;
+    return Sprite(shadow, "panel_shadow", {Palette::Ink.r, Palette::Ink.g, Palette::Ink.b, alpha});
+}
+
 Engine::SceneObject& Filling(Engine::SceneObject& parent, std::string name, float margin) {
     Engine::SceneObject& object = parent.CreateChild(std::move(name));
     Engine::RectTransform& rect = object.GetRectTransform();

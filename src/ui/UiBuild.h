@@ -31,6 +31,13 @@ inline constexpr Engine::Vector2 ReferenceResolution{1080.0f, 1920.0f};
 // The sprite atlas of the UI, as its sprites are bound by name.
 inline constexpr const char* UiAtlasName = "UiAtlas";
 
+// Anchor and pivot points of a rect: the middle of its top edge, of its bottom edge, its centre.
+namespace Anchors {
+inline constexpr Engine::Vector2 Top{0.5f, 1.0f};
+inline constexpr Engine::Vector2 Bottom{0.5f, 0.0f};
+inline constexpr Engine::Vector2 Centre{0.5f, 0.5f};
+}  // namespace Anchors
+
 namespace Palette {
 constexpr Engine::Color Hex(uint32_t rgb, float alpha = 1.0f) {
     return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
@@ -74,6 +81,10 @@ Engine::SceneObject& Placed(Engine::SceneObject& parent, std::string name, Engin
                             Engine::Vector2 position, Engine::Vector2 size);
 // A child that fills its parent, inset by margin on every side (negative: outset).
 Engine::SceneObject& Filling(Engine::SceneObject& parent, std::string name, float margin = 0.0f);
+
+// The soft shadow under a card or panel: a child spreading `outset` beyond it on every side,
+// dropped `drop` below it, in ink at the given alpha. Build it before the card's background.
+Engine::UI::Image& SoftShadow(Engine::SceneObject& card, float outset, float drop, float alpha);
 
 // An image of the sprite (empty name: a plain rectangle), sliced when the sprite has a border.
 Engine::UI::Image& Sprite(Engine::SceneObject& object, std::string_view spriteName, Engine::Color color,
