@@ -66,8 +66,9 @@ void SchedulerInstance::AddToUpdate(IUpdate* listener) { _updateListeners.push_b
 
 void SchedulerInstance::RemoveFromUpdate(IUpdate* listener) {
     const auto found = std::find(_updateListeners.begin(), _updateListeners.end(), listener);
+    // Only emptied here: the per-frame pass removes empty entries, so a removal during that pass
+    // never moves a listener it has yet to call (or has called already) to another index.
     if (found != _updateListeners.end()) *found = nullptr;
-    std::erase(_updateListeners, nullptr);
 }
 
 void SchedulerInstance::AddDelayCall(DelayCallData data) { _delayCalls.push_back(std::move(data)); }
@@ -98,13 +99,12 @@ void SchedulerInstance::RunDelayCalls() {
         if (callback) callback();
     }
     std::erase_if(_delayCalls, [](const DelayCallData& call) { return call._isInvoked; });
-    if (_delayCalls.empty()) _delayCalls.shrink_to_fit();
 }
 
 void SchedulerInstance::TickTimers() {
     const Engine::Time& time = FrameTime();
     for (std::size_t i = _timers.size(); i-- > 0;) {
-        if (i >= _timers.size() || !_timers[i]) continue;
+        if (!_timers[i]) continue;  // the table only grows, so i stays in it
         const std::shared_ptr<Timer> timer = _timers[i];
         timer->Tick(timer->UseUnscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime());
         if (timer->IsDisposed() && _timers[i] == timer) _timers[i] = nullptr;

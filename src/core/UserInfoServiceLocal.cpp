@@ -36,7 +36,6 @@ void UserInfoServiceLocal::Load() {
         _saveVO.SessionCount += 1;
     }
 
-    _previousLaunchDate = now;
     TryFixSavedDate(now);
     _previousLaunchDate = ReadSavedDateOrNow(_saveVO.PreviousLaunchDate.value_or(""), now).date;
     // Only the day of the year counts, not the year.

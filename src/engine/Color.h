@@ -43,7 +43,10 @@ struct Color {
         return {toByte(r), toByte(g), toByte(b), toByte(a)};
     }
     static constexpr Color Lerp(Color from, Color to, float t) {
-        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+        return LerpUnclamped(from, to, t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t));
+    }
+    // t outside [0, 1] extrapolates.
+    static constexpr Color LerpUnclamped(Color from, Color to, float t) {
         return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
                 from.a + (to.a - from.a) * t};
     }

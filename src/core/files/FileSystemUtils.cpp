@@ -37,14 +37,13 @@ bool IsQuietFailure(const std::error_code& error) {
 }
 
 // The files under the folder that match the pattern, in the order the file system lists them.
-std::vector<std::string> ListMatching(const std::filesystem::path& folder, std::string_view pattern,
-                                      std::error_code& error) {
-    std::vector<std::string> found;
+// Every regular file below the folder, in file-system order.
+std::vector<std::filesystem::path> ListRegularFiles(const std::filesystem::path& folder, std::error_code& error) {
+    std::vector<std::filesystem::path> found;
     std::filesystem::recursive_directory_iterator it(folder, error);
     for (; !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-        if (FileSystemUtils::MatchesPattern(it->path().filename().string(), pattern)) found.push_back(it->path().string());
+        if (it->is_regular_file(typeError)) found.push_back(it->path());
     }
     return found;
 }
@@ -93,22 +92,26 @@ std::optional<std::vector<std::string>> FileSystemUtils::GetFilesListRecursive(
     const std::vector<std::string> patterns = SearchPatterns(extensionsToInclude);
     PrefixExclusions(extensionsToExclude);
     std::vector<std::string> result;
+    if (patterns.empty()) return result;
+    // One walk of the tree; each pattern then picks its files from it, in file-system order.
+    std::error_code error;
+    const std::vector<std::filesystem::path> files = ListRegularFiles(directory, error);
+    if (error) {
+        const std::string message = std::string(LogPrefix) + "GetFilesListRecursive " + directory + ": " + error.message();
+        if (IsQuietFailure(error)) {
+            Engine::Log::Info(message);
+        } else {
+            Engine::Log::Error(message);
+        }
+        return std::nullopt;
+    }
     std::unordered_set<std::string> listed;
     for (const std::string& pattern : patterns) {
-        std::error_code error;
-        const std::vector<std::string> matching = ListMatching(directory, pattern, error);
-        if (error) {
-            const std::string message = std::string(LogPrefix) + "GetFilesListRecursive " + directory + ": " + error.message();
-            if (IsQuietFailure(error)) {
-                Engine::Log::Info(message);
-            } else {
-                Engine::Log::Error(message);
-            }
-            return std::nullopt;
-        }
-        for (const std::string& file : matching) {
+        for (const std::filesystem::path& path : files) {
+            if (!MatchesPattern(path.filename().string(), pattern)) continue;
+            std::string file = path.string();
             if (IsExcluded(file, extensionsToExclude)) continue;
-            if (listed.insert(file).second) result.push_back(file);
+            if (listed.insert(file).second) result.push_back(std::move(file));
         }
     }
     return result;

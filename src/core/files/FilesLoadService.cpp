@@ -316,9 +316,9 @@ bool FilesLoadService::CachingApplies(std::string_view url) const {
 
 Engine::WebRequest FilesLoadService::MakeRequest(std::string url) const {
     Engine::WebRequest request = Engine::WebRequest::Get(std::move(url));
+    // 0 or less keeps the web client's own limit.
     const int64_t limit = Config().MaxDownloadBytes;
-    request.options.maxBodyBytes =
-        limit > 0 ? static_cast<size_t>(limit) : static_cast<size_t>(WebFilesLoaderConfig::DefaultMaxDownloadBytes);
+    if (limit > 0) request.options.maxBodyBytes = static_cast<size_t>(limit);
     return request;
 }
 

@@ -119,7 +119,7 @@ std::vector<Color32> ImageUtils::Rescale(std::span<const Color> pixels, int widt
 }
 
 Color ImageUtils::ColorLerpUnclamped(Color c1, Color c2, float t) {
-    return {c1.r + (c2.r - c1.r) * t, c1.g + (c2.g - c1.g) * t, c1.b + (c2.b - c1.b) * t, c1.a + (c2.a - c1.a) * t};
+    return Color::LerpUnclamped(c1, c2, t);
 }
 
 Color32 ImageUtils::ToColor32HalfToEven(Color color) {

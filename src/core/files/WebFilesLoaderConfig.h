@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ServiceConfig.h"
+#include "engine/WebRequest.h"
 
 namespace Tintora::Core::Files {
 
@@ -21,7 +22,7 @@ struct AssetsCacheGroupConfig {
 };
 
 struct WebFilesLoaderConfig : ServiceConfig {
-    static constexpr int64_t DefaultMaxDownloadBytes = 64 * 1024 * 1024;
+    static constexpr int64_t DefaultMaxDownloadBytes = Engine::WebRequestOptions::DefaultMaxBodyBytes;
 
     // Prefix of every CDN address: the CDN URL is this followed directly by the address.
     std::string cdnUrlPath;

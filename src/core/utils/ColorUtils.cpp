@@ -68,10 +68,7 @@ Engine::Color GetRandomColor(Engine::Color start, Engine::Color end) {
 Engine::Color GetRandomColor() { return GetRandomColor(Engine::Color::Black(), Engine::Color::White()); }
 
 Engine::Color ColorLerp(Engine::Color _startColor, Engine::Color _endColor, float _value) {
-    return {_startColor.r + (_endColor.r - _startColor.r) * _value,
-            _startColor.g + (_endColor.g - _startColor.g) * _value,
-            _startColor.b + (_endColor.b - _startColor.b) * _value,
-            _startColor.a + (_endColor.a - _startColor.a) * _value};
+    return Engine::Color::LerpUnclamped(_startColor, _endColor, _value);
 }
 
 }  // namespace Tintora::Core::Utils

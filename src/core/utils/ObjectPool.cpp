@@ -1,6 +1,7 @@
 #include "core/utils/ObjectPool.h"
 
 #include "core/ServiceLocator.h"
+#include "core/utils/SceneObjectExtension.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -158,11 +159,7 @@ Engine::SceneObject* ObjectPool::NewObject(const PoolTemplate& prefab, Engine::S
     Engine::SceneObject* obj = Engine::Loop::Current()->PrefabRegistry().Instantiate(prefab, parent).Get();
     if (!obj) return nullptr;
     Engine::SetWorldPosition(*obj, position);
-    float parentRotation = 0.0f;
-    for (const Engine::SceneObject* above = obj->Parent(); above; above = above->Parent()) {
-        parentRotation += above->GetTransform().rotationZ;
-    }
-    obj->GetTransform().rotationZ = rotationZ - parentRotation;
+    obj->GetTransform().rotationZ = rotationZ - (obj->Parent() ? WorldRotationZ(*obj->Parent()) : 0.0f);
     _spawnedObjects[KeyOf(*obj)] = {obj, prefab};
     return obj;
 }
@@ -205,18 +202,14 @@ void ObjectPool::RecycleAll(const PoolTemplate& prefab) { instance().RecycleAllH
 void ObjectPool::RecycleAll() { instance().RecycleAllHere(nullptr); }
 
 void ObjectPool::RecycleAllHere(const PoolTemplate* prefab) {
-    _tempList.clear();
-    CollectSpawned(prefab, _tempList);
+    ObjectList recycling;
+    CollectSpawned(prefab, recycling);
     // Entries of objects destroyed elsewhere go too.
     std::erase_if(_spawnedObjects, [](const auto& entry) { return !entry.second.object; });
-    ObjectList recycling;
-    recycling.swap(_tempList);
     for (Engine::SceneObject* obj : recycling) {
         const auto spawned = _spawnedObjects.find(KeyOf(*obj));
         if (spawned != _spawnedObjects.end()) RecycleInto(*obj, PoolTemplate(spawned->second.prefab));
     }
-    recycling.clear();
-    _tempList.swap(recycling);
 }
 
 void ObjectPool::DestroyAndForget(Engine::SceneObject& obj) {

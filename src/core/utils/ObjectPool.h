@@ -133,7 +133,6 @@ private:
 
     std::map<PoolTemplate, std::deque<Engine::Ref<Engine::SceneObject>>> _pooledObjects;
     std::map<ObjectKey, Spawned> _spawnedObjects;
-    ObjectList _tempList;
     bool _startupPoolsCreated = false;
 };
 

@@ -1,5 +1,6 @@
 #include "core/utils/UniqueRandomRange.h"
 
+#include <numeric>
 #include <string>
 
 #include "engine/Log.h"
@@ -13,18 +14,14 @@ UniqueRandomRange::UniqueRandomRange(int32_t min, int32_t max) : MIN(min), MAX(m
                              Engine::NumberText::FromInt64(max) + "; it gives " + Engine::NumberText::FromInt64(min));
         return;
     }
-    _counters.resize(static_cast<size_t>(max));
-    _takenIndexes.reserve(static_cast<size_t>(max));
+    _takenIndexes.reserve(Count());
     Reset();
 }
 
 void UniqueRandomRange::Reset() {
     // Emptied first: a reset in the middle of a cycle must not list a number twice.
-    _takenIndexes.clear();
-    for (size_t i = 0; i < _counters.size(); ++i) {
-        _takenIndexes.push_back(static_cast<int>(i));
-        _counters[i] = static_cast<int32_t>(static_cast<int64_t>(MIN) + static_cast<int64_t>(i));
-    }
+    _takenIndexes.resize(Count());
+    std::iota(_takenIndexes.begin(), _takenIndexes.end(), 0);
 }
 
 int UniqueRandomRange::TakeRandomIndex() {
@@ -35,13 +32,13 @@ int UniqueRandomRange::TakeRandomIndex() {
 }
 
 int32_t UniqueRandomRange::GetUniqueRandom() {
-    if (_counters.empty()) return MIN;
+    if (Count() == 0) return MIN;
     if (_takenIndexes.empty()) Reset();
     int index = TakeRandomIndex();
     // The first draw stays out of this cycle when it repeats the last number.
     if (!_takenIndexes.empty() && index == _lastIndex) index = TakeRandomIndex();
     _lastIndex = index;
-    return _counters[static_cast<size_t>(index)];
+    return static_cast<int32_t>(static_cast<int64_t>(MIN) + index);
 }
 
 }  // namespace Tintora::Core::Utils

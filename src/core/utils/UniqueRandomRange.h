@@ -4,6 +4,7 @@
 // row while the range holds two or more. A range of one gives MIN every time; a count below 1 is
 // no range at all: it is logged once at creation and GetUniqueRandom gives MIN.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,11 +27,12 @@ public:
 
 private:
     int TakeRandomIndex();
+    // How many numbers the range holds; 0 for a count below 1.
+    size_t Count() const { return MAX < 1 ? 0 : static_cast<size_t>(MAX); }
 
-    std::vector<int32_t> _counters;
     int32_t MIN;
     int32_t MAX;
-    // Indexes into _counters still to be drawn this cycle.
+    // Offsets from MIN still to be drawn this cycle.
     std::vector<int> _takenIndexes;
     int _lastIndex = -1;
     Engine::Random _random;
