@@ -36,6 +36,8 @@ public:
     virtual const std::vector<std::string>* GetLocalisedFontsTable() const = 0;
 };
 
+// Replaces every occurrence of the placeholder in the text by the value.
+void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value);
 // The parameter placeholder of translated texts: "{[NAME]}".
 std::string LocalisationParameterPlaceholder(std::string_view name);
 // The text with each named parameter's placeholder replaced by its value.

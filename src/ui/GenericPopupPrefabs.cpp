@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/GenericPopups.h"
+#include "ui/LoadingViews.h"
 #include "ui/LocalizedText.h"
 #include "ui/PopupAnimation.h"
 #include "ui/PopupButtons.h"
@@ -143,13 +144,8 @@ Engine::SceneObject& BuildProgress(Engine::SceneObject& parent) {
     PopupProgress& popup = frame.popup;
     Engine::SceneObject& message = Build::Placed(frame.panel, "Message", Top, {0.0f, -60.0f}, {ContentWidth, 110.0f});
     popup._messageText = &Build::Label(message, "", BodySize, Palette::Ink, TextAnchor::MiddleCenter, true);
-    Engine::SceneObject& bar = Build::Placed(frame.panel, "Bar", Top, {0.0f, -210.0f}, {720.0f, 44.0f});
-    Build::Sprite(bar, "progress_bar_bg", Palette::Groove);
-    auto& fill = Build::Sprite(Build::Filling(bar, "Fill"), "progress_bar_fill", Palette::Success);
-    fill.SetFillMethod(Engine::UI::FillMethod::Horizontal);
-    fill.SetFillOrigin(Engine::UI::FillOrigin::Left);
-    fill.SetFillAmount(0.0f);
-    popup._progressImage = &fill;
+    popup._progressImage = &BuildProgressBar(frame.panel, "Bar", Top, {0.0f, -210.0f}, {720.0f, 44.0f},
+                                             Palette::Groove, Palette::Success, 0.0f);
     Engine::SceneObject& percent = Build::Placed(frame.panel, "Percent", Top, {0.0f, -290.0f}, {ContentWidth, 70.0f});
     popup._progressText = &Build::Label(percent, "0.00%", 46, Palette::InkSoft, TextAnchor::MiddleCenter, true);
     return frame.root;

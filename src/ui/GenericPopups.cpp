@@ -105,7 +105,7 @@ void PopupError::Init(const std::string& error, const std::any& obj) {
     Engine::UI::Image* swatch = _colorImage.Get();
     if (!swatch) return;
     if (const auto* color = std::any_cast<Engine::Color32>(&obj)) {
-        swatch->SetColor({color->r / 255.0f, color->g / 255.0f, color->b / 255.0f, color->a / 255.0f});
+        swatch->SetColor(Engine::Color::FromColor32(*color));
         swatch->GameObject().SetActive(true);
     } else {
         swatch->GameObject().SetActive(false);

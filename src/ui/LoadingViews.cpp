@@ -74,8 +74,10 @@ Engine::SceneObject& BuildSplashScreen(Engine::SceneObject& parent) {
 
 }  // namespace
 
+void SlicedFillWidth::Awake() { _image = Engine::Ref<Engine::UI::Image>(GetComponent<Engine::UI::Image>()); }
+
 void SlicedFillWidth::LateUpdate() {
-    const auto* image = GetComponent<Engine::UI::Image>();
+    const Engine::UI::Image* image = _image.Get();
     if (!image || image->FillAmount() == _shownFill) return;
     _shownFill = image->FillAmount();
     Engine::RectTransform& rect = GameObject().GetRectTransform();
@@ -83,15 +85,23 @@ void SlicedFillWidth::LateUpdate() {
     rect.anchorMax.x = _shownFill;
 }
 
-Engine::UI::Image& BuildLoadingBar(Engine::SceneObject& parent, float bottom) {
-    Engine::SceneObject& bar = Build::Placed(parent, "LoadingBar", Bottom, {0.0f, bottom}, BarSize);
-    Build::Sprite(bar, "progress_bar_bg", {1.0f, 1.0f, 1.0f, GrooveAlpha});
-    Engine::SceneObject& fillObject = Build::Filling(bar, "Fill", BarFillInset);
-    Engine::UI::Image& fill = Build::Sprite(fillObject, "progress_bar_fill", Palette::Coral);
+Engine::UI::Image& BuildProgressBar(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
+                                    Engine::Vector2 position, Engine::Vector2 size, Engine::Color grooveColor,
+                                    Engine::Color fillColor, float inset) {
+    Engine::SceneObject& bar = Build::Placed(parent, std::move(name), anchor, position, size);
+    Build::Sprite(bar, "progress_bar_bg", grooveColor);
+    Engine::SceneObject& fillObject = Build::Filling(bar, "Fill", inset);
+    Engine::UI::Image& fill = Build::Sprite(fillObject, "progress_bar_fill", fillColor);
     fill.SetFillMethod(Engine::UI::FillMethod::Horizontal);
     fill.SetFillOrigin(Engine::UI::FillOrigin::Left);
     fill.SetFillAmount(0.0f);
     fillObject.AddComponent<SlicedFillWidth>();
+    return fill;
+}
+
+Engine::UI::Image& BuildLoadingBar(Engine::SceneObject& parent, float bottom) {
+    Engine::UI::Image& fill = BuildProgressBar(parent, "LoadingBar", Bottom, {0.0f, bottom}, BarSize,
+                                               {1.0f, 1.0f, 1.0f, GrooveAlpha}, Palette::Coral, BarFillInset);
     Engine::SceneObject& text = Build::Placed(parent, "LoadingText", Bottom, {0.0f, bottom + LoadingTextGap},
                                               {BarSize.x, 60.0f});
     Build::Label(text, "Loading…", 40, Palette::VioletMist);

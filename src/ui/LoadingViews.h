@@ -3,8 +3,14 @@
 // the whole screen, with a bar that follows the start-up loader) and the overlay of scene
 // switches (a bar that follows the scene load). Both draw above the screens and the popups.
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/ui/Image.h"
 
 namespace Engine {
 class Animator;
@@ -34,11 +40,19 @@ inline constexpr double SplashHideFadeSeconds = 0.4;
 // rounded bar grows with its ends kept round. Anchored at its parent's left edge.
 class SlicedFillWidth : public Engine::Component {
 public:
+    void Awake() override;
     void LateUpdate() override;
 
 private:
+    Engine::Ref<Engine::UI::Image> _image;
     float _shownFill = -1.0f;
 };
+
+// A rounded progress bar under parent: the groove sprite, and a fill inset by `inset` that grows
+// from the left with the fill amount (starting at 0); returns the fill image.
+Engine::UI::Image& BuildProgressBar(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
+                                    Engine::Vector2 position, Engine::Vector2 size, Engine::Color grooveColor,
+                                    Engine::Color fillColor, float inset);
 
 // The splash overlay's animation: "Hidden" -Show-> "Show" -> "Shown" -Hide-> "Hide" -> "Hidden";
 // ShowInstantly goes straight to "Shown". The overlay is made in "Shown": it stands in for the

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "ui/LocalizedTextParams.h"
+#include "engine/text/Utf8.h"
 #include "ui/UniversalText.h"
 
 namespace Tintora::UI {
@@ -23,31 +24,10 @@ char32_t UpperLetter(char32_t c) {
     return c;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else {
-        // Only two-byte letters change, so every changed letter stays two bytes long.
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::string ToUpperText(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            AppendUtf8(out, UpperLetter(lead));
-        } else if ((lead & 0xE0) == 0xC0 && i + 1 < text.size()) {
-            const char32_t c = (static_cast<char32_t>(lead & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
-            AppendUtf8(out, UpperLetter(c));
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
+    for (size_t i = 0; i < text.size();) Engine::AppendUtf8(UpperLetter(Engine::DecodeUtf8At(text, i)), out);
     return out;
 }
 }  // namespace
