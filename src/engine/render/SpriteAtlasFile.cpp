@@ -34,9 +34,7 @@ std::shared_ptr<Texture2D> LoadPage(const std::filesystem::path& folder, const A
         error = "page " + page.file + " is not a PNG image";
         return nullptr;
     }
-    texture->SetFilter(TextureFilter::Bilinear);
-    texture->Apply();
-    return texture;
+    return texture;  // LoadImage has uploaded it, with the default bilinear filter
 }
 
 std::shared_ptr<Sprite> MakeSprite(const std::string& name, const AtlasSprite& entry, std::shared_ptr<Texture2D> page) {

@@ -143,13 +143,6 @@ OperationResult ColoringContentPackager::WritePreview(const std::string& folder)
     if (!_preview.IsCreated() || !_previewMaterialInstance) {
         return OperationResult::Failure(std::string(LogPrefix) + "the preview scene is missing: Init was not called");
     }
-    _previewMaterialInstance->SetTexture(ColoringConstants::SegmentTex, _segmentsTexture);
-    if (_sourceDetailsTexture) {
-        _previewMaterialInstance->SetTexture(ColoringConstants::DetailsTex, _sourceDetailsTexture);
-        _previewMaterialInstance->SetInt(ColoringConstants::DetailsTexEnabled, 1);
-    } else {
-        _previewMaterialInstance->SetInt(ColoringConstants::DetailsTexEnabled, 0);
-    }
     const Engine::Image* details = _sourceDetailsTexture ? &_sourceDetailsTexture->Pixels() : nullptr;
     const Engine::Image& keys = _segmentsTexture->Pixels();
     auto picture = std::make_shared<Engine::Texture2D>(keys.Width(), keys.Height(), Engine::PixelFormat::RGB24, false,

@@ -18,10 +18,6 @@ inline constexpr Engine::Color32 ColorOutlineSource{0, 0, 0, 255};
 inline constexpr Engine::Color32 ColorOutlineMap{0, 0, 255, 255};
 // The smallest segment area a finger can tap.
 inline constexpr int SegmentAreaMinPossible = 100;
-// Picture material properties.
-inline constexpr std::string_view SegmentTex = "_SegmentsTex";
-inline constexpr std::string_view DetailsTex = "_DetailsTex";
-inline constexpr std::string_view DetailsTexEnabled = "_DetailsTexEnabled";
 }  // namespace ColoringConstants
 
 // Palette positions a key's red can name (1 .. 253), and segments one colour can hold (green 0 .. 253).
