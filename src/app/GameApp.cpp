@@ -115,6 +115,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Core::RegisterSaveStoragePrefabs(loop.PrefabRegistry());
     UI::RegisterSplashScreenPrefab(loop.PrefabRegistry());
     UI::RegisterGenericPopupPrefabs(loop.PrefabRegistry());
+    UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());
     UI::RegisterHomeScreenPrefab(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir});
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);

@@ -9,6 +9,7 @@
 #include "core/UserInfoServiceLocal.h"
 #include "core/files/FilesLoadService.h"
 #include "core/LoaderWait.h"
+#include "core/NetworkManager.h"
 #include "core/ProjectEntryPoint.h"
 #include "core/SceneLoadingHandler.h"
 #include "core/ScreenUtility.h"
@@ -19,6 +20,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "ui/HomeScreen.h"
+#include "ui/InternetConnection.h"
 #include "ui/LoadingViews.h"
 #include "ui/PopupsLayer.h"
 #include "ui/ScreenButtons.h"
@@ -97,6 +99,7 @@ constexpr LoaderChild LoaderChildren[] = {
     Wait("LoaderWait", SplashWaitLimitSeconds),
     ServicesObject<Core::RemoteConfigManagerFirebase>("RemoteConfigManagerFirebase"),
     Wait("LoaderWait"),
+    ServicesObject<Core::NetworkManager>("NetworkManager"),
     ServicesObject<Core::Files::FilesLoadService>("FilesLoadService"),
     ServicesObject<Core::SaveService>("SaveService"),
     ServicesObject<Core::UserInfoServiceLocal>("UserInfoServiceLocal"),
@@ -146,10 +149,13 @@ void BuildStartupScene(Engine::Scene& scene, const GameScenesSettings& settings)
 
 // ---- The main scene ----
 
-// The main scene opens on the home screen.
+// The main scene opens on the home screen and, while the device has no network, shows the
+// connection-problem popup every few minutes.
 void BuildMainScene(Engine::Scene& scene) {
     AddMainCamera(scene, UI::Palette::Cream);
-    scene.CreateObject("MainScene").AddComponent<UI::ShowScreenOnStart>()._startScreen = UI::HomeScreenId;
+    Engine::SceneObject& main = scene.CreateObject("MainScene");
+    main.AddComponent<UI::ShowScreenOnStart>()._startScreen = UI::HomeScreenId;
+    main.AddComponent<UI::InternetConnection>();
 }
 
 }  // namespace

@@ -2,40 +2,33 @@
 
 #include "core/IAnalyticsManager.h"
 #include "core/ServiceLocator.h"
+#include "core/platform/NetworkStatus.h"
 #include "engine/Log.h"
 
 namespace Tintora::Core {
+namespace {
+
+bool IsNetworkReachable() { return Platform::CurrentNetworkStatus().IsNetworkAvailable(); }
+
+}  // namespace
 
 void NetworkManager::Load() {
     Engine::Log::Info("NetworkManager: Load", this);
-    if (!_blockLoadingWithoutInternet) {
+    if (!_blockLoadingWithoutInternet || IsNetworkReachable()) {
         ServiceLoadingComplete();
-        _reachability.Probe();
         return;
     }
+    NoNetworkOnCheck.Invoke();
     StartRoutine(WaitForNetwork());
 }
 
 Engine::Routine NetworkManager::WaitForNetwork() {
-    bool reported = false;
-    while (true) {
-        _reachability.Probe();
-        auto answered = [this] { return !_reachability.IsProbing(); };
-        co_await Engine::WaitUntil(answered);
-        if (_reachability.IsReachable()) break;
-        if (!reported) {
-            reported = true;
-            NoNetworkOnCheck.Invoke();
-        }
-        co_await Engine::WaitForRealSeconds{BlockedLoadRetrySeconds};
-    }
+    while (!IsNetworkReachable()) co_await Engine::WaitForRealSeconds{BlockedLoadRetrySeconds};
     ServiceLoadingComplete();
 }
 
 bool NetworkManager::CheckNetworkConnection(bool noNetworkActions) {
-    const bool reachable = _reachability.IsReachable();
-    _reachability.Probe();
-    if (reachable) {
+    if (IsNetworkReachable()) {
         if (_connectionLost) {
             _connectionLost = false;
             if (auto* analytics = ServiceLocator::Get<Analytics::IAnalyticsManager>()) {
@@ -50,9 +43,6 @@ bool NetworkManager::CheckNetworkConnection(bool noNetworkActions) {
     return false;
 }
 
-void NetworkManager::OnDestroy() {
-    _reachability.Abort();
-    NoNetworkOnCheck.RemoveAllListeners();
-}
+void NetworkManager::OnDestroy() { NoNetworkOnCheck.RemoveAllListeners(); }
 
 }  // namespace Tintora::Core

@@ -1,14 +1,12 @@
 #pragma once
 // NetworkManager: the start-up service that answers whether a network is reachable and reports
 // a regained connection to analytics ("tn_network_reconnect", once per loss, at the first check
-// that finds a network again). Checks answer at once from the last probe's report and start a
-// fresh probe, so the next answer is current.
+// that finds a network again). Each check reads the platform's network report as it is then.
 //
-// With _blockLoadingWithoutInternet the load step waits for a network: it probes, and while no
-// network answers raises NoNetworkOnCheck once and probes again every second of real time.
+// With _blockLoadingWithoutInternet the load step waits for a network: while the report says
+// there is none, it raises NoNetworkOnCheck once and looks again every second of real time.
 
 #include "core/INetworkManager.h"
-#include "core/NetworkReachability.h"
 #include "core/Service.h"
 #include "engine/Routine.h"
 #include "engine/ui/UiEvent.h"
@@ -31,12 +29,10 @@ public:
     void OnDestroy() override;
 
     bool ConnectionLost() const { return _connectionLost; }
-    NetworkReachability& Reachability() { return _reachability; }
 
 private:
     Engine::Routine WaitForNetwork();
 
-    NetworkReachability _reachability;
     bool _connectionLost = false;
 };
 

@@ -1,19 +1,6 @@
 #include "core/SystemSettings.h"
 
 namespace Tintora::Core {
-namespace {
-
-struct SystemSettingsState {
-    DesktopSystemSettings desktop;
-    ISystemSettings* current = &desktop;
-};
-
-SystemSettingsState& SettingsState() {
-    static SystemSettingsState state;
-    return state;
-}
-
-}  // namespace
 
 DesktopSystemSettings::DesktopSystemSettings() { SetInt(AutoRotationSetting, AutoRotationOn); }
 
@@ -28,12 +15,6 @@ void DesktopSystemSettings::SetInt(std::string_view name, int value) { _values.i
 
 void DesktopSystemSettings::FailReads(std::string error) { _failure = std::move(error); }
 
-ISystemSettings& CurrentSystemSettings() { return *SettingsState().current; }
-
-ScopedSystemSettings::ScopedSystemSettings(ISystemSettings& settings) : _previous(SettingsState().current) {
-    SettingsState().current = &settings;
-}
-
-ScopedSystemSettings::~ScopedSystemSettings() { SettingsState().current = _previous; }
+ISystemSettings*& SystemSettingsSlot() { return Engine::DefaultedSlot<ISystemSettings, DesktopSystemSettings>(); }
 
 }  // namespace Tintora::Core

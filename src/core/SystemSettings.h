@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ScopedReplacement.h"
+
 namespace Tintora::Core {
 
 struct SystemSettingRead {
@@ -42,17 +44,8 @@ private:
 };
 
 // The reader in use: the process's desktop stand-in unless a ScopedSystemSettings is alive.
-ISystemSettings& CurrentSystemSettings();
-
-class ScopedSystemSettings final {
-public:
-    explicit ScopedSystemSettings(ISystemSettings& settings);
-    ~ScopedSystemSettings();
-    ScopedSystemSettings(const ScopedSystemSettings&) = delete;
-    ScopedSystemSettings& operator=(const ScopedSystemSettings&) = delete;
-
-private:
-    ISystemSettings* _previous;
-};
+ISystemSettings*& SystemSettingsSlot();
+inline ISystemSettings& CurrentSystemSettings() { return *SystemSettingsSlot(); }
+using ScopedSystemSettings = Engine::ScopedReplacement<ISystemSettings, &SystemSettingsSlot>;
 
 }  // namespace Tintora::Core

@@ -5,19 +5,6 @@
 #include <ctime>
 
 namespace Engine {
-namespace {
-
-struct ClockState {
-    SystemClock system;
-    IClock* current = &system;
-};
-
-ClockState& ClockStateData() {
-    static ClockState state;
-    return state;
-}
-
-}  // namespace
 
 double SystemClock::MonotonicSeconds() const {
     using namespace std::chrono;
@@ -43,13 +30,7 @@ void SteppedClock::AdvanceSeconds(double seconds) {
     _utcTicks += static_cast<int64_t>(std::llround(seconds * static_cast<double>(TicksPerSecond)));
 }
 
-IClock& CurrentClock() { return *ClockStateData().current; }
-
-ScopedCurrentClock::ScopedCurrentClock(IClock& clock) : _previous(ClockStateData().current) {
-    ClockStateData().current = &clock;
-}
-
-ScopedCurrentClock::~ScopedCurrentClock() { ClockStateData().current = _previous; }
+IClock*& ClockSlot() { return DefaultedSlot<IClock, SystemClock>(); }
 
 Stopwatch::Stopwatch() : _clock(&CurrentClock()) {}
 Stopwatch::Stopwatch(const IClock& clock) : _clock(&clock) {}

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/ScopedReplacement.h"
+
 namespace Engine {
 
 inline constexpr int64_t TicksPerSecond = 10'000'000;
@@ -53,18 +55,9 @@ private:
 
 // The clock that dates and stopwatches read when they are given none. The system clock unless
 // a test installs another with ScopedCurrentClock.
-IClock& CurrentClock();
-
-class ScopedCurrentClock final {
-public:
-    explicit ScopedCurrentClock(IClock& clock);
-    ~ScopedCurrentClock();
-    ScopedCurrentClock(const ScopedCurrentClock&) = delete;
-    ScopedCurrentClock& operator=(const ScopedCurrentClock&) = delete;
-
-private:
-    IClock* _previous;
-};
+IClock*& ClockSlot();
+inline IClock& CurrentClock() { return *ClockSlot(); }
+using ScopedCurrentClock = ScopedReplacement<IClock, &ClockSlot>;
 
 // Measures elapsed wall time in milliseconds on a clock (the current clock by default).
 class Stopwatch final {

@@ -2,6 +2,7 @@
 
 #include "core/ConstantsConvert.h"
 #include "core/ServiceLocator.h"
+#include "core/platform/NetworkStatus.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "ui/IPopupsManager.h"
@@ -17,12 +18,10 @@ void InternetConnection::Update() {
     _currentTime += static_cast<float>(OwnerLoop().FrameTime().DeltaTime());
     if (static_cast<int>(_currentTime) < MinutBeforeRequest * SecondsPerMinute) return;
     _currentTime = 0.0f;
-    // The answer comes on a later frame; the probe dies with this component, and with it the call.
-    _reachability.Probe([this](bool reachable) { OnProbeAnswered(reachable); });
+    if (!Core::Platform::CurrentNetworkStatus().IsNetworkAvailable()) ShowConnectionProblem();
 }
 
-void InternetConnection::OnProbeAnswered(bool reachable) {
-    if (reachable) return;
+void InternetConnection::ShowConnectionProblem() {
     Engine::Log::Info("Internet : " + EnumToString(POPUP::ConnectionProblem), this);
     if (!_popupsManagerObject) return;
     _popupsManager->ShowPopupAsync(POPUP::ConnectionProblem, PopupShow::STACK).Forget();

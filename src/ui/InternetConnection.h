@@ -1,10 +1,9 @@
 #pragma once
 // InternetConnection: while its object is active it asks every MinutBeforeRequest minutes of
-// game time whether a network is reachable, and while there is none shows the
+// game time whether the platform reports a network, and while there is none shows the
 // connection-problem popup (stacked). Its timer follows game time, so it stands still while
 // popups stop the game.
 
-#include "core/NetworkReachability.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -21,17 +20,14 @@ public:
     // From the locator (its warning when absent); without it nothing is shown.
     void Start() override;
     void Update() override;
-    void OnDestroy() override { _reachability.Abort(); }
 
-    Core::NetworkReachability& Reachability() { return _reachability; }
     float CurrentTime() const { return _currentTime; }
 
 private:
-    void OnProbeAnswered(bool reachable);
+    void ShowConnectionProblem();
 
     Engine::Ref<Engine::Object> _popupsManagerObject;
     IPopupsManager* _popupsManager = nullptr;
-    Core::NetworkReachability _reachability;
     float _currentTime = 0.0f;
 };
 

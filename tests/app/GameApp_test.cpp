@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "support/GlDrivers.h"
+#include "support/ScriptedNetworkStatus.h"
 #include "support/TestPaths.h"
 #include "ui/GenericPopups.h"
 #include "ui/IPopupsManager.h"
@@ -172,6 +173,7 @@ public:
         float splashBar = -1.0f;
         std::string screen;        // the current screen, once it is showing
         std::string popupTitle;    // the current message popup's title
+        bool connectionProblem = false;  // the no-network popup is showing
     };
 
     int Run(AppOptions options) {
@@ -187,10 +189,16 @@ public:
         _pressFrame = frame;
         _pressAt = position;
     }
+    // From this frame on, each frame moves the clock by this much (the loop caps what game time
+    // takes of it).
+    void SpeedUpFrom(int frame, double secondsPerFrame) {
+        _speedUpFrame = frame;
+        _fastFrameSeconds = secondsPerFrame;
+    }
 
     void OnFramePhase(Engine::FramePhase) override {
         ++frames;
-        clock.AdvanceSeconds(FrameSeconds);
+        clock.AdvanceSeconds(_speedUpFrame >= 0 && frames >= _speedUpFrame ? _fastFrameSeconds : FrameSeconds);
         if (frames == _pressFrame) {
             input.MouseDown(_pressAt);
             input.NextFrame();
@@ -226,6 +234,7 @@ private:
             if (auto* message = popups->GetCurrentPopup<Tintora::UI::MessagePopup>()) {
                 seen.popupTitle = message->TitleText->text();
             }
+            seen.connectionProblem = popups->IsPopupShowing(Tintora::POPUP::ConnectionProblem);
         }
         return seen;
     }
@@ -233,6 +242,8 @@ private:
     Engine::Loop* _loop = nullptr;
     int _pressFrame = -1;
     Engine::Vector2 _pressAt;
+    int _speedUpFrame = -1;
+    double _fastFrameSeconds = FrameSeconds;
 };
 
 constexpr Engine::Color32 Cream{255, 246, 238, 255};
@@ -317,6 +328,29 @@ TEST_F(GameApp, TheHomeScreensButtonOpensAMessagePopupOverIt) {
     EXPECT_LT(corner.r, Cream.r) << "the overlay dims the screen";
     EXPECT_GT(corner.r, 60) << "but the screen still shows through";
     EXPECT_EQ(shot.GetPixel32(540, 1100), (Engine::Color32{255, 255, 255, 255})) << "the popup's panel";
+}
+
+// A device without a network still starts, and on the home screen is shown the connection
+// popup once three minutes of game time have passed.
+TEST_F(GameApp, OfflineTheGameStartsAndShowsTheConnectionPopupAfterThreeMinutes) {
+    constexpr double ThirdOfASecond = 1.0 / 3.0;
+    constexpr long ThreeMinutesOfThirds = 3 * 60 * 3;
+    constexpr long PopupLoadFrames = 40;
+    TestSupport::ScriptedNetworkStatus network{false};
+    TestSupport::TempDir dir;
+    Engine::LogCapture log;
+    WatchedRun run;
+    run.SpeedUpFrom(ArrivedFrame, ThirdOfASecond);
+    AppOptions options = HeadlessOptions(dir, ArrivedFrame + ThreeMinutesOfThirds + PopupLoadFrames);
+    options.screenshotPath = ScreenshotPath("connection_problem_popup.png").string();
+
+    ASSERT_EQ(run.Run(options), 0);
+    EXPECT_TRUE(log.Contains("NetworkManager: Load"));
+    EXPECT_EQ(run.last.screen, "Lobby");
+    EXPECT_TRUE(run.last.connectionProblem);
+    EXPECT_EQ(std::ranges::count(log.Messages(), std::string("Internet : ConnectionProblem")), 1);
+    const Engine::Image shot = LoadShot(options.screenshotPath);
+    EXPECT_EQ(shot.GetPixel32(150, 1000), (Engine::Color32{255, 255, 255, 255})) << "the popup's panel";
 }
 
 // A splash that can't be created holds its chunk only up to the marker's limit.

@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <atomic>
-
 #include "core/CoreTestSupport.h"
 #include "core/FakeAnalyticsManager.h"
 #include "core/NetworkManager.h"
 #include "engine/Log.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/ScriptedNetworkStatus.h"
 #include "support/SteppedLoop.h"
 
 using namespace Tintora;
@@ -15,41 +13,20 @@ using Core::NetworkManager;
 namespace {
 
 constexpr const char* ReconnectCall = "CustomEvent tn_network_reconnect 0";
-constexpr double MaxProbeSeconds = 5.0;
-constexpr double SlowAnswerSeconds = 0.5;
+constexpr const char* NotReachableLine = "NetworkManager CheckNetworkConnection: NotReachable";
 
-// A probe endpoint that fails its first `failures` requests with 503, then answers 204.
 class NetworkTest : public CoreTests::CoreTest {
 protected:
-    void StartServer(int failures) {
-        server.Http().Get("/generate_204", [this, failures](const httplib::Request&, httplib::Response& response) {
-            response.status = requests.fetch_add(1) < failures ? 503 : 204;
-        });
-        // Still running when the test looks.
-        server.Http().Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-            server.SleepUnlessStopping(SlowAnswerSeconds);
-            response.status = 204;
-        });
-        server.Start();
-    }
-
     NetworkManager& StartManager(bool blockLoading = false) {
         Engine::SceneObject& object = frames.Create("Services");
         object.SetActive(false);
         analytics = &object.AddComponent<Analytics::FakeAnalyticsManager>();
         manager = &object.AddComponent<NetworkManager>();
         manager->_blockLoadingWithoutInternet = blockLoading;
-        manager->Reachability().SetProbeUrl(server.Url("/generate_204"));
         manager->NoNetworkOnCheck.AddListener([this] { ++noNetworkReactions; });
         object.SetActive(true);
         frames.Step();
         return *manager;
-    }
-
-    // Lets the running probe answer.
-    void AwaitProbe() {
-        ASSERT_TRUE(frames.loop.Web().PumpUntilIdle(MaxProbeSeconds));
-        frames.Step();
     }
 
     int ReconnectEvents() const {
@@ -57,8 +34,7 @@ protected:
     }
 
     Engine::LogCapture log;
-    TestSupport::LoopbackHttpServer server;
-    std::atomic<int> requests{0};
+    TestSupport::ScriptedNetworkStatus network{true};
     TestSupport::SteppedLoop frames;
     Analytics::FakeAnalyticsManager* analytics = nullptr;
     NetworkManager* manager = nullptr;
@@ -68,80 +44,67 @@ protected:
 }  // namespace
 
 TEST_F(NetworkTest, TwoFailedChecksThenASuccessfulOneSendOneReconnectEvent) {
-    StartServer(2);
-    NetworkManager& network = StartManager();
+    NetworkManager& manager = StartManager();
     EXPECT_TRUE(log.Contains("NetworkManager: Load"));
-    EXPECT_TRUE(network.IsLoaded());
+    EXPECT_TRUE(manager.IsLoaded());
 
     std::vector<bool> answers;
-    for (int check = 0; check < 4; ++check) {
-        AwaitProbe();
-        answers.push_back(network.CheckNetworkConnection(false));
+    for (bool available : {false, false, true, true}) {
+        network.available = available;
+        answers.push_back(manager.CheckNetworkConnection(false));
     }
     EXPECT_EQ(answers, (std::vector<bool>{false, false, true, true}));
     EXPECT_EQ(ReconnectEvents(), 1);
-    EXPECT_FALSE(network.ConnectionLost());
-    EXPECT_EQ(std::ranges::count(log.Messages(Engine::LogLevel::Info),
-                                std::string("NetworkManager CheckNetworkConnection: NotReachable")),
-              2);
+    EXPECT_FALSE(manager.ConnectionLost());
+    EXPECT_EQ(std::ranges::count(log.Messages(Engine::LogLevel::Info), std::string(NotReachableLine)), 2);
+
+    // A second loss is reported again at its own reconnection.
+    network.available = false;
+    manager.CheckNetworkConnection(false);
+    network.available = true;
+    manager.CheckNetworkConnection(false);
+    EXPECT_EQ(ReconnectEvents(), 2);
 }
 
 TEST_F(NetworkTest, ASuccessfulCheckWithoutALossBeforeSendsNothing) {
-    StartServer(0);
-    NetworkManager& network = StartManager();
-    AwaitProbe();
-    EXPECT_TRUE(network.CheckNetworkConnection(true));
-    AwaitProbe();
-    EXPECT_TRUE(network.CheckNetworkConnection(true));
+    NetworkManager& manager = StartManager();
+    EXPECT_TRUE(manager.CheckNetworkConnection(true));
+    EXPECT_TRUE(manager.CheckNetworkConnection(true));
     EXPECT_EQ(ReconnectEvents(), 0);
     EXPECT_EQ(noNetworkReactions, 0);
 }
 
 TEST_F(NetworkTest, OnlyAnOfflineCheckWithNoNetworkActionsRaisesTheReaction) {
-    StartServer(100);
-    NetworkManager& network = StartManager();
-    AwaitProbe();
-    EXPECT_FALSE(network.CheckNetworkConnection(false));
+    network.available = false;
+    NetworkManager& manager = StartManager();
+    EXPECT_FALSE(manager.CheckNetworkConnection(false));
     EXPECT_EQ(noNetworkReactions, 0);
-    EXPECT_TRUE(log.Contains("NetworkManager CheckNetworkConnection: NotReachable"));
-    AwaitProbe();
-    EXPECT_FALSE(network.CheckNetworkConnection(true));
+    EXPECT_TRUE(log.Contains(NotReachableLine));
+    EXPECT_FALSE(manager.CheckNetworkConnection(true));
     EXPECT_EQ(noNetworkReactions, 1);
-}
-
-TEST_F(NetworkTest, ARefusedConnectionCountsAsNoNetwork) {
-    StartServer(0);
-    NetworkManager& network = StartManager();
-    server.Stop();
-    AwaitProbe();
-    network.CheckNetworkConnection(false);
-    AwaitProbe();
-    EXPECT_FALSE(network.CheckNetworkConnection(false));
 }
 
 TEST_F(NetworkTest, ABlockedLoadWaitsForTheNetworkAndReportsTheLossOnce) {
-    StartServer(3);
-    NetworkManager& network = StartManager(true);
+    network.available = false;
+    NetworkManager& manager = StartManager(true);
     for (int second = 0; second < 3; ++second) {
-        AwaitProbe();
-        EXPECT_FALSE(network.IsLoaded());
+        EXPECT_FALSE(manager.IsLoaded());
         frames.Step(1, Core::NetworkManager::BlockedLoadRetrySeconds);
     }
-    AwaitProbe();
-    EXPECT_TRUE(network.IsLoaded());
+    EXPECT_FALSE(manager.IsLoaded());
+    const int asksWhileOffline = network.asks;
+    network.available = true;
+    frames.Step(1, Core::NetworkManager::BlockedLoadRetrySeconds);
+    EXPECT_TRUE(manager.IsLoaded());
     EXPECT_EQ(noNetworkReactions, 1);
-    EXPECT_EQ(requests.load(), 4);
+    EXPECT_EQ(network.asks, asksWhileOffline + 1);
+    // The loader is told nothing more once loaded.
+    frames.Step(3, Core::NetworkManager::BlockedLoadRetrySeconds);
+    EXPECT_EQ(network.asks, asksWhileOffline + 1);
 }
 
-TEST_F(NetworkTest, ADestroyedManagerIsNotCalledBackByItsProbe) {
-    StartServer(0);
-    NetworkManager& network = StartManager();
-    network.Reachability().SetProbeUrl(server.Url("/slow"));
-    AwaitProbe();
-    network.CheckNetworkConnection(false);
-    ASSERT_TRUE(network.Reachability().IsProbing());
-    Engine::DestroyImmediate(network.GameObject());
-    frames.loop.Web().PumpUntilIdle(MaxProbeSeconds);
-    frames.Step();
-    EXPECT_EQ(frames.loop.Web().RunningCount(), 0u);
+TEST_F(NetworkTest, ABlockedLoadWithANetworkLoadsAtOnce) {
+    NetworkManager& manager = StartManager(true);
+    EXPECT_TRUE(manager.IsLoaded());
+    EXPECT_EQ(noNetworkReactions, 0);
 }

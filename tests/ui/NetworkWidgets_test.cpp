@@ -1,21 +1,17 @@
 #include <gmock/gmock.h>
 
-#include <atomic>
-
 #include "core/UrlLauncher.h"
 #include "engine/ui/Button.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/ScriptedNetworkStatus.h"
 #include "ui/InternetConnection.h"
 #include "ui/OpenLinkButton.h"
 #include "ui/PopupsTestSupport.h"
 
 namespace {
 
-constexpr double MaxProbeSeconds = 5.0;
 // A frame of game time that adds up exactly.
 constexpr double QuarterSecond = 0.25;
 constexpr int FramesPerThreeMinutes = 720;
-constexpr double SlowAnswerSeconds = 0.5;
 
 // Writes each launch into the log, so its order against the analytics journal shows.
 class JournalLauncher final : public Core::IUrlLauncher {
@@ -30,45 +26,30 @@ public:
 
 class NetworkWidgets : public UiTests::PopupsTest {
 protected:
-    NetworkWidgets() {
-        server.Http().Get("/probe", [this](const httplib::Request&, httplib::Response& response) {
-            response.status = online ? 204 : 503;
-        });
-        // Still running when the test looks.
-        server.Http().Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-            server.SleepUnlessStopping(SlowAnswerSeconds);
-            response.status = 503;
-        });
-        server.Start();
-        RegisterConnectionProblemPopupPrefab(frames.loop.PrefabRegistry());
-    }
+    NetworkWidgets() { RegisterConnectionProblemPopupPrefab(frames.loop.PrefabRegistry()); }
 
     InternetConnection& StartWatcher() {
-        auto& watcher = frames.Create("InternetConnection").AddComponent<InternetConnection>();
-        watcher.Reachability().SetProbeUrl(server.Url("/probe"));
-        return watcher;
+        return frames.Create("InternetConnection").AddComponent<InternetConnection>();
     }
 
-    // Three minutes of game time, then the probe's answer and a frame for the popup to load.
+    // Three minutes of game time, then frames for the popup to load.
     void RunThreeMinutes() {
         frames.Step(FramesPerThreeMinutes, QuarterSecond);
-        ASSERT_TRUE(frames.loop.Web().PumpUntilIdle(MaxProbeSeconds));
         frames.Step(2);
     }
 
-    TestSupport::LoopbackHttpServer server;
-    std::atomic<bool> online{false};
+    TestSupport::ScriptedNetworkStatus network{false};
 };
 
 }  // namespace
 
 TEST_F(NetworkWidgets, OfflineTheConnectionPopupShowsEveryThreeMinutes) {
     StartPopups();
-    InternetConnection& watcher = StartWatcher();
+    StartWatcher();
     frames.Step(FramesPerThreeMinutes - 1, QuarterSecond);
-    EXPECT_FALSE(watcher.Reachability().IsProbing());
+    EXPECT_EQ(network.asks, 0);
     frames.Step(1, QuarterSecond);
-    ASSERT_TRUE(frames.loop.Web().PumpUntilIdle(MaxProbeSeconds));
+    EXPECT_EQ(network.asks, 1);
     frames.Step(2);
     EXPECT_TRUE(log.Contains("Internet : ConnectionProblem"));
     EXPECT_TRUE(manager->IsPopupShowing(POPUP::ConnectionProblem));
@@ -85,7 +66,7 @@ TEST_F(NetworkWidgets, OfflineTheConnectionPopupShowsEveryThreeMinutes) {
 }
 
 TEST_F(NetworkWidgets, OnlineTheCheckOnlyResetsItsTimer) {
-    online = true;
+    network.available = true;
     StartPopups();
     InternetConnection& watcher = StartWatcher();
     RunThreeMinutes();
@@ -98,19 +79,6 @@ TEST_F(NetworkWidgets, WithoutPopupsServiceTheLossIsOnlyLogged) {
     StartWatcher();
     RunThreeMinutes();
     EXPECT_TRUE(log.Contains("Internet : ConnectionProblem"));
-}
-
-TEST_F(NetworkWidgets, ADestroyedWatcherIsNotCalledBackByItsProbe) {
-    StartPopups();
-    InternetConnection& watcher = StartWatcher();
-    watcher.Reachability().SetProbeUrl(server.Url("/slow"));
-    frames.Step(FramesPerThreeMinutes, QuarterSecond);
-    ASSERT_TRUE(watcher.Reachability().IsProbing());
-    Engine::DestroyImmediate(watcher.GameObject());
-    frames.loop.Web().PumpUntilIdle(MaxProbeSeconds);
-    frames.Step(2);
-    EXPECT_FALSE(log.ContainsSubstring("Internet : "));
-    EXPECT_FALSE(manager->IsPopupShowing());
 }
 
 TEST_F(NetworkWidgets, LinkButtonReportsItsClickThenOpensOnlySafeLinks) {

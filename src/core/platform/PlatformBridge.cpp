@@ -3,26 +3,7 @@
 #include "core/platform/DesktopPlatformBridge.h"
 
 namespace Tintora::Core::Platform {
-namespace {
 
-struct PlatformBridgeState {
-    DesktopPlatformBridge desktop;
-    IPlatformBridge* current = &desktop;
-};
-
-PlatformBridgeState& BridgeState() {
-    static PlatformBridgeState state;
-    return state;
-}
-
-}  // namespace
-
-IPlatformBridge& CurrentPlatformBridge() { return *BridgeState().current; }
-
-ScopedPlatformBridge::ScopedPlatformBridge(IPlatformBridge& bridge) : _previous(BridgeState().current) {
-    BridgeState().current = &bridge;
-}
-
-ScopedPlatformBridge::~ScopedPlatformBridge() { BridgeState().current = _previous; }
+IPlatformBridge*& PlatformBridgeSlot() { return Engine::DefaultedSlot<IPlatformBridge, DesktopPlatformBridge>(); }
 
 }  // namespace Tintora::Core::Platform

@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/ScopedReplacement.h"
+
 namespace Tintora::Core::Platform {
 
 class IPlatformObject;
@@ -70,17 +72,8 @@ public:
 };
 
 // The bridge in use: the process's desktop stand-in unless a ScopedPlatformBridge is alive.
-IPlatformBridge& CurrentPlatformBridge();
-
-class ScopedPlatformBridge final {
-public:
-    explicit ScopedPlatformBridge(IPlatformBridge& bridge);
-    ~ScopedPlatformBridge();
-    ScopedPlatformBridge(const ScopedPlatformBridge&) = delete;
-    ScopedPlatformBridge& operator=(const ScopedPlatformBridge&) = delete;
-
-private:
-    IPlatformBridge* _previous;
-};
+IPlatformBridge*& PlatformBridgeSlot();
+inline IPlatformBridge& CurrentPlatformBridge() { return *PlatformBridgeSlot(); }
+using ScopedPlatformBridge = Engine::ScopedReplacement<IPlatformBridge, &PlatformBridgeSlot>;
 
 }  // namespace Tintora::Core::Platform
