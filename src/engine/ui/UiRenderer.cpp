@@ -24,10 +24,6 @@ Color32 Multiply(Color32 vertex, Color tint) {
     return {channel(vertex.r, tint.r), channel(vertex.g, tint.g), channel(vertex.b, tint.b), channel(vertex.a, tint.a)};
 }
 
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 }  // namespace
 
 GlyphPageTexture::GlyphPageTexture(GlyphAtlas& atlas, int page)
@@ -218,7 +214,7 @@ uint32_t UiRenderer::KeyIndex(const BatchKey& key) {
 void UiRenderer::AddItem(uint32_t key, Rect bounds, uint32_t firstVertex, uint32_t quadCount) {
     uint32_t depth = 0;
     for (const Item& below : _items) {
-        if (below.depth + 1 <= depth || !Overlaps(below.bounds, bounds)) continue;
+        if (below.depth + 1 <= depth || !below.bounds.Overlaps(bounds)) continue;
         depth = std::max(depth, below.depth + (below.key == key ? 0u : 1u));
     }
     _items.push_back({key, bounds, firstVertex, quadCount, depth, static_cast<uint32_t>(_items.size())});
