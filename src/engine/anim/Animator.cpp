@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GuardedCall.h"
 #include "engine/Log.h"
 #include "engine/anim/AnimatorText.h"
 #include "engine/Loop.h"
@@ -154,11 +155,7 @@ bool Animator::RunHook(const Hooks& hooks, const std::string& stateName, uint32_
     if (it == hooks.end()) return true;
     const Ref<Animator> self(this);
     const std::function<void()> hook = it->second;  // a copy: the hook may replace itself
-    try {
-        hook();
-    } catch (...) {
-        Log::Exception(std::current_exception(), self.Get());
-    }
+    CallGuarded(*this, hook);
     return self && _serial == serial;
 }
 
