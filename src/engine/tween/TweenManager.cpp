@@ -95,12 +95,14 @@ struct TweenManager::Slot {
 
 namespace {
 
+// Calls a tween's property or callback. An exception is logged whole, with the target as
+// context if it still exists once the call has failed (the call may have destroyed it).
 template <class Call>
-void CallLogged(const ILogContext* context, Call&& call) {
+void CallLogged(ObjectId target, Call&& call) {
     try {
         call();
     } catch (...) {
-        Log::Exception(std::current_exception(), context);
+        Log::Exception(std::current_exception(), ObjectRegistry::Resolve(target));
     }
 }
 
@@ -339,7 +341,7 @@ void TweenManager::RenderAt(uint32_t index, double elapsed) {
     if (!slot.started) {
         if (elapsed + TimeTolerance < slot.delay) return;
         slot.started = true;
-        if (slot.property) CallLogged(slot.Context(), [&] { slot.property->Begin(slot.relative); });
+        if (slot.property) CallLogged(slot.target.object, [&] { slot.property->Begin(slot.relative); });
         Fire(slot, &Slot::onStart);
         if (!slot.alive) return;
     }
@@ -362,7 +364,7 @@ void TweenManager::RenderAt(uint32_t index, double elapsed) {
 }
 
 void TweenManager::ApplyValue(Slot& slot, double position) {
-    CallLogged(slot.Context(), [&] { slot.property->Apply(slot.Progress(slot.LoopTime(slot.At(position)))); });
+    CallLogged(slot.target.object, [&] { slot.property->Apply(slot.Progress(slot.LoopTime(slot.At(position)))); });
 }
 
 void TweenManager::RenderSequence(uint32_t index, double fromPosition, double toPosition) {
@@ -437,13 +439,13 @@ void TweenManager::Fire(Slot& slot, std::function<void()> Slot::*callback) {
     // Moved out while it runs, so the callback may replace itself or kill its tween.
     std::function<void()> call = std::move(stored);
     stored = nullptr;
-    CallLogged(slot.Context(), call);
+    CallLogged(slot.target.object, call);
     if (slot.inUse && !(slot.*callback)) slot.*callback = std::move(call);
 }
 
 void TweenManager::FireEntry(Slot& sequence, size_t entry) {
     std::function<void()> call = std::move(sequence.entries[entry].callback);
-    CallLogged(sequence.Context(), call);
+    CallLogged(sequence.target.object, call);
     if (sequence.inUse && entry < sequence.entries.size()) sequence.entries[entry].callback = std::move(call);
 }
 
@@ -576,7 +578,7 @@ Tween& Tween::SetFromValue(const void* value, const std::type_info& type) {
             return;
         }
         bool accepted = false;
-        CallLogged(slot.Context(), [&] { accepted = slot.property->SetFrom(value, type); });
+        CallLogged(slot.target.object, [&] { accepted = slot.property->SetFrom(value, type); });
         if (!accepted) Log::Error("Tween: From refused: the value is not of the tween's type", slot.Context());
     });
 }
