@@ -3,6 +3,15 @@
 #include "engine/ui/Canvas.h"
 
 namespace Engine::UI {
+namespace {
+
+// The corners of a local rect, in the same order as GetWorldCorners, moved by a matrix.
+Corners CornersThrough(const Affine2D& matrix, Rect local) {
+    return {matrix.Apply({local.x, local.y}), matrix.Apply({local.x, local.YMax()}),
+            matrix.Apply({local.XMax(), local.YMax()}), matrix.Apply({local.XMax(), local.y})};
+}
+
+}  // namespace
 
 bool IsRootCanvasObject(const SceneObject& object) {
     const Canvas* canvas = object.GetComponent<Canvas>();
@@ -109,13 +118,17 @@ Affine2D LocalToWorldMatrix(const SceneObject& object) {
 }
 
 Corners GetWorldCorners(const SceneObject& object) {
-    const Rect local = LocalRect(object);
-    const Affine2D matrix = LocalToWorldMatrix(object);
-    return {matrix.Apply({local.x, local.y}), matrix.Apply({local.x, local.YMax()}),
-            matrix.Apply({local.XMax(), local.YMax()}), matrix.Apply({local.XMax(), local.y})};
+    return CornersThrough(LocalToWorldMatrix(object), LocalRect(object));
 }
 
 Rect WorldRect(const SceneObject& object) { return BoundsOf(GetWorldCorners(object)); }
+
+bool RectInLocalSpaceOf(const SceneObject& object, const SceneObject& space, Rect& rect) {
+    const Affine2D spaceToWorld = LocalToWorldMatrix(space);
+    if (!spaceToWorld.IsInvertible()) return false;
+    rect = BoundsOf(CornersThrough(spaceToWorld.Inverse() * LocalToWorldMatrix(object), LocalRect(object)));
+    return true;
+}
 
 bool ScreenPointToLocalPoint(const SceneObject& object, Vector2 screenPoint, Vector2& localPoint) {
     const Affine2D matrix = LocalToWorldMatrix(object);

@@ -57,6 +57,9 @@ Affine2D LocalToWorldMatrix(const SceneObject& object);
 Corners GetWorldCorners(const SceneObject& object);
 // The axis-aligned screen box around the world corners.
 Rect WorldRect(const SceneObject& object);
+// The axis-aligned box around the object's rect in the local space of `space` (another element
+// of the same UI tree); false when `space` (or a parent) has a zero scale.
+bool RectInLocalSpaceOf(const SceneObject& object, const SceneObject& space, Rect& rect);
 
 // False when the element (or a parent) has a zero scale.
 bool ScreenPointToLocalPoint(const SceneObject& object, Vector2 screenPoint, Vector2& localPoint);

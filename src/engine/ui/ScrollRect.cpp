@@ -50,12 +50,8 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
     const SceneObject* content = _content.Get();
     if (!content) return {};
-    const Affine2D viewToWorld = LocalToWorldMatrix(ViewRect());
-    if (!viewToWorld.IsInvertible()) return {};
-    const Affine2D toView = viewToWorld.Inverse() * LocalToWorldMatrix(*content);
-    const Rect local = LocalRect(*content);
-    const Rect inView = BoundsOf({toView.Apply({local.x, local.y}), toView.Apply({local.x, local.YMax()}),
-                                  toView.Apply({local.XMax(), local.YMax()}), toView.Apply({local.XMax(), local.y})});
+    Rect inView;
+    if (!RectInLocalSpaceOf(*content, ViewRect(), inView)) return {};
     Vector2 size{inView.width, inView.height};
     Vector2 center = inView.Center();
     const Bounds view = ViewBounds();

@@ -123,13 +123,8 @@ bool VirtualCollection::VisibleSpan(float& start, float& length) const {
     const ScrollRect* scroll = _scrollRect.Get();
     const SceneObject* viewport = scroll ? &scroll->ViewRect() : content.Parent();
     if (!viewport) return false;
-    const Affine2D contentToWorld = LocalToWorldMatrix(content);
-    if (!contentToWorld.IsInvertible()) return false;
-    const Affine2D viewToContent = contentToWorld.Inverse() * LocalToWorldMatrix(*viewport);
-    const Rect view = LocalRect(*viewport);
-    const Rect inContent =
-        BoundsOf({viewToContent.Apply({view.x, view.y}), viewToContent.Apply({view.x, view.YMax()}),
-                  viewToContent.Apply({view.XMax(), view.YMax()}), viewToContent.Apply({view.XMax(), view.y})});
+    Rect inContent;
+    if (!RectInLocalSpaceOf(*viewport, content, inContent)) return false;
     const Rect contentRect = LocalRect(content);
     if (ScrollAxis() == 1) {
         start = contentRect.YMax() - inContent.YMax();
