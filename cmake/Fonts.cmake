@@ -34,11 +34,15 @@ foreach(entry IN LISTS TINTORA_FONT_SOURCES)
 endforeach()
 add_custom_target(tintora_fonts ALL DEPENDS ${font_outputs})
 
-# The game, its tests and benchmarks read the copied fonts.
+# The game, its tests and benchmarks read the build asset folder (UiAtlas.cmake adds to it too).
+set(TINTORA_BUILD_ASSET_READERS "")
 get_property(tintora_targets DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY BUILDSYSTEM_TARGETS)
 foreach(target IN LISTS tintora_targets)
   if(target STREQUAL "tintora" OR target MATCHES "_tests$" OR target MATCHES "^bench_")
-    add_dependencies(${target} tintora_fonts)
-    target_compile_definitions(${target} PRIVATE TINTORA_BUILD_ASSETS_DIR="${TINTORA_BUILD_ASSETS_DIR}")
+    list(APPEND TINTORA_BUILD_ASSET_READERS ${target})
   endif()
+endforeach()
+foreach(target IN LISTS TINTORA_BUILD_ASSET_READERS)
+  add_dependencies(${target} tintora_fonts)
+  target_compile_definitions(${target} PRIVATE TINTORA_BUILD_ASSETS_DIR="${TINTORA_BUILD_ASSETS_DIR}")
 endforeach()

@@ -3,7 +3,7 @@
 # ${TINTORA_BUILD_ASSETS_DIR}/UI at build time (UiAtlas.png + UiAtlas.json); the atlas is not
 # committed. A contact sheet of every sprite goes to ${CMAKE_BINARY_DIR}/ui-atlas for people to
 # look at. Include after Fonts.cmake, which sets TINTORA_BUILD_ASSETS_DIR and passes it to the
-# game, the tests and the benchmarks.
+# game, the tests and the benchmarks (TINTORA_BUILD_ASSET_READERS).
 
 set(TINTORA_UI_SCALE 2 CACHE STRING "Atlas pixels per 1x pixel of the UI sprites")
 find_program(TINTORA_RSVG_CONVERT rsvg-convert)
@@ -39,11 +39,8 @@ add_custom_command(
 add_custom_target(tintora_ui_atlas ALL DEPENDS "${TINTORA_UI_ATLAS_DIR}/UiAtlas.json")
 
 # The game, its tests and benchmarks read the atlas; the app tests also run the packer.
-get_property(tintora_targets DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY BUILDSYSTEM_TARGETS)
-foreach(target IN LISTS tintora_targets)
-  if(target STREQUAL "tintora" OR target MATCHES "_tests$" OR target MATCHES "^bench_")
-    add_dependencies(${target} tintora_ui_atlas)
-  endif()
+foreach(target IN LISTS TINTORA_BUILD_ASSET_READERS)
+  add_dependencies(${target} tintora_ui_atlas)
 endforeach()
 if(TARGET app_tests)
   target_link_libraries(app_tests PRIVATE tintora_atlas)

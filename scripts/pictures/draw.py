@@ -118,16 +118,20 @@ def ring_sector(cx, cy, r0, r1, a0, a1):
             f"A{_fmt(r0)},{_fmt(r0)} 0 {large} 0 {_fmt(q0[0])},{_fmt(q0[1])} Z")
 
 
+def _catmull_rom_step(p0, p1, p2, p3):
+    """The cubic Bezier command of the Catmull-Rom piece from p1 to p2."""
+    c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+    c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+    return f"C{_fmt(c1[0])},{_fmt(c1[1])} {_fmt(c2[0])},{_fmt(c2[1])} {_fmt(p2[0])},{_fmt(p2[1])}"
+
+
 def smooth_closed(points):
     """Catmull-Rom spline through closed points, as cubic Bezier path data."""
     n = len(points)
     d = [f"M{_fmt(points[0][0])},{_fmt(points[0][1])}"]
     for i in range(n):
-        p0, p1, p2, p3 = points[i - 1], points[i], points[(i + 1) % n], points[(i + 2) % n]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d.append(f"C{_fmt(c1[0])},{_fmt(c1[1])} {_fmt(c2[0])},{_fmt(c2[1])} "
-                 f"{_fmt(p2[0])},{_fmt(p2[1])}")
+        d.append(_catmull_rom_step(points[i - 1], points[i], points[(i + 1) % n],
+                                   points[(i + 2) % n]))
     return " ".join(d) + " Z"
 
 
@@ -136,11 +140,7 @@ def smooth_open(points):
     ext = [points[0]] + list(points) + [points[-1]]
     d = [f"M{_fmt(points[0][0])},{_fmt(points[0][1])}"]
     for i in range(1, len(ext) - 2):
-        p0, p1, p2, p3 = ext[i - 1], ext[i], ext[i + 1], ext[i + 2]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d.append(f"C{_fmt(c1[0])},{_fmt(c1[1])} {_fmt(c2[0])},{_fmt(c2[1])} "
-                 f"{_fmt(p2[0])},{_fmt(p2[1])}")
+        d.append(_catmull_rom_step(ext[i - 1], ext[i], ext[i + 1], ext[i + 2]))
     return " ".join(d)
 
 

@@ -30,8 +30,8 @@
 namespace Tintora::App {
 namespace {
 
-// Until the game has a window and a user interface, a run without a frame count ends once the
-// main scene is up; this bounds the wait if it never comes.
+// A run without a frame count first runs until the main scene is up; this bounds the wait if it
+// never comes.
 constexpr int64_t MaxFramesToReachMainScene = 600;
 
 void ConfigureFolders(const AppOptions& options) {

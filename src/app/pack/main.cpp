@@ -18,8 +18,14 @@ namespace {
 
 constexpr int PackerWindowSide = 64;
 
+// An empty variable counts as unset, as SDL counts an empty SDL_VIDEODRIVER.
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 void UseOffscreenVideoWithoutADisplay() {
-    if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
+    if (IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
 

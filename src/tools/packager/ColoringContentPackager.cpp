@@ -93,11 +93,9 @@ Engine::Task<bool> ColoringContentPackager::PrepareContent(std::string address,
 }
 
 Engine::Task<std::optional<Core::Files::FileBytes>> ColoringContentPackager::LoadSourceFile(PrepareRun& run,
-                                                                                          const char* fileName) {
-    const std::optional<std::string> path = SourcePath(run.address, fileName);
-    if (!path) co_return std::nullopt;
+                                                                                          std::string path) {
     Engine::Task<std::optional<Core::Files::FileBytes>> load =
-        _filesLoader->GetFileFromLocal(*path, "", run.cancellation, {}, {});
+        _filesLoader->GetFileFromLocal(std::move(path), "", run.cancellation, {}, {});
     co_return co_await load;
 }
 
@@ -106,7 +104,7 @@ Engine::Task<bool> ColoringContentPackager::LoadSources(PrepareRun& run) {
     if (!segmentsPath) co_return Fail(run, std::string(LogPrefix) + ContentAddressProblem(run.address));
     if (!_filesLoader) co_return Fail(run, std::string(LogPrefix) + "no files loader to read " + *segmentsPath);
 
-    Engine::Task<std::optional<Core::Files::FileBytes>> segmentsLoad = LoadSourceFile(run, SegmentsFileName);
+    Engine::Task<std::optional<Core::Files::FileBytes>> segmentsLoad = LoadSourceFile(run, *segmentsPath);
     const std::optional<Core::Files::FileBytes> segmentsBytes = co_await segmentsLoad;
     if (!segmentsBytes) co_return Fail(run, std::string(LogPrefix) + "can't read " + *segmentsPath);
     const std::string problem = CheckSourceSegmentsImage(*segmentsBytes);
@@ -120,7 +118,7 @@ Engine::Task<bool> ColoringContentPackager::LoadSources(PrepareRun& run) {
 
     const std::optional<std::string> outlinePath = SourcePath(run.address, OutlineFileName);
     if (Engine::Files::Exists(*outlinePath)) {
-        Engine::Task<std::optional<Core::Files::FileBytes>> outlineLoad = LoadSourceFile(run, OutlineFileName);
+        Engine::Task<std::optional<Core::Files::FileBytes>> outlineLoad = LoadSourceFile(run, *outlinePath);
         std::optional<Core::Files::FileBytes> outline = co_await outlineLoad;
         if (!outline) co_return Fail(run, std::string(LogPrefix) + "can't read " + *outlinePath);
         _sourceOutlineBytes = std::move(outline);
@@ -128,7 +126,7 @@ Engine::Task<bool> ColoringContentPackager::LoadSources(PrepareRun& run) {
 
     const std::optional<std::string> detailsPath = SourcePath(run.address, DetailsFileName);
     if (Engine::Files::Exists(*detailsPath)) {
-        Engine::Task<std::optional<Core::Files::FileBytes>> detailsLoad = LoadSourceFile(run, DetailsFileName);
+        Engine::Task<std::optional<Core::Files::FileBytes>> detailsLoad = LoadSourceFile(run, *detailsPath);
         const std::optional<Core::Files::FileBytes> detailsBytes = co_await detailsLoad;
         if (!detailsBytes) co_return Fail(run, std::string(LogPrefix) + "can't read " + *detailsPath);
         auto details = std::make_shared<Engine::Texture2D>(1, 1, Engine::PixelFormat::RGBA32, false,

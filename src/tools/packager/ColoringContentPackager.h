@@ -74,7 +74,8 @@ private:
 
     Engine::Task<bool> PrepareLoaded(PrepareRun& run);
     Engine::Task<bool> LoadSources(PrepareRun& run);
-    Engine::Task<std::optional<Core::Files::FileBytes>> LoadSourceFile(PrepareRun& run, const char* fileName);
+    // The file's bytes through the files loader; `path` is a checked source path.
+    Engine::Task<std::optional<Core::Files::FileBytes>> LoadSourceFile(PrepareRun& run, std::string path);
     Engine::Task<void> ScanSegments(const ProgressCallback& progress);
     Engine::Task<void> WidenSegments(const ProgressCallback& progress);
     void FindNumberPlaces();

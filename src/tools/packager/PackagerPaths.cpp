@@ -41,8 +41,6 @@ std::string ContentAddressProblem(std::string_view address) {
     return {};
 }
 
-bool IsValidContentAddress(std::string_view address) { return ContentAddressProblem(address).empty(); }
-
 std::optional<std::string> SourcePath(std::string_view address, std::string_view fileName) {
     return FolderPath(Content::ContentAppConstants::ContentFolder(), address, fileName);
 }

@@ -9,7 +9,6 @@
 
 namespace Tintora::Tools::Packager {
 
-bool IsValidContentAddress(std::string_view address);
 // The reason an address is refused, for messages; empty when it is valid.
 std::string ContentAddressProblem(std::string_view address);
 
