@@ -36,7 +36,6 @@ bool IsQuietFailure(const std::error_code& error) {
     return error == std::errc::permission_denied || error == std::errc::filename_too_long;
 }
 
-// The files under the folder that match the pattern, in the order the file system lists them.
 // Every regular file below the folder, in file-system order.
 std::vector<std::filesystem::path> ListRegularFiles(const std::filesystem::path& folder, std::error_code& error) {
     std::vector<std::filesystem::path> found;

@@ -351,7 +351,8 @@ int32_t FilesLoadService::GroupLimit(std::string_view cacheGroup) const {
     const auto& groups = Config().cacheGroups;
     auto found = std::find_if(groups.begin(), groups.end(),
                               [&](const AssetsCacheGroupConfig& group) { return group.cacheGroup == cacheGroup; });
-    return found == groups.end() ? CACHE_DEFAULT_GROUP_LIMIT : std::max<int32_t>(1, found->itemsLimit);
+    // A limit below 1 is raised to 1 by the database's Touch.
+    return found == groups.end() ? CACHE_DEFAULT_GROUP_LIMIT : found->itemsLimit;
 }
 
 void FilesLoadService::UpdateCacheRecord(std::string_view address, std::string_view cacheGroup) {

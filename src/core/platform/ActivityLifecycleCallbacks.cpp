@@ -6,8 +6,6 @@
 namespace Tintora::Core::Platform {
 namespace {
 
-constexpr std::string_view InitMethod = "init";
-
 struct LifecycleRunState {
     ActivityLifecycleCallbacks::Notice onCreate;
     ActivityLifecycleCallbacks::Notice onStart;
@@ -51,7 +49,7 @@ void ActivityLifecycleCallbacks::Awake() {
     RegisterMessage("onActivityStopped", &ActivityLifecycleCallbacks::onActivityStopped);
     RegisterMessage("onActivitySaveInstanceState", &ActivityLifecycleCallbacks::onActivitySaveInstanceState);
     RegisterMessage("onActivityDestroyed", &ActivityLifecycleCallbacks::onActivityDestroyed);
-    const PlatformReply reply = LifeCycle().Call(InitMethod, {});
+    const PlatformReply reply = LifeCycle().Call(AndroidNames::InitMethod, {});
     if (!reply.Succeeded()) Engine::Log::Error("[ActivityLifecycleCallbacks] init failed: " + reply.error, this);
 }
 

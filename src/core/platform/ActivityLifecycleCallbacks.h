@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/platform/AndroidNames.h"
 #include "core/platform/PlatformBridge.h"
 #include "engine/Component.h"
 #include "engine/EventSource.h"
@@ -18,8 +19,7 @@ namespace Tintora::Core::Platform {
 
 class ActivityLifecycleCallbacks : public Engine::Component {
 public:
-    static constexpr std::string_view LifecycleListenerClass =
-        "com.tintora.permissionprovider.ActivityLifeCycleCallbacks";
+    static constexpr std::string_view LifecycleListenerClass = AndroidNames::LifecycleListenerClass;
 
     using Notice = Engine::EventSource<>;
     static Notice& OnCreate();

@@ -7,7 +7,7 @@ namespace Tintora::Core::Platform::AndroidUtils {
 
 std::string GetArchitecture() {
     const std::unique_ptr<IPlatformClass> system = CurrentPlatformBridge().FindClass(SystemClassName);
-    const PlatformReply reply = system->CallStatic("getProperty", {std::string(ArchitectureProperty)});
+    const PlatformReply reply = system->CallStatic(AndroidNames::GetPropertyMethod, {std::string(ArchitectureProperty)});
     if (!reply.Succeeded()) {
         Engine::Log::Error("AndroidUtils: reading os.arch failed: " + reply.error);
         return {};

@@ -2,10 +2,13 @@
 // The device's processor architecture, from the Android runtime's system property "os.arch".
 
 #include <string>
+#include <string_view>
+
+#include "core/platform/AndroidNames.h"
 
 namespace Tintora::Core::Platform::AndroidUtils {
 
-inline constexpr const char* SystemClassName = "java.lang.System";
+inline constexpr std::string_view SystemClassName = AndroidNames::SystemClass;
 inline constexpr const char* ArchitectureProperty = "os.arch";
 
 // The property's text; empty, with an error logged, when the call fails, and empty when the

@@ -19,11 +19,6 @@ namespace Words = PermissionMessages;
 
 namespace {
 
-constexpr std::string_view InitMethod = "init";
-constexpr std::string_view GetPropertyMethod = "getProperty";
-constexpr std::string_view GetInstanceMethod = "getInstance";
-constexpr std::string_view PlayServicesAvailableMethod = "isGooglePlayServicesAvailable";
-
 template <class T>
 const T* ArgumentAt(const PlatformArguments& arguments, size_t index) {
     return index < arguments.size() ? std::get_if<T>(&arguments[index]) : nullptr;
@@ -148,7 +143,7 @@ public:
         : _state(std::move(state)), _objectName(std::move(objectName)) {}
     PlatformReply Call(std::string_view method, const PlatformArguments&) override {
         if (auto refused = Refusal(*_state, DesktopPlatformBridge::LifecycleListenerClass, method,
-                                   InitMethod)) {
+                                   AndroidNames::InitMethod)) {
             return *refused;
         }
         _state->lifecycleListeners.push_back(_objectName);
@@ -165,7 +160,7 @@ public:
     explicit SystemHandle(std::shared_ptr<State> state) : _state(std::move(state)) {}
     PlatformReply CallStatic(std::string_view method, const PlatformArguments& arguments) override {
         if (auto refused = Refusal(*_state, DesktopPlatformBridge::SystemClass, method,
-                                   GetPropertyMethod)) {
+                                   AndroidNames::GetPropertyMethod)) {
             return *refused;
         }
         const auto* name = ArgumentAt<std::string>(arguments, 0);
@@ -184,7 +179,7 @@ public:
     explicit PlayServicesAvailability(std::shared_ptr<State> state) : _state(std::move(state)) {}
     PlatformReply Call(std::string_view method, const PlatformArguments&) override {
         if (auto refused = Refusal(*_state, DesktopPlatformBridge::PlayServicesClass, method,
-                                   PlayServicesAvailableMethod)) {
+                                   AndroidNames::PlayServicesAvailableMethod)) {
             return *refused;
         }
         return {_state->playServicesCode, {}};
@@ -199,7 +194,7 @@ public:
     explicit PlayServicesHandle(std::shared_ptr<State> state) : _state(std::move(state)) {}
     PlatformReply CallStatic(std::string_view method, const PlatformArguments&) override {
         if (auto refused = Refusal(*_state, DesktopPlatformBridge::PlayServicesClass, method,
-                                   GetInstanceMethod)) {
+                                   AndroidNames::GetInstanceMethod)) {
             return *refused;
         }
         return {std::shared_ptr<IPlatformObject>(std::make_shared<PlayServicesAvailability>(_state)), {}};

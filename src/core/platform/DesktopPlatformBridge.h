@@ -23,17 +23,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/platform/AndroidNames.h"
 #include "core/platform/PlatformBridge.h"
 
 namespace Tintora::Core::Platform {
 
 class DesktopPlatformBridge final : public IPlatformBridge {
 public:
-    static constexpr std::string_view PermissionActivityClass = "com.tintora.permissionprovider.PermissionActivity";
-    static constexpr std::string_view LifecycleListenerClass =
-        "com.tintora.permissionprovider.ActivityLifeCycleCallbacks";
-    static constexpr std::string_view SystemClass = "java.lang.System";
-    static constexpr std::string_view PlayServicesClass = "com.google.android.gms.common.GoogleApiAvailability";
+    static constexpr std::string_view PermissionActivityClass = AndroidNames::PermissionActivityClass;
+    static constexpr std::string_view LifecycleListenerClass = AndroidNames::LifecycleListenerClass;
+    static constexpr std::string_view SystemClass = AndroidNames::SystemClass;
+    static constexpr std::string_view PlayServicesClass = AndroidNames::PlayServicesClass;
     static constexpr int PlayServicesMissingCode = 1;
 
     DesktopPlatformBridge();

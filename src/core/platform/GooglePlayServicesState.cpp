@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "core/platform/AndroidNames.h"
 #include "core/platform/PlatformBridge.h"
 #include "engine/Log.h"
 
 namespace Tintora::Core::Platform {
 namespace {
 
-constexpr const char* AvailabilityClassName = "com.google.android.gms.common.GoogleApiAvailability";
 constexpr int InvalidCode = 9;
 constexpr int UpdatingCode = 18;
 
@@ -36,13 +36,13 @@ State GooglePlayServicesState::FromResultCode(int resultCode) {
 
 State GooglePlayServicesState::GetPlayServicesState() {
     IPlatformBridge& bridge = CurrentPlatformBridge();
-    const std::unique_ptr<IPlatformClass> availabilityClass = bridge.FindClass(AvailabilityClassName);
-    const PlatformReply instance = availabilityClass->CallStatic("getInstance", {});
+    const std::unique_ptr<IPlatformClass> availabilityClass = bridge.FindClass(AndroidNames::PlayServicesClass);
+    const PlatformReply instance = availabilityClass->CallStatic(AndroidNames::GetInstanceMethod, {});
     if (!instance.Succeeded()) return Failed(instance.error);
     const auto* availability = std::get_if<std::shared_ptr<IPlatformObject>>(&instance.value);
     if (!availability || !*availability) return Failed("getInstance gave no object");
     const PlatformReply code =
-        (*availability)->Call("isGooglePlayServicesAvailable", {bridge.CurrentActivity()});
+        (*availability)->Call(AndroidNames::PlayServicesAvailableMethod, {bridge.CurrentActivity()});
     if (!code.Succeeded()) return Failed(code.error);
     const auto* resultCode = std::get_if<int>(&code.value);
     if (!resultCode) return Failed("isGooglePlayServicesAvailable gave no result code");

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/platform/AndroidNames.h"
 #include "core/platform/PermissionMessages.h"
 #include "core/platform/PlatformBridge.h"
 #include "engine/Component.h"
@@ -30,7 +31,7 @@ public:
     static constexpr std::string_view ASK = PermissionMessages::ASK;
     static constexpr std::string_view ON_GRANTED = PermissionMessages::ON_GRANTED;
     static constexpr std::string_view ON_DENIED = PermissionMessages::ON_DENIED;
-    static constexpr std::string_view PermissionActivityClass = "com.tintora.permissionprovider.PermissionActivity";
+    static constexpr std::string_view PermissionActivityClass = AndroidNames::PermissionActivityClass;
 
     using PermissionCallback = std::function<void(const std::string& kind, const std::string& permission, bool result)>;
 

@@ -7,12 +7,12 @@
 // answer: those calls log a warning and leave the camera as it is (or give zero).
 
 #include "core/utils/Bounds.h"
+#include "core/utils/MathUtils.h"
 #include "engine/Math.h"
 #include "engine/render/Camera.h"
 
 namespace Tintora::Core::Utils {
 
-inline constexpr float DegreesToRadians = 0.017453292f;
 // Half a degree in radians.
 inline constexpr float HalfDegreeToRadians = 0.008726646f;
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float PercentScale = 0.01f;
 constexpr float HundredPercent = 100.0f;
-constexpr float DegreesToRadiansFactor = 0.017453292f;
 
 }  // namespace
 
@@ -62,7 +61,7 @@ std::vector<Engine::Vector2> GetBezierQuadraticPoints(float x0, float y0, float 
 
 Engine::Vector2 RandomCircle(Engine::Vector3 center, float radius, float angle) {
     if (!(angle > 0.0f)) angle = Engine::Random::Shared().Value() * FullTurnDegrees;
-    const float radians = angle * DegreesToRadiansFactor;
+    const float radians = angle * DegreesToRadians;
     return {center.x + std::sin(radians) * radius, center.y + std::cos(radians) * radius};
 }
 

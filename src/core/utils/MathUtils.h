@@ -9,6 +9,7 @@
 namespace Tintora::Core::Utils {
 
 inline constexpr float FullTurnDegrees = 360.0f;
+inline constexpr float DegreesToRadians = 0.017453292f;
 inline constexpr int MaxBezierPoints = 100000;
 
 Engine::Vector3 AbsVector(Engine::Vector3 source);
