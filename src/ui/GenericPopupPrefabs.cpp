@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "ui/GenericPopups.h"
 #include "ui/LoadingViews.h"
-#include "ui/LocalizedText.h"
 #include "ui/PopupAnimation.h"
 #include "ui/PopupButtons.h"
 #include "ui/PopupsLayer.h"
@@ -84,12 +83,6 @@ UniversalText& Body(Engine::SceneObject& panel, float height, std::string_view t
     return TextLine(panel, "Description", BodyTop, height, text, BodySize, Palette::InkSoft, false);
 }
 
-// A label translated from the key on its template.
-void Localise(Engine::SceneObject& labelObject, std::string key) {
-    if (!labelObject.GetComponent<UniversalText>()) labelObject.AddComponent<UniversalText>();
-    labelObject.AddComponent<LocalizedText>().mTerm = std::move(key);
-}
-
 Engine::SceneObject& LabelOf(Engine::UI::Button& button) { return *button.GameObject().Child(0); }
 
 Engine::SceneObject& BuildMessage(Engine::SceneObject& parent) {
@@ -98,7 +91,7 @@ Engine::SceneObject& BuildMessage(Engine::SceneObject& parent) {
     frame.popup.DescriptionText = &Body(frame.panel, 180.0f, "");
     auto& accept = Build::PillButton(frame.panel, "AcceptButton", Bottom, {0.0f, ButtonBottom}, WideButton,
                                      Palette::Coral, "OK");
-    Localise(LabelOf(accept), "OK");
+    Build::Localised(LabelOf(accept), "OK");
     frame.popup.acceptButton = &accept;
     return frame.root;
 }
@@ -127,14 +120,14 @@ Engine::SceneObject& BuildConfirm(Engine::SceneObject& parent) {
 Engine::SceneObject& BuildError(Engine::SceneObject& parent) {
     auto frame = MakeFrame<PopupError>(parent, "PopupError", 640.0f);
     PopupError& popup = frame.popup;
-    Localise(Title(frame.panel, "Error").GameObject(), "Error");
+    Build::Localised(Title(frame.panel, "Error").GameObject(), "Error");
     Engine::SceneObject& swatch = Build::Placed(frame.panel, "Color", Top, {0.0f, -160.0f}, {96.0f, 96.0f});
     popup._colorImage = &Build::Sprite(swatch, "palette_swatch", Palette::White);
     Engine::SceneObject& text = Build::Placed(frame.panel, "ErrorText", Top, {0.0f, -272.0f}, {ContentWidth, 150.0f});
     popup._errorText = &Build::Label(text, "", BodySize, Palette::InkSoft);
     auto& close = Build::PillButton(frame.panel, "CloseButton", Bottom, {0.0f, ButtonBottom}, WideButton,
                                     Palette::Coral, "OK");
-    Localise(LabelOf(close), "OK");
+    Build::Localised(LabelOf(close), "OK");
     popup._closeBtn = &close;
     return frame.root;
 }
@@ -161,7 +154,7 @@ Engine::SceneObject& BuildConnectionProblem(Engine::SceneObject& parent) {
              Palette::InkSoft, false);
     auto& close = Build::PillButton(frame.panel, "CloseButton", Bottom, {0.0f, ButtonBottom}, WideButton,
                                     Palette::Coral, "OK");
-    Localise(LabelOf(close), "OK");
+    Build::Localised(LabelOf(close), "OK");
     close.GameObject().AddComponent<ButtonCloseCurrent>();
     return frame.root;
 }

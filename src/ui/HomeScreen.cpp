@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/LocalizedText.h"
 #include "ui/PopupButtons.h"
 #include "ui/ScreenService.h"
 #include "ui/ScreensLayer.h"
@@ -36,8 +35,7 @@ constexpr float HeaderOverhang = 80.0f;
 void LocalisedLabel(Engine::SceneObject& object, const char* key, std::string_view english, int size,
                     Engine::Color color, bool bold = false) {
     Build::Label(object, english, size, color, TextAnchor::MiddleCenter, bold);
-    object.AddComponent<UniversalText>();
-    object.AddComponent<LocalizedText>().mTerm = key;
+    Build::Localised(object, key);
 }
 
 // A violet band over the top of the screen, its lower corners rounded, with the logo, the
@@ -106,8 +104,7 @@ void AddStartButton(Engine::SceneObject& body) {
                                      "Start painting");
     Engine::SceneObject& label = *button.GameObject().Child(0);
     label.GetComponent<Engine::UI::Text>()->SetFontSize(56);
-    label.AddComponent<UniversalText>();
-    label.AddComponent<LocalizedText>().mTerm = "home_start";
+    Build::Localised(label, "home_start");
     auto& opener = button.GameObject().AddComponent<ButtonOpenPopupMessage>();
     opener.title = "home_soon_title";
     opener.description = "home_soon_body";

@@ -11,7 +11,6 @@ namespace Tintora::UI {
 
 void InternetConnection::Start() {
     _popupsManager = Core::ServiceLocator::Get<IPopupsManager>();
-    _popupsManagerObject = dynamic_cast<Engine::Object*>(_popupsManager);
 }
 
 void InternetConnection::Update() {
@@ -23,8 +22,9 @@ void InternetConnection::Update() {
 
 void InternetConnection::ShowConnectionProblem() {
     Engine::Log::Info("Internet : " + EnumToString(POPUP::ConnectionProblem), this);
-    if (!_popupsManagerObject) return;
-    _popupsManager->ShowPopupAsync(POPUP::ConnectionProblem, PopupShow::STACK).Forget();
+    if (IPopupsManager* manager = _popupsManager.Get()) {
+        manager->ShowPopupAsync(POPUP::ConnectionProblem, PopupShow::STACK).Forget();
+    }
 }
 
 }  // namespace Tintora::UI

@@ -26,8 +26,7 @@ public:
 private:
     void ShowConnectionProblem();
 
-    Engine::Ref<Engine::Object> _popupsManagerObject;
-    IPopupsManager* _popupsManager = nullptr;
+    Engine::Ref<IPopupsManager> _popupsManager;
     float _currentTime = 0.0f;
 };
 

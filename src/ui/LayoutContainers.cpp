@@ -32,7 +32,6 @@ Engine::Routine ScreenSafeAreaContainer::SearchAdsManager() {
     for (int attempt = 0; attempt < AdsSearchAttempts; ++attempt) {
         if (auto* ads = Core::ServiceLocator::Get<Ads::IAdsManager>()) {
             _adsManager = ads;
-            _adsManagerObject = dynamic_cast<Engine::Object*>(ads);
             _rectChangedSubscription = ads->RectChanged().Subscribe([this] { UpdateSafeArea(); });
             UpdateSafeArea();
             co_return;
@@ -43,10 +42,11 @@ Engine::Routine ScreenSafeAreaContainer::SearchAdsManager() {
 
 void ScreenSafeAreaContainer::StopFollowingAds() {
     // An ads service destroyed meanwhile took its event, and the subscription, with it.
-    if (_adsManagerObject && _rectChangedSubscription != 0) _adsManager->RectChanged().Unsubscribe(_rectChangedSubscription);
+    if (Ads::IAdsManager* ads = _adsManager.Get(); ads && _rectChangedSubscription != 0) {
+        ads->RectChanged().Unsubscribe(_rectChangedSubscription);
+    }
     _rectChangedSubscription = 0;
-    _adsManager = nullptr;
-    _adsManagerObject.Reset();
+    _adsManager.Reset();
 }
 
 void ScreenSafeAreaContainer::UpdateSafeArea() {
@@ -57,8 +57,8 @@ void ScreenSafeAreaContainer::UpdateSafeArea() {
         area.height += area.y;
         area.y = 0.0f;
     }
-    if (_adsManagerObject && _adsBannerAffect) {
-        if (const auto offsets = _adsManager->GetBannerOffsets()) {
+    if (Ads::IAdsManager* ads = _adsManager.Get(); ads && _adsBannerAffect) {
+        if (const auto offsets = ads->GetBannerOffsets()) {
             if (const auto top = offsets->find(Ads::BANNER_POS::TOP); top != offsets->end()) {
                 area.height -= static_cast<float>(top->second);
             }

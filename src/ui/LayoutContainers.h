@@ -37,7 +37,7 @@ public:
     // Applies the usable area when it differs from the one applied last.
     void UpdateSafeArea();
     Engine::Rect LastSafeArea() const { return _lastSafeArea; }
-    bool HasAdsManager() const { return static_cast<bool>(_adsManagerObject); }
+    bool HasAdsManager() const { return static_cast<bool>(_adsManager); }
 
     void Awake() override;
     void OnEnable() override;
@@ -48,8 +48,7 @@ private:
     Engine::Routine SearchAdsManager();
     void StopFollowingAds();
 
-    Ads::IAdsManager* _adsManager = nullptr;
-    Engine::Ref<Engine::Object> _adsManagerObject;
+    Engine::Ref<Ads::IAdsManager> _adsManager;
     Engine::SubscriptionId _rectChangedSubscription = 0;
     Engine::Rect _lastSafeArea{};
     Engine::Ref<Engine::SceneObject> _panelComponent;

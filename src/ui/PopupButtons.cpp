@@ -12,13 +12,11 @@
 namespace Tintora::UI {
 
 void PopupManagerButton::Start() {
-    _popupManager = dynamic_cast<Engine::Object*>(Core::ServiceLocator::Get<IPopupsManager>());
+    _popupManager = Core::ServiceLocator::Get<IPopupsManager>();
     ButtonClickListener::Start();
 }
 
-IPopupsManager* PopupManagerButton::PopupManager() const {
-    return dynamic_cast<IPopupsManager*>(_popupManager.Get());
-}
+IPopupsManager* PopupManagerButton::PopupManager() const { return _popupManager.Get(); }
 
 void ButtonCloseCurrent::OnButtonClick() {
     if (IPopupsManager* manager = PopupManager()) manager->CloseCurrentPopup();

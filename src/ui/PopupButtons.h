@@ -26,7 +26,7 @@ protected:
     IPopupsManager* PopupManager() const;
 
 private:
-    Engine::Ref<Engine::Object> _popupManager;
+    Engine::Ref<IPopupsManager> _popupManager;
 };
 
 // Closes the current popup.

@@ -26,11 +26,11 @@ Engine::EventSource<>& PopupOverlay::OnClick() { return State().onClick; }
 void PopupOverlay::Awake() { _animatorComponent = GetComponent<Engine::Animator>(); }
 
 void PopupOverlay::Start() {
-    _popupManager = Core::ServiceLocator::Get<IPopupsManager>();
-    _popupManagerObject = dynamic_cast<Engine::Object*>(_popupManager);
-    if (_popupManager) {
-        _openedSubscription = _popupManager->PopupOpenedEvent().Subscribe([this] { Refresh(); });
-        _allClosedSubscription = _popupManager->PopupsAllClosedEvent().Subscribe([this] { Refresh(); });
+    IPopupsManager* manager = Core::ServiceLocator::Get<IPopupsManager>();
+    _popupManager = manager;
+    if (manager) {
+        _openedSubscription = manager->PopupOpenedEvent().Subscribe([this] { Refresh(); });
+        _allClosedSubscription = manager->PopupsAllClosedEvent().Subscribe([this] { Refresh(); });
     }
     _sceneLoadedSubscription = OwnerLoop().Scenes().SceneLoaded().Subscribe([this](const Engine::Scene&) { Refresh(); });
     Refresh();
@@ -39,21 +39,22 @@ void PopupOverlay::Start() {
 void PopupOverlay::OnDestroy() { StopListening(); }
 
 void PopupOverlay::StopListening() {
-    if (_popupManager && _popupManagerObject) {
-        _popupManager->PopupOpenedEvent().Unsubscribe(_openedSubscription);
-        _popupManager->PopupsAllClosedEvent().Unsubscribe(_allClosedSubscription);
+    if (IPopupsManager* manager = _popupManager.Get()) {
+        manager->PopupOpenedEvent().Unsubscribe(_openedSubscription);
+        manager->PopupsAllClosedEvent().Unsubscribe(_allClosedSubscription);
     }
     if (_sceneLoadedSubscription != 0) OwnerLoop().Scenes().SceneLoaded().Unsubscribe(_sceneLoadedSubscription);
     _openedSubscription = _allClosedSubscription = _sceneLoadedSubscription = 0;
-    _popupManager = nullptr;
+    _popupManager.Reset();
 }
 
 void PopupOverlay::OnPointerDown(Engine::UI::PointerEventData& /*eventData*/) { OnClick().Raise(); }
 
 bool PopupOverlay::ShouldBeEnabled() const {
-    if (!_popupManager || !_popupManagerObject) return false;
-    const Popup* current = _popupManager->GetCurrentPopup();
-    return _popupManager->GetOpenPopupsCount() > 0 && current && !current->GetWithoutOverlay();
+    const IPopupsManager* manager = _popupManager.Get();
+    if (!manager) return false;
+    const Popup* current = manager->GetCurrentPopup();
+    return manager->GetOpenPopupsCount() > 0 && current && !current->GetWithoutOverlay();
 }
 
 void PopupOverlay::Refresh() {

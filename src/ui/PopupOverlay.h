@@ -36,8 +36,7 @@ private:
     void StopListening();
 
     Engine::Ref<Engine::Animator> _animatorComponent;
-    IPopupsManager* _popupManager = nullptr;
-    Engine::Ref<Engine::Object> _popupManagerObject;
+    Engine::Ref<IPopupsManager> _popupManager;
     Engine::SubscriptionId _openedSubscription = 0;
     Engine::SubscriptionId _allClosedSubscription = 0;
     Engine::SubscriptionId _sceneLoadedSubscription = 0;

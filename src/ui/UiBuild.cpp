@@ -10,6 +10,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/LocalizedText.h"
+#include "ui/UniversalText.h"
 
 namespace Tintora::UI {
 namespace {
@@ -106,6 +108,11 @@ Engine::UI::Text& Label(Engine::SceneObject& object, std::string_view text, int 
     label.SetRaycastTarget(false);
     if (bold) label.SetStyle(Engine::FontStyle::Bold);
     return label;
+}
+
+void Localised(Engine::SceneObject& object, std::string key) {
+    if (!object.GetComponent<UniversalText>()) object.AddComponent<UniversalText>();
+    object.AddComponent<LocalizedText>().mTerm = std::move(key);
 }
 
 Engine::UI::Button& PillButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,

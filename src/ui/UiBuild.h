@@ -91,6 +91,9 @@ Engine::UI::Image& Sprite(Engine::SceneObject& object, std::string_view spriteNa
                           bool raycastTarget = false);
 Engine::UI::Text& Label(Engine::SceneObject& object, std::string_view text, int size, Engine::Color color,
                         Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter, bool bold = false);
+// Makes the label on object translated from the text key: its UniversalText (added when the
+// object has none) and a LocalizedText holding the key.
+void Localised(Engine::SceneObject& object, std::string key);
 // A raised pill button with a centred bold label; its label's object is named "Label".
 Engine::UI::Button& PillButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
                                Engine::Vector2 position, Engine::Vector2 size, Engine::Color color,
