@@ -124,9 +124,8 @@ void BM_SpngDecodeImageKeyMap(benchmark::State& state) {
 }
 BENCHMARK(BM_SpngDecodeImageKeyMap)->Unit(benchmark::kMillisecond);
 
-// Arguments: zlib level, PngFilter.
-void BM_PngEncodeKeyMap(benchmark::State& state) {
-    const Image& image = SharedKeyMap();
+// Encodes the image at the benchmark's arguments: zlib level, PngFilter.
+void MeasurePngEncode(benchmark::State& state, const Image& image) {
     const int level = static_cast<int>(state.range(0));
     const auto filter = static_cast<PngFilter>(state.range(1));
     size_t size = 0;
@@ -136,9 +135,11 @@ void BM_PngEncodeKeyMap(benchmark::State& state) {
         size = encoded.bytes.size();
         benchmark::DoNotOptimize(encoded.bytes.data());
     }
-    CountMegapixels(state, KeyMapSide, KeyMapSide);
+    CountMegapixels(state, image.Width(), image.Height());
     state.counters["PNG KB"] = static_cast<double>(size) / 1024.0;
 }
+
+void BM_PngEncodeKeyMap(benchmark::State& state) { MeasurePngEncode(state, SharedKeyMap()); }
 constexpr int Adaptive = static_cast<int>(PngFilter::Adaptive);
 constexpr int Up = static_cast<int>(PngFilter::Up);
 BENCHMARK(BM_PngEncodeKeyMap)
@@ -153,20 +154,8 @@ BENCHMARK(BM_PngEncodeKeyMap)
     ->Args({3, static_cast<int>(PngFilter::Paeth)})
     ->Unit(benchmark::kMillisecond);
 
-// The same choice on a picture that is not flat colour. Arguments: zlib level, PngFilter.
-void BM_PngEncodePhotoLike(benchmark::State& state) {
-    const Image& image = SharedPhotoLike();
-    size_t size = 0;
-    for (auto _ : state) {
-        ImageEncodeResult encoded =
-            EncodePng(image, static_cast<int>(state.range(0)), static_cast<PngFilter>(state.range(1)));
-        if (!encoded.ok) state.SkipWithError(encoded.error.c_str());
-        size = encoded.bytes.size();
-        benchmark::DoNotOptimize(encoded.bytes.data());
-    }
-    CountMegapixels(state, JpegSide, JpegSide);
-    state.counters["PNG KB"] = static_cast<double>(size) / 1024.0;
-}
+// The same choice on a picture that is not flat colour.
+void BM_PngEncodePhotoLike(benchmark::State& state) { MeasurePngEncode(state, SharedPhotoLike()); }
 BENCHMARK(BM_PngEncodePhotoLike)
     ->ArgNames({"level", "filter"})
     ->Args({3, Up})

@@ -39,6 +39,4 @@ PixelFormat ChosenFormat(ImageDecodeFormat requested, PixelFormat stored) {
     return stored;
 }
 
-std::string_view EncodeRefusal(const Image& image) { return image.IsEmpty() ? "the image is empty" : ""; }
-
 }  // namespace Engine::ImageCodecSupport

@@ -10,6 +10,8 @@
 namespace Engine::ImageCodecSupport {
 
 inline constexpr std::string_view EmptyInputReason = "the data is empty";
+// Why an encoder refuses an empty image.
+inline constexpr std::string_view EmptyImageReason = "the image is empty";
 
 // "ImageCodecs: can't decode <source>: <reason>", logged as an error and returned.
 ImageDecodeResult DecodeFailure(std::string_view source, std::string_view reason);
@@ -21,8 +23,5 @@ bool IsAcceptedSize(uint64_t width, uint64_t height, std::string* reason);
 
 // The caller's choice, or what the file stores when the caller asks for AsStored.
 PixelFormat ChosenFormat(ImageDecodeFormat requested, PixelFormat stored);
-
-// The reason an encoder refuses an image, or empty when it can encode it.
-std::string_view EncodeRefusal(const Image& image);
 
 }  // namespace Engine::ImageCodecSupport

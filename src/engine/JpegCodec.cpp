@@ -63,7 +63,7 @@ ImageDecodeResult DecodeJpeg(std::span<const uint8_t> bytes, ImageDecodeFormat f
 }
 
 ImageEncodeResult EncodeJpeg(const Image& image, int quality) {
-    if (std::string_view refusal = EncodeRefusal(image); !refusal.empty()) return EncodeFailure(CodecName, refusal);
+    if (image.IsEmpty()) return EncodeFailure(CodecName, EmptyImageReason);
     TurboJpegHandle handle(tjInitCompress());
     if (!handle) return EncodeFailure(CodecName, tjGetErrorStr2(nullptr));
 

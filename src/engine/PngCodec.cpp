@@ -119,7 +119,7 @@ ImageDecodeResult DecodePng(std::span<const uint8_t> bytes, ImageDecodeFormat fo
 }
 
 ImageEncodeResult EncodePng(const Image& image, int compressionLevel, PngFilter filter) {
-    if (std::string_view refusal = EncodeRefusal(image); !refusal.empty()) return EncodeFailure(CodecName, refusal);
+    if (image.IsEmpty()) return EncodeFailure(CodecName, EmptyImageReason);
     SpngContext context(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!context) return EncodeFailure(CodecName, "out of memory");
 

@@ -38,7 +38,6 @@ InstantiateOperation Prefabs::InstantiateAsync(std::string address, SceneObject*
     return operation;
 }
 
-
 void Prefabs::ReleaseInstance(SceneObject& instance) { Destroy(instance); }
 
 void Prefabs::SetFailureForTests(const std::string& address, bool fail) {

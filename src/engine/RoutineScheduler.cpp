@@ -45,7 +45,7 @@ bool CatchingAwaiter::await_suspend(RoutineCoroutine parent) {
     return _parent->Scheduler().AwaitNested(_parent->Slot(), std::move(_routine));
 }
 std::exception_ptr CatchingAwaiter::await_resume() noexcept {
-    if (!_parent) return nullptr;
+    // await_ready is always false, so await_suspend has set _parent.
     _parent->_catchesNestedFailure = false;
     return std::exchange(_parent->_nestedFailure, nullptr);
 }

@@ -1,7 +1,5 @@
 #include "engine/WebService.h"
 
-#include "engine/NumberText.h"
-
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 
 namespace Engine {
 namespace {
