@@ -7,9 +7,6 @@
 namespace Engine {
 namespace {
 
-// The smallest valid texture; LoadImage replaces its size and pixels.
-constexpr int PlaceholderSide = 1;
-
 bool CheckSucceeded(const WebResult& result, const std::string& url, const char* what) {
     if (result.IsSuccess()) return true;
     Log::Warning(std::string("WebAssets: no ") + what + " from " + url + ": " + result.error);
@@ -20,8 +17,8 @@ bool CheckSucceeded(const WebResult& result, const std::string& url, const char*
 
 std::shared_ptr<Texture2D> TextureFromWebResult(const WebResult& result, const std::string& url) {
     if (!CheckSucceeded(result, url, "texture")) return nullptr;
-    auto texture = std::make_shared<Texture2D>(PlaceholderSide, PlaceholderSide, PixelFormat::RGBA32, false, url);
-    if (!texture->LoadImage(result.body)) {
+    auto texture = Texture2D::FromImageBytes(result.body, url);
+    if (!texture) {
         Log::Error("WebAssets: " + url + " is not a PNG or JPEG image");
         return nullptr;
     }

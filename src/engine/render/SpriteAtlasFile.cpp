@@ -10,9 +10,6 @@
 namespace Engine {
 namespace {
 
-// LoadImage gives the page its real size.
-constexpr int PlaceholderSide = 1;
-
 std::shared_ptr<SpriteAtlas> Refuse(const std::filesystem::path& path, const std::string& reason) {
     Log::Error("SpriteAtlasFile: can't load " + path.string() + ": " + reason);
     return nullptr;
@@ -29,8 +26,8 @@ std::shared_ptr<Texture2D> LoadPage(const std::filesystem::path& folder, const A
         error = bytes.error;
         return nullptr;
     }
-    auto texture = std::make_shared<Texture2D>(PlaceholderSide, PlaceholderSide, PixelFormat::RGBA32, false, page.file);
-    if (!texture->LoadImage(bytes.value)) {
+    auto texture = Texture2D::FromImageBytes(bytes.value, page.file);
+    if (!texture) {
         error = "page " + page.file + " is not a PNG image";
         return nullptr;
     }

@@ -159,6 +159,15 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
     return EncodeJpeg(_pixels, quality).bytes;
 }
 
+std::shared_ptr<Texture2D> Texture2D::FromImageBytes(std::span<const uint8_t> bytes, std::string name) {
+    // The smallest valid texture; LoadImage gives it the image's size and pixels.
+    constexpr int PlaceholderSide = 1;
+    auto texture = std::make_shared<Texture2D>(PlaceholderSide, PlaceholderSide, PixelFormat::RGBA32, false,
+                                               std::move(name));
+    if (!texture->LoadImage(bytes)) return nullptr;
+    return texture;
+}
+
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     ImageDecodeResult decoded = DecodeImage(bytes, ImageDecodeFormat::AsStored, Engine::Format("texture '{0}'", _name));
     if (!decoded) return false;

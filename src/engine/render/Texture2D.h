@@ -7,6 +7,7 @@
 // that are not an image) logs one error line and leaves the texture as it was.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     std::vector<uint8_t> EncodeToJPG(int quality = JpegDefaultQuality) const;
     // Replaces size, format and pixels with a decoded PNG or JPEG and applies them.
     bool LoadImage(std::span<const uint8_t> bytes);
+    // A new texture of a decoded PNG or JPEG, applied; null when the bytes don't decode.
+    static std::shared_ptr<Texture2D> FromImageBytes(std::span<const uint8_t> bytes, std::string name);
 
     // Frees the pixels and the device texture; the texture is 0 x 0 afterwards.
     void Destroy();

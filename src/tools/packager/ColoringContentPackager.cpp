@@ -109,9 +109,8 @@ Engine::Task<bool> ColoringContentPackager::LoadSources(PrepareRun& run) {
     if (!segmentsBytes) co_return Fail(run, std::string(LogPrefix) + "can't read " + *segmentsPath);
     const std::string problem = CheckSourceSegmentsImage(*segmentsBytes);
     if (!problem.empty()) co_return Fail(run, std::string(LogPrefix) + *segmentsPath + ": " + problem);
-    auto segments = std::make_shared<Engine::Texture2D>(1, 1, Engine::PixelFormat::RGBA32, false,
-                                                        run.address + " " + SegmentsFileName);
-    if (!segments->LoadImage(*segmentsBytes)) {
+    auto segments = Engine::Texture2D::FromImageBytes(*segmentsBytes, run.address + " " + SegmentsFileName);
+    if (!segments) {
         co_return Fail(run, std::string(LogPrefix) + *segmentsPath + ": not a readable PNG image");
     }
     _sourceSegmentsTexture = std::move(segments);
@@ -129,9 +128,8 @@ Engine::Task<bool> ColoringContentPackager::LoadSources(PrepareRun& run) {
         Engine::Task<std::optional<Core::Files::FileBytes>> detailsLoad = LoadSourceFile(run, *detailsPath);
         const std::optional<Core::Files::FileBytes> detailsBytes = co_await detailsLoad;
         if (!detailsBytes) co_return Fail(run, std::string(LogPrefix) + "can't read " + *detailsPath);
-        auto details = std::make_shared<Engine::Texture2D>(1, 1, Engine::PixelFormat::RGBA32, false,
-                                                           run.address + " " + DetailsFileName);
-        if (!details->LoadImage(*detailsBytes)) {
+        auto details = Engine::Texture2D::FromImageBytes(*detailsBytes, run.address + " " + DetailsFileName);
+        if (!details) {
             co_return Fail(run, std::string(LogPrefix) + *detailsPath + ": not a readable image");
         }
         _sourceDetailsTexture = std::move(details);
