@@ -22,14 +22,6 @@ LoaderRunState& RunState() {
     return state;
 }
 
-int RoundHalfToEven(double value) {
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    double rounded = below + 1.0;
-    if (fraction < 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) == 0.0)) rounded = below;
-    return static_cast<int>(rounded);
-}
-
 Engine::SceneObject& RootOf(Engine::SceneObject& object) {
     Engine::SceneObject* root = &object;
     while (root->Parent()) root = root->Parent();
@@ -120,7 +112,10 @@ bool Loader::CheckAllServicesLoaded(std::string& notLoadedService) {
 
 float Loader::GetCurrentLoadingTime() const { return static_cast<float>(_stopwatch.ElapsedMilliseconds()) / 1000.0f; }
 
-int Loader::LoadingSeconds() const { return RoundHalfToEven(GetCurrentLoadingTime()); }
+int Loader::LoadingSeconds() const {
+    // nearbyint rounds in the current mode, which is to nearest with ties to even.
+    return static_cast<int>(std::nearbyint(GetCurrentLoadingTime()));
+}
 
 Engine::Routine Loader::LoadServices() {
     Engine::Log::Info("Loader: LoadServices", this);

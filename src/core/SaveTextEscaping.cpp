@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/text/Utf8.h"
+
 namespace Tintora::Core {
 namespace {
 
 constexpr char HexDigits[] = "0123456789abcdef";
 constexpr std::string_view KeptMarks = "()*-._~";
-constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+constexpr std::string_view ReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 constexpr char UndecodablePair = '?';
 
 enum class ByteForm : uint8_t { Kept, Plus, Percent };
@@ -37,69 +39,40 @@ int HexValue(unsigned char byte) {
     return -1;
 }
 
-bool IsContinuation(unsigned char byte, unsigned char low = 0x80, unsigned char high = 0xBF) {
-    return byte >= low && byte <= high;
-}
-
-// The length of the well-formed UTF-8 sequence at `at`, or the length of its longest valid start
-// (at least 1) as a negative number when it is malformed.
-int SequenceLength(const std::string& bytes, size_t at) {
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    if (lead < 0x80) return 1;
-    int expected = 0;
-    unsigned char secondLow = 0x80;
-    unsigned char secondHigh = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        expected = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        expected = 3;
-        if (lead == 0xE0) secondLow = 0xA0;
-        if (lead == 0xED) secondHigh = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        expected = 4;
-        if (lead == 0xF0) secondLow = 0x90;
-        if (lead == 0xF4) secondHigh = 0x8F;
-    } else {
-        return -1;
-    }
-    for (int i = 1; i < expected; ++i) {
-        const size_t index = at + static_cast<size_t>(i);
-        if (index >= bytes.size()) return -i;
-        const auto byte = static_cast<unsigned char>(bytes[index]);
-        const bool fits = i == 1 ? IsContinuation(byte, secondLow, secondHigh) : IsContinuation(byte);
-        if (!fits) return -i;
-    }
-    return expected;
+// Whether the code point read from bytes[start, end) stands for a malformed sequence, not for
+// a U+FFFD that was there already.
+bool IsMalformed(std::string_view bytes, size_t start, size_t end, char32_t codePoint) {
+    return codePoint == Engine::ReplacementCharacter && bytes.substr(start, end - start) != ReplacementUtf8;
 }
 
 // The position of the first malformed sequence; the size when there is none.
-size_t FirstMalformed(const std::string& bytes) {
+size_t FirstMalformed(std::string_view bytes) {
     size_t at = 0;
     while (at < bytes.size()) {
         if (static_cast<unsigned char>(bytes[at]) < 0x80) {
             ++at;
             continue;
         }
-        const int length = SequenceLength(bytes, at);
-        if (length < 0) return at;
-        at += static_cast<size_t>(length);
+        const size_t start = at;
+        const char32_t codePoint = Engine::DecodeUtf8At(bytes, at);
+        if (IsMalformed(bytes, start, at, codePoint)) return start;
     }
     return at;
 }
 
-// Each malformed sequence (its longest valid start) becomes one U+FFFD.
+// Each malformed sequence (its longest valid start, as the engine's decoder reads it) becomes
+// one U+FFFD.
 std::string ReplaceMalformedUtf8(std::string bytes) {
     size_t at = FirstMalformed(bytes);
     if (at == bytes.size()) return bytes;
     std::string text(bytes, 0, at);
     while (at < bytes.size()) {
-        const int length = SequenceLength(bytes, at);
-        if (length > 0) {
-            text.append(bytes, at, static_cast<size_t>(length));
-            at += static_cast<size_t>(length);
+        const size_t start = at;
+        const char32_t codePoint = Engine::DecodeUtf8At(bytes, at);
+        if (IsMalformed(bytes, start, at, codePoint)) {
+            text.append(ReplacementUtf8);
         } else {
-            text.append(ReplacementCharacter);
-            at += static_cast<size_t>(-length);
+            text.append(bytes, start, at - start);
         }
     }
     return text;

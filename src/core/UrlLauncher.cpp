@@ -13,16 +13,6 @@ namespace Tintora::Core {
 
 namespace {
 
-struct UrlLauncherState {
-    DesktopUrlLauncher desktop;
-    IUrlLauncher* override = nullptr;
-};
-
-UrlLauncherState& LauncherState() {
-    static UrlLauncherState state;
-    return state;
-}
-
 std::string SpawnFailureText(const std::string& program, int error) {
     if (error == ENOENT) return program + " was not found";
     return program + " could not be started: " + std::strerror(error) + " (" +
@@ -58,19 +48,6 @@ void DesktopUrlLauncher::CollectEndedChildren() {
     });
 }
 
-IUrlLauncher& UrlLauncherFactory::Launcher() {
-    UrlLauncherState& state = LauncherState();
-    return state.override ? *state.override : state.desktop;
-}
-
-void UrlLauncherFactory::SetLauncher(IUrlLauncher* launcher) { LauncherState().override = launcher; }
-
-IUrlLauncher* UrlLauncherFactory::OverrideLauncher() { return LauncherState().override; }
-
-ScopedUrlLauncher::ScopedUrlLauncher(IUrlLauncher& launcher) : _previous(UrlLauncherFactory::OverrideLauncher()) {
-    UrlLauncherFactory::SetLauncher(&launcher);
-}
-
-ScopedUrlLauncher::~ScopedUrlLauncher() { UrlLauncherFactory::SetLauncher(_previous); }
+IUrlLauncher*& UrlLauncherSlot() { return Engine::DefaultedSlot<IUrlLauncher, DesktopUrlLauncher>(); }
 
 }  // namespace Tintora::Core

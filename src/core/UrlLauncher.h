@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/OperationResult.h"
+#include "engine/ScopedReplacement.h"
 
 namespace Tintora::Core {
 
@@ -35,25 +36,14 @@ private:
     std::vector<pid_t> _children;
 };
 
+// The launcher in use: the desktop one unless a ScopedUrlLauncher is alive.
+IUrlLauncher*& UrlLauncherSlot();
+using ScopedUrlLauncher = Engine::ScopedReplacement<IUrlLauncher, &UrlLauncherSlot>;
+
 class UrlLauncherFactory final {
 public:
     UrlLauncherFactory() = delete;
-    // The launcher in use: the one set for tests, else the desktop one.
-    static IUrlLauncher& Launcher();
-    // Null goes back to the desktop launcher. The launcher must outlive its use.
-    static void SetLauncher(IUrlLauncher* launcher);
-    static IUrlLauncher* OverrideLauncher();
-};
-
-class ScopedUrlLauncher final {
-public:
-    explicit ScopedUrlLauncher(IUrlLauncher& launcher);
-    ~ScopedUrlLauncher();
-    ScopedUrlLauncher(const ScopedUrlLauncher&) = delete;
-    ScopedUrlLauncher& operator=(const ScopedUrlLauncher&) = delete;
-
-private:
-    IUrlLauncher* _previous;
+    static IUrlLauncher& Launcher() { return *UrlLauncherSlot(); }
 };
 
 }  // namespace Tintora::Core

@@ -54,6 +54,9 @@ TEST(SaveTextEscaping, UnescapesTolerantly) {
         {"%e2%82x", "\xEF\xBF\xBDx"},
         {"%ed%a0%80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"%f0%9f%98%80", "\xF0\x9F\x98\x80"},
+        {"%f0%9f%98x", "\xEF\xBF\xBDx"},
+        // A U+FFFD that was written stays one.
+        {"%ef%bf%bd%ff", "\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     for (const Case& test : cases) EXPECT_EQ(SaveTextEscaping::Unescape(test.escaped), test.text) << test.escaped;
     // Without '%' or '+' the text is returned unchanged, malformed bytes and all.
