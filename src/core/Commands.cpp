@@ -1,9 +1,8 @@
 #include "core/Commands.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
+
+#include "engine/TypeNames.h"
 
 namespace Tintora::Core {
 
@@ -11,10 +10,7 @@ namespace {
 
 // The unqualified class name of a type, as the type's own name reads in code.
 std::string ClassNameOf(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && demangled) ? demangled : type.name();
-    std::free(demangled);
+    const std::string name = Engine::DemangledTypeName(type);
     const auto lastColon = name.rfind("::");
     return lastColon == std::string::npos ? name : name.substr(lastColon + 2);
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <typeinfo>
-#include <cxxabi.h>
+
+#include "engine/TypeNames.h"
 
 namespace Engine {
 namespace {
@@ -20,13 +21,6 @@ struct LogStateData {
 LogStateData& LogState() {
     static LogStateData state;
     return state;
-}
-
-std::string DemangledTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 void WriteToStderr(const LogRecord& record) {

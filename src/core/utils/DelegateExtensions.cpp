@@ -1,10 +1,9 @@
 #include "core/utils/DelegateExtensions.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include <string>
 #include <string_view>
+
+#include "engine/TypeNames.h"
 
 namespace Tintora::Core::Utils {
 namespace {
@@ -16,11 +15,9 @@ constexpr std::string_view ClangLambdaMark = "'lambda";
 }  // namespace
 
 bool IsAnonymousType(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     &std::free);
-    if (status != 0 || !name) return false;
-    const std::string_view text(name.get());
+    // A name that can't be demangled stays mangled, and a mangled name holds neither mark.
+    const std::string name = Engine::DemangledTypeName(type);
+    const std::string_view text(name);
     return text.find(GccLambdaMark) != std::string_view::npos || text.find(ClangLambdaMark) != std::string_view::npos;
 }
 
