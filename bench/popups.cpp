@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/ServiceLocator.h"
-#include "core/FakeLocalisationManager.h"
+#include "core/services/ServiceLocator.h"
+#include "core/standins/FakeLocalisationManager.h"
 #include "engine/Clock.h"
 #include "engine/Loop.h"
 #include "engine/Resources.h"

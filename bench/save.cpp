@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Loader.h"
-#include "core/LoaderWait.h"
-#include "core/SaveService.h"
-#include "core/SaveStoragePrefabs.h"
-#include "core/SaveTextEscaping.h"
-#include "core/ServiceLocator.h"
+#include "core/loading/Loader.h"
+#include "core/loading/LoaderWait.h"
+#include "core/save/SaveService.h"
+#include "core/save/SaveStoragePrefabs.h"
+#include "core/save/SaveTextEscaping.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/AtomicFile.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"

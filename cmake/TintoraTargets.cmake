@@ -20,6 +20,8 @@ function(tintora_add_libraries)
       continue()
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    # The atlas builder is a library of its own (UiAtlas.cmake).
+    list(FILTER sources EXCLUDE REGEX "/src/tools/atlas/")
     if(sources)
       add_library(tintora_${folder} STATIC ${sources})
       target_include_directories(tintora_${folder} PUBLIC "${PROJECT_SOURCE_DIR}/src")

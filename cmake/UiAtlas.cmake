@@ -1,5 +1,5 @@
 # The UI atlas: the sprites drawn by hand as SVG in assets-src/ui (listed in its sprites.json)
-# are rasterised with librsvg's rsvg-convert and packed by tintora-atlas (src/app/atlas) into
+# are rasterised with librsvg's rsvg-convert and packed by tintora-atlas (src/tools/atlas, main in src/app/atlas) into
 # ${TINTORA_BUILD_ASSETS_DIR}/UI at build time (UiAtlas.png + UiAtlas.json); the atlas is not
 # committed. A contact sheet of every sprite goes to ${CMAKE_BINARY_DIR}/ui-atlas for people to
 # look at. Include after Fonts.cmake, which sets TINTORA_BUILD_ASSETS_DIR and passes it to the
@@ -12,7 +12,7 @@ if(NOT TINTORA_RSVG_CONVERT)
 endif()
 
 # The packer's code is a library (the tests run it); its main function is the tool.
-set(atlas_dir "${PROJECT_SOURCE_DIR}/src/app/atlas")
+set(atlas_dir "${PROJECT_SOURCE_DIR}/src/tools/atlas")
 file(GLOB atlas_sources CONFIGURE_DEPENDS "${atlas_dir}/*.cpp")
 list(FILTER atlas_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(tintora_atlas STATIC ${atlas_sources})
@@ -20,7 +20,7 @@ target_include_directories(tintora_atlas PUBLIC "${PROJECT_SOURCE_DIR}/src")
 target_compile_options(tintora_atlas PRIVATE ${TINTORA_WARNINGS})
 target_link_libraries(tintora_atlas PUBLIC tintora_engine)
 
-add_executable(tintora-atlas "${atlas_dir}/main.cpp")
+add_executable(tintora-atlas "${PROJECT_SOURCE_DIR}/src/app/atlas/main.cpp")
 target_compile_options(tintora-atlas PRIVATE ${TINTORA_WARNINGS})
 target_link_libraries(tintora-atlas PRIVATE tintora_atlas)
 
@@ -38,10 +38,10 @@ add_custom_command(
   VERBATIM)
 add_custom_target(tintora_ui_atlas ALL DEPENDS "${TINTORA_UI_ATLAS_DIR}/UiAtlas.json")
 
-# The game, its tests and benchmarks read the atlas; the app tests also run the packer.
+# The game, its tests and benchmarks read the atlas; the tools tests also run the packer.
 foreach(target IN LISTS TINTORA_BUILD_ASSET_READERS)
   add_dependencies(${target} tintora_ui_atlas)
 endforeach()
-if(TARGET app_tests)
-  target_link_libraries(app_tests PRIVATE tintora_atlas)
+if(TARGET tools_tests)
+  target_link_libraries(tools_tests PRIVATE tintora_atlas)
 endif()

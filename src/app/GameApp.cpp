@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "app/StartupScenes.h"
-#include "core/Loader.h"
-#include "core/ProjectEntryPoint.h"
-#include "core/SaveStoragePrefabs.h"
-#include "core/SchedulerHelper.h"
-#include "core/ServiceLocator.h"
+#include "core/loading/Loader.h"
+#include "core/loading/ProjectEntryPoint.h"
+#include "core/save/SaveStoragePrefabs.h"
+#include "core/scheduling/SchedulerHelper.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Culture.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"

@@ -1,6 +1,6 @@
 #include "app/GameTexts.h"
 
-#include "core/FakeLocalisationManager.h"
+#include "core/standins/FakeLocalisationManager.h"
 
 namespace Tintora::App {
 namespace {

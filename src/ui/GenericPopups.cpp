@@ -1,7 +1,7 @@
 #include "ui/GenericPopups.h"
 
-#include "core/ILocalisationManager.h"
-#include "core/ServiceLocator.h"
+#include "core/contracts/ILocalisationManager.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Color.h"
 #include "engine/Format.h"
 #include "engine/SceneObject.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/EnumNames.h"
-#include "core/ServiceLocator.h"
-#include "core/SplashScreenService.h"
+#include "core/constants/EnumNames.h"
+#include "core/services/ServiceLocator.h"
+#include "core/loading/SplashScreenService.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"

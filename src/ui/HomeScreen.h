@@ -6,7 +6,7 @@
 
 #include <any>
 
-#include "core/Constants.h"
+#include "core/constants/Constants.h"
 #include "ui/Screen.h"
 
 namespace Engine {

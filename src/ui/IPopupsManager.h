@@ -11,8 +11,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/Constants.h"
-#include "core/ServiceType.h"
+#include "core/constants/Constants.h"
+#include "core/services/ServiceType.h"
 #include "engine/EventSource.h"
 #include "engine/Log.h"
 #include "engine/Task.h"

@@ -6,8 +6,8 @@
 #include <any>
 #include <optional>
 
-#include "core/Constants.h"
-#include "core/ServiceType.h"
+#include "core/constants/Constants.h"
+#include "core/services/ServiceType.h"
 #include "engine/EventSource.h"
 #include "engine/Task.h"
 

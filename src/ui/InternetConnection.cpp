@@ -1,8 +1,8 @@
 #include "ui/InternetConnection.h"
 
-#include "core/ConstantsConvert.h"
-#include "core/ServiceLocator.h"
-#include "core/platform/NetworkStatus.h"
+#include "core/constants/ConstantsConvert.h"
+#include "core/services/ServiceLocator.h"
+#include "platform/NetworkStatus.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "ui/IPopupsManager.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/IAdsManager.h"
-#include "core/ServiceLocator.h"
+#include "core/contracts/IAdsManager.h"
+#include "core/services/ServiceLocator.h"
 #include "core/utils/ComponentExtension.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"

@@ -1,8 +1,8 @@
 #include "ui/LoadingViews.h"
 
-#include "core/LoaderProgressBar.h"
-#include "core/SceneLoadingHandler.h"
-#include "core/SplashScreenService.h"
+#include "core/loading/LoaderProgressBar.h"
+#include "core/loading/SceneLoadingHandler.h"
+#include "core/loading/SplashScreenService.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ServiceLocator.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ILocalisationManager.h"
-#include "core/LocatorMarks.h"
+#include "core/contracts/ILocalisationManager.h"
+#include "core/services/LocatorMarks.h"
 #include "engine/Component.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"

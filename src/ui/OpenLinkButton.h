@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/IAnalyticsManager.h"
-#include "core/LocatorMarks.h"
+#include "core/contracts/IAnalyticsManager.h"
+#include "core/services/LocatorMarks.h"
 #include "ui/ButtonClickListener.h"
 
 namespace Tintora::UI {

@@ -1,7 +1,7 @@
 #include "ui/Popup.h"
 
-#include "core/EnumNames.h"
-#include "core/ServiceLocator.h"
+#include "core/constants/EnumNames.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/SceneObject.h"

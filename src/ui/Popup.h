@@ -13,7 +13,7 @@
 #include <any>
 #include <string>
 
-#include "core/Constants.h"
+#include "core/constants/Constants.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
 #include "engine/Component.h"

@@ -1,7 +1,7 @@
 #include "ui/PopupButtons.h"
 
-#include "core/ConstantsConvert.h"
-#include "core/ServiceLocator.h"
+#include "core/constants/ConstantsConvert.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/Constants.h"
+#include "core/constants/Constants.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UiEvent.h"

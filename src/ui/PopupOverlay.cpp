@@ -1,6 +1,6 @@
 #include "ui/PopupOverlay.h"
 
-#include "core/ServiceLocator.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Loop.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/EnumNames.h"
-#include "core/IAnalyticsManager.h"
-#include "core/ServiceLocator.h"
+#include "core/constants/EnumNames.h"
+#include "core/contracts/IAnalyticsManager.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/SceneObject.h"

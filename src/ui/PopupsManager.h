@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ServiceConfig.h"
-#include "core/ServiceWithConfig.h"
+#include "core/services/ServiceConfig.h"
+#include "core/services/ServiceWithConfig.h"
 #include "engine/Prefabs.h"
 #include "ui/IPopupsManager.h"
 

@@ -1,7 +1,7 @@
 #include "ui/Screen.h"
 
-#include "core/ConstantsConvert.h"
-#include "core/EnumNames.h"
+#include "core/constants/ConstantsConvert.h"
+#include "core/constants/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/SceneObject.h"

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Constants.h"
+#include "core/constants/Constants.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
 #include "engine/Component.h"

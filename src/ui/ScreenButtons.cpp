@@ -1,6 +1,6 @@
 #include "ui/ScreenButtons.h"
 
-#include "core/ServiceLocator.h"
+#include "core/services/ServiceLocator.h"
 
 namespace Tintora::UI {
 

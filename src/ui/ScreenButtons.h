@@ -3,8 +3,8 @@
 // goes back, and a component that shows the first screen. They reach the service only through
 // IScreenService.
 
-#include "core/Constants.h"
-#include "core/LocatorMarks.h"
+#include "core/constants/Constants.h"
+#include "core/services/LocatorMarks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "ui/ButtonClickListener.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Service.h"
+#include "core/services/Service.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "ui/IScreenService.h"

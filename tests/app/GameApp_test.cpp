@@ -4,9 +4,9 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
-#include "core/LoaderProgressBar.h"
-#include "core/SaveTextEscaping.h"
-#include "core/ServiceLocator.h"
+#include "core/loading/LoaderProgressBar.h"
+#include "core/save/SaveTextEscaping.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/ImageCodecs.h"

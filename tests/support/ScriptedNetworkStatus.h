@@ -2,7 +2,7 @@
 // A network report that tests set by hand; it counts how often it was asked. Installed for its
 // lifetime, in place of the desktop's report.
 
-#include "core/platform/NetworkStatus.h"
+#include "platform/NetworkStatus.h"
 
 namespace TestSupport {
 

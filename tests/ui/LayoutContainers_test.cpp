@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/CoreTestSupport.h"
-#include "core/FakeAdsManager.h"
+#include "core/standins/FakeAdsManager.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/ui/UiScene.h"

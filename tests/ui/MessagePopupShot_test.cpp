@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "PopupsTestSupport.h"
-#include "core/FakeLocalisationManager.h"
+#include "core/standins/FakeLocalisationManager.h"
 #include "engine/render/Screenshots.h"
 #include "engine/render/SpriteAtlasFile.h"
 #include "engine/sdl/Window.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/UrlLauncher.h"
+#include "core/links/UrlLauncher.h"
 #include "engine/ui/Button.h"
 #include "support/ScriptedNetworkStatus.h"
 #include "ui/InternetConnection.h"

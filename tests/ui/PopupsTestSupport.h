@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/CoreTestSupport.h"
-#include "core/IAnalyticsManager.h"
-#include "core/Service.h"
+#include "core/contracts/IAnalyticsManager.h"
+#include "core/services/Service.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/input/ScriptedInputSource.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PopupsTestSupport.h"
-#include "core/SplashScreenService.h"
+#include "core/loading/SplashScreenService.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "PopupsTestSupport.h"
-#include "core/FakeLocalisationManager.h"
+#include "core/standins/FakeLocalisationManager.h"
 #include "ui/LocalizedText.h"
 #include "ui/UniversalText.h"
 

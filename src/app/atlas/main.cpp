@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/atlas/AtlasOptions.h"
-#include "app/atlas/AtlasText.h"
+#include "tools/atlas/AtlasOptions.h"
+#include "tools/atlas/AtlasText.h"
 #include "engine/Log.h"
 
 int main(int argc, char** argv) {

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ServiceWithConfig.h"
+#include "core/services/ServiceWithConfig.h"
 #include "core/files/AssetsCacheDatabase.h"
 #include "core/files/FilesCacheWorker.h"
 #include "core/files/IFilesLoader.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/IService.h"
-#include "core/ServiceType.h"
+#include "core/services/IService.h"
+#include "core/services/ServiceType.h"
 #include "engine/Task.h"
 #include "engine/audio/AudioFileInfo.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ServiceConfig.h"
+#include "core/services/ServiceConfig.h"
 #include "engine/WebRequest.h"
 
 namespace Tintora::Core::Files {

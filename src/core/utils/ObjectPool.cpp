@@ -1,6 +1,6 @@
 #include "core/utils/ObjectPool.h"
 
-#include "core/ServiceLocator.h"
+#include "core/services/ServiceLocator.h"
 #include "core/utils/SceneObjectExtension.h"
 #include "engine/Find.h"
 #include "engine/Log.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneLoadingHandler.h"
+#include "core/loading/SceneLoadingHandler.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

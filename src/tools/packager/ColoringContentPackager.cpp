@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "core/ServiceLocator.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Cancellation.h"
 #include "engine/Files.h"
 #include "engine/Format.h"

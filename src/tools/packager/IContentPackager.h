@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ServiceType.h"
+#include "core/services/ServiceType.h"
 #include "engine/Color.h"
 #include "engine/OperationResult.h"
 #include "engine/Task.h"

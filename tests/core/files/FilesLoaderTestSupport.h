@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "core/CoreTestSupport.h"
-#include "core/FakeRemoteConfigManager.h"
-#include "core/ServiceLocator.h"
+#include "core/standins/FakeRemoteConfigManager.h"
+#include "core/services/ServiceLocator.h"
 #include "core/files/FilesLoadService.h"
 #include "engine/AtomicFile.h"
 #include "engine/Files.h"

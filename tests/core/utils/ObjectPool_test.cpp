@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/CoreTestSupport.h"
-#include "core/ServiceLocator.h"
-#include "core/SceneLoadingHandler.h"
+#include "core/services/ServiceLocator.h"
+#include "core/loading/SceneLoadingHandler.h"
 #include "core/utils/ObjectPool.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ServiceLocator.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Color.h"
 #include "engine/Files.h"
 #include "engine/Image.h"

@@ -1,0 +1,42 @@
+#pragma once
+// What the framework asks of the ads service. Callers look it up under this interface and cope
+// with its absence; the ads subsystem implements it.
+
+#include <map>
+#include <optional>
+
+#include "core/constants/Constants.h"
+#include "core/services/ServiceType.h"
+#include "engine/EventSource.h"
+
+namespace Tintora::Ads {
+
+// Where a banner sits on the screen.
+enum class BANNER_POS { TOP = 0, BOTTOM = 1, NONE = 2 };
+// The height in screen pixels that the banner at each position takes.
+using BannerOffsets = std::map<BANNER_POS, int>;
+
+class IAdsManager {
+    TINTORA_BINDABLE(Tintora::Ads::IAdsManager)
+public:
+    virtual ~IAdsManager() = default;
+    // True while a full-screen ad is showing; a flag, read without side effects.
+    virtual bool IsAdsShowedNow() const = 0;
+    // Whether a banner is shown now; a flag.
+    virtual bool IsBannerShowed() const = 0;
+    // The place of the banner shown last.
+    virtual PLACE GetCurrentBannerAdsPlace() const = 0;
+    // Shows the banner of the place with its configured position and type, when banners are
+    // enabled and one is ready; called while a banner shows, it lays it out again for the
+    // current screen.
+    virtual void ShowBanner(PLACE adsPlaceName) = 0;
+    // Raised when the screen space that banners take changes.
+    virtual Engine::EventSource<>& RectChanged() { return _rectChanged; }
+    // Nothing when there is no ads network adapter or it has no offsets.
+    virtual std::optional<BannerOffsets> GetBannerOffsets() const { return std::nullopt; }
+
+private:
+    Engine::EventSource<> _rectChanged;
+};
+
+}  // namespace Tintora::Ads

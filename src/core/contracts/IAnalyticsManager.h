@@ -1,0 +1,37 @@
+#pragma once
+// What the framework reports to the analytics service. Callers look it up without warnings and
+// send nothing when it is absent; the analytics subsystem implements it.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "core/services/ServiceType.h"
+
+namespace Tintora::Analytics {
+
+// A parameter value of an analytics event.
+using AnalyticsValue = std::variant<std::string, int64_t, double, bool>;
+using AnalyticsParameters = std::map<std::string, AnalyticsValue>;
+
+class IAnalyticsManager {
+    TINTORA_BINDABLE(Tintora::Analytics::IAnalyticsManager)
+public:
+    virtual ~IAnalyticsManager() = default;
+    // "tn_loading_start" with amount 0.
+    virtual void LoadingStart() = 0;
+    // "tn_loading_step" with amount time (seconds); stepNumber is not sent.
+    virtual void LoadingStep(int stepNumber, int time) = 0;
+    // "tn_loading_end" with amount time (seconds).
+    virtual void LoadingEnd(int time) = 0;
+    // One custom event to every configured analytics service; queued while they cannot send.
+    virtual void CustomEvent(const std::string& eventKey, int amount, const AnalyticsParameters& parameters) = 0;
+    // The end of one stage of a remote-configuration cycle, with the stage's total try count.
+    virtual void LoadingConfigs(const std::string& loadingStage, const std::string& loadingReason,
+                                int iterationCount) = 0;
+    // Attached to every later event.
+    virtual void SetGeneralParameterToAllEvents(const std::string& parameterKey, const AnalyticsValue& parameterValue) = 0;
+};
+
+}  // namespace Tintora::Analytics

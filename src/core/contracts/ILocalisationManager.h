@@ -1,0 +1,46 @@
+#pragma once
+// What the texts and the generic popups use of the localisation service: translations by key,
+// the language-changed event, the fonts table and each language's replacement fonts. The
+// localisation subsystem implements it; FakeLocalisationManager is a dictionary for tests and
+// for the game until that subsystem exists.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/services/IService.h"
+#include "core/services/ServiceType.h"
+#include "engine/EventSource.h"
+
+namespace Tintora::Localisation {
+
+// One language's settings. Each entry of the replacing table is a font name standing in, for
+// this language, for the fonts table's font at the same position.
+struct LocalisationLanguageData {
+    std::string LanguageName;
+    std::vector<std::string> localisedFontsReplacingTable;
+};
+
+class ILocalisationManager : public virtual Core::IService {
+    TINTORA_BINDABLE(Tintora::Localisation::ILocalisationManager)
+public:
+    // The key's text in the current language, with valuesForInsert put in by position ("{0}",
+    // "{1}", ...); a key without a text gives "!" followed by the key.
+    virtual std::string GetTranslation(std::string_view key, const std::vector<std::string>& valuesForInsert = {}) const = 0;
+    virtual Engine::EventSource<>& CurrentLanguageChanged() = 0;
+    virtual std::string CurrentLanguage() const = 0;
+    // The language of that name; null when none (also from a back end without language data).
+    virtual const LocalisationLanguageData* getLocalisationLanguageData(std::string_view languageName) const = 0;
+    // The default fonts whose positions match each language's replacing table; null when none.
+    virtual const std::vector<std::string>* GetLocalisedFontsTable() const = 0;
+};
+
+// Replaces every occurrence of the placeholder in the text by the value.
+void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value);
+// The parameter placeholder of translated texts: "{[NAME]}".
+std::string LocalisationParameterPlaceholder(std::string_view name);
+// The text with each named parameter's placeholder replaced by its value.
+std::string ApplyLocalisationParameters(std::string text, const std::map<std::string, std::string>& parameters);
+
+}  // namespace Tintora::Localisation

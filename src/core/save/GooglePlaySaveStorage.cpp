@@ -1,0 +1,39 @@
+#include "core/save/GooglePlaySaveStorage.h"
+
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/SceneObject.h"
+
+namespace Tintora::Core {
+
+void GooglePlaySaveStorage::Synchronize(SynchronizeCallback callbackComplete) {
+    BaseStorage::Synchronize(std::move(callbackComplete));
+    StartRoutine(SynchronizeTimeout());
+}
+
+Engine::Routine GooglePlaySaveStorage::SynchronizeTimeout() {
+    co_await Engine::WaitForGameSeconds{_loadingTimeout};
+    Engine::Log::Info(Engine::Format("{0}: SynchronizeTimeout is end,   game time = {1}", GameObject().Name(),
+                                     OwnerLoop().FrameTime().RealTimeSinceStartup()),
+                      this);
+    SynchronizeComplete(false);
+}
+
+std::optional<JsonValue> GooglePlaySaveStorage::Load() {
+    if (!IsSynchronize() || _savedJson.empty()) {
+        Engine::Log::Info("GooglePlaySaveStorage: Load failed - not synchronize", this);
+        return std::nullopt;
+    }
+    Engine::Log::Info("GooglePlaySaveStorage: Load", this);
+    try {
+        return JsonValue::parse(_savedJson);
+    } catch (const JsonValue::parse_error& error) {
+        Engine::Log::Error(std::string("GooglePlaySaveStorage: ") + error.what(), this);
+    } catch (const std::exception&) {
+        Engine::Log::Error("GooglePlaySaveStorage: Load error exception", this);
+    }
+    return std::nullopt;
+}
+
+}  // namespace Tintora::Core

@@ -1,0 +1,46 @@
+#include "core/save/LocalSavedStorage.h"
+
+#include "core/save/SaveFile.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace Tintora::Core {
+namespace {
+constexpr std::string_view LogName = "LocalSavedStorage";
+}  // namespace
+
+std::filesystem::path LocalSavedStorage::SaveFilePath() { return SaveFile::Path(); }
+
+void LocalSavedStorage::Synchronize(SynchronizeCallback callbackComplete) {
+    Engine::Log::Info("LocalSavedStorage: Synchronize", this);
+    BaseStorage::Synchronize(std::move(callbackComplete));
+    // Read once before anything can be written, so a broken file is moved aside, not replaced.
+    SaveFile::ReadDocument(SaveFilePath(), LogName);
+    SynchronizeComplete(true);
+}
+
+Engine::OperationResult LocalSavedStorage::Save(const std::string& json) {
+    Engine::Log::Info("LocalSavedStorage: Save", this);
+    return Engine::Files::WriteTextAtomic(SaveFilePath(), json);
+}
+
+std::optional<JsonValue> LocalSavedStorage::Load() {
+    const std::filesystem::path path = SaveFilePath();
+    if (!Engine::Files::Exists(path)) {
+        Engine::Log::Info("LocalSavedStorage: Load failed", this);
+        return std::nullopt;
+    }
+    Engine::Log::Info("LocalSavedStorage: Load success", this);
+    return SaveFile::ReadDocument(path, LogName).document;
+}
+
+Engine::Task<void> LocalSavedStorage::Delete() {
+    // Named first: g++ 12 destroys a task temporary of a co_await operand twice.
+    Engine::Task<void> baseDeletion = BaseStorage::Delete();
+    co_await baseDeletion;
+    Engine::Log::Error("LocalSavedStorage: Delete", this);
+    // Files logs a failure with its reason; the deletion completes in every case.
+    Engine::Files::DeleteFile(SaveFilePath());
+}
+
+}  // namespace Tintora::Core

@@ -1,0 +1,24 @@
+#pragma once
+// The storage that does the work on the device: the file "save.json" in the persistent folder,
+// replaced atomically at every write, read again at every load.
+
+#include <filesystem>
+
+#include "core/save/BaseStorage.h"
+
+namespace Tintora::Core {
+
+class LocalSavedStorage : public BaseStorage {
+public:
+    static std::filesystem::path SaveFilePath();
+
+    // Completes at once with success, after moving aside a save file that can't be read.
+    void Synchronize(SynchronizeCallback callbackComplete) override;
+    Engine::OperationResult Save(const std::string& json) override;
+    std::optional<JsonValue> Load() override;
+    Engine::Task<void> Delete() override;
+
+    std::string_view TypeName() const override { return "Tintora.Core.LocalSavedStorage"; }
+};
+
+}  // namespace Tintora::Core

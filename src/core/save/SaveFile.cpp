@@ -1,0 +1,46 @@
+#include "core/save/SaveFile.h"
+
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/PersistentFolder.h"
+
+namespace Tintora::Core {
+namespace {
+
+constexpr std::string_view NotAnObject = "the root of the document is not a JSON object";
+
+// The document, or the reader's message in `error`.
+std::optional<JsonValue> ParseDocument(const std::string& text, std::string& error) {
+    try {
+        JsonValue document = JsonValue::parse(text);
+        if (document.is_object()) return document;
+        error = NotAnObject;
+    } catch (const JsonValue::exception& exception) {
+        error = exception.what();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path SaveFile::Path() { return Engine::PersistentFolder::Path() / FileName; }
+
+SaveFile::Read SaveFile::ReadDocument(const std::filesystem::path& path, std::string_view owner) {
+    Read read;
+    read.exists = Engine::Files::Exists(path);
+    if (!read.exists) return read;
+    // A read failure is logged by Files; the file is left where it is.
+    const Engine::FileRead<std::string> text = Engine::Files::ReadText(path);
+    if (!text) return read;
+    std::string error;
+    read.document = ParseDocument(text.value, error);
+    if (!read.document) {
+        Engine::Log::Error(std::string(owner) + ": " + error);
+        Engine::Files::MoveAsideCorrupt(path, error);
+    }
+    return read;
+}
+
+}  // namespace Tintora::Core

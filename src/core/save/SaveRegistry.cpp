@@ -1,0 +1,82 @@
+#include "core/save/SaveRegistry.h"
+
+#include <algorithm>
+
+
+namespace Tintora::Core {
+
+const ISaveObject* SaveRegistry::HolderOf(const std::string& key) const {
+    const auto found = std::ranges::find(_savedObjects, key, &Entry::key);
+    return found == _savedObjects.end() ? nullptr : found->object.get();
+}
+
+bool SaveRegistry::Holds(const ISaveObject& object) const {
+    return std::ranges::any_of(_savedObjects,
+                               [&object](const Entry& entry) { return entry.object->Identity() == object.Identity(); });
+}
+
+void SaveRegistry::Add(std::string key, std::shared_ptr<ISaveObject> object) {
+    _savedObjects.push_back({std::move(key), std::move(object)});
+}
+
+void SaveRegistry::AddSaveable(ISaveable& saveable, std::string_view owner, const Engine::ILogContext* context) {
+    Engine::Log::Info(std::string(owner) + ": Register " + saveable.SaveId(), context);
+    _saveables.push_back(&saveable);
+}
+
+JsonValue SaveRegistry::BuildDocument() const {
+    JsonValue document = JsonValue::object();
+    for (const Entry& entry : _savedObjects) {
+        if (document.contains(entry.key)) continue;
+        JsonValue member = JsonValue::object();
+        member[entry.key] = SaveObjectToJson(*entry.object);
+        document[entry.key] = std::move(member);
+    }
+    for (ISaveable* saveable : _saveables) {
+        std::string saveId = saveable->SaveId();
+        if (document.contains(saveId)) continue;
+        document[std::move(saveId)] = saveable->Save();
+    }
+    return document;
+}
+
+std::string SaveObjectToJson(const ISaveObject& object) { return SaveTextEscaping::Escape(object.ToJsonText()); }
+
+std::optional<JsonValue> MemberOf(const std::optional<JsonValue>& document, const std::string& key) {
+    if (!document || !document->is_object()) return std::nullopt;
+    const auto member = document->find(key);
+    if (member == document->end()) return std::nullopt;
+    return *member;
+}
+
+std::string StoredKeyAsJson(const std::optional<JsonValue>& node, const std::string& key,
+                            const Engine::ILogContext* context) {
+    std::optional<std::string> text = StoredObjectText(node, key);
+    if (text) return std::move(*text);
+    Engine::Log::Info("SaveManager : key not founded : " + key, context);
+    return {};
+}
+
+std::optional<std::string> StoredObjectText(const std::optional<JsonValue>& node, const std::string& key) {
+    if (!node || !node->is_object()) return std::nullopt;
+    const auto member = node->find(key);
+    if (member == node->end() || !member->is_string()) return std::nullopt;
+    return SaveTextEscaping::Unescape(member->get_ref<const std::string&>());
+}
+
+void OverwriteFromStored(const std::optional<JsonValue>& node, const std::string& key, ISaveObject& object,
+                         std::string_view owner, const Engine::ILogContext* context) {
+    const std::optional<std::string> text = StoredObjectText(node, key);
+    if (!text) {
+        Engine::Log::Info(std::string(owner) + " : key not founded : " + key, context);
+        return;
+    }
+    const Engine::OperationResult read = object.OverlayFromJsonText(*text);
+    if (!read) {
+        Engine::Log::Error(std::string(owner) + ": the stored text of " + key +
+                           " does not fit its object, which keeps its values: " + read.error,
+                           context);
+    }
+}
+
+}  // namespace Tintora::Core
