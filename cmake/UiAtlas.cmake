@@ -11,18 +11,11 @@ if(NOT TINTORA_RSVG_CONVERT)
   message(FATAL_ERROR "rsvg-convert is missing: install the Debian package librsvg2-bin (scripts/setup)")
 endif()
 
-# The packer's code is a library (the tests run it); its main function is the tool.
-set(atlas_dir "${PROJECT_SOURCE_DIR}/src/tools/atlas")
-file(GLOB atlas_sources CONFIGURE_DEPENDS "${atlas_dir}/*.cpp")
-list(FILTER atlas_sources EXCLUDE REGEX "/main\\.cpp$")
-add_library(tintora_atlas STATIC ${atlas_sources})
-target_include_directories(tintora_atlas PUBLIC "${PROJECT_SOURCE_DIR}/src")
-target_compile_options(tintora_atlas PRIVATE ${TINTORA_WARNINGS})
-target_link_libraries(tintora_atlas PUBLIC tintora_engine)
-
+# The builder's code is the library tintora_tools_atlas (the tests run it); its main function
+# is the tool.
 add_executable(tintora-atlas "${PROJECT_SOURCE_DIR}/src/app/atlas/main.cpp")
 target_compile_options(tintora-atlas PRIVATE ${TINTORA_WARNINGS})
-target_link_libraries(tintora-atlas PRIVATE tintora_atlas)
+target_link_libraries(tintora-atlas PRIVATE tintora_tools_atlas)
 
 set(ui_source_dir "${PROJECT_SOURCE_DIR}/assets-src/ui")
 set(ui_manifest "${ui_source_dir}/sprites.json")
@@ -38,10 +31,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(tintora_ui_atlas ALL DEPENDS "${TINTORA_UI_ATLAS_DIR}/UiAtlas.json")
 
-# The game, its tests and benchmarks read the atlas; the tools tests also run the packer.
+# The game, its tests and benchmarks read the atlas.
 foreach(target IN LISTS TINTORA_BUILD_ASSET_READERS)
   add_dependencies(${target} tintora_ui_atlas)
 endforeach()
-if(TARGET tools_tests)
-  target_link_libraries(tools_tests PRIVATE tintora_atlas)
-endif()

@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "core/CoreTestSupport.h"
 #include "platform/ActivityLifecycleCallbacks.h"
 #include "platform/AndroidUtils.h"
 #include "platform/DesktopPlatformBridge.h"
@@ -39,7 +38,18 @@ constexpr const char* Storage = "android.permission.WRITE_EXTERNAL_STORAGE";
 
 using Answer = std::tuple<std::string, std::string, bool>;
 
-class AndroidBridge : public CoreTests::CoreTest {
+// Each test is a run of its own: the bridges' events start empty.
+void StartNewPlatformRun() {
+    Tintora::Core::Platform::PermissionProvider::ResetForNewRun();
+    Tintora::Core::Platform::ActivityLifecycleCallbacks::ResetForNewRun();
+    Tintora::Core::Platform::FacebookUtils::ResetForNewRun();
+}
+
+class AndroidBridge : public ::testing::Test {
+protected:
+    AndroidBridge() { StartNewPlatformRun(); }
+    ~AndroidBridge() override { StartNewPlatformRun(); }
+
 protected:
     PermissionProvider& MakeProvider(std::string name = "PermissionProvider") {
         auto& provider = world.Create(std::move(name)).AddComponent<PermissionProvider>();

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlEventPump.h"
 
+#include <SDL.h>
+
 #include "engine/Log.h"
 #include "engine/Loop.h"
 

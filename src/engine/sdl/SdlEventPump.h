@@ -19,6 +19,12 @@
 #include "engine/input/ScreenMapping.h"
 #include "engine/sdl/WindowEventSink.h"
 
+// SDL's event types are only declared here (see WindowEventSink.h).
+union SDL_Event;
+struct SDL_MouseButtonEvent;
+struct SDL_TouchFingerEvent;
+struct SDL_KeyboardEvent;
+
 namespace Engine {
 
 class Loop;

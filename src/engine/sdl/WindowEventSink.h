@@ -1,8 +1,9 @@
 #pragma once
 // What the SDL window hears from the event pump: the window events SDL reports (size, exposure,
-// focus, ...) and the user's request to close.
+// focus, ...) and the user's request to close. SDL's event type is only declared here, so that
+// code above the engine that holds a window does not compile against SDL.
 
-#include <SDL.h>
+struct SDL_WindowEvent;
 
 namespace Engine {
 
