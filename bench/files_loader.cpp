@@ -16,11 +16,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchMain.h"
 #include "core/files/FilesLoadService.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/PersistentFolder.h"
+#include "engine/RunContext.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
@@ -76,6 +78,9 @@ private:
 
 // A loop with a loaded files loader on a fresh persistent folder.
 struct LoaderWorld {
+    // First, so that it is made before and destroyed after everything of the run.
+    Engine::RunContext run;
+
     LoaderWorld() {
         Engine::Log::SetStderrEnabled(false);
         folder = std::filesystem::temp_directory_path() / ("tintora-bench-files-" + std::to_string(::getpid()));
@@ -89,7 +94,6 @@ struct LoaderWorld {
         Engine::Destroy(loader->GameObject());
         Step();
         std::filesystem::remove_all(folder);
-        Engine::PersistentFolder::ResetForTests();
     }
     void Step() {
         clock.AdvanceSeconds(FrameSeconds);
@@ -171,4 +175,4 @@ BENCHMARK(BM_ConcurrentDownloads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

@@ -2,6 +2,7 @@
 // items with numeric formats, and date patterns.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "engine/Culture.h"
 #include "engine/DateTime.h"
 #include "engine/Format.h"
@@ -50,4 +51,4 @@ static void BM_DateTimeParseExact(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DateTimeParseExact);
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

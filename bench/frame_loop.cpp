@@ -9,10 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "BenchMain.h"
+#include "CountingAllocator.h"
 #include "engine/Clock.h"
 #include "engine/Loop.h"
 #include "engine/Scene.h"
-#include "CountingAllocator.h"
 
 namespace {
 
@@ -103,4 +104,4 @@ BENCHMARK(BM_PlainVirtualCalls)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

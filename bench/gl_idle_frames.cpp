@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "BenchMain.h"
+#include "HeadlessScreen.h"
 #include "engine/Clock.h"
 #include "engine/Loop.h"
 #include "engine/render/Camera.h"
@@ -21,7 +23,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "HeadlessScreen.h"
 
 using namespace Engine;
 
@@ -121,4 +122,4 @@ BENCHMARK(BM_IdleUiImagesAndText)->Iterations(MeasuredFrames)->Unit(benchmark::k
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BenchMain.h"
 #include "engine/ImageCodecs.h"
 
 using namespace Engine;
@@ -190,4 +191,4 @@ void BM_JpegDecode(benchmark::State& state) {
 BENCHMARK(BM_JpegDecode)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

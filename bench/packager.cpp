@@ -12,6 +12,7 @@
 #include <numeric>
 #include <vector>
 
+#include "BenchMain.h"
 #include "engine/Image.h"
 #include "tools/packager/NumberPlaces.h"
 #include "tools/packager/OutlineWidening.h"
@@ -206,4 +207,4 @@ BENCHMARK(BM_CombPrepare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

@@ -12,18 +12,20 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchMain.h"
+#include "CountingAllocator.h"
 #include "core/services/ServiceLocator.h"
 #include "core/standins/FakeLocalisationManager.h"
 #include "engine/Clock.h"
 #include "engine/Loop.h"
 #include "engine/Resources.h"
+#include "engine/RunContext.h"
 #include "engine/render/SpriteAtlasFile.h"
 #include "engine/sdl/Window.h"
 #include "ui/GenericPopups.h"
 #include "ui/PopupsLayer.h"
 #include "ui/PopupsManager.h"
 #include "ui/UiBuild.h"
-#include "CountingAllocator.h"
 
 using namespace Tintora;
 
@@ -35,8 +37,10 @@ constexpr int IdleFrames = 3000;
 constexpr int MaxFramesPerStep = 120;
 
 struct PopupsBench {
+    // First, so that it is made before and destroyed after everything of the run.
+    Engine::RunContext run;
+
     explicit PopupsBench(bool gl) {
-        Core::ServiceLocator::ResetForNewRun();
         Engine::Resources::SetRoot(std::filesystem::path(TINTORA_SOURCE_DIR) / "assets");
         const std::filesystem::path assets = TINTORA_BUILD_ASSETS_DIR;
         loop.Fonts().RegisterStandardFonts(assets / "Fonts");
@@ -57,7 +61,6 @@ struct PopupsBench {
         manager = &UI::BuildPopupsLayer(loop.Scenes().ActiveScene().CreateObject("PopupsLayer"));
         Step();
     }
-    ~PopupsBench() { Core::ServiceLocator::ResetForNewRun(); }
 
     void Step() {
         clock.AdvanceSeconds(FrameSeconds);
@@ -149,4 +152,4 @@ BENCHMARK(BM_IdleFramesWithAPopupShownNullDevice)->Iterations(IdleFrames)->Unit(
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

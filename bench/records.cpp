@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "engine/Record.h"
 
 namespace {
@@ -84,4 +85,4 @@ BENCHMARK(BM_OverlayFromText);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchMain.h"
 #include "engine/Clock.h"
 #include "engine/Loop.h"
 #include "engine/Resources.h"
@@ -100,4 +101,4 @@ static void BM_ReadPixels2048(benchmark::State& state) {
     ReportRate(state);
 }
 BENCHMARK(BM_ReadPixels2048)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

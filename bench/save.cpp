@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "core/loading/Loader.h"
 #include "core/loading/LoaderWait.h"
 #include "core/save/SaveService.h"
@@ -25,6 +26,7 @@
 #include "engine/Loop.h"
 #include "engine/PersistentFolder.h"
 #include "engine/Resources.h"
+#include "engine/RunContext.h"
 
 namespace {
 
@@ -79,11 +81,12 @@ private:
 
 // A run of the game with a loader whose only service is the save service.
 class SaveRun {
+    // First, so that it is made before and destroyed after everything of the run.
+    Engine::RunContext _run;
+
 public:
     SaveRun() {
         Engine::Log::SetStderrEnabled(false);
-        Tintora::Core::ServiceLocator::ResetForNewRun();
-        Tintora::Loading::Loader::ResetForNewRun();
         Engine::PersistentFolder::Set(_folder);
         Engine::Resources::SetRoot(TINTORA_SOURCE_DIR "/assets");
         Tintora::Core::RegisterSaveStoragePrefabs(_loop.PrefabRegistry());
@@ -100,7 +103,6 @@ public:
     ~SaveRun() {
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
-        Engine::PersistentFolder::ResetForTests();
     }
     size_t FileBytes() const { return std::filesystem::file_size(_folder / "save.json"); }
 
@@ -178,4 +180,4 @@ BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

@@ -5,12 +5,14 @@
 
 #include <filesystem>
 
+#include "BenchMain.h"
 #include "app/GameApp.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/PersistentFolder.h"
 #include "engine/Resources.h"
+#include "engine/RunContext.h"
 
 namespace {
 
@@ -19,11 +21,13 @@ constexpr int64_t MaxFrames = 600;
 void BM_StartupToMainScene(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
     const auto dataDir = std::filesystem::temp_directory_path() / "tintora-bench-startup";
-    Engine::PersistentFolder::Set(dataDir);
-    Engine::Resources::SetRoot(TINTORA_SOURCE_DIR "/assets");
     Engine::SystemClock clock;
     int64_t frames = 0;
     for (auto _ : state) {
+        // Each start-up is a run of its own, as a launch of the game is.
+        Engine::RunContext run;
+        Engine::PersistentFolder::Set(dataDir);
+        Engine::Resources::SetRoot(TINTORA_SOURCE_DIR "/assets");
         Engine::Loop loop(clock);
         Tintora::App::StartGame(loop, Tintora::App::AppOptions{});
         frames = Tintora::App::RunUntilMainScene(loop, MaxFrames);
@@ -36,4 +40,4 @@ void BM_StartupToMainScene(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StartupToMainScene)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

@@ -8,13 +8,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "BenchMain.h"
+#include "CountingAllocator.h"
 #include "engine/Clock.h"
 #include "engine/FramePhases.h"
 #include "engine/Task.h"
 #include "engine/TaskScheduler.h"
 #include "engine/TaskWaits.h"
 #include "engine/Time.h"
-#include "CountingAllocator.h"
 
 namespace {
 
@@ -79,4 +80,4 @@ BENCHMARK(BM_TasksResumedEveryFrame)->Arg(10)->Arg(1000);
 BENCHMARK(BM_TasksResumedAtEndOfEveryFrame)->Arg(1000);
 BENCHMARK(BM_TasksWaitingOnALongDelay)->Arg(1000);
 
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchMain.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextLayout.h"
@@ -88,4 +89,4 @@ static void BM_TextBestFit(benchmark::State& state) {
 }
 BENCHMARK(BM_TextBestFit);
 
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "BenchMain.h"
 #include "engine/Clock.h"
 #include "engine/Loop.h"
 #include "engine/Scene.h"
@@ -48,4 +49,4 @@ static void BM_TweenPassSequences(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenPassSequences)->Arg(10)->Arg(100);
 
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

@@ -13,6 +13,9 @@
 #include <new>
 #include <string>
 
+#include "BenchMain.h"
+#include "CountingAllocator.h"
+#include "HeadlessScreen.h"
 #include "engine/Clock.h"
 #include "engine/Loop.h"
 #include "engine/render/Sprite.h"
@@ -27,8 +30,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
-#include "CountingAllocator.h"
-#include "HeadlessScreen.h"
 
 using namespace Engine;
 
@@ -142,4 +143,4 @@ BENCHMARK(BM_UiIdleFrameNullDevice)->Unit(benchmark::kMicrosecond);
 
 static void BM_UiScrollFrameNullDevice(benchmark::State& state) { RunFrames(state, true, false); }
 BENCHMARK(BM_UiScrollFrameNullDevice)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+TINTORA_BENCHMARK_MAIN()

@@ -114,7 +114,7 @@ function(tintora_add_tests)
     endif()
     add_executable(${name}_tests ${sources})
     target_compile_options(${name}_tests PRIVATE ${TINTORA_WARNINGS})
-    target_link_libraries(${name}_tests PRIVATE tintora_test_support GTest::gtest_main)
+    target_link_libraries(${name}_tests PRIVATE tintora_test_support)
     # The tests of a folder may include the SDKs that folder wraps.
     target_link_libraries(${name}_tests PRIVATE ${TINTORA_PRIVATE_SDKS_${name}})
     target_compile_definitions(${name}_tests PRIVATE

@@ -15,6 +15,7 @@
 #include "engine/PersistentFolder.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "engine/RunContext.h"
 #include "engine/Scene.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Screenshots.h"
@@ -106,10 +107,6 @@ void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop) {
 }
 
 void StartGame(Engine::Loop& loop, const AppOptions& options) {
-    Core::ServiceLocator::ResetForNewRun();
-    Loading::Loader::ResetForNewRun();
-    Loading::ProjectEntryPoint::ResetForNewRun();
-    Core::SchedulerHelper::ResetForNewRun();
     // Saved dates of older versions are read in the device's order of day and month.
     Engine::CultureInfo::SetCurrent(Engine::CultureInfo::DeviceCultureFromEnvironment());
     Core::RegisterSaveStoragePrefabs(loop.PrefabRegistry());
@@ -131,8 +128,11 @@ int64_t RunUntilMainScene(Engine::Loop& loop, int64_t maxFrames) {
 }
 
 int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& setup) {
+    // Everything the run holds lives in its context and goes with it: a second run in this
+    // process starts clean.
+    Engine::RunContext run;
     ConfigureFolders(options);
-    auto logFile = std::make_shared<Engine::FileLogSink>(Engine::PersistentFolder::Path() / LogFileName);
+    auto logFile = std::make_shared<Engine::FileLogSink>(Engine::PersistentFolder::At(LogFileName));
     Engine::Log::AddSink(logFile);
 
     int exitCode = 0;

@@ -21,8 +21,7 @@ inline constexpr const char* UiAtlasName = "UiAtlas";
 
 // Registers the fonts and the UI sprite atlas that the build puts into its own assets folder.
 void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop);
-// Clears what a previous run in this process left in the static service registries, registers
-// the game's scenes and starts loading the start-up scene.
+// Registers the game's scenes and starts loading the start-up scene.
 void StartGame(Engine::Loop& loop, const AppOptions& options);
 // Runs frames until the main scene is active, at most maxFrames; returns the frames run.
 int64_t RunUntilMainScene(Engine::Loop& loop, int64_t maxFrames);

@@ -5,11 +5,11 @@
 namespace Tintora::Content {
 
 std::string ContentAppConstants::ContentFolder() {
-    return Engine::PersistentFolder::Path().string() + "/" + ContentFolderName;
+    return Engine::PersistentFolder::At(ContentFolderName).string();
 }
 
 std::string ContentAppConstants::PackagedFolder() {
-    return Engine::PersistentFolder::Path().string() + "/" + PackagedFolderName;
+    return Engine::PersistentFolder::At(PackagedFolderName).string();
 }
 
 }  // namespace Tintora::Content

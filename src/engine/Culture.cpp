@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/AsciiText.h"
+#include "engine/RunContext.h"
 
 namespace Engine {
 namespace {
@@ -29,8 +30,8 @@ CultureInfo EnglishNamed(std::string name, std::string dateSeparator, std::strin
     };
 }
 
-// The process-wide culture state: the built-in cultures and the current one.
-struct CultureState {
+// The built-in cultures: constants of the process, made on first use.
+struct BuiltInCultures {
     const CultureInfo invariant =
         EnglishNamed("", "/", "MM/dd/yyyy", "dddd, dd MMMM yyyy", "HH:mm", "HH:mm:ss", "AM", "PM");
     const CultureInfo englishUnitedStates =
@@ -39,13 +40,20 @@ struct CultureState {
         EnglishNamed("en-GB", "/", "dd/MM/yyyy", "dd MMMM yyyy", "HH:mm", "HH:mm:ss", "am", "pm");
     const CultureInfo germanGermany =
         EnglishNamed("de-DE", ".", "dd.MM.yyyy", "dddd, d. MMMM yyyy", "HH:mm", "HH:mm:ss", "AM", "PM");
-    std::atomic<const CultureInfo*> current{&invariant};
 };
 
-CultureState& CultureStateData() {
-    static CultureState state;
-    return state;
+const BuiltInCultures& Cultures() {
+    static const BuiltInCultures cultures;
+    return cultures;
 }
+
+// The culture of the run: set at its start from the device, and by tests for a scope. Atomic:
+// worker threads format with it too.
+struct CultureRunState {
+    std::atomic<const CultureInfo*> current{&Cultures().invariant};
+};
+
+CultureRunState& CurrentCultureState() { return RunContext::Current().State<CultureRunState>(); }
 
 // "en_GB.UTF-8@euro" -> "en-GB".
 std::string NormalizedName(std::string_view name) {
@@ -59,10 +67,10 @@ std::string NormalizedName(std::string_view name) {
 
 }  // namespace
 
-const CultureInfo& CultureInfo::Invariant() { return CultureStateData().invariant; }
-const CultureInfo& CultureInfo::EnglishUnitedStates() { return CultureStateData().englishUnitedStates; }
-const CultureInfo& CultureInfo::EnglishUnitedKingdom() { return CultureStateData().englishUnitedKingdom; }
-const CultureInfo& CultureInfo::GermanGermany() { return CultureStateData().germanGermany; }
+const CultureInfo& CultureInfo::Invariant() { return Cultures().invariant; }
+const CultureInfo& CultureInfo::EnglishUnitedStates() { return Cultures().englishUnitedStates; }
+const CultureInfo& CultureInfo::EnglishUnitedKingdom() { return Cultures().englishUnitedKingdom; }
+const CultureInfo& CultureInfo::GermanGermany() { return Cultures().germanGermany; }
 
 const CultureInfo* CultureInfo::Find(std::string_view name) {
     const std::string normalized = NormalizedName(name);
@@ -83,9 +91,9 @@ const CultureInfo& CultureInfo::DeviceCultureFromEnvironment() {
     return Invariant();
 }
 
-const CultureInfo& CultureInfo::Current() { return *CultureStateData().current.load(); }
+const CultureInfo& CultureInfo::Current() { return *CurrentCultureState().current.load(); }
 
-void CultureInfo::SetCurrent(const CultureInfo& culture) { CultureStateData().current.store(&culture); }
+void CultureInfo::SetCurrent(const CultureInfo& culture) { CurrentCultureState().current.store(&culture); }
 
 ScopedCurrentCulture::ScopedCurrentCulture(const CultureInfo& culture) : _previous(&CultureInfo::Current()) {
     CultureInfo::SetCurrent(culture);

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/GuardedCall.h"
-#include "engine/ProcessState.h"
+#include "engine/RunContext.h"
 
 namespace Engine {
 
 Loop::Loop(IClock& clock)
     : _clock(clock),
-      _previous(KernelProcess().currentLoop),
+      _previous(RunContext::Current().Kernel().currentLoop),
       _time(clock),
       _tasks(_time),
       _ui(_time),
@@ -22,7 +22,7 @@ Loop::Loop(IClock& clock)
       _tweens(_time),
       _scenes(*this),
       _prefabs(*this) {
-    KernelProcess().currentLoop = this;
+    RunContext::Current().Kernel().currentLoop = this;
     _hooks.Add(FramePhase::Input, &_input);
     _hooks.Add(FramePhase::Input, &_uiInput);  // after the input it reads
     _hooks.Add(FramePhase::Resume, &_tasks);
@@ -47,10 +47,13 @@ Loop::~Loop() {
     _hooks.RemoveAll(&_uiInput);
     _hooks.RemoveAll(&_input);
     _hooks.RemoveAll(&_tasks);
-    KernelProcess().currentLoop = _previous;
+    RunContext::Current().Kernel().currentLoop = _previous;
 }
 
-Loop* Loop::Current() { return KernelProcess().currentLoop; }
+Loop* Loop::Current() {
+    const RunContext* run = RunContext::TryCurrent();
+    return run ? run->Kernel().currentLoop : nullptr;
+}
 
 void Loop::RunFrame() {
     _time.BeginFrame();

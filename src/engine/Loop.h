@@ -15,7 +15,7 @@
 //   deferred destroys and a due scene switch, hooks(Destroy)
 //
 // The loop owns the frame time, the scenes, the hooks and the kernel services. While it lives it
-// is Loop::Current(), the one process-wide way to reach them.
+// is Loop::Current() of the run it was made in (see RunContext.h), the one way to reach them.
 
 #include <cstdint>
 

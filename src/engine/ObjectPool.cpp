@@ -17,9 +17,14 @@ size_t ClassOf(size_t size) { return (size + PoolGranularity - 1) / PoolGranular
 
 }  // namespace
 
+PoolState& ProcessObjectPool() {
+    static PoolState pool;
+    return pool;
+}
+
 void* Allocate(std::size_t size) {
     if (!Pooled || size == 0 || size > PoolMaxBlockBytes) return ::operator new(size);
-    PoolState& pool = KernelProcess().pool;
+    PoolState& pool = ProcessObjectPool();
     const size_t sizeClass = ClassOf(size);
     if (PoolFreeBlock* block = pool.freeLists[sizeClass]) {
         pool.freeLists[sizeClass] = block->next;
@@ -44,7 +49,7 @@ void Release(void* block, std::size_t size) {
         ::operator delete(block);
         return;
     }
-    PoolState& pool = KernelProcess().pool;
+    PoolState& pool = ProcessObjectPool();
     const size_t sizeClass = ClassOf(size);
     auto* freed = static_cast<PoolFreeBlock*>(block);
     freed->next = pool.freeLists[sizeClass];

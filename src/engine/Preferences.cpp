@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/PersistentFolder.h"
 #include "engine/RecordJson.h"
+#include "engine/RunContext.h"
 
 namespace Engine {
 namespace {
@@ -19,22 +20,14 @@ using PreferenceValue = std::variant<int, float, std::string>;
 
 struct PreferencesState {
     std::mutex mutex;
-    std::filesystem::path folder;  // empty: the persistent folder
     bool loaded = false;
     bool dirty = false;
     std::map<std::string, PreferenceValue, std::less<>> values;
 };
 
-PreferencesState& PreferencesData() {
-    static PreferencesState state;
-    return state;
-}
+PreferencesState& PreferencesData() { return RunContext::Current().State<PreferencesState>(); }
 
-std::filesystem::path FolderOf(const PreferencesState& state) {
-    return state.folder.empty() ? PersistentFolder::Path() : state.folder;
-}
-
-std::filesystem::path FileOf(const PreferencesState& state) { return FolderOf(state) / Preferences::FileName; }
+std::filesystem::path PreferencesFile() { return PersistentFolder::At(Preferences::FileName); }
 
 // A stored value of a type the store does not hold (a list, an integer beyond int) is dropped
 // with a warning rather than failing the whole file.
@@ -73,7 +66,7 @@ void LoadLocked(PreferencesState& state) {
     state.loaded = true;
     state.dirty = false;
     state.values.clear();
-    const std::filesystem::path path = FileOf(state);
+    const std::filesystem::path path = PreferencesFile();
     if (!Files::Exists(path)) return;
     std::map<std::string, PreferenceValue, std::less<>> values;
     std::string failure = ReadStoredValues(path, values);
@@ -160,25 +153,10 @@ void Preferences::DeleteAll() {
 FileResult Preferences::Save() {
     return WithLoadedStore([](PreferencesState& state) {
         if (!state.dirty) return FileResult::Success();
-        const std::filesystem::path folder = FolderOf(state);
-        if (FileResult created = Files::CreateDirectories(folder); !created.ok) return created;
-        FileResult written = Files::WriteTextAtomic(folder / Preferences::FileName, TextOf(state.values));
+        FileResult written = Files::WriteTextAtomic(PreferencesFile(), TextOf(state.values));
         if (written.ok) state.dirty = false;
         return written;
     });
-}
-
-void Preferences::UseFolderForTests(std::filesystem::path folder) {
-    auto& state = PreferencesData();
-    std::lock_guard lock(state.mutex);
-    state.folder = std::move(folder);
-    state.loaded = false;
-}
-
-void Preferences::ReloadForTests() {
-    auto& state = PreferencesData();
-    std::lock_guard lock(state.mutex);
-    state.loaded = false;
 }
 
 }  // namespace Engine

@@ -3,9 +3,8 @@
 // kept in one JSON file ("prefs.json" in the persistent folder), loaded on first use and
 // written atomically by Save(). A value read with another type's getter gives the default.
 // A prefs.json that does not parse is kept aside as "prefs.json.corrupt" and the store starts
-// empty.
+// empty. The store belongs to the run (see RunContext.h): a new run reads the file again.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -31,11 +30,6 @@ public:
     // Writes the file when something changed since the last save; a failed write keeps the
     // changes so the next Save tries again.
     static FileResult Save();
-
-    // Drops what is in memory (unsaved changes too); the next use loads from prefs.json in
-    // the given folder, or in the persistent folder when it is empty.
-    static void UseFolderForTests(std::filesystem::path folder);
-    static void ReloadForTests();
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
-// Kernel-internal: the only process-wide state of the engine kernel, in one struct behind one
-// accessor: the registry of live objects, the object pool and the current loop.
+// Kernel-internal: the object pool, the engine kernel's one piece of process-wide state. It is an
+// allocator like the heap, holding no state of a run (the registry of live objects and the current
+// loop are the run's: see RunContext.h), so it outlives runs and serves all of them.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,15 +9,6 @@
 #include <vector>
 
 namespace Engine {
-
-class Object;
-class Loop;
-
-struct ObjectSlot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-    uint32_t nextFree = 0;
-};
 
 inline constexpr size_t PoolGranularity = 16;
 inline constexpr size_t PoolMaxBlockBytes = 512;
@@ -46,14 +38,6 @@ struct PoolState {
     }
 };
 
-struct KernelProcessState {
-    std::vector<ObjectSlot> slots;
-    uint32_t freeHead = UINT32_MAX;
-    size_t liveCount = 0;
-    PoolState pool;
-    Loop* currentLoop = nullptr;
-};
-
-KernelProcessState& KernelProcess();
+PoolState& ProcessObjectPool();
 
 }  // namespace Engine

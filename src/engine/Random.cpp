@@ -4,6 +4,8 @@
 #include <bit>
 #include <random>
 
+#include "engine/RunContext.h"
+
 namespace Engine {
 namespace {
 
@@ -18,14 +20,12 @@ uint64_t SplitMix64(uint64_t& state) {
     return z ^ (z >> 31);
 }
 
+// The generator shared by the run (seeded from the device when the run first uses it).
 struct RandomState {
     Random shared;
 };
 
-RandomState& RandomStateData() {
-    static RandomState state;
-    return state;
-}
+RandomState& RandomStateData() { return RunContext::Current().State<RandomState>(); }
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-#include "engine/RecordJson.h"
 #include "engine/AsciiText.h"
+#include "engine/RecordJson.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,16 +1,11 @@
 #include "engine/Ref.h"
 
-#include "engine/ProcessState.h"
+#include "engine/RunContext.h"
 
 namespace Engine {
 
-KernelProcessState& KernelProcess() {
-    static KernelProcessState state;
-    return state;
-}
-
 ObjectId ObjectRegistry::Register(Object& object) {
-    auto& state = KernelProcess();
+    auto& state = RunContext::Current().Kernel();
     uint32_t index = 0;
     if (state.freeHead != UINT32_MAX) {
         index = state.freeHead;
@@ -26,7 +21,9 @@ ObjectId ObjectRegistry::Register(Object& object) {
 }
 
 void ObjectRegistry::Release(ObjectId id) {
-    auto& state = KernelProcess();
+    RunContext* run = RunContext::TryCurrent();
+    if (!run) return;  // an object that outlived its run (logged when the run ended)
+    auto& state = run->Kernel();
     if (id.index >= state.slots.size()) return;
     ObjectSlot& slot = state.slots[id.index];
     if (slot.generation != id.generation || !slot.object) return;
@@ -39,12 +36,14 @@ void ObjectRegistry::Release(ObjectId id) {
 }
 
 Object* ObjectRegistry::Resolve(ObjectId id) {
-    const auto& slots = KernelProcess().slots;
+    const RunContext* run = RunContext::TryCurrent();
+    if (!run) return nullptr;
+    const auto& slots = run->Kernel().slots;
     if (id.index >= slots.size()) return nullptr;
     const ObjectSlot& slot = slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-size_t ObjectRegistry::LiveCount() { return KernelProcess().liveCount; }
+size_t ObjectRegistry::LiveCount() { return RunContext::Current().Kernel().liveCount; }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/RecordJson.h"
+#include "engine/RunContext.h"
 #include "engine/SafePath.h"
 
 namespace Engine {
@@ -26,10 +27,7 @@ struct ResourcesState {
     AssetCache<nlohmann::json> jsons;
 };
 
-ResourcesState& ResourcesData() {
-    static ResourcesState state;
-    return state;
-}
+ResourcesState& ResourcesData() { return RunContext::Current().State<ResourcesState>(); }
 
 // The file an asset path names, or nothing when it is missing or refused.
 std::optional<std::filesystem::path> FindAssetFile(const std::filesystem::path& root, std::string_view path) {

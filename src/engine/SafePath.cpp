@@ -7,23 +7,6 @@
 
 namespace Engine {
 
-bool SafePath::IsSafeName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
-bool SafePath::IsSafeRelativePath(std::string_view path) {
-    if (path.empty()) return false;
-    size_t start = 0;
-    while (true) {
-        size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        if (!IsSafeName(part)) return false;  // also refuses a leading '/' and empty parts
-        if (slash == std::string_view::npos) return true;
-        start = slash + 1;
-    }
-}
-
 std::optional<std::filesystem::path> SafePath::Join(const std::filesystem::path& folder, std::string_view name) {
     if (!IsSafeName(name)) {
         Log::Error("SafePath: refused unsafe name '" + Printable(name) + "'");

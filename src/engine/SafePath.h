@@ -11,9 +11,24 @@ namespace Engine {
 class SafePath final {
 public:
     // One path component: not empty, not "." or "..", and without '/', '\' or NUL.
-    static bool IsSafeName(std::string_view name);
+    static constexpr bool IsSafeName(std::string_view name) {
+        if (name.empty() || name == "." || name == "..") return false;
+        return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    }
     // A relative path of safe components separated by '/': "ServiceConfigs/Loader".
-    static bool IsSafeRelativePath(std::string_view path);
+    static constexpr bool IsSafeRelativePath(std::string_view path) {
+        if (path.empty()) return false;
+        size_t start = 0;
+        while (true) {
+            const size_t slash = path.find('/', start);
+            // Also refuses a leading '/' and empty parts.
+            if (!IsSafeName(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start))) {
+                return false;
+            }
+            if (slash == std::string_view::npos) return true;
+            start = slash + 1;
+        }
+    }
 
     // folder / name, or nothing (with an error log) when the name is not safe.
     static std::optional<std::filesystem::path> Join(const std::filesystem::path& folder, std::string_view name);

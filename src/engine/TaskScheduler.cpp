@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace Engine {
 
@@ -21,10 +22,7 @@ struct SchedulerRegistry {
     TaskScheduler* current = nullptr;
 };
 
-SchedulerRegistry& Registry() {
-    static SchedulerRegistry registry;
-    return registry;
-}
+SchedulerRegistry& Registry() { return RunContext::Current().State<SchedulerRegistry>(); }
 
 void ResumeAwaiting(std::coroutine_handle<> awaiting) {
     // Task coroutines never let an exception out of resume(); other coroutine types might.

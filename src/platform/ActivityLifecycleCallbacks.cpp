@@ -1,6 +1,7 @@
 #include "platform/ActivityLifecycleCallbacks.h"
 
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "engine/SceneObject.h"
 
 namespace Tintora::Core::Platform {
@@ -16,10 +17,7 @@ struct LifecycleRunState {
     ActivityLifecycleCallbacks::Notice onDestroyed;
 };
 
-LifecycleRunState& RunState() {
-    static LifecycleRunState state;
-    return state;
-}
+LifecycleRunState& RunState() { return Engine::RunContext::Current().State<LifecycleRunState>(); }
 
 }  // namespace
 
@@ -33,13 +31,6 @@ ActivityLifecycleCallbacks::Notice& ActivityLifecycleCallbacks::OnSavedInstanceS
 }
 ActivityLifecycleCallbacks::Notice& ActivityLifecycleCallbacks::OnDestroyed() { return RunState().onDestroyed; }
 
-void ActivityLifecycleCallbacks::ResetForNewRun() {
-    LifecycleRunState& state = RunState();
-    for (Notice* notice : {&state.onCreate, &state.onStart, &state.onResumed, &state.onPause, &state.onStop,
-                           &state.onSavedInstanceState, &state.onDestroyed}) {
-        notice->Clear();
-    }
-}
 
 void ActivityLifecycleCallbacks::Awake() {
     RegisterMessage("onActivityCreated", &ActivityLifecycleCallbacks::onActivityCreated);

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/AndroidNames.h"
-#include "platform/PlatformBridge.h"
 #include "engine/Component.h"
 #include "engine/EventSource.h"
+#include "platform/AndroidNames.h"
+#include "platform/PlatformBridge.h"
 
 namespace Tintora::Core::Platform {
 
@@ -29,8 +29,6 @@ public:
     static Notice& OnStop();
     static Notice& OnSavedInstanceState();
     static Notice& OnDestroyed();
-    // Unsubscribes every listener of the events: each test is a run of its own.
-    static void ResetForNewRun();
 
     void Awake() override;
 

@@ -1,7 +1,7 @@
 #include "platform/AndroidUtils.h"
 
-#include "platform/PlatformBridge.h"
 #include "engine/Log.h"
+#include "platform/PlatformBridge.h"
 
 namespace Tintora::Core::Platform::AndroidUtils {
 

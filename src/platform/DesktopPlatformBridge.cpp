@@ -6,12 +6,12 @@
 #include <set>
 #include <vector>
 
-#include "platform/PermissionMessages.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Messages.h"
 #include "engine/NumberText.h"
+#include "platform/PermissionMessages.h"
 
 namespace Tintora::Core::Platform {
 

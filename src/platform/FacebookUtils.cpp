@@ -1,5 +1,7 @@
 #include "platform/FacebookUtils.h"
 
+#include "engine/RunContext.h"
+
 namespace Tintora::Core::Platform {
 namespace {
 
@@ -8,10 +10,7 @@ struct FacebookRunState {
     Engine::EventSource<> initialized;
 };
 
-FacebookRunState& RunState() {
-    static FacebookRunState state;
-    return state;
-}
+FacebookRunState& RunState() { return Engine::RunContext::Current().State<FacebookRunState>(); }
 
 }  // namespace
 
@@ -20,9 +19,5 @@ void FacebookUtils::SetFacebookInitializingStarted(bool started) { RunState().in
 Engine::EventSource<>& FacebookUtils::FacebookInitializedEvent() { return RunState().initialized; }
 void FacebookUtils::OnFacebookInitialized() { RunState().initialized.Raise(); }
 
-void FacebookUtils::ResetForNewRun() {
-    RunState().initializingStarted = false;
-    RunState().initialized.Clear();
-}
 
 }  // namespace Tintora::Core::Platform

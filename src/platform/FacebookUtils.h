@@ -13,8 +13,6 @@ public:
     static Engine::EventSource<>& FacebookInitializedEvent();
     // The SDK's completion callback: raises FacebookInitializedEvent; subscribers stay.
     static void OnFacebookInitialized();
-    // Not started, no subscribers: each test is a run of its own.
-    static void ResetForNewRun();
 };
 
 }  // namespace Tintora::Core::Platform

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/Log.h"
 #include "platform/AndroidNames.h"
 #include "platform/PlatformBridge.h"
-#include "engine/Log.h"
 
 namespace Tintora::Core::Platform {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/NumberText.h"
+#include "engine/RunContext.h"
 #include "engine/SceneObject.h"
 
 namespace Tintora::Core::Platform {
@@ -12,10 +13,7 @@ struct PermissionRunState {
     Engine::EventSource<bool> onReceiveStoragePermission;
 };
 
-PermissionRunState& RunState() {
-    static PermissionRunState state;
-    return state;
-}
+PermissionRunState& RunState() { return Engine::RunContext::Current().State<PermissionRunState>(); }
 
 }  // namespace
 
@@ -23,10 +21,6 @@ Engine::EventSource<bool>& PermissionProvider::OnReceiveStoragePermission() {
     return RunState().onReceiveStoragePermission;
 }
 
-void PermissionProvider::ResetForNewRun() {
-    RunState().onReceivePermission = nullptr;
-    RunState().onReceiveStoragePermission.Clear();
-}
 
 void PermissionProvider::Awake() {
     RegisterMessage(std::string(PermissionMessages::PermissionGranted), &PermissionProvider::IsPermissionGranted);

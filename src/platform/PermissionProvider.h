@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/EventSource.h"
 #include "platform/AndroidNames.h"
 #include "platform/PermissionMessages.h"
 #include "platform/PlatformBridge.h"
-#include "engine/Component.h"
-#include "engine/EventSource.h"
 
 namespace Tintora::Core::Platform {
 
@@ -37,8 +37,6 @@ public:
 
     // Subscribed by VerifyStorage / VerifyCamera; nothing here raises it.
     static Engine::EventSource<bool>& OnReceiveStoragePermission();
-    // Forgets the callback and the storage subscribers: each test is a run of its own.
-    static void ResetForNewRun();
 
     void Awake() override;
 

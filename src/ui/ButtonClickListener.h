@@ -5,8 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/ui/UiEvent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiEvent.h"
 
 namespace Tintora::UI {
 

@@ -16,11 +16,11 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "engine/ui/UiEvent.h"
-#include "ui/Popup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEvent.h"
+#include "ui/Popup.h"
 #include "ui/UniversalText.h"
 
 namespace Tintora::UI {

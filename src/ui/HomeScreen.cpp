@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/constants/EnumNames.h"
-#include "core/services/ServiceLocator.h"
 #include "core/loading/SplashScreenService.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -2,9 +2,9 @@
 
 #include "core/constants/ConstantsConvert.h"
 #include "core/services/ServiceLocator.h"
-#include "platform/NetworkStatus.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "platform/NetworkStatus.h"
 #include "ui/IPopupsManager.h"
 
 namespace Tintora::UI {

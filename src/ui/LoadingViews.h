@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/Color.h"
+#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Image.h"
 
 namespace Engine {

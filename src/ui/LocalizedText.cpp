@@ -5,9 +5,9 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "ui/LocalizedTextParams.h"
-#include "engine/text/Utf8.h"
 #include "ui/UniversalText.h"
 
 namespace Tintora::UI {

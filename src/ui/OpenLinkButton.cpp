@@ -1,7 +1,7 @@
 #include "ui/OpenLinkButton.h"
 
-#include "core/services/ServiceLocator.h"
 #include "core/links/UrlUtils.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/SceneObject.h"
 
 namespace Tintora::UI {

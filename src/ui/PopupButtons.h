@@ -8,10 +8,10 @@
 #include "core/constants/Constants.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/UiEvent.h"
 #include "ui/ButtonClickListener.h"
 #include "ui/PopupShow.h"
-#include "engine/anim/Animator.h"
 
 namespace Tintora::UI {
 

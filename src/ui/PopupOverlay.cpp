@@ -2,6 +2,7 @@
 
 #include "core/services/ServiceLocator.h"
 #include "engine/Loop.h"
+#include "engine/RunContext.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
 #include "ui/IPopupsManager.h"
@@ -9,15 +10,12 @@
 namespace Tintora::UI {
 namespace {
 
-// The process-wide state of overlays: the press event every enabled popup listens to.
+// The run's state of overlays: the press event every enabled popup listens to.
 struct OverlayState {
     Engine::EventSource<> onClick;
 };
 
-OverlayState& State() {
-    static OverlayState state;
-    return state;
-}
+OverlayState& State() { return Engine::RunContext::Current().State<OverlayState>(); }
 
 }  // namespace
 

@@ -4,11 +4,11 @@
 // a press on it raises the static OnClick, which every enabled popup listens to: one press
 // closes each enabled popup that allows it.
 
+#include "engine/Component.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
-#include "engine/Component.h"
-#include "engine/ui/EventInterfaces.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/EventInterfaces.h"
 
 namespace Tintora::UI {
 

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "core/constants/Constants.h"
+#include "engine/Component.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
-#include "engine/Component.h"
 #include "engine/Task.h"
 #include "engine/anim/Animator.h"
 #include "ui/Content.h"

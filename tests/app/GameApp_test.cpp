@@ -12,6 +12,7 @@
 #include "engine/ImageCodecs.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/Ref.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/Canvas.h"
@@ -365,4 +366,50 @@ TEST_F(GameApp, AMissingSplashDoesNotHoldTheStartUp) {
     EXPECT_EQ(run.Run(HeadlessOptions(dir, 0)), 0) << "the main scene is reached";
     EXPECT_TRUE(log.Contains("Loader wait limit, go to next chunk without wait loading completed!"));
     EXPECT_TRUE(log.ContainsSubstring("SplashScreenService: can't create the splash screen: "));
+}
+
+// A second run in one process (an activity restart on a phone) starts clean by construction: it
+// finds nothing of the first run, and logs and arrives exactly as the first one did.
+TEST_F(GameApp, ASecondRunInTheSameProcessStartsCleanAndSeesWhatTheFirstSaw) {
+    struct RunSeen {
+        int exitCode = -1;
+        size_t objectsBeforeStart = 0;
+        bool screensBoundBeforeStart = true;
+        std::vector<std::string> messages;
+        WatchedRun::Seen last;
+    };
+    auto runOnce = [] {
+        TestSupport::TempDir dir;
+        Engine::LogCapture log;
+        WatchedRun run;
+        RunSeen seen;
+        run.beforeStart = [&seen](Engine::Loop&) {
+            seen.objectsBeforeStart = Engine::ObjectRegistry::LiveCount();
+            seen.screensBoundBeforeStart = Tintora::Core::ServiceLocator::IsBind<Tintora::UI::IScreenService>();
+        };
+        seen.exitCode = run.Run(HeadlessOptions(dir, ArrivedFrame));
+        // Each run has a folder of its own; the lines are compared without it.
+        for (std::string message : log.Messages()) {
+            for (size_t at = message.find(dir.Path().string()); at != std::string::npos;
+                 at = message.find(dir.Path().string())) {
+                message.replace(at, dir.Path().string().size(), "<data>");
+            }
+            seen.messages.push_back(std::move(message));
+        }
+        seen.last = run.last;
+        return seen;
+    };
+
+    const RunSeen first = runOnce();
+    const RunSeen second = runOnce();
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.objectsBeforeStart, first.objectsBeforeStart);
+    EXPECT_FALSE(first.screensBoundBeforeStart);
+    EXPECT_FALSE(second.screensBoundBeforeStart);
+    EXPECT_EQ(second.messages, first.messages);
+    EXPECT_EQ(first.last.screen, "Lobby");
+    EXPECT_EQ(second.last.screen, first.last.screen);
+    EXPECT_EQ(second.last.splashShown, first.last.splashShown);
+    EXPECT_EQ(second.last.popupTitle, first.last.popupTitle);
 }

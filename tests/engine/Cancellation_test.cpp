@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "TaskFrames.h"
 #include "engine/Cancellation.h"
 #include "engine/Log.h"
-#include "TaskFrames.h"
 
 using namespace Engine;
 

@@ -7,8 +7,8 @@
 
 #include "engine/OperationTask.h"
 #include "engine/SceneObject.h"
-#include "engine/WorkerQueue.h"
 #include "engine/TaskWorker.h"
+#include "engine/WorkerQueue.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 

@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/PersistentFolder.h"
+#include "engine/RunContext.h"
+#include "engine/SafePath.h"
 #include "support/TestPaths.h"
 
 using namespace Engine;
@@ -62,13 +66,56 @@ TEST(PersistentFolder, EnvironmentIsReadInOrder) {
 TEST(PersistentFolder, GivenFolderWinsAndIsCreatedOnFirstUse) {
     TestSupport::TempDir dir;
     ScopedEnvironment dataDir(PersistentFolder::DataDirVariable, (dir / "from-env").c_str());
-    PersistentFolder::Set(dir / "given/data");
-    EXPECT_FALSE(Files::DirectoryExists(dir / "given/data"));
-    EXPECT_EQ(PersistentFolder::Path(), dir / "given/data");
-    EXPECT_TRUE(Files::DirectoryExists(dir / "given/data"));
-
-    PersistentFolder::ResetForTests();
-    EXPECT_EQ(PersistentFolder::Path(), dir / "from-env");
+    {
+        RunContext run;
+        PersistentFolder::Set(dir / "given/data");
+        EXPECT_FALSE(Files::DirectoryExists(dir / "given/data"));
+        EXPECT_EQ(PersistentFolder::Root(), dir / "given/data");
+        EXPECT_TRUE(Files::DirectoryExists(dir / "given/data"));
+    }
+    // The next run was given no folder: the environment's.
+    RunContext next;
+    EXPECT_EQ(PersistentFolder::Root(), dir / "from-env");
     EXPECT_TRUE(Files::DirectoryExists(dir / "from-env"));
-    PersistentFolder::ResetForTests();
+}
+
+TEST(PersistentFolder, TheRunKeepsTheFolderItWasGivenOrHasUsed) {
+    TestSupport::TempDir dir;
+    LogCapture log;
+    {
+        RunContext run;
+        EXPECT_TRUE(PersistentFolder::Set(dir / "first"));
+        EXPECT_TRUE(PersistentFolder::Set(dir / "first"));  // the same folder again is no move
+        EXPECT_FALSE(PersistentFolder::Set(dir / "second"));
+        EXPECT_EQ(PersistentFolder::Root(), dir / "first");
+    }
+    {
+        ScopedEnvironment dataDir(PersistentFolder::DataDirVariable, (dir / "from-env").c_str());
+        RunContext run;
+        EXPECT_EQ(PersistentFolder::At("save.json"), dir / "from-env/save.json");
+        EXPECT_FALSE(PersistentFolder::Set(dir / "later"));
+        EXPECT_EQ(PersistentFolder::Root(), dir / "from-env");
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains("PersistentFolder: the run's folder is " + (dir / "first").string() + "; it can't move to " +
+                             (dir / "second").string() + ": a run is given its folder once"));
+    EXPECT_TRUE(log.Contains("PersistentFolder: the run's folder is " + (dir / "from-env").string() +
+                             "; it can't move to " + (dir / "later").string() + " once the run has used it"));
+}
+
+TEST(PersistentFolder, NamesFromOutsideAreCheckedBeforeTheyBecomePaths) {
+    TestSupport::TempDir dir;
+    PersistentFolder::Set(dir.Path());
+    EXPECT_EQ(PersistentFolder::Resolve("Cache/database"), dir / "Cache/database");
+    EXPECT_EQ(PersistentFolder::Resolve(""), dir.Path());
+    LogCapture log;
+    const std::string_view names[] = {"..", "../x", "/etc/passwd", "a//b", std::string_view("a\0b", 3), "a/../../b"};
+    for (std::string_view name : names) {
+        SCOPED_TRACE(SafePath::Printable(name));
+        EXPECT_EQ(PersistentFolder::Resolve(name), std::nullopt);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 6u);
+    // Names written in the code are checked when they are compiled.
+    static_assert(SafePath::IsSafeRelativePath("Cache/database"));
+    static_assert(!SafePath::IsSafeRelativePath("../save.json"));
 }

@@ -1,22 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/AtomicFile.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/PersistentFolder.h"
 #include "engine/Preferences.h"
+#include "engine/RunContext.h"
 #include "support/TestPaths.h"
 
 using namespace Engine;
 
 namespace {
 
+// Each run of the game reads the store anew from its persistent folder.
 class PreferencesTest : public ::testing::Test {
 protected:
-    PreferencesTest() { Preferences::UseFolderForTests(dir.Path()); }
-    ~PreferencesTest() override { Preferences::UseFolderForTests({}); }
+    PreferencesTest() { StartNextRun(); }
+
+    // Ends the current run, if any, and starts the next one over the same folder.
+    void StartNextRun() {
+        run.reset();
+        run.emplace();
+        PersistentFolder::Set(dir.Path());
+    }
 
     TestSupport::TempDir dir;
     std::filesystem::path file = dir / "prefs.json";
+    std::optional<RunContext> run;
 };
 
 }  // namespace
@@ -32,7 +44,7 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypeAcrossASaveAndReload) {
               "{\n  \"coins\": -42,\n  \"empty\": \"\",\n  \"name\": \"caf\xC3\xA9\",\n  \"volume\": 0.1,\n"
               "  \"whole\": 2.0\n}");
 
-    Preferences::ReloadForTests();
+    StartNextRun();
     EXPECT_EQ(Preferences::GetInt("coins"), -42);
     EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
     EXPECT_EQ(Preferences::GetFloat("whole"), 2.0f);
@@ -66,20 +78,20 @@ TEST_F(PreferencesTest, DeleteKeyAndDeleteAllAreSavedToo) {
     Preferences::DeleteKey("never there");
     EXPECT_FALSE(Preferences::HasKey("a"));
     ASSERT_TRUE(Preferences::Save().ok);
-    Preferences::ReloadForTests();
+    StartNextRun();
     EXPECT_FALSE(Preferences::HasKey("a"));
     EXPECT_EQ(Preferences::GetInt("b"), 2);
 
     Preferences::DeleteAll();
     ASSERT_TRUE(Preferences::Save().ok);
-    Preferences::ReloadForTests();
+    StartNextRun();
     EXPECT_FALSE(Preferences::HasKey("b"));
     EXPECT_EQ(Files::ReadText(file).value, "{}");
 }
 
 TEST_F(PreferencesTest, UnsavedChangesAreNotOnDiskAndAFailedSaveIsRetried) {
     Preferences::SetInt("level", 5);
-    Preferences::ReloadForTests();
+    StartNextRun();
     EXPECT_FALSE(Preferences::HasKey("level"));
 
     Preferences::SetInt("level", 6);
@@ -96,7 +108,7 @@ TEST_F(PreferencesTest, UnsavedChangesAreNotOnDiskAndAFailedSaveIsRetried) {
     }
     EXPECT_FALSE(Files::Exists(file));
     ASSERT_TRUE(Preferences::Save().ok);
-    Preferences::ReloadForTests();
+    StartNextRun();
     EXPECT_EQ(Preferences::GetInt("level"), 6);
 }
 
@@ -104,7 +116,7 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
     for (const char* content : {"{\"coins\": 5,", "[1, 2]"}) {
         SCOPED_TRACE(content);
         ASSERT_TRUE(Files::WriteTextAtomic(file, content).ok);
-        Preferences::ReloadForTests();
+        StartNextRun();
         LogCapture log;
         EXPECT_FALSE(Preferences::HasKey("coins"));
         EXPECT_EQ(log.Count(LogLevel::Error), 1u);
@@ -116,7 +128,7 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
 
 TEST_F(PreferencesTest, UnsupportedValuesAreDroppedWithAWarning) {
     ASSERT_TRUE(Files::WriteTextAtomic(file, R"({"ok": 1, "list": [1], "huge": 99999999999, "flag": true})").ok);
-    Preferences::ReloadForTests();
+    StartNextRun();
     LogCapture log;
     EXPECT_EQ(Preferences::GetInt("ok"), 1);
     EXPECT_FALSE(Preferences::HasKey("list"));

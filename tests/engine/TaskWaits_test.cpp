@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "TaskFrames.h"
 #include "engine/Log.h"
 #include "engine/Task.h"
 #include "engine/TaskWaits.h"
-#include "TaskFrames.h"
 
 using namespace Engine;
 

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "TaskFrames.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/TaskWorker.h"
 #include "engine/WorkerQueue.h"
-#include "TaskFrames.h"
 
 using namespace Engine;
 

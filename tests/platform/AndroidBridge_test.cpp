@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Log.h"
+#include "engine/Messages.h"
 #include "platform/ActivityLifecycleCallbacks.h"
 #include "platform/AndroidUtils.h"
 #include "platform/DesktopPlatformBridge.h"
@@ -16,8 +18,6 @@
 #include "platform/GooglePlayServicesState.h"
 #include "platform/PermissionProvider.h"
 #include "platform/UWPUtils.h"
-#include "engine/Log.h"
-#include "engine/Messages.h"
 #include "support/SteppedLoop.h"
 
 using Engine::LogCapture;
@@ -38,18 +38,7 @@ constexpr const char* Storage = "android.permission.WRITE_EXTERNAL_STORAGE";
 
 using Answer = std::tuple<std::string, std::string, bool>;
 
-// Each test is a run of its own: the bridges' events start empty.
-void StartNewPlatformRun() {
-    Tintora::Core::Platform::PermissionProvider::ResetForNewRun();
-    Tintora::Core::Platform::ActivityLifecycleCallbacks::ResetForNewRun();
-    Tintora::Core::Platform::FacebookUtils::ResetForNewRun();
-}
-
 class AndroidBridge : public ::testing::Test {
-protected:
-    AndroidBridge() { StartNewPlatformRun(); }
-    ~AndroidBridge() override { StartNewPlatformRun(); }
-
 protected:
     PermissionProvider& MakeProvider(std::string name = "PermissionProvider") {
         auto& provider = world.Create(std::move(name)).AddComponent<PermissionProvider>();

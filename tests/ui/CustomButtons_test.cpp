@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/CoreTestSupport.h"
+#include <gtest/gtest.h>
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/ui/Button.h"
@@ -14,7 +14,7 @@ using Engine::UI::PointerEventData;
 
 namespace {
 
-class CustomButtonsTest : public CoreTests::CoreTest {
+class CustomButtonsTest : public ::testing::Test {
 protected:
     // A label on a child, an engine button and its image on the object; built inactive so the
     // fields are set before the widget wakes.

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/CoreTestSupport.h"
+#include <gtest/gtest.h>
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/render/Material.h"
@@ -13,7 +13,7 @@ using namespace Tintora::UI;
 namespace {
 
 // Icons registered at "Icons/<name>": a root with its image on a child, as icon templates are.
-class IconLoaderTest : public CoreTests::CoreTest {
+class IconLoaderTest : public ::testing::Test {
 protected:
     IconLoaderTest() {
         for (const char* name : {"Coin", "Star"}) {

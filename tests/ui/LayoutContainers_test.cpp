@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/CoreTestSupport.h"
+#include <gtest/gtest.h>
 #include "core/standins/FakeAdsManager.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -19,7 +19,7 @@ constexpr float ScreenWidth = 1080.0f;
 constexpr float ScreenHeight = 1920.0f;
 constexpr Engine::Rect NotchedArea{0.0f, 60.0f, 1080.0f, 1780.0f};
 
-class SafeAreaTest : public CoreTests::CoreTest {
+class SafeAreaTest : public ::testing::Test {
 protected:
     SafeAreaTest() { frames.loop.Render().GetScreen().SetSafeArea(NotchedArea); }
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTestSupport.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/services/Service.h"
 #include "engine/Log.h"
@@ -62,15 +61,10 @@ protected:
     static constexpr POPUP C = POPUP::DailyBonus;
 
     PopupsTest() {
-        CoreTests::StartNewRun();
         Engine::Resources::SetRoot(TINTORA_ASSETS_DIR);
         frames.loop.Ui().SetScreen({Screen});
         frames.loop.UserInput().SetSource(&input);
         for (POPUP id : {A, B, C}) RegisterTestPopup(id);
-    }
-    ~PopupsTest() override {
-        CoreTests::StartNewRun();
-        Engine::Resources::SetRoot(TINTORA_ASSETS_DIR);
     }
 
     void RegisterTestPopup(POPUP id, bool withoutOverlay = false) {

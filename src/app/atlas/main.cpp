@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "tools/atlas/AtlasOptions.h"
 #include "tools/atlas/AtlasText.h"
-#include "engine/Log.h"
 
 int main(int argc, char** argv) {
     using namespace Tintora::Atlas;
+    Engine::RunContext run;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const ParsedAtlasOptions parsed = ParseAtlasOptions(arguments);
     if (!parsed.settings) {

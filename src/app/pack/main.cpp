@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/Loop.h"
 #include "engine/Resources.h"
+#include "engine/RunContext.h"
 #include "engine/sdl/Window.h"
 #include "tools/packager/PackCommand.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     UseOffscreenVideoWithoutADisplay();
+    Engine::RunContext run;
     Engine::Resources::SetRoot(TINTORA_ASSETS_DIR);
     Engine::SystemClock clock;
     Engine::Loop loop(clock);

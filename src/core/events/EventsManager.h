@@ -1,7 +1,7 @@
 #pragma once
-// A process-wide event bus whose events are keyed by enumeration members: an id is a member
-// taken with its enumeration type, so members of two enumerations with the same number are two
-// events. The first subscription to an id fixes its kind (handlers without argument, or with one
+// The run's event bus (see engine/RunContext.h), whose events are keyed by enumeration members:
+// an id is a member taken with its enumeration type, so members of two enumerations with the
+// same number are two events. The first subscription to an id fixes its kind (handlers without argument, or with one
 // argument of a type T); calls of another kind for that id are ignored until UnSubscribeAll.
 // Handlers are called at once, in the order they subscribed, on a snapshot of the list taken
 // when Publish begins. A handler that throws is logged and the others still run. Main thread
@@ -69,6 +69,8 @@ concept EventId = std::is_enum_v<E>;
 
 class EventsManager final {
 public:
+    // The run's one instance; the run context makes it (code reaches it through Instance()).
+    EventsManager() = default;
     static EventsManager& Instance();
 
     template <EventId E>
@@ -131,8 +133,6 @@ private:
             return a.type != b.type ? a.type < b.type : a.value < b.value;
         }
     };
-
-    EventsManager() = default;
 
     template <EventId E>
     static Key KeyOf(E id) {

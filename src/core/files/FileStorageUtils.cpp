@@ -12,9 +12,7 @@ using Engine::Files;
 using Engine::Log;
 
 std::optional<std::filesystem::path> FileStorageUtils::PersistentPath(std::string_view relativePath) {
-    const std::filesystem::path root = Engine::PersistentFolder::Path();
-    if (relativePath.empty()) return root;
-    return Engine::SafePath::JoinRelative(root, relativePath);
+    return Engine::PersistentFolder::Resolve(relativePath);
 }
 
 bool FileStorageUtils::DeletePersistentDirectory(std::string_view dirPath) {
@@ -90,7 +88,7 @@ bool FileStorageUtils::DeleteEachFileIn(const std::filesystem::path& folder, std
 }
 
 void FileStorageUtils::DeleteAllPersistent() {
-    const std::filesystem::path root = Engine::PersistentFolder::Path();
+    const std::filesystem::path root = Engine::PersistentFolder::Root();
     DeleteEachFileIn(root);
     auto folders = Files::ListDirectories(root);
     if (!folders) return;
@@ -98,7 +96,7 @@ void FileStorageUtils::DeleteAllPersistent() {
 }
 
 void FileStorageUtils::DeleteFileInCache(std::string_view fileName) {
-    const auto path = Engine::SafePath::Join(Engine::PersistentFolder::Path(), fileName);
+    const auto path = Engine::SafePath::Join(Engine::PersistentFolder::Root(), fileName);
     if (!path) return;
     if (!Files::Exists(*path)) {
         Log::Warning("No file: " + path->string());

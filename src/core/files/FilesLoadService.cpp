@@ -325,7 +325,7 @@ Engine::WebRequest FilesLoadService::MakeRequest(std::string url) const {
 // ---- the cache ----
 
 std::string FilesLoadService::CachePath() const {
-    return Engine::PersistentFolder::Path().string() + "/" + std::string(CacheFolderName);
+    return Engine::PersistentFolder::At(CacheFolderName).string();
 }
 
 std::string FilesLoadService::HashedAssetAddress(std::string_view address) { return HashString::Hash(address); }

@@ -19,11 +19,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/services/ServiceWithConfig.h"
 #include "core/files/AssetsCacheDatabase.h"
 #include "core/files/FilesCacheWorker.h"
 #include "core/files/IFilesLoader.h"
 #include "core/files/WebFilesLoaderConfig.h"
+#include "core/services/ServiceWithConfig.h"
 #include "engine/WebRequest.h"
 
 namespace Tintora::Core::Files {

@@ -8,6 +8,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/RunContext.h"
 #include "engine/SceneObject.h"
 
 namespace Tintora::Loading {
@@ -17,10 +18,7 @@ struct LoaderRunState {
     bool loaderInstantiated = false;
 };
 
-LoaderRunState& RunState() {
-    static LoaderRunState state;
-    return state;
-}
+LoaderRunState& RunState() { return Engine::RunContext::Current().State<LoaderRunState>(); }
 
 Engine::SceneObject& RootOf(Engine::SceneObject& object) {
     Engine::SceneObject* root = &object;
@@ -36,7 +34,6 @@ std::vector<Engine::Ref<Core::Service>> ServicesOf(const Engine::SceneObject& ob
 
 }  // namespace
 
-void Loader::ResetForNewRun() { RunState() = {}; }
 
 void Loader::Awake() {
     if (RunState().loaderInstantiated) {

@@ -48,8 +48,6 @@ public:
     // (finished chunks counted from 1, number of markers), after each chunk.
     Engine::EventSource<int, int>& ChunkLoadedEvent() { return _chunkLoadedEvent; }
 
-    // A run has no woken loader yet; for a new run in the same process (tests).
-    static void ResetForNewRun();
 
 private:
     struct Chunk {

@@ -1,5 +1,6 @@
 #include "core/loading/ProjectEntryPoint.h"
 
+#include "engine/RunContext.h"
 #include "engine/SceneObject.h"
 
 namespace Tintora::Loading {
@@ -9,16 +10,12 @@ struct EntryPointRunState {
     bool projectEntryPointAlreadyAdded = false;
 };
 
-EntryPointRunState& RunState() {
-    static EntryPointRunState state;
-    return state;
-}
+EntryPointRunState& RunState() { return Engine::RunContext::Current().State<EntryPointRunState>(); }
 
 }  // namespace
 
 bool ProjectEntryPoint::ProjectEntryPointAlreadyAdded() { return RunState().projectEntryPointAlreadyAdded; }
 
-void ProjectEntryPoint::ResetForNewRun() { RunState() = {}; }
 
 void ProjectEntryPoint::Awake() {
     Engine::SceneObject* entry = entryPointObject.Get();

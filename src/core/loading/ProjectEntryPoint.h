@@ -21,8 +21,6 @@ public:
     void Awake() override;
 
     static bool ProjectEntryPointAlreadyAdded();
-    // A run has no entry point yet; for a new run in the same process (tests).
-    static void ResetForNewRun();
 
     Engine::Ref<Engine::SceneObject> entryPointObject;
 };

@@ -2,8 +2,8 @@
 
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/services/ServiceLocator.h"
-#include "platform/NetworkStatus.h"
 #include "engine/Log.h"
+#include "platform/NetworkStatus.h"
 
 namespace Tintora::Core {
 namespace {

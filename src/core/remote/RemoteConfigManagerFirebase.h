@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/remote/DevelopmentRemoteConfigManager.h"
 #include "core/constants/EnumNames.h"
+#include "core/remote/DevelopmentRemoteConfigManager.h"
 #include "core/remote/IRemoteConfigBackend.h"
 #include "core/remote/IRemoteConfigManager.h"
 #include "core/services/ServiceWithConfig.h"

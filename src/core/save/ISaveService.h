@@ -21,8 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/services/IService.h"
 #include "core/save/SaveTextEscaping.h"
+#include "core/services/IService.h"
 #include "core/services/ServiceType.h"
 #include "engine/OperationResult.h"
 #include "engine/Record.h"

@@ -25,7 +25,7 @@ std::optional<JsonValue> ParseDocument(const std::string& text, std::string& err
 
 }  // namespace
 
-std::filesystem::path SaveFile::Path() { return Engine::PersistentFolder::Path() / FileName; }
+std::filesystem::path SaveFile::Path() { return Engine::PersistentFolder::At(FileName); }
 
 SaveFile::Read SaveFile::ReadDocument(const std::filesystem::path& path, std::string_view owner) {
     Read read;

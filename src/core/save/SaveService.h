@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "core/loading/Loader.h"
 #include "core/save/BaseStorage.h"
 #include "core/save/ISaveService.h"
-#include "core/loading/Loader.h"
 #include "core/save/SaveRegistry.h"
 #include "core/save/SaveServiceConfig.h"
 #include "core/services/ServiceWithConfig.h"

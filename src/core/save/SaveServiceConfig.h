@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/constants/Constants.h"
-#include "core/services/ServiceConfig.h"
 #include "core/constants/StoreConstants.h"
+#include "core/services/ServiceConfig.h"
 #include "engine/Record.h"
 
 namespace Tintora::Core {

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Ref.h"
+#include "engine/RunContext.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
@@ -18,10 +19,7 @@ struct SchedulerState {
     bool isInitialized = false;
 };
 
-SchedulerState& State() {
-    static SchedulerState state;
-    return state;
-}
+SchedulerState& State() { return Engine::RunContext::Current().State<SchedulerState>(); }
 
 int64_t WholeSeconds(SchedulerHelper::Duration interval) { return static_cast<int64_t>(interval.count()); }
 
@@ -122,6 +120,5 @@ Engine::RoutineHandle SchedulerHelper::StartSafeCoroutineEx(Engine::Component& o
     return owner.StartRoutine(SchedulerInstance::RunThrowingIterator(std::move(routine), std::move(onError)));
 }
 
-void SchedulerHelper::ResetForNewRun() { State() = {}; }
 
 }  // namespace Tintora::Core

@@ -45,8 +45,6 @@ public:
     static Engine::RoutineHandle StartSafeCoroutineEx(Engine::Component& owner, Engine::Routine routine,
                                                       RoutineDoneCallback onError);
 
-    // Tests: each test is a run of its own.
-    static void ResetForNewRun();
 
 private:
     static SchedulerInstance* Ready();

@@ -4,6 +4,7 @@
 #include "core/screen/SystemSettings.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
+#include "engine/RunContext.h"
 
 namespace Tintora::Core {
 namespace {
@@ -17,15 +18,11 @@ struct DetectAutoRotationState {
     Engine::Ref<AndroidDetectAutoRotation> instance;
 };
 
-DetectAutoRotationState& DetectState() {
-    static DetectAutoRotationState state;
-    return state;
-}
+DetectAutoRotationState& DetectState() { return Engine::RunContext::Current().State<DetectAutoRotationState>(); }
 
 }  // namespace
 
 AndroidDetectAutoRotation* AndroidDetectAutoRotation::Instance() { return DetectState().instance.Get(); }
-void AndroidDetectAutoRotation::ResetForNewRun() { DetectState() = {}; }
 
 void AndroidDetectAutoRotation::Awake() { DetectState().instance = this; }
 

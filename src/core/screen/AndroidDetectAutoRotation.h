@@ -22,8 +22,6 @@ public:
     static AndroidDetectAutoRotation* Instance();
     // Whether the system allows auto-rotation (see above).
     static bool IsAutoRotateEnabled();
-    // Clears the instance: each test is a run of its own.
-    static void ResetForNewRun();
 
     bool detectDisabled = false;
 

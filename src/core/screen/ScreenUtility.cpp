@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/RunContext.h"
 
 namespace Tintora::Core {
 namespace {
@@ -16,10 +17,7 @@ struct ScreenUtilityState {
     Engine::Ref<ScreenUtility> instance;
 };
 
-ScreenUtilityState& UtilityState() {
-    static ScreenUtilityState state;
-    return state;
-}
+ScreenUtilityState& UtilityState() { return Engine::RunContext::Current().State<ScreenUtilityState>(); }
 
 Engine::Screen* CurrentScreen() {
     Engine::Loop* loop = Engine::Loop::Current();
@@ -29,7 +27,6 @@ Engine::Screen* CurrentScreen() {
 }  // namespace
 
 ScreenUtility* ScreenUtility::Instance() { return UtilityState().instance.Get(); }
-void ScreenUtility::ResetForNewRun() { UtilityState() = {}; }
 
 void ScreenUtility::Start() {
     UtilityState().instance = this;

@@ -57,8 +57,6 @@ public:
     // The model begins with "iPad" and not with "iPhone".
     static bool IsDeviceIPad();
 
-    // Clears the instance: each test is a run of its own.
-    static void ResetForNewRun();
 
     bool BlockPortraitRotatePhone = false;
     bool BlockLandscapeRotatePhone = false;

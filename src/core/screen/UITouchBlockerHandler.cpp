@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/NumberText.h"
+#include "engine/RunContext.h"
 #include "engine/SceneObject.h"
 
 namespace Tintora::Core {
@@ -16,10 +17,7 @@ struct TouchLockState {
     Engine::Ref<UITouchBlockerHandler> instance;
 };
 
-TouchLockState& LockState() {
-    static TouchLockState state;
-    return state;
-}
+TouchLockState& LockState() { return Engine::RunContext::Current().State<TouchLockState>(); }
 
 void LogCount(std::string_view what, std::string_view place, int count) {
     const std::string countText = Engine::NumberText::FromInt64(count);
@@ -42,7 +40,6 @@ bool ReportMissingHandler() {
 int UITouchBlockerHandler::ActiveLockCount() { return LockState().activeLockCount; }
 int UITouchBlockerHandler::LockWithSpinnerCount() { return LockState().lockWithSpinnerCount; }
 UITouchBlockerHandler* UITouchBlockerHandler::Instance() { return LockState().instance.Get(); }
-void UITouchBlockerHandler::ResetForNewRun() { LockState() = {}; }
 
 void UITouchBlockerHandler::Awake() {
     LockState().instance = this;

@@ -1,7 +1,7 @@
 #pragma once
 // The game's global, counted touch lock. Every LockTouch needs its UnlockTouch; while any lock
 // is in force the UI's event system delivers no touches and the current handler shows its
-// overlay (and, for locks taken with a spinner, its spinner). The counts are process-wide and
+// overlay (and, for locks taken with a spinner, its spinner). The counts belong to the run and
 // outlive scenes: a handler created while a lock is in force shows its overlay at once. The
 // overlay, the spinner and the lock / unlock events belong to the current handler.
 //
@@ -46,8 +46,6 @@ public:
     static Engine::SubscriptionId BindOnTouchUnlockEvent(Handler handler);
     static void UnbindOnTouchUnlockEvent(Engine::SubscriptionId id);
 
-    // Clears the counts and the handler: each test is a run of its own.
-    static void ResetForNewRun();
 
 private:
     static void SetEventSystemBlocked();

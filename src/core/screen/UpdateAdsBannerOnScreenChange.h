@@ -3,8 +3,8 @@
 // new size. Listens while enabled.
 
 #include "core/contracts/IAdsManager.h"
-#include "core/services/LocatorMarks.h"
 #include "core/screen/ScreenChangeSubscription.h"
+#include "core/services/LocatorMarks.h"
 #include "engine/Component.h"
 
 namespace Tintora::Core {

@@ -1,5 +1,7 @@
 #include "core/services/ServiceConfigAssets.h"
 
+#include "engine/RunContext.h"
+
 #include <map>
 
 namespace Tintora::Core {
@@ -15,10 +17,7 @@ struct ConfigAssetsState {
     std::map<std::string, KeptAsset, std::less<>> kept;
 };
 
-ConfigAssetsState& State() {
-    static ConfigAssetsState state;
-    return state;
-}
+ConfigAssetsState& State() { return Engine::RunContext::Current().State<ConfigAssetsState>(); }
 
 std::string KeyOf(std::string_view path) { return (Engine::Resources::Root() / std::string(path)).string(); }
 

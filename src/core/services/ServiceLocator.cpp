@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "engine/SceneObject.h"
 
 namespace Tintora::Core {
@@ -12,10 +13,7 @@ struct LocatorState {
     std::unordered_map<const ServiceType*, Engine::Ref<Engine::Object>> services;
 };
 
-LocatorState& State() {
-    static LocatorState state;
-    return state;
-}
+LocatorState& State() { return Engine::RunContext::Current().State<LocatorState>(); }
 
 template <class Visit>
 void ForEachComponent(const Engine::SceneObject& object, Visit&& visit) {
@@ -89,7 +87,6 @@ void ServiceLocator::ResolveServicesInComponent(Engine::Component& component, bo
     }
 }
 
-void ServiceLocator::ResetForNewRun() { State().services.clear(); }
 
 Engine::Object* LookUpInjectedService(const ServiceType& type, bool withoutWarnings) {
     return ServiceLocator::Get(type, withoutWarnings);

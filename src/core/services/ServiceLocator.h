@@ -51,8 +51,6 @@ public:
     static void ResolveServicesInObject(const Engine::SceneObject& object, bool withoutWarnings);
     static void ResolveServicesInComponent(Engine::Component& component, bool withoutWarnings);
 
-    // A run starts with an empty map; for a new run in the same process (tests).
-    static void ResetForNewRun();
 
 private:
     static void RefuseNonObject(const ServiceType& type);

@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "core/save/ISaveService.h"
-#include "core/user/IUserInfoService.h"
 #include "core/services/Service.h"
+#include "core/user/IUserInfoService.h"
 #include "engine/DateTime.h"
 #include "engine/Record.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/RunContext.h"
 #include "engine/tween/TransformSpace.h"
 
 namespace Tintora::Core::Utils {
@@ -14,10 +15,7 @@ struct CameraMathsState {
     Engine::Vector2 frustumSize;
 };
 
-CameraMathsState& MathsState() {
-    static CameraMathsState state;
-    return state;
-}
+CameraMathsState& MathsState() { return Engine::RunContext::Current().State<CameraMathsState>(); }
 
 struct ScreenSides {
     float width = 0.0f;
@@ -93,6 +91,5 @@ void CalcFOV(Engine::Camera& camera, float defaultFov, float aspect) {
     camera.SetFieldOfView(defaultFov * aspect / cameraAspect);
 }
 
-void ResetCameraExtensionsForNewRun() { MathsState() = {}; }
 
 }  // namespace Tintora::Core::Utils

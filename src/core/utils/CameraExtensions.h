@@ -33,7 +33,5 @@ Bounds OrthographicBounds(const Engine::Camera& camera);
 // framed for `aspect` keeps its horizontal extent.
 void CalcFOV(Engine::Camera& camera, float defaultFov, float aspect);
 
-// Forgets the stored frustum size: each test is a run of its own.
-void ResetCameraExtensionsForNewRun();
 
 }  // namespace Tintora::Core::Utils

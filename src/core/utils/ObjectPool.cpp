@@ -5,6 +5,7 @@
 #include "engine/Find.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/RunContext.h"
 #include "engine/tween/TransformSpace.h"
 
 namespace Tintora::Core::Utils {
@@ -17,10 +18,7 @@ struct PoolState {
     Engine::Ref<ObjectPool> instance;
 };
 
-PoolState& State() {
-    static PoolState state;
-    return state;
-}
+PoolState& State() { return Engine::RunContext::Current().State<PoolState>(); }
 
 std::string TemplateText(const PoolTemplate& prefab) { return prefab.empty() ? "NULL" : prefab; }
 
@@ -39,7 +37,6 @@ ObjectPool& ObjectPool::instance() {
     return pool;
 }
 
-void ObjectPool::ResetForNewRun() { State().instance.Reset(); }
 
 void ObjectPool::Awake() {
     State().instance = this;

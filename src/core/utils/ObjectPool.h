@@ -53,8 +53,6 @@ public:
 
     // The shared pool (made on demand in the active scene).
     static ObjectPool& instance();
-    // Forgets the stored pool (each test is a run of its own).
-    static void ResetForNewRun();
 
     void Awake() override;
     void Start() override;

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Messages.h"
+#include "engine/RunContext.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Toggle.h"
@@ -10,15 +11,12 @@
 namespace Tintora::Core::Utils {
 namespace {
 
-// The process-wide state of these helpers: the last tag search's result.
+// The run's state of these helpers: the last tag search's result.
 struct SmallComponentsState {
     std::vector<Engine::Ref<Engine::SceneObject>> lastTagSearch;
 };
 
-SmallComponentsState& State() {
-    static SmallComponentsState state;
-    return state;
-}
+SmallComponentsState& State() { return Engine::RunContext::Current().State<SmallComponentsState>(); }
 
 void SendIfNamed(Engine::Animator& animator, const std::string& message) {
     if (!message.empty()) Engine::SendMessage(animator.GameObject(), message);
@@ -86,6 +84,5 @@ void TagChildsFinder::Search(const Engine::SceneObject& parent, std::string_view
 
 const std::vector<Engine::Ref<Engine::SceneObject>>& TagChildsFinder::List() { return State().lastTagSearch; }
 
-void TagChildsFinder::ResetForNewRun() { State().lastTagSearch.clear(); }
 
 }  // namespace Tintora::Core::Utils

@@ -13,10 +13,10 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Time.h"
-#include "engine/ui/UiEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiEvent.h"
 
 namespace Tintora::Core::Utils {
 
@@ -81,7 +81,6 @@ public:
                        std::vector<Engine::Ref<Engine::SceneObject>>& list);
     // The result of the last Find.
     static const std::vector<Engine::Ref<Engine::SceneObject>>& List();
-    static void ResetForNewRun();
 };
 
 }  // namespace Tintora::Core::Utils

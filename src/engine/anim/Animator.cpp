@@ -5,9 +5,9 @@
 
 #include "engine/GuardedCall.h"
 #include "engine/Log.h"
-#include "engine/anim/AnimatorText.h"
 #include "engine/Loop.h"
 #include "engine/Messages.h"
+#include "engine/anim/AnimatorText.h"
 
 namespace Engine {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/RunContext.h"
 #include "engine/render/RenderService.h"
 
 namespace Engine {
@@ -22,16 +23,13 @@ void main() { fragColor = vec4(1.0, 0.0, 1.0, 1.0); }
 )";
 
 // Shaders loaded from the assets folder, by full path, and the error shader: the render layer's
-// process-wide state.
+// state of the run.
 struct ShaderCache {
     std::unordered_map<std::string, std::shared_ptr<Shader>> byPath;
     std::shared_ptr<Shader> error;
 };
 
-ShaderCache& Shaders() {
-    static ShaderCache cache;
-    return cache;
-}
+ShaderCache& Shaders() { return RunContext::Current().State<ShaderCache>(); }
 
 std::string NameOfPath(std::string_view path) {
     const size_t slash = path.rfind('/');

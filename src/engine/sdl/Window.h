@@ -14,8 +14,8 @@
 #include <string>
 
 #include "engine/gl/GlRenderDevice.h"
-#include "engine/render/PresentSurface.h"
 #include "engine/input/ScreenMapping.h"
+#include "engine/render/PresentSurface.h"
 #include "engine/sdl/WindowEventSink.h"
 
 struct SDL_Window;

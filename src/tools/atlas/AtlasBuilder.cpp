@@ -7,13 +7,13 @@
 #include <optional>
 #include <set>
 
+#include "engine/Files.h"
+#include "engine/ImageCodecs.h"
+#include "engine/Log.h"
 #include "tools/atlas/AtlasManifest.h"
 #include "tools/atlas/AtlasText.h"
 #include "tools/atlas/ContactSheet.h"
 #include "tools/atlas/SpritePixels.h"
-#include "engine/Files.h"
-#include "engine/ImageCodecs.h"
-#include "engine/Log.h"
 
 namespace Tintora::Atlas {
 namespace {

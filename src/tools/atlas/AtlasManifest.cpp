@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "tools/atlas/AtlasText.h"
 #include "engine/Files.h"
+#include "tools/atlas/AtlasText.h"
 
 namespace Tintora::Atlas {
 namespace {

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "tools/atlas/AtlasDescription.h"
 #include "engine/Image.h"
+#include "tools/atlas/AtlasDescription.h"
 
 namespace Tintora::Atlas {
 

@@ -2,8 +2,8 @@
 // Pixel work on RGBA32 sprite images for the atlas: colour bleeding into transparent pixels,
 // copies with extruded edges, alpha blending and nine-slice stretching.
 
-#include "tools/atlas/AtlasDescription.h"
 #include "engine/Image.h"
+#include "tools/atlas/AtlasDescription.h"
 
 namespace Tintora::Atlas {
 

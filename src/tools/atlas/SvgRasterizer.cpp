@@ -5,11 +5,11 @@
 
 #include <pugixml.hpp>
 
-#include "tools/atlas/AtlasText.h"
-#include "tools/atlas/ChildProcess.h"
 #include "engine/Files.h"
 #include "engine/ImageCodecs.h"
 #include "engine/Log.h"
+#include "tools/atlas/AtlasText.h"
+#include "tools/atlas/ChildProcess.h"
 
 namespace Tintora::Atlas {
 namespace {

@@ -87,7 +87,11 @@ ParsedPackOptions ParsePackOptions(const std::vector<std::string>& arguments) {
 
 PackSummary RunPack(const PackCommandOptions& options, Engine::Loop& loop, std::ostream& out) {
     PackSummary summary;
-    Engine::PersistentFolder::Set(options.dataDir);
+    if (!Engine::PersistentFolder::Set(options.dataDir)) {
+        summary.error = "the run already keeps its files in " + Engine::PersistentFolder::Root().string() +
+                        ", not in " + options.dataDir.string();
+        return summary;
+    }
     const std::filesystem::path contentFolder = Content::ContentAppConstants::ContentFolder();
     if (!Engine::Files::DirectoryExists(contentFolder)) {
         summary.error = "no source folder " + contentFolder.string();

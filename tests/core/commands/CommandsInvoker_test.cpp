@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTestSupport.h"
 #include "core/commands/CommandsInvoker.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -48,7 +47,7 @@ private:
     Journal& _journal;
 };
 
-class Commands : public CoreTests::CoreTest {
+class Commands : public ::testing::Test {
 protected:
     Commands() : invoker(world.Create("Invoker").AddComponent<CommandsInvoker>()) {}
 

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/CoreTestSupport.h"
 #include "core/constants/Constants.h"
 #include "core/events/EventsManager.h"
 #include "engine/Log.h"
@@ -25,7 +24,7 @@ struct Listener {
     void OnPlain() { calls.push_back(name); }
 };
 
-class Events : public CoreTests::CoreTest {
+class Events : public ::testing::Test {
 protected:
     EventsManager& events = EventsManager::Instance();
     std::vector<std::string> calls;

@@ -13,6 +13,7 @@
 #include "engine/ImageCodecs.h"
 #include "engine/Log.h"
 #include "engine/PersistentFolder.h"
+#include "engine/RunContext.h"
 #include "engine/render/Texture2D.h"
 #include "support/TestPaths.h"
 
@@ -90,7 +91,6 @@ TEST(CacheDatabase, TouchKeepsTheMostRecentHashesUpToTheLimit) {
 class PersistentFiles : public ::testing::Test {
 protected:
     PersistentFiles() { Engine::PersistentFolder::Set(temp.Path()); }
-    ~PersistentFiles() override { Engine::PersistentFolder::ResetForTests(); }
 
     TestSupport::TempDir temp;
     LogCapture log;
@@ -112,6 +112,8 @@ TEST_F(PersistentFiles, SaveLoadAndRemoveAFile) {
 
 TEST_F(PersistentFiles, NamesThatLeaveThePersistentFolderAreRefused) {
     const std::filesystem::path outside = temp / "outside.txt";
+    // A run of its own whose folder is one below the test's folder, so ".." leads to the file.
+    Engine::RunContext run;
     Engine::PersistentFolder::Set(temp / "data");
     ASSERT_TRUE(Files::WriteTextAtomic(outside, "keep"));
     EXPECT_FALSE(FileStorageUtils::DeletePersistentDirectory(".."));

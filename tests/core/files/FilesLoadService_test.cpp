@@ -5,9 +5,9 @@
 #include "core/files/HashString.h"
 #include "engine/Cancellation.h"
 #include "engine/ImageCodecs.h"
+#include "engine/SceneObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture2D.h"
-#include "engine/SceneObject.h"
 
 #include <cstring>
 
@@ -343,37 +343,38 @@ TEST_F(FilesLoader, TheSameAddressInTwoGroupsSharesOneFile) {
     EXPECT_TRUE(Engine::Files::Exists(loader.CachedAssetPath(shared)));
 }
 
-TEST_F(FilesLoader, AnUnreadableDatabaseStartsTheCacheOver) {
-    struct Case {
-        const char* why;
-        std::string database;
-    };
-    const Case cases[] = {
-        {"not JSON", "{\"groups\": [ cut"},
-        {"wrong shape", R"({"groups": 5})"},
-        {"wrong member type", R"({"groups": [{"cacheGroup": "a", "hashes": [1, 2]}]})"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        CoreTests::StartNewRun();
-        remote = &frames.Create("Remote").AddComponent<Tintora::Core::FakeRemoteConfigManager>();
-        remote->Load();
-        Tintora::Core::ServiceLocator::Bind<Tintora::Core::IRemoteConfigManager>(remote);
-        ASSERT_TRUE(Engine::Files::CreateDirectories(CacheFolder()));
-        ASSERT_TRUE(Engine::Files::WriteTextAtomic(DatabasePath(), c.database));
-        ASSERT_TRUE(Engine::Files::WriteTextAtomic(CacheFolder() / HashString::Hash("x"), "stray"));
-        log.Clear();
+struct UnreadableDatabaseCase {
+    const char* why;
+    std::string database;
+};
+const UnreadableDatabaseCase UnreadableDatabaseCases[] = {
+    {"not JSON", "{\"groups\": [ cut"},
+    {"wrong shape", R"({"groups": 5})"},
+    {"wrong member type", R"({"groups": [{"cacheGroup": "a", "hashes": [1, 2]}]})"},
+};
 
-        FilesLoadService& loader = LoadService();
-        EXPECT_TRUE(loader.IsLoaded());
-        EXPECT_THAT(loader.CacheDatabase().groups, IsEmpty());
-        EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
-        EXPECT_TRUE(log.ContainsSubstring("FilesLoader: the cache database can't be read"));
-        loader.WaitForCacheTasks();
-        EXPECT_EQ(Engine::Files::ListFiles(CacheFolder()).value, std::vector<std::filesystem::path>{DatabasePath()});
-        EXPECT_EQ(DatabaseText(), R"({"groups":[]})");
-    }
+// Each case is a test, and so a run, of its own.
+class UnreadableDatabase : public FilesLoader, public ::testing::WithParamInterface<UnreadableDatabaseCase> {};
+
+TEST_P(UnreadableDatabase, StartsTheCacheOver) {
+    const UnreadableDatabaseCase& c = GetParam();
+    SCOPED_TRACE(c.why);
+    ASSERT_TRUE(Engine::Files::CreateDirectories(CacheFolder()));
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(DatabasePath(), c.database));
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(CacheFolder() / HashString::Hash("x"), "stray"));
+    log.Clear();
+
+    FilesLoadService& loader = LoadService();
+    EXPECT_TRUE(loader.IsLoaded());
+    EXPECT_THAT(loader.CacheDatabase().groups, IsEmpty());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.ContainsSubstring("FilesLoader: the cache database can't be read"));
+    loader.WaitForCacheTasks();
+    EXPECT_EQ(Engine::Files::ListFiles(CacheFolder()).value, std::vector<std::filesystem::path>{DatabasePath()});
+    EXPECT_EQ(DatabaseText(), R"({"groups":[]})");
 }
+
+INSTANTIATE_TEST_SUITE_P(FilesLoader, UnreadableDatabase, ::testing::ValuesIn(UnreadableDatabaseCases));
 
 TEST_F(FilesLoader, DatabaseEntriesThatNameNoCacheFileAreDropped) {
     const std::string good = HashString::Hash("kept");

@@ -12,10 +12,9 @@
 #include <string>
 #include <thread>
 
-#include "core/CoreTestSupport.h"
-#include "core/standins/FakeRemoteConfigManager.h"
-#include "core/services/ServiceLocator.h"
 #include "core/files/FilesLoadService.h"
+#include "core/services/ServiceLocator.h"
+#include "core/standins/FakeRemoteConfigManager.h"
 #include "engine/AtomicFile.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -61,7 +60,7 @@ public:
     }
 };
 
-class FilesLoaderTest : public CoreTests::CoreTest {
+class FilesLoaderTest : public ::testing::Test {
 protected:
     FilesLoaderTest() {
         Engine::PersistentFolder::Set(temp.Path() / "data");
@@ -75,7 +74,6 @@ protected:
     ~FilesLoaderTest() override {
         server.Stop();
         Engine::Resources::SetRoot(TINTORA_ASSETS_DIR);
-        Engine::PersistentFolder::ResetForTests();
     }
 
     // Bodies served at "/files/<name>", counted per path. "/missing" 404, "/broken" 500,

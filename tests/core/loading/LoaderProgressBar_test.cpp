@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/loading/Loader.h"
 #include "core/loading/LoaderProgressBar.h"
-#include "core/CoreTestSupport.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -11,7 +11,7 @@ using namespace Tintora::Loading;
 
 namespace {
 
-class LoaderProgressBarTest : public CoreTests::CoreTest {
+class LoaderProgressBarTest : public ::testing::Test {
 protected:
     // A bound loader that the test raises chunk events on, and a bar with a 0.1 fake factor.
     void SetUpBar(bool withLoader = true) {

@@ -4,16 +4,16 @@
 #include <functional>
 #include <memory>
 
-#include "core/CoreTestSupport.h"
-#include "core/standins/FakeAdsManager.h"
-#include "core/standins/FakeAnalyticsManager.h"
 #include "core/loading/Loader.h"
 #include "core/loading/LoaderWait.h"
 #include "core/loading/ProjectEntryPoint.h"
 #include "core/services/Service.h"
 #include "core/services/ServiceLocator.h"
+#include "core/standins/FakeAdsManager.h"
+#include "core/standins/FakeAnalyticsManager.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
+#include "engine/RunContext.h"
 #include "support/SteppedLoop.h"
 
 using Engine::LogCapture;
@@ -152,7 +152,7 @@ public:
     std::shared_ptr<Timeline> timeline = std::make_shared<Timeline>(world.loop);
 };
 
-using LoaderRun = CoreTests::CoreTest;
+using LoaderRun = ::testing::Test;
 
 TEST_F(LoaderRun, AChunkLoadedAtOnceEndsAfterOneFrameAndTheMainSceneFollowsOneFrameLater) {
     LoaderScene run;
@@ -208,7 +208,7 @@ TEST_F(LoaderRun, ChunkTimingOnTheSteppedClock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CoreTests::StartNewRun();
+        Engine::RunContext caseRun;  // each case is a run of its own
         LoaderScene run;
         run.Start(c.children);
         run.Step(10);

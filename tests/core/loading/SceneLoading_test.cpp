@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreTestSupport.h"
 #include "core/loading/SceneLoadingHandler.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Log.h"
@@ -29,7 +28,7 @@ protected:
     }
 };
 
-class SceneLoading : public CoreTests::CoreTest {
+class SceneLoading : public ::testing::Test {
 protected:
     template <class THandler = SceneLoadingHandler>
     THandler& MakeHandler(bool withOverlay) {

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/CoreTestSupport.h"
 #include "core/loading/SpriteAtlasLateBindingService.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -21,7 +20,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class AtlasLateBinding : public CoreTests::CoreTest {
+class AtlasLateBinding : public ::testing::Test {
 protected:
     AtlasLateBinding() {
         Engine::Resources::SetRoot(TINTORA_SOURCE_DIR "/tests/core/data");

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "core/CoreTestSupport.h"
-#include "core/standins/FakeAnalyticsManager.h"
+#include <gtest/gtest.h>
 #include "core/network/NetworkManager.h"
+#include "core/standins/FakeAnalyticsManager.h"
 #include "engine/Log.h"
 #include "support/ScriptedNetworkStatus.h"
 #include "support/SteppedLoop.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr const char* ReconnectCall = "CustomEvent tn_network_reconnect 0";
 constexpr const char* NotReachableLine = "NetworkManager CheckNetworkConnection: NotReachable";
 
-class NetworkTest : public CoreTests::CoreTest {
+class NetworkTest : public ::testing::Test {
 protected:
     NetworkManager& StartManager(bool blockLoading = false) {
         Engine::SceneObject& object = frames.Create("Services");

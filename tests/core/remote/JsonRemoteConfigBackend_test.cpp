@@ -9,7 +9,6 @@
 #include <string>
 #include <thread>
 
-#include "core/CoreTestSupport.h"
 #include "core/remote/JsonRemoteConfigBackend.h"
 #include "core/remote/RemoteConfigManagerFirebase.h"
 #include "core/services/ServiceLocator.h"
@@ -39,7 +38,7 @@ std::string FailureText(const std::exception_ptr& failure) {
     }
 }
 
-class JsonDocumentSource : public CoreTests::CoreTest {
+class JsonDocumentSource : public ::testing::Test {
 protected:
     JsonDocumentSource() {
         Engine::Resources::SetRoot(TINTORA_ASSETS_DIR);

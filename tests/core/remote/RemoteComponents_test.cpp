@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTestSupport.h"
-#include "core/standins/FakeAnalyticsManager.h"
-#include "core/standins/FakeRemoteConfigManager.h"
 #include "core/remote/IRemoteTarget.h"
 #include "core/remote/RemoteComponent.h"
 #include "core/remote/RemoteVarAnalyticsTracker.h"
 #include "core/services/ServiceLocator.h"
+#include "core/standins/FakeAnalyticsManager.h"
+#include "core/standins/FakeRemoteConfigManager.h"
 #include "engine/Log.h"
 #include "support/SteppedLoop.h"
 
@@ -55,7 +54,7 @@ constexpr double FrameSeconds = 0.05;
 constexpr const char* MissingManagerWarning =
     "ServiceLocator: The requested service is not registered Tintora.Core.IRemoteConfigManager";
 
-class RemoteComponents : public CoreTests::CoreTest {
+class RemoteComponents : public ::testing::Test {
 protected:
     // Loaded when the test says so (not by its own start step).
     FakeRemoteConfigManager& BindRemote(bool loaded) {
@@ -233,39 +232,44 @@ TEST_F(RemoteComponents, TheTrackerReportsTheValueAndEachUpdate) {
                 ElementsAre("CustomEvent tn_ab_group 0 pr_content_id=B", "CustomEvent tn_ab_group 0 pr_content_id=-1"));
 }
 
-TEST_F(RemoteComponents, TheTrackerGivesUpAfterTenSeconds) {
-    struct Case {
-        const char* name;
-        bool analytics;
-        bool remoteBound;
-        std::vector<std::string> calls;
-        size_t warnings;
-    };
-    const Case cases[] = {
-        {"no analytics", false, true, {}, 0},
-        {"no services", false, false, {}, 1},
-        {"remote not loaded", true, true, {"CustomEvent tn_ab_group 0 pr_content_id=-1"}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CoreTests::StartNewRun();
-        log.Clear();
-        FakeAnalyticsManager* analytics = c.analytics ? &BindAnalytics() : nullptr;
-        if (c.remoteBound) BindRemote(false);
-        Engine::SceneObject& object = frames.Create("Tracker");
-        auto& tracker = object.AddComponent<RemoteVarAnalyticsTracker>();
-        tracker.RemoteVarName = "ab_group";
-        tracker.AnalyticsEvent = "tn_ab_group";
-        StepSeconds(9.5);
-        EXPECT_EQ(tracker.TryCount(), 9);
-        StepSeconds(10.0);
-        EXPECT_EQ(tracker.TryCount(), RemoteVarAnalyticsTracker::MaxRetries);
-        if (analytics) {
-            EXPECT_EQ(analytics->Calls(), c.calls);
-        }
-        EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings);
-        Engine::DestroyImmediate(object);
+struct TrackerGivingUpCase {
+    const char* name;
+    bool analytics;
+    bool remoteBound;
+    std::vector<std::string> calls;
+    size_t warnings;
+};
+const TrackerGivingUpCase TrackerGivingUpCases[] = {
+    {"no analytics", false, true, {}, 0},
+    {"no services", false, false, {}, 1},
+    {"remote not loaded", true, true, {"CustomEvent tn_ab_group 0 pr_content_id=-1"}, 0},
+};
+
+// Each case is a test, and so a run, of its own.
+class TrackerGivingUp : public RemoteComponents, public ::testing::WithParamInterface<TrackerGivingUpCase> {};
+
+TEST_P(TrackerGivingUp, AfterTenSeconds) {
+    const TrackerGivingUpCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    FakeAnalyticsManager* analytics = c.analytics ? &BindAnalytics() : nullptr;
+    if (c.remoteBound) BindRemote(false);
+    Engine::SceneObject& object = frames.Create("Tracker");
+    auto& tracker = object.AddComponent<RemoteVarAnalyticsTracker>();
+    tracker.RemoteVarName = "ab_group";
+    tracker.AnalyticsEvent = "tn_ab_group";
+    StepSeconds(9.5);
+    EXPECT_EQ(tracker.TryCount(), 9);
+    StepSeconds(10.0);
+    EXPECT_EQ(tracker.TryCount(), RemoteVarAnalyticsTracker::MaxRetries);
+    if (analytics) {
+        EXPECT_EQ(analytics->Calls(), c.calls);
     }
+    EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings);
+    Engine::DestroyImmediate(object);
 }
+
+INSTANTIATE_TEST_SUITE_P(RemoteComponents, TrackerGivingUp, ::testing::ValuesIn(TrackerGivingUpCases));
+
 
 }  // namespace

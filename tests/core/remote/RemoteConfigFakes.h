@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/files/IFilesLoader.h"
 #include "core/remote/IRemoteConfigBackend.h"
 #include "core/services/Service.h"
-#include "core/files/IFilesLoader.h"
 #include "engine/Loop.h"
 #include "engine/Task.h"
 #include "engine/TaskWaits.h"

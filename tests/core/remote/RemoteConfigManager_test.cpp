@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTestSupport.h"
 #include "RemoteConfigFakes.h"
 #include "core/remote/DevelopmentRemoteConfigManager.h"
-#include "core/standins/FakeAnalyticsManager.h"
 #include "core/remote/RemoteConfigManagerFirebase.h"
 #include "core/services/ServiceLocator.h"
+#include "core/standins/FakeAnalyticsManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "support/SteppedLoop.h"
@@ -50,7 +49,7 @@ std::string StageLine(const std::string& stage, const std::string& reason, int t
 }
 
 // The config asset of these tests (tests/core/data) names the remote variable SettingsVar.
-class RemoteConfig : public CoreTests::CoreTest {
+class RemoteConfig : public ::testing::Test {
 protected:
     RemoteConfig() { Engine::Resources::SetRoot(TINTORA_SOURCE_DIR "/tests/core/data"); }
     ~RemoteConfig() override {
@@ -134,31 +133,36 @@ TEST_F(RemoteConfig, WithoutAnalyticsTheStagesAreStillLogged) {
                                       "Tintora.Analytics.IAnalyticsManager"));
 }
 
-TEST_F(RemoteConfig, FailedAttemptsAreCountedInTheirStagesLine) {
-    struct Case {
-        int fetchFailures;
-        int activationFailures;
-    };
-    const Case cases[] = {{3, 0}, {0, 2}, {1, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.fetchFailures) + " " + std::to_string(c.activationFailures));
-        CoreTests::StartNewRun();
-        log.Clear();
-        CreateManager();
-        backend->fetchFailures = c.fetchFailures;
-        backend->activationFailures = c.activationFailures;
-        manager->Load();
-        EXPECT_EQ(manager->IsLoaded(), c.fetchFailures + c.activationFailures == 0);
-        StepSeconds(10.0);
-        EXPECT_TRUE(manager->IsLoaded());
-        EXPECT_THAT(StageLines(), ElementsAre(StageLine("AwaitingDependencyFixes", "Loading", 0),
-                                              StageLine("Fetching", "Loading", c.fetchFailures),
-                                              StageLine("Activating", "Loading", c.activationFailures)));
-        EXPECT_EQ(backend->fetchTimes.size(), static_cast<size_t>(c.fetchFailures + 1));
-        EXPECT_EQ(backend->activationCalls, c.activationFailures + 1);
-        Engine::DestroyImmediate(manager->GameObject());
-    }
+struct FailedAttemptsCase {
+    int fetchFailures;
+    int activationFailures;
+};
+const FailedAttemptsCase FailedAttemptsCases[] = {{3, 0}, {0, 2}, {1, 1}};
+
+// Each case is a test, and so a run, of its own.
+class RemoteConfigAttempts : public RemoteConfig, public ::testing::WithParamInterface<FailedAttemptsCase> {};
+
+TEST_P(RemoteConfigAttempts, AreCountedInTheirStagesLine) {
+    const FailedAttemptsCase& c = GetParam();
+    SCOPED_TRACE(std::to_string(c.fetchFailures) + " " + std::to_string(c.activationFailures));
+    log.Clear();
+    CreateManager();
+    backend->fetchFailures = c.fetchFailures;
+    backend->activationFailures = c.activationFailures;
+    manager->Load();
+    EXPECT_EQ(manager->IsLoaded(), c.fetchFailures + c.activationFailures == 0);
+    StepSeconds(10.0);
+    EXPECT_TRUE(manager->IsLoaded());
+    EXPECT_THAT(StageLines(), ElementsAre(StageLine("AwaitingDependencyFixes", "Loading", 0),
+                                          StageLine("Fetching", "Loading", c.fetchFailures),
+                                          StageLine("Activating", "Loading", c.activationFailures)));
+    EXPECT_EQ(backend->fetchTimes.size(), static_cast<size_t>(c.fetchFailures + 1));
+    EXPECT_EQ(backend->activationCalls, c.activationFailures + 1);
+    Engine::DestroyImmediate(manager->GameObject());
 }
+
+INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigAttempts, ::testing::ValuesIn(FailedAttemptsCases));
+
 
 TEST_F(RemoteConfig, RetriesWaitOneSecondDoublingUpToAMinuteAndWarnOncePerStreak) {
     CreateManager();
@@ -262,39 +266,44 @@ TEST_F(RemoteConfig, ConfigUpdatedComesAfterTheConfigIsReloadedAndStartsTheTimer
     }
 }
 
-TEST_F(RemoteConfig, ReturningFromTheBackgroundRunsACycleOnlyWhenConfiguredAndIdle) {
-    struct Case {
-        bool updateOnPause;
-        bool paused;
-        bool cycleRunning;
-        bool expectCycle;
-    };
-    const Case cases[] = {
-        {true, false, false, true},
-        {true, true, false, false},
-        {false, false, false, false},
-        {true, false, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.updateOnPause) + std::to_string(c.paused) + std::to_string(c.cycleRunning));
-        CoreTests::StartNewRun();
-        CreateManager();
-        backend->remote = {{SettingsVar, c.updateOnPause ? R"({"UpdateOnPause": true})" : "{}"}};
-        manager->Load();
-        if (c.cycleRunning) {
-            backend->fetchReleased = std::make_shared<bool>(false);
-            manager->UpdateRemoteConfig();
-        }
-        const size_t fetchesBefore = backend->fetchTimes.size();
-        frames.loop.NotifyPause(c.paused);
-        StepSeconds(1.0);
-        EXPECT_EQ(backend->fetchTimes.size() - fetchesBefore, c.expectCycle ? 1u : 0u);
-        if (c.expectCycle) {
-            EXPECT_EQ(manager->CurrentReason(), RemoteConfigReasons::Pause);
-        }
-        Engine::DestroyImmediate(manager->GameObject());
+struct RemoteConfigResumeCase {
+    bool updateOnPause;
+    bool paused;
+    bool cycleRunning;
+    bool expectCycle;
+};
+const RemoteConfigResumeCase RemoteConfigResumeCases[] = {
+    {true, false, false, true},
+    {true, true, false, false},
+    {false, false, false, false},
+    {true, false, true, false},
+};
+
+// Each case is a test, and so a run, of its own.
+class RemoteConfigResume : public RemoteConfig, public ::testing::WithParamInterface<RemoteConfigResumeCase> {};
+
+TEST_P(RemoteConfigResume, RunsACycleOnlyWhenConfiguredAndIdle) {
+    const RemoteConfigResumeCase& c = GetParam();
+    SCOPED_TRACE(std::to_string(c.updateOnPause) + std::to_string(c.paused) + std::to_string(c.cycleRunning));
+    CreateManager();
+    backend->remote = {{SettingsVar, c.updateOnPause ? R"({"UpdateOnPause": true})" : "{}"}};
+    manager->Load();
+    if (c.cycleRunning) {
+        backend->fetchReleased = std::make_shared<bool>(false);
+        manager->UpdateRemoteConfig();
     }
+    const size_t fetchesBefore = backend->fetchTimes.size();
+    frames.loop.NotifyPause(c.paused);
+    StepSeconds(1.0);
+    EXPECT_EQ(backend->fetchTimes.size() - fetchesBefore, c.expectCycle ? 1u : 0u);
+    if (c.expectCycle) {
+        EXPECT_EQ(manager->CurrentReason(), RemoteConfigReasons::Pause);
+    }
+    Engine::DestroyImmediate(manager->GameObject());
 }
+
+INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigResume, ::testing::ValuesIn(RemoteConfigResumeCases));
+
 
 TEST_F(RemoteConfig, ASecondLoadIsRefused) {
     CreateManager().Load();
@@ -303,32 +312,40 @@ TEST_F(RemoteConfig, ASecondLoadIsRefused) {
     EXPECT_TRUE(log.Contains("RemoteConfig: the remote config is loading or loaded already"));
 }
 
-TEST_F(RemoteConfig, DestroyingTheServiceEndsItsRunningCycles) {
-    struct Case {
-        const char* name;
-        bool holdFetch;
-    };
-    for (const Case& c : {Case{"waiting for a fetch", true}, Case{"waiting to retry", false}}) {
-        SCOPED_TRACE(c.name);
-        CoreTests::StartNewRun();
-        CreateManager();
-        auto released = std::make_shared<bool>(!c.holdFetch);
-        backend->fetchReleased = released;
-        backend->fetchFailures = c.holdFetch ? 0 : 1;
-        manager->Load();
-        log.Clear();
-        Engine::DestroyImmediate(manager->GameObject());
-        *released = true;
-        StepSeconds(3.0);
-        EXPECT_THAT(log.Messages(), IsEmpty());
-    }
+struct RemoteConfigDestroyedCase {
+    const char* name;
+    bool holdFetch;
+};
+const RemoteConfigDestroyedCase RemoteConfigDestroyedCases[] = {RemoteConfigDestroyedCase{"waiting for a fetch", true}, RemoteConfigDestroyedCase{"waiting to retry", false}};
+
+// Each case is a test, and so a run, of its own.
+class RemoteConfigDestroyed : public RemoteConfig, public ::testing::WithParamInterface<RemoteConfigDestroyedCase> {};
+
+TEST_P(RemoteConfigDestroyed, EndsItsRunningCycles) {
+    const RemoteConfigDestroyedCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    CreateManager();
+    auto released = std::make_shared<bool>(!c.holdFetch);
+    backend->fetchReleased = released;
+    backend->fetchFailures = c.holdFetch ? 0 : 1;
+    manager->Load();
+    log.Clear();
+    Engine::DestroyImmediate(manager->GameObject());
+    *released = true;
+    StepSeconds(3.0);
+    EXPECT_THAT(log.Messages(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(RemoteConfig, RemoteConfigDestroyed, ::testing::ValuesIn(RemoteConfigDestroyedCases));
+
 
 // ---- development overrides ----
 
+// The address of the override files.
+constexpr const char* Url = "http://dev.test/remote";
+
 class DevelopmentOverrides : public RemoteConfig {
 protected:
-    static constexpr const char* Url = "http://dev.test/remote";
 
     DevelopmentOverrides() { Engine::Log::SetDebugBuild(true); }
 
@@ -391,29 +408,35 @@ TEST_F(DevelopmentOverrides, LoadingWaitsUntilTheOverridesHaveEnded) {
     EXPECT_EQ(manager->GetValue("coins"), "5");
 }
 
-TEST_F(DevelopmentOverrides, WithoutAFilesLoaderOrAnAddressTheLoadFails) {
-    struct Case {
-        bool filesLoader;
-        const char* url;
-        const char* error;
-    };
-    const Case cases[] = {
-        {false, Url, "<color='red'>DevRemoteConfig: FileLoader service not found!</color>"},
-        {true, "", "DevRemoteConfig: no address for the override files"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.error);
-        CoreTests::StartNewRun();
-        log.Clear();
-        if (c.filesLoader) BindFiles();
-        CreateManager();
-        auto overrides = Overrides(c.url, {{"coins", false}});
-        manager->Load();
-        EXPECT_EQ(overrides->Status(), DevRemoteConfigLoadStatus::Failed);
-        EXPECT_TRUE(manager->IsLoaded());
-        EXPECT_THAT(log.Messages(LogLevel::Error), ElementsAre(c.error));
-        Engine::DestroyImmediate(manager->GameObject());
-    }
+struct DevelopmentOverridesMissingCase {
+    bool filesLoader;
+    const char* url;
+    const char* error;
+};
+const DevelopmentOverridesMissingCase DevelopmentOverridesMissingCases[] = {
+    {false, Url, "<color='red'>DevRemoteConfig: FileLoader service not found!</color>"},
+    {true, "", "DevRemoteConfig: no address for the override files"},
+};
+
+// Each case is a test, and so a run, of its own.
+class DevelopmentOverridesMissing : public DevelopmentOverrides,
+                                    public ::testing::WithParamInterface<DevelopmentOverridesMissingCase> {};
+
+TEST_P(DevelopmentOverridesMissing, WithoutAFilesLoaderOrAnAddressTheLoadFails) {
+    const DevelopmentOverridesMissingCase& c = GetParam();
+    SCOPED_TRACE(c.error);
+    log.Clear();
+    if (c.filesLoader) BindFiles();
+    CreateManager();
+    auto overrides = Overrides(c.url, {{"coins", false}});
+    manager->Load();
+    EXPECT_EQ(overrides->Status(), DevRemoteConfigLoadStatus::Failed);
+    EXPECT_TRUE(manager->IsLoaded());
+    EXPECT_THAT(log.Messages(LogLevel::Error), ElementsAre(c.error));
+    Engine::DestroyImmediate(manager->GameObject());
 }
+
+INSTANTIATE_TEST_SUITE_P(DevelopmentOverrides, DevelopmentOverridesMissing, ::testing::ValuesIn(DevelopmentOverridesMissingCases));
+
 
 }  // namespace

@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTestSupport.h"
-#include "core/save/BaseStorage.h"
-#include "core/save/ISaveService.h"
 #include "core/loading/Loader.h"
 #include "core/loading/LoaderWait.h"
+#include "core/save/BaseStorage.h"
+#include "core/save/ISaveService.h"
 #include "core/save/SaveStoragePrefabs.h"
 #include "core/services/Service.h"
 #include "engine/AtomicFile.h"
@@ -85,7 +84,7 @@ public:
     bool failWrites = false;
 };
 
-class SaveWorld : public ::CoreTests::CoreTest {
+class SaveWorld : public ::testing::Test {
 protected:
     static constexpr const char* StorageA = "Tests/StorageA";
     static constexpr const char* StorageB = "Tests/StorageB";
@@ -96,10 +95,6 @@ protected:
         Core::RegisterSaveStoragePrefabs(world.loop.PrefabRegistry());
         RegisterTestStorage(StorageA, "StorageA");
         RegisterTestStorage(StorageB, "StorageB");
-    }
-    ~SaveWorld() override {
-        Engine::PersistentFolder::ResetForTests();
-        Engine::Resources::SetRoot(TINTORA_ASSETS_DIR);
     }
 
     // Config assets of the test services (named after their classes) are in tests/core/data.

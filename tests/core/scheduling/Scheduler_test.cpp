@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTestSupport.h"
 #include "core/scheduling/SchedulerHelper.h"
 #include "engine/Log.h"
 #include "support/SteppedLoop.h"
@@ -22,13 +21,9 @@ using Seconds = SchedulerHelper::Duration;
 
 namespace {
 
-class Scheduler : public CoreTests::CoreTest {
+class Scheduler : public ::testing::Test {
 protected:
-    Scheduler() {
-        SchedulerHelper::ResetForNewRun();
-        world.loop.FrameTime().SetMaximumDeltaTime(MaximumFrame);
-    }
-    ~Scheduler() override { SchedulerHelper::ResetForNewRun(); }
+    Scheduler() { world.loop.FrameTime().SetMaximumDeltaTime(MaximumFrame); }
 
     void Start() {
         SchedulerHelper::Initialize();

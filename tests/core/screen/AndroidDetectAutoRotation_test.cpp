@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/CoreTestSupport.h"
 #include "core/screen/AndroidDetectAutoRotation.h"
+#include "core/screen/ScreenUtility.h"
 #include "core/screen/SystemSettings.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -20,7 +20,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class DetectAutoRotation : public CoreTests::CoreTest {
+class DetectAutoRotation : public ::testing::Test {
 protected:
     DetectAutoRotation() {
         world.Create("ScreenUtility").AddComponent<ScreenUtility>();

@@ -6,10 +6,9 @@
 
 #include <algorithm>
 
-#include "core/CoreTestSupport.h"
-#include "core/standins/FakeAdsManager.h"
 #include "core/screen/UpdateAdsBannerOnScreenChange.h"
 #include "core/screen/UpdateLoopListOnScreenChange.h"
+#include "core/standins/FakeAdsManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -27,7 +26,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class ScreenChangeListeners : public CoreTests::CoreTest {
+class ScreenChangeListeners : public ::testing::Test {
 protected:
     ScreenChangeListeners() {
         screen().SetSize(1080, 1920);

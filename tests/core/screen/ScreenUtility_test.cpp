@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/CoreTestSupport.h"
 #include "core/screen/ScreenUtility.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -17,7 +16,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class ScreenFacts : public CoreTests::CoreTest {
+class ScreenFacts : public ::testing::Test {
 protected:
     ~ScreenFacts() override { Engine::Log::SetEditorRun(false); }
 

@@ -5,9 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/CoreTestSupport.h"
-#include "core/utils/ShowHideObjectScript.h"
 #include "core/screen/UITouchBlockerHandler.h"
+#include "core/utils/ShowHideObjectScript.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "support/SteppedLoop.h"
@@ -19,7 +18,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class TouchLock : public CoreTests::CoreTest {
+class TouchLock : public ::testing::Test {
 protected:
     UITouchBlockerHandler& CreateHandler() {
         auto& handler = world.Create("TouchBlocker").AddComponent<UITouchBlockerHandler>(overlay, spinner);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/CoreTestSupport.h"
 #include "core/services/LocatorMarks.h"
 #include "core/services/Service.h"
 #include "core/services/ServiceBinders.h"
@@ -82,7 +81,7 @@ namespace {
 
 using namespace Tintora::CoreTests;
 
-class Locator : public CoreTests::CoreTest {
+class Locator : public ::testing::Test {
 protected:
     TestSupport::SteppedLoop world;
     LogCapture log;

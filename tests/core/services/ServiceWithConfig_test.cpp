@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/CoreTestSupport.h"
-#include "core/standins/FakeRemoteConfigManager.h"
 #include "core/services/ServiceLocator.h"
 #include "core/services/ServiceWithConfig.h"
+#include "core/standins/FakeRemoteConfigManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "support/SteppedLoop.h"
@@ -60,7 +59,7 @@ namespace {
 
 using namespace Tintora::CoreTests;
 
-class ServiceConfigs : public CoreTests::CoreTest {
+class ServiceConfigs : public ::testing::Test {
 protected:
     ServiceConfigs() { Engine::Resources::SetRoot(TINTORA_SOURCE_DIR "/tests/core/data"); }
     ~ServiceConfigs() override { Engine::Resources::SetRoot(TINTORA_ASSETS_DIR); }

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "core/CoreTestSupport.h"
-#include "core/save/FakeSaveService.h"
 #include "core/dates/DateTimeFormat.h"
+#include "core/save/FakeSaveService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/user/UserInfoServiceLocal.h"
 #include "engine/Clock.h"
@@ -14,7 +14,9 @@
 #include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
+#include "engine/PersistentFolder.h"
 #include "engine/Preferences.h"
+#include "engine/RunContext.h"
 #include "engine/SceneObject.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
@@ -40,15 +42,12 @@ std::string Ticks(const DateTime& date) { return Engine::NumberText::FromInt64(d
 
 // Each launch is a fresh run of the game with a new user info service and save service over
 // the same stored document and preference folder. Local time is two hours ahead of UTC.
-class UserInfoLaunches : public CoreTests::CoreTest {
+class UserInfoLaunches : public ::testing::Test {
 protected:
-    UserInfoLaunches() {
-        Engine::Preferences::UseFolderForTests(prefsDir.Path());
-        clock.SetUtcOffsetTicks(TwoHours);
-    }
+    UserInfoLaunches() { clock.SetUtcOffsetTicks(TwoHours); }
     ~UserInfoLaunches() override {
         _world.reset();
-        Engine::Preferences::UseFolderForTests({});
+        _run.reset();
     }
 
     void SetLocalNow(const DateTime& local) { clock.SetUtcNowTicks(local.Ticks() - TwoHours); }
@@ -56,7 +55,9 @@ protected:
     // Starts a run at the local time with the service bound and resolved as the loader does.
     UserInfoServiceLocal& Prepare(const DateTime& localNow, bool withSaveService = true) {
         _world.reset();
-        CoreTests::StartNewRun();
+        _run.reset();
+        _run.emplace();
+        Engine::PersistentFolder::Set(prefsDir.Path());
         SetLocalNow(localNow);
         _world = std::make_unique<TestSupport::SteppedLoop>();
         save = nullptr;
@@ -93,6 +94,7 @@ protected:
     LogCapture log;
 
 private:
+    std::optional<Engine::RunContext> _run;
     std::unique_ptr<TestSupport::SteppedLoop> _world;
 };
 
@@ -173,9 +175,11 @@ TEST_F(UserInfoLaunches, OldDateTextsAreRepairedIntoTicksOrStartedAfresh) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Engine::ScopedCurrentCulture culture(c.culture);
         StoreOldSave(c.install, c.previous);
-        UserInfoServiceLocal& info = Launch(now);
+        // The device's culture belongs to the run, which Prepare starts.
+        UserInfoServiceLocal& info = Prepare(now);
+        const Engine::ScopedCurrentCulture culture(c.culture);
+        info.Load();
         EXPECT_TRUE(info.IsLoaded());
         EXPECT_EQ(info.SessionCount(), 5);
         EXPECT_EQ(info.SaveVO().InstallDate, Ticks(c.expectedInstall));
@@ -221,7 +225,6 @@ TEST_F(UserInfoLaunches, TheUserIdIsCreatedOnceAndReadInLaterRuns) {
     EXPECT_EQ(Engine::Preferences::GetString("TDLSDK_USER_ID"), id);
     EXPECT_EQ(save->SaveRequests(), 0);
     ASSERT_TRUE(Engine::Preferences::Save());
-    Engine::Preferences::ReloadForTests();
 
     UserInfoServiceLocal& second = Launch(DateTime(2025, 3, 11, 9, 0, 0));
     EXPECT_FALSE(second.IsNewPlayer());

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "core/CoreTestSupport.h"
-#include "core/services/ServiceLocator.h"
+#include <gtest/gtest.h>
 #include "core/loading/SceneLoadingHandler.h"
+#include "core/services/ServiceLocator.h"
 #include "core/utils/ObjectPool.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -24,7 +24,7 @@ public:
     int resets = 0;
 };
 
-class ObjectPoolTest : public CoreTests::CoreTest {
+class ObjectPoolTest : public ::testing::Test {
 protected:
     ObjectPoolTest() {
         frames.loop.PrefabRegistry().Register(Spark, [](Engine::SceneObject& parent) -> Engine::SceneObject& {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <memory>
 
-#include "core/CoreTestSupport.h"
 #include "core/utils/CameraExtensions.h"
 #include "core/utils/ComponentExtension.h"
 #include "core/utils/EngineObjectExtensions.h"
@@ -58,7 +57,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-class SceneExtensions : public CoreTests::CoreTest {
+class SceneExtensions : public ::testing::Test {
 protected:
     TestSupport::SteppedLoop world;
     Engine::LogCapture log;

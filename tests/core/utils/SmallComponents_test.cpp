@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/CoreTestSupport.h"
+#include <gtest/gtest.h>
 #include "core/utils/SmallComponents.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -11,7 +11,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class SmallComponents : public CoreTests::CoreTest {
+class SmallComponents : public ::testing::Test {
 protected:
     static std::vector<std::string> Names(const std::vector<Engine::Ref<Engine::SceneObject>>& list) {
         std::vector<std::string> names;

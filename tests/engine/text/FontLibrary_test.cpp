@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "TextFixture.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "support/TestPaths.h"
-#include "TextFixture.h"
 
 using namespace Engine;
 using TextTests::TextTest;

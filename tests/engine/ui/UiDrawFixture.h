@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "UiScene.h"
 #include "engine/Resources.h"
 #include "engine/render/Screenshots.h"
 #include "engine/render/Sprite.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "support/GlDrivers.h"
-#include "UiScene.h"
 
 namespace UiTests {
 

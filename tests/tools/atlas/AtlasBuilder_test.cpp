@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "tools/atlas/AtlasBuilder.h"
-#include "tools/atlas/AtlasManifest.h"
 #include "engine/Files.h"
 #include "engine/ImageCodecs.h"
 #include "engine/Log.h"
 #include "support/TestPaths.h"
+#include "tools/atlas/AtlasBuilder.h"
+#include "tools/atlas/AtlasManifest.h"
 
 using namespace Tintora::Atlas;
 using Engine::Color32;

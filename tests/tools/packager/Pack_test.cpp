@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "PackagerFixture.h"
-#include "engine/Log.h"
 #include "content/ContentManifest.h"
+#include "engine/Log.h"
 #include "tools/packager/PackageFiles.h"
 
 namespace PackagerTests {

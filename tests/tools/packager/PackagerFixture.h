@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/services/ServiceLocator.h"
 #include "engine/Color.h"
 #include "engine/Files.h"
 #include "engine/Image.h"
@@ -54,10 +53,6 @@ protected:
         packager = &frames.Create("Packager").AddComponent<Tintora::Tools::Packager::ColoringContentPackager>();
         packager->SetFilesLoader(&files);
         packager->Init();
-    }
-    void TearDown() override {
-        Tintora::Core::ServiceLocator::ResetForNewRun();
-        Engine::PersistentFolder::ResetForTests();
     }
 
     std::filesystem::path SourceFolder(const std::string& address) const { return data / "Content" / address; }
