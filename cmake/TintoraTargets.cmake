@@ -119,6 +119,11 @@ function(tintora_add_tests)
     target_link_libraries(${name}_tests PRIVATE ${TINTORA_PRIVATE_SDKS_${name}})
     target_compile_definitions(${name}_tests PRIVATE
       TINTORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TINTORA_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+    if(name STREQUAL "app")
+      # The app tests also start the game itself, as a second process.
+      add_dependencies(app_tests tintora)
+      target_compile_definitions(app_tests PRIVATE TINTORA_GAME_EXECUTABLE="$<TARGET_FILE:tintora>")
+    endif()
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                          WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
   endforeach()

@@ -9,6 +9,8 @@
 #include "core/scheduling/SchedulerHelper.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Culture.h"
+#include "engine/FileResult.h"
+#include "engine/FramePhases.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/NumberText.h"
@@ -24,6 +26,7 @@
 #include "engine/sdl/Window.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/QuitSignals.h"
 #include "ui/HomeScreen.h"
 #include "ui/LoadingViews.h"
 #include "ui/PopupsLayer.h"
@@ -79,6 +82,7 @@ void RunFrames(const AppOptions& options, Engine::Loop& loop, bool windowShown) 
         return;
     }
     RunUntilMainScene(loop, MaxFramesToReachMainScene);
+    if (loop.QuitRequested()) return;
     if (!MainSceneIsActive(loop)) {
         Engine::Log::Error("GameApp: the main scene was not reached");
         return;
@@ -94,6 +98,28 @@ bool WriteScreenshot(const AppOptions& options) {
     if (saved.ok) Engine::Log::Info("GameApp: screenshot written to " + options.screenshotPath);
     return saved.ok;
 }
+
+// Ends the run, as a quit does, when the system asks the program to end (see QuitSignals).
+class QuitOnSignal final : public Engine::IFramePhaseHandler {
+public:
+    explicit QuitOnSignal(Engine::Loop& loop) : _loop(loop) { _loop.Hooks().Add(Engine::FramePhase::Input, this); }
+    ~QuitOnSignal() override { _loop.Hooks().RemoveAll(this); }
+    QuitOnSignal(const QuitOnSignal&) = delete;
+    QuitOnSignal& operator=(const QuitOnSignal&) = delete;
+
+    void OnFramePhase(Engine::FramePhase) override {
+        const int signal = Core::Platform::QuitSignals::Received();
+        if (signal == 0 || _loop.QuitRequested()) return;
+        Engine::Log::Info("GameApp: " + Core::Platform::QuitSignals::Name(signal) + " received, quitting");
+        _quitBySignal = true;
+        _loop.Quit();
+    }
+    bool QuitBySignal() const { return _quitBySignal; }
+
+private:
+    Engine::Loop& _loop;
+    bool _quitBySignal = false;
+};
 
 }  // namespace
 
@@ -131,13 +157,21 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
     // Everything the run holds lives in its context and goes with it: a second run in this
     // process starts clean.
     Engine::RunContext run;
+    Core::Platform::QuitSignals::Install();
     ConfigureFolders(options);
+    // Nothing of the run could be kept without its folder, and two games on one folder would
+    // lose each other's progress: either refuses the start.
+    if (const Engine::FileResult claimed = Engine::PersistentFolder::Claim(); !claimed.ok) {
+        Engine::Log::Error("GameApp: " + claimed.error);
+        return ExitCodeFolderUnusable;
+    }
     auto logFile = std::make_shared<Engine::FileLogSink>(Engine::PersistentFolder::At(LogFileName));
     Engine::Log::AddSink(logFile);
 
     int exitCode = 0;
     {
         Engine::Loop loop(clock);
+        QuitOnSignal quitOnSignal(loop);
         Engine::SdlEventPump pump(loop);
         auto window = OpenGameWindow(options, loop, pump);
         ConfigureScreen(options, loop);
@@ -148,7 +182,7 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
         if (!WriteScreenshot(options)) exitCode = 1;
         loop.Quit();
         // A run bounded by --frames may end before the main scene; one that runs until it must reach it.
-        if (options.frames == 0 && !MainSceneIsActive(loop)) exitCode = 1;
+        if (options.frames == 0 && !MainSceneIsActive(loop) && !quitOnSignal.QuitBySignal()) exitCode = 1;
         Engine::Log::Info("GameApp: quit after " + Engine::NumberText::FromInt64(loop.FrameTime().FrameCount()) +
                           " frames");
     }

@@ -15,6 +15,8 @@ class Loop;
 namespace Tintora::App {
 
 inline constexpr const char* LogFileName = "log.txt";
+// The exit code of a run refused because its persistent folder can't be used or is in use.
+inline constexpr int ExitCodeFolderUnusable = 1;
 // The UI sprites, loaded by address through the loop's atlases.
 inline constexpr const char* UiAtlasAddress = "UI/UiAtlas";
 inline constexpr const char* UiAtlasName = "UiAtlas";

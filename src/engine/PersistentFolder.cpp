@@ -1,9 +1,13 @@
 #include "engine/PersistentFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <optional>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/Files.h"
@@ -16,10 +20,19 @@ namespace {
 
 // The run's folder. Guarded: the file cache's workers resolve names there too.
 struct PersistentFolderState {
+    PersistentFolderState() = default;
+    PersistentFolderState(const PersistentFolderState&) = delete;
+    PersistentFolderState& operator=(const PersistentFolderState&) = delete;
+    // The run ends: the folder is free for the next one.
+    ~PersistentFolderState() {
+        if (lockFile >= 0) ::close(lockFile);
+    }
+
     std::mutex mutex;
     std::optional<std::filesystem::path> folder;
     bool used = false;
     bool created = false;
+    int lockFile = -1;  // open and locked while the run holds the folder
 };
 
 PersistentFolderState& PersistentFolderData() { return RunContext::Current().State<PersistentFolderState>(); }
@@ -69,6 +82,31 @@ std::optional<std::filesystem::path> PersistentFolder::Resolve(std::string_view 
     const std::filesystem::path root = Root();
     if (relativeName.empty()) return root;
     return SafePath::JoinRelative(root, relativeName);
+}
+
+FileResult PersistentFolder::Claim() {
+    auto& state = PersistentFolderData();
+    std::lock_guard lock(state.mutex);
+    const std::filesystem::path root = UseFolder(state);
+    if (state.lockFile >= 0) return FileResult::Success();
+    const std::string refused = "can't use the persistent folder " + root.string() + ": ";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        const bool exists = std::filesystem::exists(root, ec);
+        return FileResult::Failure(refused + (exists ? "it is not a folder" : "it can't be made"));
+    }
+    const std::filesystem::path lockPath = root / LockFileName;
+    const int file = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) return FileResult::Failure(refused + "can't open " + LockFileName + " (" + std::strerror(errno) + ")");
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(file);
+        return FileResult::Failure(refused + (error == EWOULDBLOCK ? std::string("another run of the game is using it")
+                                                                    : std::string("can't lock it (") +
+                                                                          std::strerror(error) + ")"));
+    }
+    state.lockFile = file;
+    return FileResult::Success();
 }
 
 std::filesystem::path PersistentFolder::At(FixedName name) { return Root() / std::filesystem::path(name.Text()); }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/FileResult.h"
 #include "engine/SafePath.h"
 
 namespace Engine {
@@ -34,6 +35,8 @@ class PersistentFolder final {
 public:
     static constexpr const char* DataDirVariable = "TINTORA_DATA_DIR";
     static constexpr const char* FolderName = "tintora";
+    // The file whose lock marks the folder as taken by a run.
+    static constexpr const char* LockFileName = ".lock";
 
     // Gives the run its folder. Refused, with an error log and false, once the run has used its
     // folder or was given another one: every file of a run stays in one folder.
@@ -46,6 +49,11 @@ public:
     static std::optional<std::filesystem::path> Resolve(std::string_view relativeName);
     // A file or folder in it by a name written in the code.
     static std::filesystem::path At(FixedName name);
+    // Makes the folder and takes it for this run, so that no other run of the game (in this
+    // process or another) uses it at the same time: a lock on LockFileName in it, held until
+    // the run ends. Fails, saying why, when the folder can't be made or used (a file in the way,
+    // no permission) or another run holds it.
+    static FileResult Claim();
     // The folder the environment points at, without creating it.
     static std::filesystem::path ResolveDefault();
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "app/AppOptions.h"
@@ -12,6 +13,7 @@
 #include "engine/ImageCodecs.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/PersistentFolder.h"
 #include "engine/Ref.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/sdl/Window.h"
@@ -21,6 +23,7 @@
 #include "support/GlDrivers.h"
 #include "support/ScriptedNetworkStatus.h"
 #include "support/TestPaths.h"
+#include "tools/atlas/ChildProcess.h"
 #include "ui/GenericPopups.h"
 #include "ui/IPopupsManager.h"
 #include "ui/IScreenService.h"
@@ -412,4 +415,89 @@ TEST_F(GameApp, ASecondRunInTheSameProcessStartsCleanAndSeesWhatTheFirstSaw) {
     EXPECT_EQ(second.last.screen, first.last.screen);
     EXPECT_EQ(second.last.splashShown, first.last.splashShown);
     EXPECT_EQ(second.last.popupTitle, first.last.popupTitle);
+}
+
+namespace {
+
+// Raises a signal in the given frame, as the system would send it to the game.
+class RaiseInFrame final : public Engine::IFramePhaseHandler {
+public:
+    RaiseInFrame(int frame, int signal) : _frame(frame), _signal(signal) {}
+    void OnFramePhase(Engine::FramePhase) override {
+        if (++_frames == _frame) std::raise(_signal);
+    }
+
+private:
+    int _frame;
+    int _signal;
+    int _frames = 0;
+};
+
+}  // namespace
+
+// A closed terminal (SIGHUP), like SIGTERM, ends the game the way a quit does: its save is made
+// on the way out and it exits normally.
+TEST_F(GameApp, SighupAndSigtermEndTheRunLikeAQuitWithItsSave) {
+    for (int signal : {SIGHUP, SIGTERM}) {
+        const std::string name = signal == SIGHUP ? "SIGHUP" : "SIGTERM";
+        SCOPED_TRACE(name);
+        TestSupport::TempDir dir;
+        Engine::SteppedClock clock;
+        Engine::LogCapture log;
+        RaiseInFrame raise(200, signal);
+        const int exitCode = RunGame(HeadlessOptions(dir, 1000), clock, [&raise](Engine::Loop& loop) {
+            loop.Hooks().Add(Engine::FramePhase::Destroy, &raise);
+        });
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_TRUE(log.Contains("GameApp: " + name + " received, quitting"));
+        EXPECT_TRUE(log.Contains("GameApp: quit after 201 frames"));
+        EXPECT_TRUE(Engine::Files::Exists(dir / "save.json"));
+    }
+}
+
+// A persistent folder that can't be used would let the player play a whole run for nothing:
+// the game refuses to start and says why.
+TEST_F(GameApp, AnUnusablePersistentFolderRefusesTheStart) {
+    TestSupport::TempDir dir;
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(dir / "a-file", "not a folder"));
+    struct Case {
+        std::filesystem::path dataDir;
+        std::string why;
+    };
+    const Case cases[] = {
+        {dir / "a-file", "it is not a folder"},
+        {dir / "a-file" / "below", "it can't be made"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataDir.string());
+        Engine::SteppedClock clock;
+        Engine::LogCapture log;
+        AppOptions options = HeadlessOptions(dir, 5);
+        options.dataDir = c.dataDir.string();
+        EXPECT_EQ(RunGame(options, clock), ExitCodeFolderUnusable);
+        EXPECT_TRUE(log.Contains("GameApp: can't use the persistent folder " + c.dataDir.string() + ": " + c.why));
+        EXPECT_FALSE(log.ContainsSubstring("GameApp: quit after"));
+    }
+}
+
+// Two games on one persistent folder would lose each other's counts: a second game, a real
+// process, refuses to start while this run holds the folder, names it and exits non-zero.
+TEST_F(GameApp, ASecondGameOnTheSameFolderRefusesToStart) {
+    TestSupport::TempDir data;
+    TestSupport::TempDir outside;
+    ASSERT_TRUE(Engine::PersistentFolder::Set(data.Path()));
+    ASSERT_TRUE(Engine::PersistentFolder::Claim().ok);
+    const std::filesystem::path errors = outside / "stderr.txt";
+    const auto second = Tintora::Atlas::RunProcess({TINTORA_GAME_EXECUTABLE, "--headless", "--frames", "1", "--data-dir",
+                                                    data.Path().string(), "--assets-dir", TINTORA_ASSETS_DIR},
+                                                   errors);
+    ASSERT_TRUE(second.started) << second.Describe();
+    EXPECT_EQ(second.exitStatus, ExitCodeFolderUnusable) << second.Describe();
+    const auto text = Engine::Files::ReadText(errors);
+    EXPECT_NE(text.value.find("GameApp: can't use the persistent folder " + data.Path().string() +
+                              ": another run of the game is using it"),
+              std::string::npos)
+        << text.value;
+    EXPECT_FALSE(Engine::Files::Exists(data / "save.json"));
+    EXPECT_FALSE(Engine::Files::Exists(data / LogFileName));
 }

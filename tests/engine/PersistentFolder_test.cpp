@@ -119,3 +119,24 @@ TEST(PersistentFolder, NamesFromOutsideAreCheckedBeforeTheyBecomePaths) {
     static_assert(SafePath::IsSafeRelativePath("Cache/database"));
     static_assert(!SafePath::IsSafeRelativePath("../save.json"));
 }
+
+TEST(PersistentFolder, ARunClaimsItsFolderUntilItEnds) {
+    TestSupport::TempDir dir;
+    {
+        RunContext first;
+        PersistentFolder::Set(dir.Path());
+        ASSERT_TRUE(PersistentFolder::Claim().ok);
+        EXPECT_TRUE(PersistentFolder::Claim().ok);  // again: it is this run's already
+        {
+            RunContext second;
+            PersistentFolder::Set(dir.Path());
+            const FileResult refused = PersistentFolder::Claim();
+            EXPECT_FALSE(refused.ok);
+            EXPECT_EQ(refused.error,
+                      "can't use the persistent folder " + dir.Path().string() + ": another run of the game is using it");
+        }
+    }
+    RunContext next;
+    PersistentFolder::Set(dir.Path());
+    EXPECT_TRUE(PersistentFolder::Claim().ok);
+}

@@ -89,7 +89,8 @@ bool FileStorageUtils::DeleteEachFileIn(const std::filesystem::path& folder, std
 
 void FileStorageUtils::DeleteAllPersistent() {
     const std::filesystem::path root = Engine::PersistentFolder::Root();
-    DeleteEachFileIn(root);
+    // The run's lock stays: without it a second game could take the folder meanwhile.
+    DeleteEachFileIn(root, Engine::PersistentFolder::LockFileName);
     auto folders = Files::ListDirectories(root);
     if (!folders) return;
     for (const auto& folder : folders.value) Files::DeleteDirectory(folder);

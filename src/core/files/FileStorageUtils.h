@@ -40,8 +40,8 @@ public:
     // order; UTF-8 without one); nothing when the file doesn't exist or can't be read.
     static std::optional<std::string> LoadTextFile(const std::filesystem::path& path);
 
-    // Deletes every file directly in the persistent folder, then every sub-folder; each by
-    // itself, so one failure (logged) does not stop the others.
+    // Deletes every file directly in the persistent folder (but the run's lock), then every
+    // sub-folder; each by itself, so one failure (logged) does not stop the others.
     static void DeleteAllPersistent();
     // Deletes <persistent>/<fileName>; a missing file logs the warning "No file: <path>".
     static void DeleteFileInCache(std::string_view fileName);

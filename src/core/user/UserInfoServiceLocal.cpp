@@ -1,6 +1,7 @@
 #include "core/user/UserInfoServiceLocal.h"
 
 #include "core/dates/DateTimeFormat.h"
+#include "core/utils/MathUtils.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -33,13 +34,15 @@ void UserInfoServiceLocal::Load() {
         _saveVO.PreviousLaunchDate = DateTimeFormat::TicksText(now);
         _saveVO.PlayingDaysCount = 1;
     } else {
-        _saveVO.SessionCount += 1;
+        _saveVO.SessionCount = Utils::IncrementSaturating(_saveVO.SessionCount);
     }
 
     TryFixSavedDate(now);
     _previousLaunchDate = ReadSavedDateOrNow(_saveVO.PreviousLaunchDate.value_or(""), now).date;
     // Only the day of the year counts, not the year.
-    if (_previousLaunchDate.DayOfYear() != now.DayOfYear()) _saveVO.PlayingDaysCount += 1;
+    if (_previousLaunchDate.DayOfYear() != now.DayOfYear()) {
+        _saveVO.PlayingDaysCount = Utils::IncrementSaturating(_saveVO.PlayingDaysCount);
+    }
     _saveVO.PreviousLaunchDate = DateTimeFormat::TicksText(now);
 
     if (Engine::Log::IsEditorRun() && !_debugDeepLink.empty() && _deepLink.empty()) _deepLink = _debugDeepLink;

@@ -24,6 +24,8 @@ int Abs(int value) {
     return value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(value);
 }
 
+int IncrementSaturating(int value) { return value == std::numeric_limits<int>::max() ? value : value + 1; }
+
 float AddPercent(float targetValue, float percent) { return targetValue * percent * PercentScale + targetValue; }
 float SubtractPercent(float targetValue, float percent) { return targetValue - targetValue * percent * PercentScale; }
 float CalcPercentValue(float currentValue, float percent) { return currentValue * percent * PercentScale; }

@@ -15,6 +15,9 @@ inline constexpr int MaxBezierPoints = 100000;
 Engine::Vector3 AbsVector(Engine::Vector3 source);
 // The absolute value; the most negative integer, which has none, gives the largest one.
 int Abs(int value);
+// value + 1, but the largest int stays the largest: a counter that has reached it stops there
+// instead of wrapping round to the most negative one.
+int IncrementSaturating(int value);
 
 float AddPercent(float targetValue, float percent);
 float SubtractPercent(float targetValue, float percent);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -291,3 +292,12 @@ TEST_F(UserInfoLaunches, WithoutASaveServiceTheFactsLiveForThisRunOnly) {
 }
 
 }  // namespace
+
+TEST_F(UserInfoLaunches, CountersStopAtTheLargestNumberInsteadOfWrappingRound) {
+    StoreOldSave(Ticks(DateTime(2025, 3, 1, 9, 0, 0)), Ticks(DateTime(2025, 3, 9, 9, 0, 0)));
+    document.root["UserInfoServiceLocal"]["SessionCount"] = std::numeric_limits<int>::max();
+    document.root["UserInfoServiceLocal"]["PlayingDaysCount"] = std::numeric_limits<int>::max();
+    UserInfoServiceLocal& info = Launch(DateTime(2025, 3, 10, 9, 0, 0));
+    EXPECT_EQ(info.SessionCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ(info.PlayingDaysCount(), std::numeric_limits<int>::max());
+}
