@@ -1,22 +1,16 @@
 // The game's frame pacing on a stepped clock: a run without a frame count waits through its
 // sleeper between frames at 60 frames a second; a run bounded by --frames never waits.
 
-#include <gtest/gtest.h>
-
-#include "app/AppOptions.h"
+#include "HeadlessGameTest.h"
 #include "app/GameApp.h"
-#include "engine/Clock.h"
 #include "engine/FramePhases.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
 #include "engine/NumberText.h"
-#include "engine/sdl/Window.h"
-#include "support/GlDrivers.h"
 #include "support/SteppedSleeper.h"
-#include "support/TestPaths.h"
 
 using namespace Tintora::App;
 
+namespace AppTests {
 namespace {
 
 class FrameCounter final : public Engine::IFramePhaseHandler {
@@ -25,33 +19,10 @@ public:
     int64_t frames = 0;
 };
 
-// The game opens a GL context; its driver libraries stay loaded for LeakSanitizer (see GameApp_test).
-class GamePacing : public ::testing::Test {
+class GamePacing : public HeadlessGameTest {
 protected:
-    static void SetUpTestSuite() {
-        Engine::SteppedClock clock;
-        Engine::Loop loop(clock);
-        Engine::WindowOptions options;
-        options.headless = true;
-        const auto window = Engine::OpenWindow(loop, options);
-        if (window) TestSupport::KeepLoadedLibrariesResident();
-    }
-
-    AppOptions Headless(long frames) const {
-        AppOptions options;
-        options.headless = true;
-        options.frames = frames;
-        options.dataDir = dir.Path().string();
-        options.assetsDir = TINTORA_ASSETS_DIR;
-        return options;
-    }
-
-    TestSupport::TempDir dir;
-    Engine::SteppedClock clock;
     TestSupport::SteppedSleeper sleeper{clock};
 };
-
-}  // namespace
 
 TEST_F(GamePacing, ARunWithoutAFrameCountKeepsToSixtyFramesASecond) {
     Engine::LogCapture log;
@@ -75,3 +46,6 @@ TEST_F(GamePacing, ARunOfSomeFramesRunsThemBackToBack) {
     EXPECT_TRUE(sleeper.sleeps.empty());
     EXPECT_EQ(clock.MonotonicSeconds(), 0.0);
 }
+
+}  // namespace
+}  // namespace AppTests
