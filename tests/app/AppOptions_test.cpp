@@ -44,19 +44,17 @@ TestSupport::CommandResult RunGameProcess(const std::vector<std::string>& argume
     return TestSupport::RunShellCommand(TestSupport::ShellWords(words));
 }
 
-}  // namespace
+struct RefusedFlag {
+    std::vector<std::string> arguments;
+    std::string error;
+};
 
-TEST(AppOptions, ValuesTheGameCannotUseAreRefusedWithTheirReason) {
-    TestSupport::TempDir dir;
-    const std::string missing = (dir / "missing").string();
-    const std::string file = (dir / "file.txt").string();
+// Values the game can't use, with their reasons; `folder` is an existing folder.
+std::vector<RefusedFlag> RefusedFlags(const std::filesystem::path& folder) {
+    const std::string missing = (folder / "missing").string();
+    const std::string file = (folder / "file.txt").string();
     std::ofstream(file) << "not a folder";
-
-    struct Case {
-        std::vector<std::string> arguments;
-        std::string error;
-    };
-    const Case cases[] = {
+    return {
         {{"--window", "99999x99999"}, "--window takes at most 16384x16384, got '99999x99999'"},
         {{"--window", "540x16385"}, "--window takes at most 16384x16384, got '540x16385'"},
         {{"--window", "99999999999x1"}, "--window needs WIDTHxHEIGHT, got '99999999999x1'"},
@@ -68,10 +66,16 @@ TEST(AppOptions, ValuesTheGameCannotUseAreRefusedWithTheirReason) {
         {{"--cdn-dir", file}, "--cdn-dir needs a folder, '" + file + "' is not one"},
         {{"--cdn-dir", ""}, "--cdn-dir needs an existing folder, '' does not exist"},
     };
-    for (const Case& c : cases) {
-        const ParsedOptions parsed = ParseAppOptions(c.arguments);
-        EXPECT_FALSE(parsed.options) << c.arguments[1];
-        EXPECT_EQ(parsed.error, c.error);
+}
+
+}  // namespace
+
+TEST(AppOptions, ValuesTheGameCannotUseAreRefusedWithTheirReason) {
+    TestSupport::TempDir dir;
+    for (const RefusedFlag& refused : RefusedFlags(dir.Path())) {
+        const ParsedOptions parsed = ParseAppOptions(refused.arguments);
+        EXPECT_FALSE(parsed.options) << refused.arguments[1];
+        EXPECT_EQ(parsed.error, refused.error);
     }
 
     const ParsedOptions largest = ParseAppOptions({"--window", "16384x16384", "--cdn-dir", dir.Path().string()});
@@ -102,19 +106,10 @@ TEST(AppOptions, TheGameExitsTwoOnAFlagItCannotUseAndZeroOnHelp) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.output, std::string(AppUsage()) + "\n");
 
-    struct Case {
-        std::vector<std::string> arguments;
-        std::string message;
-    };
-    const Case cases[] = {
-        {{"--window", "99999x99999"}, "tintora: --window takes at most 16384x16384, got '99999x99999'\n"},
-        {{"--safe-area", "inf,0,1,1"}, "tintora: --safe-area needs x,y,width,height in screen pixels, got 'inf,0,1,1'\n"},
-        {{"--screenshot", ""}, "tintora: --screenshot needs a file name\n"},
-        {{"--cdn-dir", "/nonexistent/cdn"}, "tintora: --cdn-dir needs an existing folder, '/nonexistent/cdn' does not exist\n"},
-    };
-    for (const Case& c : cases) {
-        const TestSupport::CommandResult bad = RunGameProcess(c.arguments);
-        EXPECT_EQ(bad.exitCode, 2) << c.message;
-        EXPECT_EQ(bad.output, c.message + AppUsage() + "\n");
+    TestSupport::TempDir dir;
+    for (const RefusedFlag& refused : RefusedFlags(dir.Path())) {
+        const TestSupport::CommandResult bad = RunGameProcess(refused.arguments);
+        EXPECT_EQ(bad.exitCode, 2) << refused.error;
+        EXPECT_EQ(bad.output, "tintora: " + refused.error + "\n" + AppUsage() + "\n");
     }
 }

@@ -8,7 +8,6 @@
 #include "app/AppOptions.h"
 #include "engine/Clock.h"
 #include "engine/Loop.h"
-#include "engine/sdl/Window.h"
 #include "support/GlDrivers.h"
 #include "support/TestPaths.h"
 
@@ -16,14 +15,7 @@ namespace AppTests {
 
 class HeadlessGameTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Engine::SteppedClock clock;
-        Engine::Loop loop(clock);
-        Engine::WindowOptions options;
-        options.headless = true;
-        const auto window = Engine::OpenWindow(loop, options);
-        if (window) TestSupport::KeepLoadedLibrariesResident();
-    }
+    static void SetUpTestSuite() { TestSupport::LoadGlDriversResident(); }
 
     // Headless, `frames` frames (0: until the main scene), with the build's fonts and UI atlas.
     Tintora::App::AppOptions Headless(long frames) const {
