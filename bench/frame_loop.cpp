@@ -1,6 +1,8 @@
 // Cost of one steady frame: 10,000 active components with an Update override plus 1,000 routines
 // waiting on the next frame, against a plain loop of virtual calls over as many objects. Heap
 // allocations are counted during every measured frame; a steady frame must make none.
+// And an idle frame kept to the target frame rate: its real time is the rate held, its CPU time
+// what waiting for the next frame costs.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include "BenchMain.h"
 #include "CountingAllocator.h"
 #include "engine/Clock.h"
+#include "engine/FramePacer.h"
 #include "engine/Loop.h"
 #include "engine/Scene.h"
 
@@ -101,6 +104,19 @@ void BM_PlainVirtualCalls(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainVirtualCalls)->Unit(benchmark::kMicrosecond);
+
+// An empty scene on the null device, paced on the system clock by sleeping the thread, one frame
+// an iteration: about 16.7 ms of real time and next to no CPU time per frame.
+void BM_PacedIdleFrame(benchmark::State& state) {
+    Engine::SystemClock clock;
+    Engine::ThreadSleeper sleeper;
+    Engine::FramePacer pacer(clock, sleeper);
+    Engine::Loop loop(clock);
+    for (auto _ : state) loop.Run(1, &pacer);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PacedIdleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 }  // namespace
 

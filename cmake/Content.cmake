@@ -2,8 +2,9 @@
 # tintora-pack (src/app/pack, code in src/tools/packager) into ${CMAKE_BINARY_DIR}/cdn/<address>,
 # the local content CDN that the desktop game reads as file://. The sources are linked into a
 # temporary data folder's Content folder, packed into its Packaged folder, and that folder is put
-# in place of the CDN folder. The step runs again only when a source file changes. A missing or
-# empty content-src/ packs nothing.
+# in place of the CDN folder. The packer's log goes to content-pack.log in the build folder; the
+# build prints only the pictures that failed and a summary. The step runs again only when a source
+# file changes. A missing or empty content-src/ packs nothing.
 
 add_executable(tintora-pack "${PROJECT_SOURCE_DIR}/src/app/pack/main.cpp")
 target_compile_options(tintora-pack PRIVATE ${TINTORA_WARNINGS})
@@ -21,6 +22,7 @@ if(content_segments)
     OUTPUT "${content_stamp}"
     COMMAND "${CMAKE_COMMAND}" -DPACKER=$<TARGET_FILE:tintora-pack> -DSOURCE_DIR=${TINTORA_CONTENT_SOURCE_DIR}
             -DWORK_DIR=${CMAKE_BINARY_DIR}/content-pack -DCDN_DIR=${TINTORA_CDN_DIR} -DSTAMP=${content_stamp}
+            -DLOG_FILE=${CMAKE_BINARY_DIR}/content-pack.log
             -P "${PROJECT_SOURCE_DIR}/cmake/PackContent.cmake"
     DEPENDS tintora-pack ${content_files} "${PROJECT_SOURCE_DIR}/cmake/PackContent.cmake"
     COMMENT "Packing the bundled pictures into ${TINTORA_CDN_DIR}"
@@ -30,3 +32,11 @@ endif()
 
 # The game reads the packed pictures as its content CDN.
 target_compile_definitions(tintora PRIVATE TINTORA_CDN_DIR="${TINTORA_CDN_DIR}")
+
+# What scripts/play builds: the game with what it reads (its build assets through its own
+# dependencies, the packed pictures and their packer), without the benchmarks.
+add_custom_target(tintora_game)
+add_dependencies(tintora_game tintora tintora-pack)
+if(TARGET tintora_bundled_pictures)
+  add_dependencies(tintora_game tintora_bundled_pictures)
+endif()

@@ -1,8 +1,13 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <system_error>
+
+#include "engine/Format.h"
 
 namespace Tintora::App {
 namespace {
@@ -21,6 +26,14 @@ bool ParseWindowSize(std::string_view text, int& width, int& height) {
            height > 0;
 }
 
+std::string WindowSizeProblem(const std::string& text, int& width, int& height) {
+    if (!ParseWindowSize(text, width, height)) return "--window needs WIDTHxHEIGHT, got '" + text + "'";
+    if (width > AppOptions::MaxWindowSide || height > AppOptions::MaxWindowSide) {
+        return Engine::Format("--window takes at most {0}x{0}, got '{1}'", AppOptions::MaxWindowSide, text);
+    }
+    return {};
+}
+
 // "x,y,width,height"
 bool ParseSafeArea(std::string_view text, Engine::Rect& area) {
     float values[4];
@@ -29,11 +42,26 @@ bool ParseSafeArea(std::string_view text, Engine::Rect& area) {
         if (comma == std::string_view::npos) return false;
         auto part = text.substr(0, comma);
         auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), values[i]);
-        if (ec != std::errc() || end != part.data() + part.size() || values[i] < 0) return false;
+        if (ec != std::errc() || end != part.data() + part.size() || !std::isfinite(values[i]) || values[i] < 0) {
+            return false;
+        }
         text = i < 3 ? text.substr(comma + 1) : std::string_view();
     }
     area = {values[0], values[1], values[2], values[3]};
     return area.width > 0 && area.height > 0;
+}
+
+// Empty when path names an existing folder.
+std::string FolderProblem(std::string_view flag, const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
+        return Engine::Format("{0} needs an existing folder, '{1}' does not exist", flag, path);
+    }
+    if (!std::filesystem::is_directory(status)) {
+        return Engine::Format("{0} needs a folder, '{1}' is not one", flag, path);
+    }
+    return {};
 }
 
 using ValueParser = std::function<std::string(AppOptions&, const std::string&)>;
@@ -46,12 +74,17 @@ const std::map<std::string, ValueParser>& ValueFlags() {
          }},
         {"--data-dir", [](AppOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }},
         {"--assets-dir", [](AppOptions& o, const std::string& v) { o.assetsDir = v; return std::string(); }},
-        {"--cdn-dir", [](AppOptions& o, const std::string& v) { o.cdnDir = v; return std::string(); }},
-        {"--screenshot", [](AppOptions& o, const std::string& v) { o.screenshotPath = v; return std::string(); }},
-        {"--window",
+        {"--cdn-dir",
          [](AppOptions& o, const std::string& v) {
-             return ParseWindowSize(v, o.windowWidth, o.windowHeight) ? "" : "--window needs WIDTHxHEIGHT, got '" + v + "'";
+             o.cdnDir = v;
+             return FolderProblem("--cdn-dir", v);
          }},
+        {"--screenshot",
+         [](AppOptions& o, const std::string& v) {
+             o.screenshotPath = v;
+             return v.empty() ? std::string("--screenshot needs a file name") : std::string();
+         }},
+        {"--window", [](AppOptions& o, const std::string& v) { return WindowSizeProblem(v, o.windowWidth, o.windowHeight); }},
         {"--safe-area",
          [](AppOptions& o, const std::string& v) {
              Engine::Rect area;
@@ -65,9 +98,22 @@ const std::map<std::string, ValueParser>& ValueFlags() {
 
 }  // namespace
 
+static_assert(AppOptions::MaxWindowSide == 16384, "the usage names the largest window side");
+
 const char* AppUsage() {
-    return "usage: tintora [--headless] [--frames N] [--window WxH] [--screenshot FILE] [--safe-area x,y,w,h]\n"
-           "               [--data-dir DIR] [--assets-dir DIR] [--cdn-dir DIR]";
+    return "usage: tintora [OPTION ...]\n"
+           "  --headless           run without a window\n"
+           "  --frames N           run N frames as fast as they go, then quit (default: until the window\n"
+           "                       closes, or headless until the home screen, at 60 frames a second)\n"
+           "  --window WxH         the window's size in pixels, each side at most 16384 (default 540x960)\n"
+           "  --screenshot FILE    write the last frame as PNG, then exit\n"
+           "  --safe-area x,y,w,h  the screen's safe area in screen pixels, y up from the bottom\n"
+           "  --data-dir DIR       the persistent folder (default $TINTORA_DATA_DIR, else\n"
+           "                       $XDG_DATA_HOME/tintora)\n"
+           "  --assets-dir DIR     the built-in asset folder (default ./assets)\n"
+           "  --cdn-dir DIR        the content CDN as an existing local folder (default the build's\n"
+           "                       packed pictures)\n"
+           "  --help               print this and exit";
 }
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
@@ -77,6 +123,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
         if (flag == "--headless") {
             options.headless = true;
             continue;
+        }
+        if (flag == "--help") {  // the rest of the line is not read
+            options.helpRequested = true;
+            return {options, ""};
         }
         auto parser = ValueFlags().find(flag);
         if (parser == ValueFlags().end()) return {std::nullopt, "unknown option '" + flag + "'"};

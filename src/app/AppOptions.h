@@ -12,10 +12,12 @@ namespace Tintora::App {
 struct AppOptions {
     static constexpr int DefaultWindowWidth = 540;
     static constexpr int DefaultWindowHeight = 960;
+    // SDL makes no window with a longer side.
+    static constexpr int MaxWindowSide = 16384;
 
     bool headless = false;
-    // Frames to run before exiting; 0 runs until the window closes (headless: until the main
-    // scene is up).
+    // Frames to run before exiting, back to back; 0 runs until the window closes (headless:
+    // until the main scene is up), at the loop's target frame rate.
     long frames = 0;
     std::string dataDir;            // persistent folder; empty: the default location
     std::string assetsDir;          // built-in asset folder; empty: "assets" in the working directory
@@ -25,6 +27,7 @@ struct AppOptions {
     int windowHeight = DefaultWindowHeight;
     std::string screenshotPath;     // written after the last frame; the run then exits
     std::optional<Engine::Rect> safeArea;  // in screen pixels, y-up
+    bool helpRequested = false;     // --help: print the usage and exit
 };
 
 struct ParsedOptions {
@@ -32,7 +35,9 @@ struct ParsedOptions {
     std::string error;
 };
 
+// Checks each value as it is read; a --cdn-dir must name an existing folder.
 ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments);
+// Every flag with a line about it, as --help prints it.
 const char* AppUsage();
 
 }  // namespace Tintora::App

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <memory>
+#include <optional>
 
 #include "app/StartupScenes.h"
 #include "core/loading/Loader.h"
@@ -10,6 +11,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Culture.h"
 #include "engine/FileResult.h"
+#include "engine/FramePacer.h"
 #include "engine/FramePhases.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -75,13 +77,14 @@ void ConfigureScreen(const AppOptions& options, Engine::Loop& loop) {
     });
 }
 
-
-void RunFrames(const AppOptions& options, Engine::Loop& loop, bool windowShown) {
+// A run bounded by --frames goes as fast as it can; any other keeps to the target frame rate
+// when it has a pacer.
+void RunFrames(const AppOptions& options, Engine::Loop& loop, bool windowShown, Engine::FramePacer* pacer) {
     if (options.frames > 0) {
         loop.Run(options.frames);
         return;
     }
-    RunUntilMainScene(loop, MaxFramesToReachMainScene);
+    RunUntilMainScene(loop, MaxFramesToReachMainScene, pacer);
     if (loop.QuitRequested()) return;
     if (!MainSceneIsActive(loop)) {
         Engine::Log::Error("GameApp: the main scene was not reached");
@@ -89,7 +92,7 @@ void RunFrames(const AppOptions& options, Engine::Loop& loop, bool windowShown) 
     }
     // A shown window runs until the player closes it; headless runs end here, and so does a
     // run that only makes a screenshot.
-    if (windowShown && options.screenshotPath.empty()) loop.Run();
+    if (windowShown && options.screenshotPath.empty()) loop.Run(Engine::Loop::Unlimited, pacer);
 }
 
 bool WriteScreenshot(const AppOptions& options) {
@@ -141,19 +144,21 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());
     UI::RegisterHomeScreenPrefab(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir});
+    AddLaunchScreen(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
 }
 
-int64_t RunUntilMainScene(Engine::Loop& loop, int64_t maxFrames) {
+int64_t RunUntilMainScene(Engine::Loop& loop, int64_t maxFrames, Engine::FramePacer* pacer) {
     int64_t frames = 0;
     while (frames < maxFrames && !loop.QuitRequested() && !MainSceneIsActive(loop)) {
+        if (pacer) pacer->WaitForNextFrame(loop.FrameTime().TargetFrameRate());
         loop.RunFrame();
         ++frames;
     }
     return frames;
 }
 
-int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& setup) {
+int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& setup, Engine::ISleeper* sleeper) {
     // Everything the run holds lives in its context and goes with it: a second run in this
     // process starts clean.
     Engine::RunContext run;
@@ -178,7 +183,9 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
         RegisterGeneratedAssets(options, loop);
         if (setup) setup(loop);
         StartGame(loop, options);
-        RunFrames(options, loop, window && !window->IsHeadless());
+        std::optional<Engine::FramePacer> pacer;
+        if (sleeper) pacer.emplace(clock, *sleeper);
+        RunFrames(options, loop, window && !window->IsHeadless(), pacer ? &*pacer : nullptr);
         if (!WriteScreenshot(options)) exitCode = 1;
         loop.Quit();
         // A run bounded by --frames may end before the main scene; one that runs until it must reach it.

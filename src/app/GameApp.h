@@ -8,7 +8,9 @@
 #include "app/AppOptions.h"
 
 namespace Engine {
+class FramePacer;
 class IClock;
+class ISleeper;
 class Loop;
 }
 
@@ -25,14 +27,18 @@ inline constexpr const char* UiAtlasName = "UiAtlas";
 void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop);
 // Registers the game's scenes and starts loading the start-up scene.
 void StartGame(Engine::Loop& loop, const AppOptions& options);
-// Runs frames until the main scene is active, at most maxFrames; returns the frames run.
-int64_t RunUntilMainScene(Engine::Loop& loop, int64_t maxFrames);
+// Runs frames until the main scene is active, at most maxFrames, paced when given a pacer;
+// returns the frames run.
+int64_t RunUntilMainScene(Engine::Loop& loop, int64_t maxFrames, Engine::FramePacer* pacer = nullptr);
 
 // Called once the loop of a run is built, before the game starts (tests step their clock from a
 // frame hook, or make an asset fail).
 using LoopSetup = std::function<void(Engine::Loop& loop)>;
 
 // Returns the process exit code. The clock is the system clock in the game, a stepped one in tests.
-int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& setup = {});
+// A run without a frame count keeps to the loop's target frame rate, waiting between frames
+// through the sleeper (in the game, one that sleeps the main thread); without one, back to back.
+int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& setup = {},
+            Engine::ISleeper* sleeper = nullptr);
 
 }  // namespace Tintora::App

@@ -160,6 +160,11 @@ void BuildMainScene(Engine::Scene& scene) {
 
 }  // namespace
 
+void AddLaunchScreen(Engine::Loop& loop) {
+    Engine::SceneObject& object = loop.Scenes().ActiveScene().CreateObject("Launch Screen");
+    object.AddComponent<Engine::Camera>().SetBackgroundColor(UI::Palette::Violet);
+}
+
 void RegisterGameScenes(Engine::Loop& loop, const GameScenesSettings& settings) {
     auto& scenes = loop.Scenes();
     scenes.RegisterScene(Engine::SceneManager::StartupSceneIndex, StartupSceneName,

@@ -23,4 +23,10 @@ struct GameScenesSettings {
 
 void RegisterGameScenes(Engine::Loop& loop, const GameScenesSettings& settings);
 
+// A camera in the scene that stands before the start-up scene, clearing to the splash's colour:
+// the frames before the start-up scene is built (it is, two frames after the game asks for it)
+// show the splash's background, as a phone's launch screen does, instead of black. It goes with
+// that scene.
+void AddLaunchScreen(Engine::Loop& loop);
+
 }  // namespace Tintora::App

@@ -1,9 +1,8 @@
 #include "engine/Loop.h"
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
+#include "engine/FramePacer.h"
 #include "engine/GuardedCall.h"
 #include "engine/RunContext.h"
 
@@ -88,19 +87,10 @@ void Loop::RunFrame() {
     _hooks.Run(FramePhase::Destroy);
 }
 
-void Loop::Run(int64_t maxFrames) {
-    const bool paced = dynamic_cast<const SystemClock*>(&_clock) != nullptr;
-    double nextFrameAt = _clock.MonotonicSeconds();
+void Loop::Run(int64_t maxFrames, FramePacer* pacer) {
     for (int64_t frame = 0; !_quitRequested && (maxFrames < 0 || frame < maxFrames); ++frame) {
+        if (pacer) pacer->WaitForNextFrame(_time.TargetFrameRate());
         RunFrame();
-        if (!paced || _quitRequested) continue;
-        nextFrameAt += 1.0 / _time.TargetFrameRate();
-        const double now = _clock.MonotonicSeconds();
-        if (nextFrameAt > now) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt - now));
-        } else {
-            nextFrameAt = now;  // behind: don't try to catch up with a burst of frames
-        }
     }
 }
 

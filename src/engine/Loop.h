@@ -42,6 +42,8 @@
 
 namespace Engine {
 
+class FramePacer;
+
 class Loop final {
 public:
     static constexpr int64_t Unlimited = -1;
@@ -75,9 +77,9 @@ public:
     SpriteAtlases& Atlases() { return _atlases; }
 
     void RunFrame();
-    // Runs frames until Quit or maxFrames. With the system clock it paces frames to the target
-    // frame rate; with any other clock (tests) it runs them back to back.
-    void Run(int64_t maxFrames = Unlimited);
+    // Runs frames until Quit or maxFrames. With a pacer each frame waits for its turn at the
+    // target frame rate; without one they run back to back.
+    void Run(int64_t maxFrames = Unlimited, FramePacer* pacer = nullptr);
     // OnApplicationQuit to every component, then Run stops after the current frame.
     void Quit();
     bool QuitRequested() const { return _quitRequested; }

@@ -42,31 +42,37 @@ void StopFade(Engine::UI::CanvasGroup& group) {
 }
 
 // A root canvas over the whole screen at the sorting order, scaled like the other layers, on
-// the brand's violet with a soft glow where the logo stands.
-Engine::UI::Canvas& MakeOverlayCanvas(Engine::SceneObject& object, int sortingOrder, float logoHeight) {
-    Engine::UI::Canvas& canvas = Build::RootCanvas(object, sortingOrder);
+// the brand's violet. Returns the object over the whole canvas that holds the rest of the
+// overlay, starting with a soft glow where the logo stands: it shows once its sprites are on
+// their images, so until the UI atlas is bound the overlay is its plain background.
+Engine::SceneObject& MakeOverlayCanvas(Engine::SceneObject& object, int sortingOrder, float logoHeight) {
+    Build::RootCanvas(object, sortingOrder);
     // The background takes every press: nothing below an overlay reacts while it is up.
     Build::Sprite(Build::Filling(object, "Background"), "", Palette::Violet, true);
-    Engine::SceneObject& glow = Build::Placed(object, "Glow", Centre, {0.0f, logoHeight}, {GlowSize, GlowSize});
+    Engine::SceneObject& content = Build::Filling(object, "Content");
+    content.AddComponent<Engine::UI::CanvasGroup>();
+    content.AddComponent<RevealWhenSpritesApplied>();
+    Engine::SceneObject& glow = Build::Placed(content, "Glow", Centre, {0.0f, logoHeight}, {GlowSize, GlowSize});
     Build::Sprite(glow, "splash_glow", {1.0f, 1.0f, 1.0f, GlowAlpha});
-    return canvas;
+    return content;
 }
 
 Engine::SceneObject& BuildSplashScreen(Engine::SceneObject& parent) {
     Engine::SceneObject& root = parent.CreateChild("DefaultSplashScreen");
-    Engine::UI::Canvas& canvas = MakeOverlayCanvas(root, SplashSortingOrder, SplashLogoHeight);
+    Engine::SceneObject& content = MakeOverlayCanvas(root, SplashSortingOrder, SplashLogoHeight);
+    auto& canvas = *root.GetComponent<Engine::UI::Canvas>();
     auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
     auto& animator = root.AddComponent<Engine::Animator>();
     root.AddComponent<Loading::SplashScreenView>();
 
-    Engine::SceneObject& logo = Build::Placed(root, "Logo", Centre, {0.0f, SplashLogoHeight}, {560.0f, 560.0f});
+    Engine::SceneObject& logo = Build::Placed(content, "Logo", Centre, {0.0f, SplashLogoHeight}, {560.0f, 560.0f});
     Build::Sprite(logo, "splash_logo", Palette::White).SetPreserveAspect(true);
-    Engine::SceneObject& title = Build::Placed(root, "Title", Centre, {0.0f, -170.0f}, {900.0f, 170.0f});
+    Engine::SceneObject& title = Build::Placed(content, "Title", Centre, {0.0f, -170.0f}, {900.0f, 170.0f});
     Build::Label(title, "Tintora", 140, Palette::White, TextAnchor::MiddleCenter, true);
-    Engine::SceneObject& tagline = Build::Placed(root, "Tagline", Centre, {0.0f, -290.0f}, {900.0f, 70.0f});
+    Engine::SceneObject& tagline = Build::Placed(content, "Tagline", Centre, {0.0f, -290.0f}, {900.0f, 70.0f});
     Build::Label(tagline, "Colour by number", 50, Palette::VioletMist);
 
-    Engine::UI::Image& fill = BuildLoadingBar(root, SplashBarBottom);
+    Engine::UI::Image& fill = BuildLoadingBar(content, SplashBarBottom);
     fill.GameObject().AddComponent<Loading::LoaderProgressBar>();
     AttachSplashAnimation(animator, group, canvas);
     return root;
@@ -74,9 +80,14 @@ Engine::SceneObject& BuildSplashScreen(Engine::SceneObject& parent) {
 
 }  // namespace
 
-void SlicedFillWidth::Awake() { _image = Engine::Ref<Engine::UI::Image>(GetComponent<Engine::UI::Image>()); }
+void SlicedFillWidth::Awake() {
+    _image = Engine::Ref<Engine::UI::Image>(GetComponent<Engine::UI::Image>());
+    ShowFill();  // the first frame draws the bar as it stands, before any LateUpdate
+}
 
-void SlicedFillWidth::LateUpdate() {
+void SlicedFillWidth::LateUpdate() { ShowFill(); }
+
+void SlicedFillWidth::ShowFill() {
     const Engine::UI::Image* image = _image.Get();
     if (!image || image->FillAmount() == _shownFill) return;
     _shownFill = image->FillAmount();
@@ -173,13 +184,13 @@ void RegisterSplashScreenPrefab(Engine::Prefabs& prefabs) {
 void BuildSceneLoadingOverlay(Loading::SceneLoadingHandler& handler) {
     Engine::SceneObject& overlay = handler.GameObject().CreateChild("LoadingOverlay");
     overlay.SetActive(false);
-    MakeOverlayCanvas(overlay, SceneLoadingSortingOrder, OverlayLogoHeight);
+    Engine::SceneObject& content = MakeOverlayCanvas(overlay, SceneLoadingSortingOrder, OverlayLogoHeight);
     auto& group = overlay.AddComponent<Engine::UI::CanvasGroup>();
     group.SetAlpha(0.0f);
-    Engine::SceneObject& logo = Build::Placed(overlay, "Logo", Centre, {0.0f, OverlayLogoHeight}, {320.0f, 320.0f});
+    Engine::SceneObject& logo = Build::Placed(content, "Logo", Centre, {0.0f, OverlayLogoHeight}, {320.0f, 320.0f});
     Build::Sprite(logo, "splash_logo", Palette::White).SetPreserveAspect(true);
     handler.loaderCanvasGroup = &group;
-    handler.processbar = &BuildLoadingBar(overlay, SplashBarBottom);
+    handler.processbar = &BuildLoadingBar(content, SplashBarBottom);
 }
 
 }  // namespace Tintora::UI

@@ -44,6 +44,8 @@ public:
     void LateUpdate() override;
 
 private:
+    void ShowFill();
+
     Engine::Ref<Engine::UI::Image> _image;
     float _shownFill = -1.0f;
 };

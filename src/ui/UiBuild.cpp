@@ -6,6 +6,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -47,7 +48,27 @@ bool UiAtlasSprite::TryApply() {
     image->SetSprite(std::move(sprite));
     // A filled image keeps its type: it shows a part of the sprite.
     if (sliced && image->Type() == Engine::UI::ImageType::Simple) image->SetType(Engine::UI::ImageType::Sliced);
+    _applied = true;
     return true;
+}
+
+void RevealWhenSpritesApplied::Awake() { ShowIf(AllApplied()); }
+
+void RevealWhenSpritesApplied::LateUpdate() {
+    const bool applied = AllApplied();
+    ShowIf(applied);
+    if (applied) SetEnabled(false);  // shown for good: nothing more to look at
+}
+
+bool RevealWhenSpritesApplied::AllApplied() const {
+    for (const UiAtlasSprite* sprite : GameObject().GetComponentsInChildren<UiAtlasSprite>(true)) {
+        if (!sprite->IsApplied()) return false;
+    }
+    return true;
+}
+
+void RevealWhenSpritesApplied::ShowIf(bool shown) {
+    if (auto* group = GetComponent<Engine::UI::CanvasGroup>()) group->SetAlpha(shown ? 1.0f : 0.0f);
 }
 
 namespace Build {

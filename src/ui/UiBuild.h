@@ -63,11 +63,28 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The sprite is on the image.
+    bool IsApplied() const { return _applied; }
 
 private:
     bool TryApply();
 
     Engine::SubscriptionId _registered = 0;
+    bool _applied = false;
+};
+
+// Keeps what is under its object hidden (the CanvasGroup on it at alpha 0) until every atlas
+// sprite there is on its image, so a view built before its atlas is bound shows no plain squares
+// for a frame; then shows it and stops looking. Looks first when woken, so add it to an object
+// whose children are built (a prefab's objects wake once the whole prefab is).
+class RevealWhenSpritesApplied : public Engine::Component {
+public:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    bool AllApplied() const;
+    void ShowIf(bool shown);
 };
 
 namespace Build {

@@ -39,14 +39,7 @@ namespace {
 // their exit-time frees, so load them once up front and pin them.
 class GameApp : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Engine::SteppedClock clock;
-        Engine::Loop loop(clock);
-        Engine::WindowOptions options;
-        options.headless = true;
-        auto window = Engine::OpenWindow(loop, options);
-        if (window) TestSupport::KeepLoadedLibrariesResident();
-    }
+    static void SetUpTestSuite() { TestSupport::LoadGlDriversResident(); }
 };
 
 // Frames of a run on a 60 Hz clock: in the middle of the start-up, on the home screen once the

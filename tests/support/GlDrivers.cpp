@@ -3,6 +3,10 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include "engine/Clock.h"
+#include "engine/Loop.h"
+#include "engine/sdl/Window.h"
+
 namespace TestSupport {
 
 void KeepLoadedLibrariesResident() {
@@ -15,6 +19,15 @@ void KeepLoadedLibrariesResident() {
             return 0;
         },
         nullptr);
+}
+
+void LoadGlDriversResident() {
+    Engine::SteppedClock clock;
+    Engine::Loop loop(clock);
+    Engine::WindowOptions options;
+    options.headless = true;
+    const auto window = Engine::OpenWindow(loop, options);
+    if (window) KeepLoadedLibrariesResident();
 }
 
 }  // namespace TestSupport

@@ -8,5 +8,8 @@
 namespace TestSupport {
 
 void KeepLoadedLibrariesResident();
+// For suites whose code makes its own GL contexts (the whole game): makes one headless GL window
+// and keeps what that loaded. Nothing when no GL context can be made.
+void LoadGlDriversResident();
 
 }  // namespace TestSupport

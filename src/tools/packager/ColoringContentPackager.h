@@ -53,6 +53,11 @@ public:
     bool GetDebugMode() const override { return _debugMode; }
     void ClearMemory() override;
 
+    // Each package is written in a staging folder beside the packages first; a packing that was
+    // killed leaves it behind. This puts back an old package that was moved aside and not yet
+    // replaced, then removes the staging folder. The pack command calls it before it packs.
+    static Engine::OperationResult ClearStagingLeftovers();
+
     void SetFilesLoader(Core::Files::IFilesLoader* filesLoader) { _filesLoader = filesLoader; }
     PackagerOptions& Options() { return _options; }
 

@@ -97,6 +97,10 @@ PackSummary RunPack(const PackCommandOptions& options, Engine::Loop& loop, std::
         summary.error = "no source folder " + contentFolder.string();
         return summary;
     }
+    if (const Engine::OperationResult cleared = ColoringContentPackager::ClearStagingLeftovers(); !cleared) {
+        summary.error = "can't remove what an interrupted packing left: " + cleared.error;
+        return summary;
+    }
     const std::vector<std::string> addresses = options.addresses.empty() ? AllAddresses(contentFolder) : options.addresses;
 
     LocalSourceFiles files;

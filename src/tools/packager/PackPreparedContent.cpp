@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <system_error>
 
 #include "content/ContentAppConstants.h"
 #include "content/ContentManifest.h"
@@ -23,9 +24,10 @@ using Content::FileProperties;
 using Engine::OperationResult;
 
 // Beside the package folder (not in it, so no address can name it).
-std::string StagingFolder(const std::string& address) {
-    return Content::ContentAppConstants::PackagedFolder() + "-staging/" + address;
-}
+std::string StagingRoot() { return Content::ContentAppConstants::PackagedFolder() + "-staging"; }
+std::string StagingFolder(const std::string& address) { return StagingRoot() + "/" + address; }
+// Where ReplaceFolder keeps the old package until the new one is in its place.
+constexpr std::string_view PreviousSuffix = ".previous";
 
 std::string InFolder(const std::string& folder, const char* fileName) { return folder + "/" + fileName; }
 
@@ -54,7 +56,7 @@ PatternMetaData BuildMeta(const std::string& address, const std::vector<Engine::
 
 // Puts the staged folder in the package's place; the old package stays until that succeeded.
 OperationResult ReplaceFolder(const std::string& staged, const std::string& package) {
-    const std::string previous = staged + ".previous";
+    const std::string previous = staged + std::string(PreviousSuffix);
     if (OperationResult cleared = Engine::Files::DeleteDirectory(previous); !cleared) return cleared;
     const bool hadPackage = Engine::Files::DirectoryExists(package);
     if (hadPackage) {
@@ -70,7 +72,40 @@ OperationResult ReplaceFolder(const std::string& staged, const std::string& pack
     return Engine::Files::DeleteDirectory(previous);
 }
 
+// Nothing is left beside the packages once no packing is under way.
+void RemoveIfEmpty(const std::string& folder) {
+    std::error_code ignored;  // a folder that still holds something stays
+    std::filesystem::remove(folder, ignored);
+}
+
+// An old package that a kill left moved aside, with nothing put in its place, goes back.
+OperationResult RestoreMovedAsidePackage(const std::filesystem::path& leftover) {
+    const std::string name = leftover.filename().string();
+    if (!name.ends_with(PreviousSuffix)) return OperationResult::Success();
+    const std::filesystem::path package = std::filesystem::path(Content::ContentAppConstants::PackagedFolder()) /
+                                          name.substr(0, name.size() - PreviousSuffix.size());
+    if (Engine::Files::DirectoryExists(package)) return OperationResult::Success();
+    if (OperationResult made = Engine::Files::CreateDirectories(package.parent_path()); !made) return made;
+    Engine::Log::Warning("ColoringByNumbersPackager : putting back the package " + package.string() +
+                         " that an interrupted packing left in " + leftover.string());
+    return Engine::Files::Move(leftover, package);
+}
+
 }  // namespace
+
+OperationResult ColoringContentPackager::ClearStagingLeftovers() {
+    const std::string root = StagingRoot();
+    if (!Engine::Files::DirectoryExists(root)) return OperationResult::Success();
+    const auto leftovers = Engine::Files::ListDirectories(root);
+    if (!leftovers) return OperationResult::Failure(leftovers.error);
+    for (const std::filesystem::path& leftover : leftovers.value) {
+        if (OperationResult restored = RestoreMovedAsidePackage(leftover); !restored) return restored;
+    }
+    if (!leftovers.value.empty()) {
+        Engine::Log::Info("ColoringByNumbersPackager : removing what an interrupted packing left in " + root);
+    }
+    return Engine::Files::DeleteDirectory(root);
+}
 
 Engine::Task<OperationResult> ColoringContentPackager::PackPreparedContent() {
     OperationResult result;
@@ -90,6 +125,7 @@ Engine::Task<OperationResult> ColoringContentPackager::PackPreparedContent() {
             // PackedPath(address, "") ends with the separator; the folder itself has none.
             if (result) result = ReplaceFolder(staging, package->substr(0, package->size() - 1));
             if (!result) Engine::Files::DeleteDirectory(staging);
+            RemoveIfEmpty(StagingRoot());
         }
     } catch (const std::exception& exception) {
         result = OperationResult::Failure(std::string(LogPrefix) + "PackPreparedContentProcess failed for: " +

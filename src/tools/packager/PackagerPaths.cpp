@@ -9,10 +9,8 @@
 namespace Tintora::Tools::Packager {
 namespace {
 
-bool IsControlCharacter(char c) {
-    const auto code = static_cast<unsigned char>(c);
-    return code < 0x20 || code == 0x7F;
-}
+// The address rule of content-src/README.md: lower-case letters, digits and '_'.
+bool IsAddressCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }
 
 std::optional<std::string> FolderPath(const std::string& folder, std::string_view address, std::string_view fileName) {
     const std::string problem = ContentAddressProblem(address);
@@ -28,17 +26,10 @@ std::optional<std::string> FolderPath(const std::string& folder, std::string_vie
 }  // namespace
 
 std::string ContentAddressProblem(std::string_view address) {
-    std::string shown = "'";
-    shown.append(Engine::SafePath::Printable(address)).append("'");
     if (address.empty()) return "the picture address is empty";
-    if (std::any_of(address.begin(), address.end(), IsControlCharacter)) {
-        return "the picture address " + shown + " holds a control character";
-    }
-    if (address == "." || address == "..") return "the picture address " + shown + " names no folder of its own";
-    if (address.find_first_of("/\\") != std::string_view::npos) {
-        return "the picture address " + shown + " holds a path separator";
-    }
-    return {};
+    if (std::all_of(address.begin(), address.end(), IsAddressCharacter)) return {};
+    return "the picture address '" + Engine::SafePath::Printable(address) +
+           "' (the name of its folder) breaks the address rule: " + std::string(ContentAddressRule);
 }
 
 std::optional<std::string> SourcePath(std::string_view address, std::string_view fileName) {
