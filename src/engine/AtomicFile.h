@@ -4,6 +4,12 @@
 // folder is synced so the rename itself survives a power cut. On any failure the temporary is
 // removed, the old file is left as it was and the failure is returned and logged.
 //
+// Temporaries are named "<target>.tmp.<random>" and created exclusively, with a new name should
+// one ever meet a file already there. Temporaries left by a run that was killed mid-write are
+// removed at the first write of the same target in a later run, once they are ten minutes
+// unchanged (younger ones may belong to another process writing right now); their age is read
+// on the current clock (Clock.h).
+//
 // The system calls go through IFileOps so tests can make any step fail (a full disk on the
 // nth write, a failing sync or rename).
 

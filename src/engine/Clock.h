@@ -14,6 +14,12 @@ inline constexpr int64_t TicksPerMillisecond = 10'000;
 // Ticks from 0001-01-01 to the Unix epoch 1970-01-01.
 inline constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;
 
+// Ticks of a POSIX time (seconds and nanoseconds since the Unix epoch, as file times are kept).
+inline constexpr int64_t TicksFromUnixTime(int64_t seconds, int64_t nanoseconds) {
+    constexpr int64_t nanosecondsPerTick = 100;
+    return UnixEpochTicks + seconds * TicksPerSecond + nanoseconds / nanosecondsPerTick;
+}
+
 class IClock {
 public:
     virtual ~IClock() = default;

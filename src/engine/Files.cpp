@@ -9,6 +9,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Clock.h"
+#include "engine/CorruptCopies.h"
 #include "engine/Log.h"
 
 namespace Engine {
@@ -74,6 +75,10 @@ FileRead<std::vector<std::filesystem::path>> ListEntries(const std::filesystem::
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.filename().native() < b.filename().native(); });
     return FileRead<std::vector<std::filesystem::path>>::Success(std::move(entries));
+}
+
+std::string Because(std::string_view reason) {
+    return reason.empty() ? std::string() : " (" + std::string(reason) + ")";
 }
 
 }  // namespace
@@ -145,10 +150,7 @@ FileRead<std::vector<std::filesystem::path>> Files::ListDirectories(const std::f
 FileRead<int64_t> Files::LastWriteTimeUtcTicks(const std::filesystem::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return ReadFailure<int64_t>("read the time of", path, std::strerror(errno));
-    constexpr int64_t nanosecondsPerTick = 100;
-    const int64_t ticks = UnixEpochTicks + static_cast<int64_t>(info.st_mtim.tv_sec) * TicksPerSecond +
-                          static_cast<int64_t>(info.st_mtim.tv_nsec) / nanosecondsPerTick;
-    return FileRead<int64_t>::Success(ticks);
+    return FileRead<int64_t>::Success(TicksFromUnixTime(info.st_mtim.tv_sec, info.st_mtim.tv_nsec));
 }
 
 FileResult Files::Move(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -158,14 +160,26 @@ FileResult Files::Move(const std::filesystem::path& from, const std::filesystem:
     return FileResult::Success();
 }
 
+static_assert(Files::KeptCorruptCopies >= 1, "the copy just made is always kept");
+
 FileResult Files::MoveAsideCorrupt(const std::filesystem::path& path, std::string_view reason) {
-    std::filesystem::path aside = path;
-    aside += CorruptSuffix;
+    const std::filesystem::path aside = CorruptCopies::NewCopyPath(path);
     if (::rename(path.c_str(), aside.c_str()) != 0) {
         return Failure("move aside corrupt file", path, std::strerror(errno));
     }
-    std::string because = reason.empty() ? std::string() : " (" + std::string(reason) + ")";
-    Log::Error("Files: " + path.string() + " is corrupt" + because + "; kept aside as " + aside.filename().string());
+    Log::Error("Files: " + path.string() + " is corrupt" + Because(reason) + "; kept aside as " + aside.filename().string());
+    CorruptCopies::RemoveOldCopies(path, aside);
+    return FileResult::Success();
+}
+
+FileResult Files::CopyAsideCorrupt(const std::filesystem::path& path, std::string_view reason) {
+    const FileRead<std::vector<uint8_t>> content = ReadBytes(path);
+    if (!content) return FileResult::Failure(content.error);  // logged by ReadBytes
+    const std::filesystem::path aside = CorruptCopies::NewCopyPath(path);
+    if (FileResult written = WriteBytesAtomic(aside, content.value); !written) return written;
+    Log::Error("Files: " + path.string() + " is corrupt" + Because(reason) + "; a copy is kept as " +
+               aside.filename().string());
+    CorruptCopies::RemoveOldCopies(path, aside);
     return FileResult::Success();
 }
 

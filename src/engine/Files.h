@@ -19,7 +19,11 @@ enum class Bom { Without, With };
 class Files final {
 public:
     static constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+    // Corrupt copies are named "<name>.corrupt.<UTC time stamp yyyyMMdd-HHmmss>" from the current
+    // clock (Clock.h), with "-2", "-3", ... for more copies in the same second; of each file only
+    // the newest KeptCorruptCopies stay, so faults that repeat never fill the disk.
     static constexpr std::string_view CorruptSuffix = ".corrupt";
+    static constexpr size_t KeptCorruptCopies = 5;
 
     static FileRead<std::string> ReadText(const std::filesystem::path& path);
     static FileRead<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
@@ -49,10 +53,13 @@ public:
     // Renames within one file system; an existing file at `to` is replaced.
     static FileResult Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
-    // For a file that failed to parse: renames "name" to "name.corrupt" (replacing an older
-    // one) and logs an error with the reason, so the file is kept for inspection and the caller
-    // can start from defaults.
+    // For a file that failed to parse: renames it to a new corrupt copy's name and logs an error
+    // with the reason and that name, so the file is kept for inspection and the caller can start
+    // from defaults.
     static FileResult MoveAsideCorrupt(const std::filesystem::path& path, std::string_view reason = {});
+    // For a file that stays in use but holds a part that does not fit and is about to be replaced
+    // by defaults: the same, but the file is copied and stays where it is.
+    static FileResult CopyAsideCorrupt(const std::filesystem::path& path, std::string_view reason = {});
 };
 
 }  // namespace Engine

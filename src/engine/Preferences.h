@@ -2,8 +2,9 @@
 // A small key-value store for settings, like PlayerPrefs: ints, floats and strings by key,
 // kept in one JSON file ("prefs.json" in the persistent folder), loaded on first use and
 // written atomically by Save(). A value read with another type's getter gives the default.
-// A prefs.json that does not parse is kept aside as "prefs.json.corrupt" and the store starts
-// empty. The store belongs to the run (see RunContext.h): a new run reads the file again.
+// A prefs.json that does not parse (or nests deeper than BoundedJson::MaxDepth) is kept aside
+// as a corrupt copy, "prefs.json.corrupt.<time stamp>" (Files::MoveAsideCorrupt), and the store
+// starts empty. The store belongs to the run (see RunContext.h): a new run reads the file again.
 
 #include <string>
 #include <string_view>

@@ -8,6 +8,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 
 namespace Engine::Records::Detail {
@@ -93,13 +94,7 @@ nlohmann::ordered_json& AppendMember(nlohmann::ordered_json& object, std::string
 }
 
 bool ParseJsonText(std::string_view text, nlohmann::json& json, std::string& error) {
-    try {
-        json = nlohmann::json::parse(text.begin(), text.end());
-        return true;
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
-        return false;
-    }
+    return BoundedJson::ParseText(text, json, error);
 }
 
 std::string ParseFailureMessage(std::string_view recordName, std::string_view parserMessage) {

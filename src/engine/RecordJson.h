@@ -51,6 +51,7 @@ bool FitFloat(double& number);
 // knows the names are distinct (record fields, map keys).
 nlohmann::ordered_json& AppendMember(nlohmann::ordered_json& object, std::string_view name);
 
+// Refuses a text nested deeper than BoundedJson::MaxDepth, as it refuses a syntax error.
 bool ParseJsonText(std::string_view text, nlohmann::json& json, std::string& error);
 std::string ParseFailureMessage(std::string_view recordName, std::string_view parserMessage);
 std::string DumpJson(const nlohmann::ordered_json& json, int indent);

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/PersistentFolder.h"
+#include "engine/Preferences.h"
 #include "engine/Ref.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/sdl/Window.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "support/GlDrivers.h"
+#include "support/NestedJson.h"
 #include "support/ScriptedNetworkStatus.h"
 #include "support/TestPaths.h"
 #include "tools/atlas/ChildProcess.h"
@@ -128,6 +130,35 @@ TEST_F(GameApp, EveryRunWritesTheSaveAndTheNextRunCountsOnFromIt) {
     };
     EXPECT_EQ(sessionCountAfterARun(), 0);
     EXPECT_EQ(sessionCountAfterARun(), 1);
+}
+
+// What attacks on the data folder leave there: prefs.json and save.json nested 100,000 levels
+// deep, and a temporary file under the name a killed run of process 1 gave its save.
+TEST_F(GameApp, DeeplyNestedFilesAreKeptAsideAndTheRunSavesFromDefaults) {
+    TestSupport::TempDir dir;
+    Engine::SteppedClock clock;
+    const std::string deep = TestSupport::NestedJsonObjects(100'000);
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(dir / "prefs.json", deep));
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(dir / "save.json", deep));
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(dir / "save.json.tmp.1.0", "partial"));
+    Engine::LogCapture log;
+
+    EXPECT_EQ(RunGame(HeadlessOptions(dir, 0), clock), 0);
+    for (const std::string file : {"prefs.json", "save.json"}) {
+        SCOPED_TRACE(file);
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            if (entry.path().filename().string().starts_with(file + ".corrupt.")) copies.push_back(entry.path());
+        }
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(Engine::Files::ReadText(copies[0]).value, deep);
+        EXPECT_TRUE(log.ContainsSubstring(file + " is corrupt (it is nested deeper than 256 levels); kept aside as " +
+                                          copies[0].filename().string()));
+    }
+    // The preferences started empty and had nothing to write; the save is written from defaults.
+    const auto saved = Engine::Files::ReadText(dir / "save.json");
+    ASSERT_TRUE(saved.ok);
+    EXPECT_TRUE(nlohmann::json::parse(saved.value).contains("UserInfoServiceLocal"));
 }
 
 TEST_F(GameApp, ScreenshotRunWritesAPhoneSizedPng) {

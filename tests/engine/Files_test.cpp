@@ -136,6 +136,122 @@ TEST_F(FilesTest, FailedFolderSyncIsNotReportedAsWritten) {
     EXPECT_THAT(NamesIn(dir.Path()), ElementsAre("save.json"));
 }
 
+namespace {
+
+// Makes a file as a writer killed before its rename leaves it: written, never renamed.
+void WriteLeftover(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << path;
+    ASSERT_EQ(::write(fd, "partial", 7), 7);
+    ::close(fd);
+}
+
+// Sets the file's last change to that many seconds before the clock's now.
+void SetAge(const std::filesystem::path& path, const IClock& clock, int64_t seconds) {
+    const int64_t changed = (clock.UtcNowTicks() - UnixEpochTicks) / TicksPerSecond - seconds;
+    const timespec times[2] = {{changed, 0}, {changed, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// Real file operations where some exclusive creations meet a file that another writer has just
+// made under the same name.
+class CollidingFileOps final : public PosixFileOps {
+public:
+    int Open(const char* path, int flags, mode_t mode) override {
+        if ((flags & O_EXCL) && collisions > 0) {
+            --collisions;
+            WriteLeftover(path);
+            taken.push_back(std::filesystem::path(path).filename().string());
+        }
+        return PosixFileOps::Open(path, flags, mode);
+    }
+
+    int collisions = 0;
+    std::vector<std::string> taken;
+};
+
+}  // namespace
+
+TEST_F(FilesTest, LeftoversOfAKilledRunNeverBlockAWrite) {
+    // The names the writer once took next (process id and counter): a run killed between
+    // creating its temporary and renaming it left them, and in a container every run is
+    // process 1, so the next run would have met them.
+    for (int number = 0; number < 64; ++number) {
+        WriteLeftover(dir / ("save.json.tmp." + std::to_string(::getpid()) + "." + std::to_string(number)));
+    }
+    WriteLeftover(dir / "save.json.tmp.1.0");
+    LogCapture log;
+    ASSERT_TRUE(Files::WriteTextAtomic(save, "saved").ok);
+    EXPECT_EQ(Files::ReadText(save).value, "saved");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    // Fresh leftovers may be another process's writes in flight: they stay.
+    EXPECT_EQ(NamesIn(dir.Path()).size(), 66u);
+}
+
+TEST_F(FilesTest, ATemporaryNameAlreadyTakenIsReplacedByAnother) {
+    struct Case {
+        int collisions;
+        bool written;
+    };
+    for (const Case c : {Case{1, true}, Case{5, true}, Case{1000, false}}) {
+        SCOPED_TRACE(c.collisions);
+        for (const std::string& name : NamesIn(dir.Path())) Files::DeleteFile(dir / name);
+        WriteRaw(save, "old content");
+        CollidingFileOps ops;
+        ops.collisions = c.collisions;
+        LogCapture log;
+        FileResult result;
+        {
+            ScopedFileOps scoped(ops);
+            result = Files::WriteTextAtomic(save, "new content");
+        }
+        EXPECT_EQ(result.ok, c.written);
+        EXPECT_EQ(Files::ReadText(save).value, c.written ? "new content" : "old content");
+        if (!c.written) {
+            EXPECT_EQ(result.error, "Files: can't write " + save.string() + ": File exists");
+        }
+        // The files met are another writer's: left as they are.
+        std::vector<std::string> expected = ops.taken;
+        expected.push_back("save.json");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(NamesIn(dir.Path()), expected);
+        for (const std::string& name : ops.taken) EXPECT_EQ(Files::ReadText(dir / name).value, "partial");
+    }
+}
+
+TEST_F(FilesTest, TheFirstWriteOfAFileRemovesItsStaleTemporaries) {
+    SteppedClock clock;
+    ScopedCurrentClock clockScope(clock);
+    struct Leftover {
+        std::string name;
+        int64_t ageSeconds;
+        bool removed;
+    };
+    const Leftover leftovers[] = {
+        {"save.json.tmp.1.0", 3600, true},                                // the old form, an hour old
+        {"save.json.tmp.0123456789abcdef0123456789abcdef", 11 * 60, true},  // eleven minutes unchanged
+        {"save.json.tmp.fedcba9876543210fedcba9876543210", 60, false},      // may be a write in flight
+        {"save.json.tmp.notes", 3600, false},                             // not a name the writer gives
+        {"save.json.tmp.", 3600, false},
+        {"other.json.tmp.1.0", 3600, false},  // another file's: removed at that file's first write
+    };
+    for (const Leftover& leftover : leftovers) {
+        WriteLeftover(dir / leftover.name);
+        SetAge(dir / leftover.name, clock, leftover.ageSeconds);
+    }
+    LogCapture log;
+    ASSERT_TRUE(Files::WriteTextAtomic(save, "saved").ok);
+    for (const Leftover& leftover : leftovers) {
+        EXPECT_EQ(Files::Exists(dir / leftover.name), !leftover.removed) << leftover.name;
+        EXPECT_EQ(log.Contains("Files: removed the leftover temporary file " + (dir / leftover.name).string()),
+                  leftover.removed)
+            << leftover.name;
+    }
+    ASSERT_TRUE(Files::WriteTextAtomic(dir / "other.json", "other").ok);
+    EXPECT_FALSE(Files::Exists(dir / "other.json.tmp.1.0"));
+    EXPECT_EQ(Files::ReadText(save).value, "saved");
+}
+
 TEST_F(FilesTest, WriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     WriteRaw(save, "old content");
@@ -231,26 +347,75 @@ TEST_F(FilesTest, LastWriteTimeIsInUtcTicks) {
     EXPECT_FALSE(Files::LastWriteTimeUtcTicks(dir / "missing").ok);
 }
 
-TEST_F(FilesTest, MoveReplacesTheTargetAndCorruptFilesAreKeptAside) {
+TEST_F(FilesTest, MoveReplacesTheTarget) {
     WriteRaw(dir / "a", "from a");
     WriteRaw(dir / "b", "old b");
     EXPECT_TRUE(Files::Move(dir / "a", dir / "b").ok);
     EXPECT_EQ(Files::ReadText(dir / "b").value, "from a");
-    {
-        LogCapture log;
-        FileResult missing = Files::Move(dir / "a", dir / "c");
-        EXPECT_EQ(missing.error,
-                  "Files: can't move " + (dir / "a").string() + ": to " + (dir / "c").string() + ": No such file or directory");
-    }
-
-    WriteRaw(dir / "save.json.corrupt", "older corrupt");
-    WriteRaw(save, "{broken");
     LogCapture log;
-    EXPECT_TRUE(Files::MoveAsideCorrupt(save, "parse error at line 1").ok);
+    FileResult missing = Files::Move(dir / "a", dir / "c");
+    EXPECT_EQ(missing.error,
+              "Files: can't move " + (dir / "a").string() + ": to " + (dir / "c").string() + ": No such file or directory");
+}
+
+TEST_F(FilesTest, EachCorruptFileIsKeptUnderItsOwnNameAndOnlyTheNewestFewStay) {
+    SteppedClock clock;  // 2026-01-01 12:00:00 UTC
+    ScopedCurrentClock clockScope(clock);
+    WriteRaw(dir / "save.json.corrupt", "kept by an older version");
+    WriteRaw(dir / "save.json.corrupt.notes", "not a copy");
+    LogCapture log;
+    auto moveAside = [&](const std::string& content) {
+        WriteRaw(save, content);
+        ASSERT_TRUE(Files::MoveAsideCorrupt(save, "parse error at line 1").ok);
+        EXPECT_FALSE(Files::Exists(save));
+    };
+
+    moveAside("first");
     EXPECT_TRUE(log.Contains("Files: " + save.string() +
-                             " is corrupt (parse error at line 1); kept aside as save.json.corrupt"));
-    EXPECT_FALSE(Files::Exists(save));
-    EXPECT_EQ(Files::ReadText(dir / "save.json.corrupt").value, "{broken");
+                             " is corrupt (parse error at line 1); kept aside as save.json.corrupt.20260101-120000"));
+    moveAside("second, in the same second");
+    EXPECT_EQ(Files::ReadText(dir / "save.json.corrupt.20260101-120000").value, "first");
+    EXPECT_EQ(Files::ReadText(dir / "save.json.corrupt.20260101-120000-2").value, "second, in the same second");
+
+    // Twelve in all, ten of them in the first second: the counters are ordered as numbers.
+    for (int i = 3; i <= 10; ++i) moveAside("copy " + std::to_string(i));
+    clock.AdvanceSeconds(1.0);
+    moveAside("a second later");
+    clock.AdvanceSeconds(60.0);
+    moveAside("a minute later");
+    EXPECT_THAT(NamesIn(dir.Path()),
+                ElementsAre("save.json.corrupt", "save.json.corrupt.20260101-120000-10",
+                            "save.json.corrupt.20260101-120000-8", "save.json.corrupt.20260101-120000-9",
+                            "save.json.corrupt.20260101-120001", "save.json.corrupt.20260101-120101",
+                            "save.json.corrupt.notes"));
+    EXPECT_EQ(Files::ReadText(dir / "save.json.corrupt.20260101-120000-10").value, "copy 10");
+
+    // A clock set back makes the newest copy's name the oldest; it is kept all the same.
+    clock.SetUtcNowTicks(clock.UtcNowTicks() - 24 * 3600 * TicksPerSecond);
+    moveAside("with the clock set back a day");
+    EXPECT_THAT(NamesIn(dir.Path()),
+                ElementsAre("save.json.corrupt", "save.json.corrupt.20251231-120101",
+                            "save.json.corrupt.20260101-120000-10", "save.json.corrupt.20260101-120000-9",
+                            "save.json.corrupt.20260101-120001", "save.json.corrupt.20260101-120101",
+                            "save.json.corrupt.notes"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 13u);  // one line per copy, nothing else
+}
+
+TEST_F(FilesTest, AFileThatStaysInUseIsCopiedAside) {
+    SteppedClock clock;
+    ScopedCurrentClock clockScope(clock);
+    WriteRaw(save, R"({"Player":{"Player":"x"}})");
+    LogCapture log;
+    ASSERT_TRUE(Files::CopyAsideCorrupt(save, "the entry 'Player' does not fit").ok);
+    EXPECT_TRUE(log.Contains("Files: " + save.string() +
+                             " is corrupt (the entry 'Player' does not fit); a copy is kept as "
+                             "save.json.corrupt.20260101-120000"));
+    EXPECT_EQ(Files::ReadText(save).value, R"({"Player":{"Player":"x"}})");
+    EXPECT_EQ(Files::ReadText(dir / "save.json.corrupt.20260101-120000").value, R"({"Player":{"Player":"x"}})");
+    EXPECT_THAT(NamesIn(dir.Path()), ElementsAre("save.json", "save.json.corrupt.20260101-120000"));
+
+    EXPECT_FALSE(Files::CopyAsideCorrupt(dir / "missing.json", "gone").ok);
+    EXPECT_THAT(NamesIn(dir.Path()), ElementsAre("save.json", "save.json.corrupt.20260101-120000"));
 }
 
 TEST(SafePath, RefusesNamesThatCouldLeaveTheFolder) {

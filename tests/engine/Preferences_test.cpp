@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "engine/AtomicFile.h"
+#include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PersistentFolder.h"
 #include "engine/Preferences.h"
 #include "engine/RunContext.h"
+#include "support/NestedJson.h"
 #include "support/TestPaths.h"
 
 using namespace Engine;
@@ -113,17 +115,39 @@ TEST_F(PreferencesTest, UnsavedChangesAreNotOnDiskAndAFailedSaveIsRetried) {
 }
 
 TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
-    for (const char* content : {"{\"coins\": 5,", "[1, 2]"}) {
-        SCOPED_TRACE(content);
-        ASSERT_TRUE(Files::WriteTextAtomic(file, content).ok);
+    SteppedClock clock;  // every copy in the same second: 2026-01-01 12:00:00 UTC
+    ScopedCurrentClock clockScope(clock);
+    struct Case {
+        std::string content;
+        std::string copy;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"{\"coins\": 5,", "prefs.json.corrupt.20260101-120000", "parse error"},
+        {"[1, 2]", "prefs.json.corrupt.20260101-120000-2", "not a JSON object"},
+        // The value of a key would be printed, level by level, in the warning that drops it.
+        {"{\"coins\": 5, \"deep\": " + TestSupport::NestedJsonObjects(100'000) + "}", "prefs.json.corrupt.20260101-120000-3",
+         "nested deeper than 256 levels"},
+        {TestSupport::NestedJsonObjects(100'000), "prefs.json.corrupt.20260101-120000-4", "nested deeper than 256 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copy);
+        ASSERT_TRUE(Files::WriteTextAtomic(file, c.content).ok);
         StartNextRun();
         LogCapture log;
         EXPECT_FALSE(Preferences::HasKey("coins"));
         EXPECT_EQ(log.Count(LogLevel::Error), 1u);
         EXPECT_TRUE(log.ContainsSubstring("prefs.json is corrupt ("));
+        EXPECT_TRUE(log.ContainsSubstring(c.reason));
+        EXPECT_TRUE(log.ContainsSubstring("; kept aside as " + c.copy));
         EXPECT_FALSE(Files::Exists(file));
-        EXPECT_EQ(Files::ReadText(dir / "prefs.json.corrupt").value, content);
+        EXPECT_EQ(Files::ReadText(dir / c.copy).value, c.content);
     }
+    // Every copy is kept, and the store saves from defaults as on quit.
+    for (const Case& c : cases) EXPECT_TRUE(Files::Exists(dir / c.copy)) << c.copy;
+    Preferences::SetInt("coins", 1);
+    ASSERT_TRUE(Preferences::Save().ok);
+    EXPECT_EQ(Files::ReadText(file).value, "{\n  \"coins\": 1\n}");
 }
 
 TEST_F(PreferencesTest, UnsupportedValuesAreDroppedWithAWarning) {

@@ -1,6 +1,7 @@
 #include "core/files/FileStorageUtils.h"
 
 #include "core/files/TextEncodings.h"
+#include "engine/BoundedJson.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PersistentFolder.h"
@@ -54,11 +55,11 @@ std::optional<std::vector<uint8_t>> FileStorageUtils::ObjectToByteArray(const nl
 }
 
 std::optional<nlohmann::json> FileStorageUtils::ByteArrayToObject(std::span<const uint8_t> bytes) {
-    // Not strict: the value is read from the start and anything after it is ignored.
-    nlohmann::json value = nlohmann::json::from_cbor(bytes.begin(), bytes.end(), /*strict=*/false,
-                                                     /*allow_exceptions=*/false);
-    if (value.is_discarded()) {
-        Log::Error("FileStorageUtils: the bytes hold no serialised object");
+    // The value is read from the start and anything after it is ignored.
+    nlohmann::json value;
+    std::string error;
+    if (!Engine::BoundedJson::ParseCbor(bytes, value, error)) {
+        Log::Error("FileStorageUtils: the bytes hold no serialised object: " + error);
         return std::nullopt;
     }
     return value;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Guid.h"
 #include "engine/Resources.h"
 #include "engine/TaskWaits.h"
@@ -62,9 +63,10 @@ std::string JsonRemoteConfigBackend::ResolveDocumentUrl(std::string_view address
 }
 
 bool JsonRemoteConfigBackend::ParseDocument(std::string_view text, RemoteConfigValues& values, std::string& error) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        error = "it is not JSON";
+    nlohmann::json document;
+    std::string parseError;
+    if (!Engine::BoundedJson::ParseText(text, document, parseError)) {
+        error = "it is not JSON (" + parseError + ")";
         return false;
     }
     if (!document.is_object()) {

@@ -16,6 +16,10 @@ std::optional<JsonValue> BaseStorage::Load() { return std::nullopt; }
 
 Engine::Task<void> BaseStorage::Delete() { co_return; }
 
+Engine::OperationResult BaseStorage::KeepDocumentAside(std::string_view /*reason*/) {
+    return Engine::OperationResult::Failure(Description() + " keeps no copies of its document");
+}
+
 std::string BaseStorage::Description() const {
     return GameObject().Name() + " (" + std::string(TypeName()) + ")";
 }

@@ -28,6 +28,10 @@ public:
     virtual std::optional<JsonValue> Load();
     // Removes the stored document; the base completes at once.
     virtual Engine::Task<void> Delete();
+    // Keeps a copy of the stored document aside, once for each content, because a part of it does
+    // not fit and is about to be replaced by defaults; the reason says which part and why. The
+    // base keeps no copies and says so.
+    virtual Engine::OperationResult KeepDocumentAside(std::string_view reason);
 
     // Synchronisation has finished, with or without success.
     bool IsInit() const { return _isInit; }

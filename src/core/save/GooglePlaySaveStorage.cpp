@@ -1,5 +1,6 @@
 #include "core/save/GooglePlaySaveStorage.h"
 
+#include "engine/BoundedJson.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -26,13 +27,10 @@ std::optional<JsonValue> GooglePlaySaveStorage::Load() {
         return std::nullopt;
     }
     Engine::Log::Info("GooglePlaySaveStorage: Load", this);
-    try {
-        return JsonValue::parse(_savedJson);
-    } catch (const JsonValue::parse_error& error) {
-        Engine::Log::Error(std::string("GooglePlaySaveStorage: ") + error.what(), this);
-    } catch (const std::exception&) {
-        Engine::Log::Error("GooglePlaySaveStorage: Load error exception", this);
-    }
+    JsonValue document;
+    std::string error;
+    if (Engine::BoundedJson::ParseText(_savedJson, document, error)) return document;
+    Engine::Log::Error("GooglePlaySaveStorage: " + error, this);
     return std::nullopt;
 }
 

@@ -21,7 +21,16 @@ void LocalSavedStorage::Synchronize(SynchronizeCallback callbackComplete) {
 
 Engine::OperationResult LocalSavedStorage::Save(const std::string& json) {
     Engine::Log::Info("LocalSavedStorage: Save", this);
-    return Engine::Files::WriteTextAtomic(SaveFilePath(), json);
+    Engine::FileResult written = Engine::Files::WriteTextAtomic(SaveFilePath(), json);
+    if (written) _documentKeptAside = false;
+    return written;
+}
+
+Engine::OperationResult LocalSavedStorage::KeepDocumentAside(std::string_view reason) {
+    if (_documentKeptAside) return Engine::OperationResult::Success();
+    Engine::FileResult kept = Engine::Files::CopyAsideCorrupt(SaveFilePath(), reason);
+    _documentKeptAside = kept.ok;
+    return kept;
 }
 
 std::optional<JsonValue> LocalSavedStorage::Load() {

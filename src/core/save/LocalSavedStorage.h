@@ -17,8 +17,13 @@ public:
     Engine::OperationResult Save(const std::string& json) override;
     std::optional<JsonValue> Load() override;
     Engine::Task<void> Delete() override;
+    // A corrupt copy of save.json beside it (Files::CopyAsideCorrupt); one until the next write.
+    Engine::OperationResult KeepDocumentAside(std::string_view reason) override;
 
     std::string_view TypeName() const override { return "Tintora.Core.LocalSavedStorage"; }
+
+private:
+    bool _documentKeptAside = false;
 };
 
 }  // namespace Tintora::Core

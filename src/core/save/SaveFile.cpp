@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/BoundedJson.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PersistentFolder.h"
@@ -13,13 +14,10 @@ constexpr std::string_view NotAnObject = "the root of the document is not a JSON
 
 // The document, or the reader's message in `error`.
 std::optional<JsonValue> ParseDocument(const std::string& text, std::string& error) {
-    try {
-        JsonValue document = JsonValue::parse(text);
-        if (document.is_object()) return document;
-        error = NotAnObject;
-    } catch (const JsonValue::exception& exception) {
-        error = exception.what();
-    }
+    JsonValue document;
+    if (!Engine::BoundedJson::ParseText(text, document, error)) return std::nullopt;
+    if (document.is_object()) return document;
+    error = NotAnObject;
     return std::nullopt;
 }
 

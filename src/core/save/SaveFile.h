@@ -1,7 +1,8 @@
 #pragma once
 // The device save file, "save.json" in the persistent folder, shared by the device storage and
-// the legacy save manager. A file that is not a save document (it does not parse, or its root is
-// not a JSON object) is moved aside as "save.json.corrupt" when it is read, so the next write
+// the legacy save manager. A file that is not a save document (it does not parse, nests deeper
+// than BoundedJson::MaxDepth, or its root is not a JSON object) is moved aside as a corrupt copy,
+// "save.json.corrupt.<time stamp>" (Files::MoveAsideCorrupt), when it is read, so the next write
 // never replaces it unseen and the game starts from defaults.
 
 #include <filesystem>

@@ -25,7 +25,8 @@ Engine::OperationResult SaveManagerLegacy::RegisterAndLoadObject(const std::stri
         return Engine::OperationResult::Failure(error);
     }
     _registry.Add(uniqueKey, saveVO);
-    OverwriteFromStored(LoadSave(uniqueKey), uniqueKey, *saveVO, LogName, this);
+    const Engine::OperationResult read = OverwriteFromStored(LoadSave(uniqueKey), uniqueKey, *saveVO, LogName, this);
+    if (!read) KeepFileAside(read.error);
     return Engine::OperationResult::Success();
 }
 
@@ -33,8 +34,15 @@ const std::optional<JsonValue>& SaveManagerLegacy::LoadedSave() {
     if (!_loadedSave) {
         _loadedSave = SaveFile::ReadDocument(SaveFilePath(), LogName).document;
         _fileChecked = true;
+        _registry.KeepStoredMembers(_loadedSave);
     }
     return _loadedSave;
+}
+
+void SaveManagerLegacy::KeepFileAside(const std::string& reason) {
+    if (_fileKeptAside) return;
+    // Files logs the copy or its failure.
+    _fileKeptAside = Engine::Files::CopyAsideCorrupt(SaveFilePath(), reason).ok;
 }
 
 std::optional<JsonValue> SaveManagerLegacy::LoadSave(const std::string& saveId) {
@@ -71,9 +79,7 @@ Engine::Routine SaveManagerLegacy::DelayedSave() {
 }
 
 void SaveManagerLegacy::CheckFileBeforeFirstWrite() {
-    if (_fileChecked) return;
-    _fileChecked = true;
-    SaveFile::ReadDocument(SaveFilePath(), LogName);
+    if (!_fileChecked) LoadedSave();
 }
 
 void SaveManagerLegacy::InvokedSave() {
@@ -84,6 +90,7 @@ void SaveManagerLegacy::InvokedSave() {
         CheckFileBeforeFirstWrite();
         const std::string text = SaveJson::ConvertToJsonString(_registry.BuildDocument());
         const Engine::FileResult written = Engine::Files::WriteTextAtomic(SaveFilePath(), text);
+        if (written) _fileKeptAside = false;
         if (!written) Engine::Log::Error("SaveManager: failed to save: " + written.error, this);
     } catch (const std::exception& exception) {
         Engine::Log::Exception(exception);
@@ -93,6 +100,7 @@ void SaveManagerLegacy::InvokedSave() {
 Engine::Task<void> SaveManagerLegacy::DeleteSaveData() {
     Engine::Log::Info("SaveManager DeleteSaveData", this);
     _saveDataDeleted = true;
+    _registry.ForgetStoredMembers();
     // Files logs a failure with its reason.
     Engine::Files::DeleteFile(SaveFilePath());
     co_return;

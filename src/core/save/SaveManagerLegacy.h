@@ -6,8 +6,9 @@
 // services. The document is read at the first LoadSave and kept for the rest of the run. A scene
 // places it in place of SaveService; it binds under ISaveService.
 //
-// As with SaveService, after DeleteSaveData nothing more is written in this run, and a save file
-// that can't be read is moved aside before the first write.
+// As with SaveService, after DeleteSaveData nothing more is written in this run, a save file
+// that can't be read is moved aside before the first write, members no object claims are written
+// back unchanged, and an entry that does not fit its object is kept in a copy of the file.
 
 #include <filesystem>
 #include <memory>
@@ -42,8 +43,11 @@ public:
 private:
     // The kept document, read from the file at the first call that finds it.
     const std::optional<JsonValue>& LoadedSave();
-    // Before the first write: a file that can't be read is moved aside, not replaced.
+    // Before the first write: a file that can't be read is moved aside, not replaced, and the
+    // members of one that can are kept for the written document.
     void CheckFileBeforeFirstWrite();
+    // A copy of the file, once until the next write, before an entry that does not fit is replaced.
+    void KeepFileAside(const std::string& reason);
     Engine::Routine DelayedSave();
     void InvokedSave();
     bool RefuseAfterDeletion() const;
@@ -51,6 +55,7 @@ private:
     SaveRegistry _registry;
     std::optional<JsonValue> _loadedSave;
     bool _fileChecked = false;
+    bool _fileKeptAside = false;
     bool _needBeSaved = false;
     bool _saveDataDeleted = false;
 };

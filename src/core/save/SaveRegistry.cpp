@@ -37,8 +37,17 @@ JsonValue SaveRegistry::BuildDocument() const {
         if (document.contains(saveId)) continue;
         document[std::move(saveId)] = saveable->Save();
     }
+    for (const auto& [key, value] : _storedMembers.items()) {
+        if (!document.contains(key)) document[key] = value;
+    }
     return document;
 }
+
+void SaveRegistry::KeepStoredMembers(const std::optional<JsonValue>& document) {
+    _storedMembers = document && document->is_object() ? *document : JsonValue::object();
+}
+
+void SaveRegistry::ForgetStoredMembers() { _storedMembers = JsonValue::object(); }
 
 std::string SaveObjectToJson(const ISaveObject& object) { return SaveTextEscaping::Escape(object.ToJsonText()); }
 
@@ -64,19 +73,37 @@ std::optional<std::string> StoredObjectText(const std::optional<JsonValue>& node
     return SaveTextEscaping::Unescape(member->get_ref<const std::string&>());
 }
 
-void OverwriteFromStored(const std::optional<JsonValue>& node, const std::string& key, ISaveObject& object,
-                         std::string_view owner, const Engine::ILogContext* context) {
-    const std::optional<std::string> text = StoredObjectText(node, key);
-    if (!text) {
+namespace {
+
+// Why the stored node can't give the object's text; empty when it can.
+std::string MisfitOf(const JsonValue& node, const std::string& key) {
+    if (!node.is_object()) return "it is not a JSON object";
+    const auto member = node.find(key);
+    if (member == node.end()) return "it has no member '" + key + "'";
+    if (!member->is_string()) return "its member '" + key + "' is not a string";
+    return {};
+}
+
+}  // namespace
+
+Engine::OperationResult OverwriteFromStored(const std::optional<JsonValue>& node, const std::string& key,
+                                            ISaveObject& object, std::string_view owner,
+                                            const Engine::ILogContext* context) {
+    if (!node) {
         Engine::Log::Info(std::string(owner) + " : key not founded : " + key, context);
-        return;
+        return Engine::OperationResult::Success();
     }
-    const Engine::OperationResult read = object.OverlayFromJsonText(*text);
-    if (!read) {
-        Engine::Log::Error(std::string(owner) + ": the stored text of " + key +
-                           " does not fit its object, which keeps its values: " + read.error,
-                           context);
+    std::string misfit = MisfitOf(*node, key);
+    if (misfit.empty()) {
+        const std::optional<std::string> text = StoredObjectText(node, key);
+        const Engine::OperationResult read = object.OverlayFromJsonText(*text);
+        if (read) return read;
+        misfit = read.error;
     }
+    Engine::Log::Error(std::string(owner) + ": the stored entry '" + key +
+                           "' does not fit its object, which keeps its values: " + misfit,
+                       context);
+    return Engine::OperationResult::Failure("the entry '" + key + "' does not fit its object: " + misfit);
 }
 
 }  // namespace Tintora::Core

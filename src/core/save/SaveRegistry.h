@@ -5,6 +5,9 @@
 // The document: one JSON object with a member per key. A save object is root[key] = {key:
 // escaped JSON text of the object}; a saveable is root[SaveId] = the map its Save() returns.
 // Objects come first in registration order, then saveables; a key already written is skipped.
+// Then come the stored document's members that none of them claims (data of a newer version of
+// the game, or of an object that registers later in the run), unchanged and in their stored
+// order, so that a save never drops what this run does not know.
 
 #include <memory>
 #include <optional>
@@ -14,6 +17,7 @@
 
 #include "core/save/ISaveService.h"
 #include "engine/Log.h"
+#include "engine/OperationResult.h"
 
 namespace Tintora::Core {
 
@@ -32,11 +36,17 @@ public:
     // Logs "<owner>: Register <SaveId>". A saveable registered twice is listed twice (and written once).
     void AddSaveable(ISaveable& saveable, std::string_view owner, const Engine::ILogContext* context);
 
+    // The members of the stored document that the built document writes back when nothing
+    // registered claims their keys; replaces those kept before.
+    void KeepStoredMembers(const std::optional<JsonValue>& document);
+    void ForgetStoredMembers();
+
     JsonValue BuildDocument() const;
 
 private:
     std::vector<Entry> _savedObjects;
     std::vector<ISaveable*> _saveables;
+    JsonValue _storedMembers = JsonValue::object();
 };
 
 // The object's JSON text escaped for the document.
@@ -53,9 +63,14 @@ std::optional<std::string> StoredObjectText(const std::optional<JsonValue>& node
 std::string StoredKeyAsJson(const std::optional<JsonValue>& node, const std::string& key,
                             const Engine::ILogContext* context);
 
-// Overwrites the object from node[key]. A missing key logs "<owner> : key not founded : <key>";
-// a text that does not fit the object is logged as an error and the object keeps its values.
-void OverwriteFromStored(const std::optional<JsonValue>& node, const std::string& key, ISaveObject& object,
-                         std::string_view owner, const Engine::ILogContext* context);
+// Overwrites the object from node[key], where node is the document's member of that key. No node
+// (the key is not stored) logs "<owner> : key not founded : <key>" and succeeds. A node that
+// does not fit (not an object, no text member of the key's name, a text that is not the object's
+// JSON) logs "<owner>: the stored entry '<key>' does not fit its object, which keeps its values:
+// <reason>" and fails with "the entry '<key>' does not fit its object: <reason>": the caller
+// keeps the stored document aside before the object's values replace the entry.
+Engine::OperationResult OverwriteFromStored(const std::optional<JsonValue>& node, const std::string& key,
+                                            ISaveObject& object, std::string_view owner,
+                                            const Engine::ILogContext* context);
 
 }  // namespace Tintora::Core

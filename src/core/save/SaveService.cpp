@@ -77,6 +77,7 @@ void SaveService::OnStorageSynchronized(BaseStorage& storage, bool success) {
     BaseStorage* chosen = GetCurrencyStorage();
     if (!chosen && !_storages.empty()) chosen = _storages.front().Get();
     _currentStorage = Engine::Ref<BaseStorage>(chosen);
+    _registry.KeepStoredMembers(chosen ? chosen->Load() : std::nullopt);
     ServiceLoadingComplete();
     LoadDeferredRegistrations();
 }
@@ -167,7 +168,13 @@ void SaveService::Register(const std::string& uniqueKey, std::shared_ptr<ISaveOb
 }
 
 void SaveService::Load(const std::string& uniqueKey, ISaveObject& objectToOverwrite) {
-    OverwriteFromStored(LoadSave(uniqueKey), uniqueKey, objectToOverwrite, "SaveService", this);
+    const Engine::OperationResult read =
+        OverwriteFromStored(LoadSave(uniqueKey), uniqueKey, objectToOverwrite, "SaveService", this);
+    BaseStorage* storage = _currentStorage.Get();
+    if (read || !storage) return;
+    // The next write replaces the entry with the object's values: the stored document is kept first.
+    const Engine::OperationResult kept = storage->KeepDocumentAside(read.error);
+    if (!kept) Engine::Log::Error("SaveService: the stored document is not kept aside: " + kept.error, this);
 }
 
 std::optional<JsonValue> SaveService::LoadSave(const std::string& saveId) {
@@ -285,6 +292,7 @@ void SaveService::InvokedSave() {
 Engine::Task<void> SaveService::DeleteSaveData() {
     _onDebug.Raise("SaveService: Delete");
     _saveDataDeleted = true;
+    _registry.ForgetStoredMembers();
     Engine::Log::Info("SaveService: save data deleted; nothing more is saved until the game restarts", this);
     std::vector<Engine::Task<void>> deletions;
     for (const auto& ref : _storages) {

@@ -12,7 +12,10 @@
 // as soon as they are; nothing is ever written while the service is not loaded; after
 // DeleteSaveData nothing more is written in this run, so the deleted state can't come back;
 // when the app is paused or quits, the document is written at once (a pending delayed write
-// too), so neither the last changes nor the counters of this run are lost.
+// too), so neither the last changes nor the counters of this run are lost. Nothing stored is
+// lost unseen either: members of the stored document that nothing registered claims are written
+// back unchanged, and before an entry that does not fit its object is replaced by the object's
+// values the storage keeps the stored document aside (BaseStorage::KeepDocumentAside).
 
 #include <memory>
 #include <optional>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/BoundedJson.h"
 #include "engine/Files.h"
 #include "tools/atlas/AtlasText.h"
 
@@ -71,8 +72,11 @@ std::string SpriteName(const ManifestSprite& sprite) { return std::filesystem::p
 ManifestRead ReadManifest(const std::filesystem::path& path) {
     const auto text = Engine::Files::ReadText(path);
     if (!text) return Failure(path, text.error);
-    const nlohmann::json json = nlohmann::json::parse(text.value, nullptr, false);
-    if (json.is_discarded()) return Failure(path, "it is not valid JSON");
+    nlohmann::json json;
+    std::string parseError;
+    if (!Engine::BoundedJson::ParseText(text.value, json, parseError)) {
+        return Failure(path, "it is not valid JSON (" + parseError + ")");
+    }
     if (std::string problem = CheckMembers(json); !problem.empty()) return Failure(path, problem);
 
     ManifestRead read;

@@ -4,6 +4,7 @@
 #include "SaveTestSupport.h"
 #include "core/save/SaveManagerLegacy.h"
 #include "core/services/ServiceLocator.h"
+#include "support/NestedJson.h"
 
 using Engine::LogLevel;
 using Tintora::Core::ISaveService;
@@ -91,14 +92,21 @@ TEST_F(LegacySave, ABurstOfRequestsCostsOneDelayedWrite) {
     EXPECT_EQ(fileOps.saveFileWrites, 1);
 }
 
-TEST_F(LegacySave, AnUnreadableFileIsMovedAsideBeforeTheFirstWrite) {
-    WriteSaveFile("{\"Player\":");
+class UnreadableLegacyFile : public LegacySave, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(UnreadableLegacyFile, IsMovedAsideBeforeTheFirstWrite) {
+    WriteSaveFile(GetParam());
     SaveManagerLegacy& manager = Place();
     manager.Save(true);
-    EXPECT_EQ(ReadFile(dir / "save.json.corrupt"), "{\"Player\":");
+    const std::vector<std::string> copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(dir / copies[0]), GetParam());
     EXPECT_EQ(SaveFileText(), "{}");
     EXPECT_THAT(log.Messages(LogLevel::Error), Contains(HasSubstr("SaveManager: ")));
 }
+
+INSTANTIATE_TEST_SUITE_P(LegacySave, UnreadableLegacyFile,
+                         ::testing::Values("{\"Player\":", TestSupport::NestedJsonObjects(100'000)));
 
 TEST_F(LegacySave, AFailedWriteKeepsTheOldFile) {
     WriteSaveFile(AnnLee);
@@ -109,7 +117,42 @@ TEST_F(LegacySave, AFailedWriteKeepsTheOldFile) {
     EXPECT_THAT(log.Messages(LogLevel::Error), Contains(HasSubstr("SaveManager: failed to save: ")));
     fileOps.failWrites = false;
     manager.Save(true);
-    EXPECT_EQ(SaveFileText(), "{}");
+    EXPECT_EQ(SaveFileText(), AnnLee);  // nothing registered: the stored entry is written back as it was
+}
+
+TEST_F(LegacySave, EntriesNoObjectClaimsSurviveEverySave) {
+    const std::string future = R"("Future":{"levels":[1,2.5],"none":null})";
+    WriteSaveFile(std::string(AnnLee).substr(0, std::string(AnnLee).size() - 1) + "," + future + "}");
+    SaveManagerLegacy& manager = Place();
+    manager.Save(true);  // before anything registers
+    EXPECT_EQ(SaveFileText(), std::string(AnnLee).substr(0, std::string(AnnLee).size() - 1) + "," + future + "}");
+    PlayerSave player;
+    ASSERT_TRUE(manager.RegisterAndLoad("Player", player));
+    EXPECT_EQ(player.Name, "Ann Lee");
+    for (int count : {4, 5}) {
+        player.Count = count;
+        manager.Save(true);
+        EXPECT_EQ(SaveFileText(), R"({"Player":{"Player":"%7b%22Name%22%3a%22Ann+Lee%22%2c%22Count%22%3a)" +
+                                      std::to_string(count) + R"(%7d"},)" + future + "}");
+    }
+}
+
+TEST_F(LegacySave, AnEntryThatDoesNotFitIsKeptInACopyOfTheFile) {
+    const std::string stored = R"({"Player":{"Player":"%7b%22Count%22%3a%22x%22%7d"}})";
+    WriteSaveFile(stored);
+    SaveManagerLegacy& manager = Place();
+    PlayerSave player;
+    ASSERT_TRUE(manager.RegisterAndLoad("Player", player));
+    EXPECT_EQ(player.Count, 0);
+    EXPECT_THAT(log.Messages(LogLevel::Error),
+                Contains("SaveManager: the stored entry 'Player' does not fit its object, which keeps its values: "
+                         "Record: field 'Count' expects a number"));
+    const std::vector<std::string> copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(dir / copies[0]), stored);
+    manager.Save(true);
+    EXPECT_EQ(SaveFileText(), R"({"Player":{"Player":"%7b%22Name%22%3a%22nobody%22%2c%22Count%22%3a0%7d"}})");
+    EXPECT_EQ(ReadFile(dir / copies[0]), stored);
 }
 
 TEST_F(LegacySave, AfterDeletionNothingIsWrittenAgain) {

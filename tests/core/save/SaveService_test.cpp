@@ -3,13 +3,18 @@
 
 #include "SaveTestSupport.h"
 #include "core/save/LocalSavedStorage.h"
+#include "core/save/SaveFile.h"
 #include "core/save/SaveService.h"
 #include "core/services/ServiceLocator.h"
+#include "support/NestedJson.h"
 
 using Engine::LogLevel;
 using Tintora::Core::JsonValue;
+using Tintora::Core::SaveFile;
 using Tintora::Core::SaveService;
+using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::EndsWith;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -89,8 +94,8 @@ TEST_F(SaveServiceRun, LoadingOverwritesOnlyTheStoredFields) {
         {"a field absent keeps its value", R"({"Player":{"Player":"%7b%22Name%22%3a%22Ann%22%7d"}})", {"Ann", 9}, {}, 0},
         {"unknown members are ignored", R"({"Player":{"Player":"%7b%22Count%22%3a4%2c%22x%22%3a1%7d"}})", {"nobody", 4}, {}, 0},
         {"the key is not stored", R"({"Other":{"Other":"%7b%7d"}})", {"nobody", 9}, {missing}, 0},
-        {"the inner member is missing", R"({"Player":{}})", {"nobody", 9}, {missing}, 0},
-        {"the inner member is not text", R"({"Player":{"Player":5}})", {"nobody", 9}, {missing}, 0},
+        {"the inner member is missing", R"({"Player":{}})", {"nobody", 9}, {}, 1},
+        {"the inner member is not text", R"({"Player":{"Player":5}})", {"nobody", 9}, {}, 1},
         {"the text is not JSON", R"({"Player":{"Player":"%7bnot+json"}})", {"nobody", 9}, {}, 1},
         {"a field of the wrong type", R"({"Player":{"Player":"%7b%22Name%22%3a%22Al%22%2c%22Count%22%3a%22x%22%7d"}})",
          {"nobody", 9}, {}, 1},
@@ -106,7 +111,11 @@ TEST_F(SaveServiceRun, LoadingOverwritesOnlyTheStoredFields) {
         EXPECT_EQ(player.Name, test.expected.Name);
         EXPECT_EQ(player.Count, test.expected.Count);
         for (const std::string& info : test.infos) EXPECT_THAT(log.Messages(LogLevel::Info), Contains(info));
-        EXPECT_EQ(log.Count(LogLevel::Error), test.errors);
+        // Besides the service's line, the first entry that does not fit has Files report the copy it keeps.
+        const auto errors = log.Messages(LogLevel::Error);
+        EXPECT_EQ(static_cast<size_t>(std::count_if(errors.begin(), errors.end(),
+                                                    [](const std::string& line) { return line.starts_with("SaveService: "); })),
+                  test.errors);
     }
     // Registration loads the same way.
     WriteSaveFile(AnnLeeDocument);
@@ -396,20 +405,125 @@ TEST_P(UnreadableSaveFile, IsMovedAsideAndTheGameStartsFromDefaults) {
     SaveService& service = StartLoader<SaveService>();
     ASSERT_TRUE(service.IsLoaded());
     EXPECT_FALSE(Engine::Files::Exists(SavePath()));
-    EXPECT_EQ(ReadFile(dir / "save.json.corrupt"), broken);
+    const std::vector<std::string> copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(dir / copies[0]), broken);
     EXPECT_THAT(log.Messages(LogLevel::Error), Contains(HasSubstr("LocalSavedStorage: ")));
-    EXPECT_THAT(log.Messages(LogLevel::Error), Contains(HasSubstr("kept aside as save.json.corrupt")));
+    EXPECT_THAT(log.Messages(LogLevel::Error), Contains(HasSubstr("; kept aside as " + copies[0])));
 
     PlayerSave player;
     service.RegisterAndLoad("Player", player);
     EXPECT_EQ(player.Name, "nobody");
     service.Save(true);
     EXPECT_EQ(SaveFileText(), R"({"Player":{"Player":"%7b%22Name%22%3a%22nobody%22%2c%22Count%22%3a0%7d"}})");
-    EXPECT_EQ(ReadFile(dir / "save.json.corrupt"), broken);
+    EXPECT_EQ(CorruptCopies(), copies);
+    EXPECT_EQ(ReadFile(dir / copies[0]), broken);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveServiceRun, UnreadableSaveFile,
-                         ::testing::Values("not json", AnnLeeDocument.substr(0, 20), "", "[1,2]"));
+                         ::testing::Values("not json", AnnLeeDocument.substr(0, 20), "", "[1,2]",
+                                           TestSupport::NestedJsonArrays(100'000),
+                                           TestSupport::NestedJsonObjects(100'000)));
+
+TEST_F(SaveServiceRun, EachUnreadableFileGetsACopyOfItsOwn) {
+    for (const std::string broken : {"not json", "[1,2]"}) {
+        WriteSaveFile(broken);
+        SaveFile::ReadDocument(SavePath(), "SaveService");
+    }
+    const std::vector<std::string> copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(ReadFile(dir / copies[0]), "not json");
+    EXPECT_EQ(ReadFile(dir / copies[1]), "[1,2]");
+}
+
+// ---- What the running game does not know, or can't use ----
+
+TEST_F(SaveServiceRun, EntriesNoObjectClaimsSurviveEverySaveAndReachALateRegistration) {
+    // A newer version's data, and an object that registers later in the run.
+    const std::string future = R"("Future":{"levels":[1,2.5,"café",{"on":true}],"none":null,"big":18446744073709551615})";
+    const std::string late = R"("Late":{"Late":"%7b%22Name%22%3a%22Bo%22%2c%22Count%22%3a1%7d"})";
+    WriteSaveFile(AnnLeeDocument.substr(0, AnnLeeDocument.size() - 1) + "," + future + "," + late + "}");
+    SaveService& service = StartLoader<SaveService>();
+    PlayerSave player;
+    ASSERT_TRUE(service.RegisterAndLoad("Player", player));
+    const std::string futureAsWritten =
+        R"("Future":{"levels":[1,2.5,"caf)" "\xC3\xA9" R"(",{"on":true}],"none":null,"big":18446744073709551615})";
+
+    for (int count : {4, 5}) {
+        player.Count = count;
+        service.Save(true);
+        EXPECT_EQ(SaveFileText(), R"({"Player":{"Player":"%7b%22Name%22%3a%22Ann+Lee%22%2c%22Count%22%3a)" +
+                                      std::to_string(count) + R"(%7d"},)" + futureAsWritten + "," + late + "}");
+    }
+
+    PlayerSave latecomer;
+    ASSERT_TRUE(service.RegisterAndLoad("Late", latecomer));
+    EXPECT_EQ(latecomer.Name, "Bo");
+    EXPECT_EQ(latecomer.Count, 1);
+    latecomer.Count = 2;
+    service.Save(true);
+    EXPECT_EQ(SaveFileText(), R"({"Player":{"Player":"%7b%22Name%22%3a%22Ann+Lee%22%2c%22Count%22%3a5%7d"},)"
+                              R"("Late":{"Late":"%7b%22Name%22%3a%22Bo%22%2c%22Count%22%3a2%7d"},)" +
+                                  futureAsWritten + "}");
+    EXPECT_THAT(CorruptCopies(), IsEmpty());
+}
+
+struct MisfitCase {
+    const char* name;
+    std::string entry;  // the stored member "Player"
+    std::string reason;
+};
+
+class MisfitEntry : public SaveWorld, public ::testing::WithParamInterface<MisfitCase> {};
+
+TEST_P(MisfitEntry, IsKeptInACopyOfTheFileBeforeTheDefaultsReplaceIt) {
+    const MisfitCase& test = GetParam();
+    const std::string other = R"("Other":{"Other":"%7b%22Name%22%3a%22Bo%22%7d"})";
+    const std::string stored = R"({"Player":)" + test.entry + "," + other + "}";
+    WriteSaveFile(stored);
+    SaveService& service = StartLoader<SaveService>();
+    PlayerSave player;
+    log.Clear();
+    ASSERT_TRUE(service.RegisterAndLoad("Player", player));
+    EXPECT_EQ(player.Name, "nobody");
+    EXPECT_THAT(log.Messages(LogLevel::Error),
+                Contains(HasSubstr("SaveService: the stored entry 'Player' does not fit its object, which keeps its "
+                                   "values: " + test.reason)));
+    const std::vector<std::string> copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(dir / copies[0]), stored);
+    EXPECT_THAT(log.Messages(LogLevel::Error),
+                Contains(AllOf(HasSubstr("Files: " + SavePath().string() +
+                                         " is corrupt (the entry 'Player' does not fit its object: " + test.reason),
+                               EndsWith("); a copy is kept as " + copies[0]))));
+
+    service.Save(true);
+    EXPECT_EQ(SaveFileText(),
+              R"({"Player":{"Player":"%7b%22Name%22%3a%22nobody%22%2c%22Count%22%3a0%7d"},)" + other + "}");
+    EXPECT_EQ(CorruptCopies(), copies);
+    EXPECT_EQ(ReadFile(dir / copies[0]), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveServiceRun, MisfitEntry,
+    ::testing::Values(
+        MisfitCase{"garbage", R"({"Player":"%7bnot+json"})",
+                   "Record: can't parse PlayerSave: [json.exception.parse_error.101] parse error"},
+        MisfitCase{"a string where a number belongs",
+                   R"({"Player":"%7b%22Name%22%3a%22Al%22%2c%22Count%22%3a%22x%22%7d"})",
+                   "Record: field 'Count' expects a number"},
+        MisfitCase{"an inner value that is not a string", R"({"Player":5})", "its member 'Player' is not a string"},
+        MisfitCase{"no inner value", R"({"Count":5})", "it has no member 'Player'"},
+        MisfitCase{"an entry that is not an object", R"("%7b%7d")", "it is not a JSON object"},
+        MisfitCase{"a text nested too deeply",
+                   R"({"Player":")" + Tintora::Core::SaveTextEscaping::Escape(TestSupport::NestedJsonArrays(100'000)) +
+                       R"("})",
+                   "Record: can't parse PlayerSave: it is nested deeper than 256 levels"}),
+    [](const ::testing::TestParamInfo<MisfitCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST_F(SaveServiceRun, AFailedWriteKeepsTheOldFileAndTheNextRequestWritesAgain) {
     SaveService& service = StartLoader<SaveService>();

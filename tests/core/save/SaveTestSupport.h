@@ -124,6 +124,16 @@ protected:
         return read ? read.value : std::string("<no file>");
     }
     std::string SaveFileText() const { return ReadFile(SavePath()); }
+    // The names of the corrupt copies of save.json kept beside it, oldest first.
+    std::vector<std::string> CorruptCopies() const {
+        std::vector<std::string> names;
+        const auto files = Engine::Files::ListFiles(dir.Path());
+        for (const auto& file : files.value) {
+            const std::string name = file.filename().string();
+            if (name.starts_with("save.json.corrupt.")) names.push_back(name);
+        }
+        return names;
+    }
 
     TestStorage& Storage(const std::string& name) {
         TestStorage* found = nullptr;
