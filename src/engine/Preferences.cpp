@@ -23,15 +23,17 @@ struct PreferencesState {
     bool loaded = false;
     bool dirty = false;
     std::map<std::string, PreferenceValue, std::less<>> values;
+    // Stored values of a type the store does not hold (a list, a bool, an integer beyond int,
+    // perhaps from a newer version): kept as they were and written back, never read.
+    std::map<std::string, nlohmann::json, std::less<>> foreign;
 };
 
 PreferencesState& PreferencesData() { return RunContext::Current().State<PreferencesState>(); }
 
 std::filesystem::path PreferencesFile() { return PersistentFolder::At(Preferences::FileName); }
 
-// A stored value of a type the store does not hold (a list, an integer beyond int) is dropped
-// with a warning rather than failing the whole file.
-std::optional<PreferenceValue> ValueFromJson(const std::string& key, const nlohmann::json& json) {
+// The value as the store holds it, or nothing for a type it does not hold.
+std::optional<PreferenceValue> ValueFromJson(const nlohmann::json& json) {
     if (json.is_number_integer()) {
         const int64_t number = json.get<int64_t>();
         if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
@@ -43,12 +45,11 @@ std::optional<PreferenceValue> ValueFromJson(const std::string& key, const nlohm
     } else if (json.is_string()) {
         return json.get<std::string>();
     }
-    Log::Warning("Preferences: dropped key '" + key + "' with an unsupported value " + json.dump());
     return std::nullopt;
 }
 
 // Reads the stored values; returns why the file is unusable, or nothing when it is fine.
-std::string ReadStoredValues(const std::filesystem::path& path, std::map<std::string, PreferenceValue, std::less<>>& values) {
+std::string ReadStoredValues(const std::filesystem::path& path, PreferencesState& read) {
     auto text = Files::ReadText(path);
     if (!text.ok) return text.error;
     nlohmann::json json;
@@ -56,7 +57,14 @@ std::string ReadStoredValues(const std::filesystem::path& path, std::map<std::st
     if (!Records::Detail::ParseJsonText(text.value, json, parseError)) return parseError;
     if (!json.is_object()) return "not a JSON object";
     for (const auto& [key, value] : json.items()) {
-        if (auto stored = ValueFromJson(key, value)) values.emplace(key, std::move(*stored));
+        if (auto stored = ValueFromJson(value)) {
+            read.values.emplace(key, std::move(*stored));
+        } else {
+            // A value of any other type is not lost with the whole file, nor at the next save.
+            Log::Warning("Preferences: key '" + key + "' holds a value the store can't read (" + value.type_name() +
+                         "); it is kept as it is");
+            read.foreign.emplace(key, value);
+        }
     }
     return {};
 }
@@ -66,29 +74,34 @@ void LoadLocked(PreferencesState& state) {
     state.loaded = true;
     state.dirty = false;
     state.values.clear();
+    state.foreign.clear();
     const std::filesystem::path path = PreferencesFile();
     if (!Files::Exists(path)) return;
-    std::map<std::string, PreferenceValue, std::less<>> values;
-    std::string failure = ReadStoredValues(path, values);
+    PreferencesState read;
+    std::string failure = ReadStoredValues(path, read);
     if (!failure.empty()) {
         Files::MoveAsideCorrupt(path, failure);  // logs; the store starts empty
         return;
     }
-    state.values = std::move(values);
+    state.values = std::move(read.values);
+    state.foreign = std::move(read.foreign);
 }
 
-std::string TextOf(const std::map<std::string, PreferenceValue, std::less<>>& values) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : values) {
-        auto& slot = Records::Detail::AppendMember(json, key);
+// Every key in key order, the values the store holds and the ones it keeps as they were.
+std::string TextOf(const PreferencesState& state) {
+    std::map<std::string_view, nlohmann::ordered_json> members;
+    for (const auto& [key, value] : state.values) {
         if (const int* number = std::get_if<int>(&value)) {
-            slot = *number;
+            members[key] = *number;
         } else if (const float* real = std::get_if<float>(&value)) {
-            slot = Records::Detail::FloatForJson(*real);
+            members[key] = Records::Detail::FloatForJson(*real);
         } else {
-            slot = std::get<std::string>(value);
+            members[key] = std::get<std::string>(value);
         }
     }
+    for (const auto& [key, value] : state.foreign) members[key] = nlohmann::ordered_json(value);
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (auto& [key, value] : members) Records::Detail::AppendMember(json, std::string(key)) = std::move(value);
     return Records::Detail::DumpJson(json, 2);
 }
 
@@ -105,6 +118,7 @@ template <typename T>
 void Store(std::string_view key, T value) {
     WithLoadedStore([&](PreferencesState& state) {
         state.values.insert_or_assign(std::string(key), std::move(value));
+        if (auto kept = state.foreign.find(key); kept != state.foreign.end()) state.foreign.erase(kept);
         state.dirty = true;
     });
 }
@@ -135,17 +149,20 @@ bool Preferences::HasKey(std::string_view key) {
 
 void Preferences::DeleteKey(std::string_view key) {
     WithLoadedStore([&](PreferencesState& state) {
-        auto it = state.values.find(key);
-        if (it == state.values.end()) return;
-        state.values.erase(it);
+        const auto held = state.values.find(key);
+        const auto kept = state.foreign.find(key);
+        if (held == state.values.end() && kept == state.foreign.end()) return;
+        if (held != state.values.end()) state.values.erase(held);
+        if (kept != state.foreign.end()) state.foreign.erase(kept);
         state.dirty = true;
     });
 }
 
 void Preferences::DeleteAll() {
     WithLoadedStore([](PreferencesState& state) {
-        if (state.values.empty()) return;
+        if (state.values.empty() && state.foreign.empty()) return;
         state.values.clear();
+        state.foreign.clear();
         state.dirty = true;
     });
 }
@@ -153,7 +170,7 @@ void Preferences::DeleteAll() {
 FileResult Preferences::Save() {
     return WithLoadedStore([](PreferencesState& state) {
         if (!state.dirty) return FileResult::Success();
-        FileResult written = Files::WriteTextAtomic(PreferencesFile(), TextOf(state.values));
+        FileResult written = Files::WriteTextAtomic(PreferencesFile(), TextOf(state));
         if (written.ok) state.dirty = false;
         return written;
     });

@@ -150,15 +150,24 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(Files::ReadText(file).value, "{\n  \"coins\": 1\n}");
 }
 
-TEST_F(PreferencesTest, UnsupportedValuesAreDroppedWithAWarning) {
-    ASSERT_TRUE(Files::WriteTextAtomic(file, R"({"ok": 1, "list": [1], "huge": 99999999999, "flag": true})").ok);
+// Values of a type the store does not hold (perhaps written by a newer version) can't be read,
+// but are not lost: the next save writes them back as they were; a Set or Delete replaces them.
+TEST_F(PreferencesTest, UnsupportedValuesAreKeptAsTheyWereWithAWarning) {
+    ASSERT_TRUE(Files::WriteTextAtomic(file, R"({"ok": 1, "list": [1], "huge": 99999999999, "flag": true, "gone": [2]})").ok);
     StartNextRun();
     LogCapture log;
     EXPECT_EQ(Preferences::GetInt("ok"), 1);
     EXPECT_FALSE(Preferences::HasKey("list"));
     EXPECT_FALSE(Preferences::HasKey("huge"));
     EXPECT_FALSE(Preferences::HasKey("flag"));
-    EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
-    EXPECT_TRUE(log.Contains("Preferences: dropped key 'list' with an unsupported value [1]"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4u);
+    EXPECT_TRUE(log.Contains("Preferences: key 'list' holds a value the store can't read (array); it is kept as it is"));
     EXPECT_TRUE(Files::Exists(file));
+
+    Preferences::SetInt("ok", 2);
+    Preferences::SetString("flag", "now a text");
+    Preferences::DeleteKey("gone");
+    ASSERT_TRUE(Preferences::Save().ok);
+    EXPECT_EQ(Files::ReadText(file).value,
+              "{\n  \"flag\": \"now a text\",\n  \"huge\": 99999999999,\n  \"list\": [\n    1\n  ],\n  \"ok\": 2\n}");
 }
