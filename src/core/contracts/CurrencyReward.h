@@ -10,6 +10,9 @@
 namespace Tintora::Economy {
 
 struct CurrencyReward {
+    CurrencyReward() = default;
+    CurrencyReward(std::string id, int amount) : currencyId(std::move(id)), count(amount) {}
+
     std::string currencyId;
     int count = 0;
 

@@ -35,7 +35,7 @@ FlyToCounter::FlyToCounter(std::shared_ptr<Economy::ICurrencyCounterWaitingData>
 }
 
 float FlyToCounter::GetFlyTime() const {
-    return (_delay + ICON_FLY_TIME) + static_cast<float>(_count) * NEXT_ICON_FLY_DELAY;
+    return static_cast<float>((_delay + ICON_FLY_TIME) + _count * NEXT_ICON_FLY_DELAY);
 }
 
 Engine::Vector2 FlyToCounter::LayerPointOf(const Engine::Ref<IIconsFlyService>& service,

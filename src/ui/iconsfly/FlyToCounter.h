@@ -27,8 +27,8 @@ class IIconsFlyService;
 class FlyToCounter final : public FlightControllerBase {
 public:
     static constexpr int MAX_COUNT = 10;
-    static constexpr float ICON_FLY_TIME = 0.8f;
-    static constexpr float NEXT_ICON_FLY_DELAY = 0.1f;
+    static constexpr double ICON_FLY_TIME = 0.8;
+    static constexpr double NEXT_ICON_FLY_DELAY = 0.1;
     static constexpr double SizeSeconds = 0.5;
 
     FlyToCounter(std::shared_ptr<Economy::ICurrencyCounterWaitingData> firstIconTargetCallback, float delay,

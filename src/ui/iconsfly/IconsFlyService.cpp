@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/utils/EngineObjectExtensions.h"
+#include "engine/Cancellation.h"
 #include "engine/Log.h"
 #include "engine/TaskWaits.h"
 #include "engine/ui/RectMath.h"
@@ -47,7 +48,6 @@ void IconsFlyService::FlyIcon(std::shared_ptr<FlightControllerBase> controller) 
 
 Engine::Task<void> IconsFlyService::FlyingTrafficControl() {
     const Engine::Ref<IconsFlyService> self = this;
-    std::function<bool()> mayStart = [self] { return !self || self->NextFlightMayStart(); };
     do {
         _iconsStartedFlyingEvent.Raise();
         if (!self) co_return;
@@ -56,18 +56,13 @@ Engine::Task<void> IconsFlyService::FlyingTrafficControl() {
             _flyTaskDataQueue.pop_front();
             StartFlight(flight);
             if (!self) co_return;
-            if (!_flyTaskDataQueue.empty()) {
-                // Two flights never start in one frame: the condition is first asked next frame.
+            // Until the next flight may start (its condition is first asked next frame, so two
+            // flights never start in one frame; a flight queued while the others finish waits
+            // for its condition too), or until nothing is queued and every flight is complete.
+            while (!_flyTaskDataQueue.empty() || !AllCurrentFlyingComplete()) {
                 co_await Engine::Tasks::NextFrame();
                 if (!self) co_return;
-                co_await Engine::Tasks::WaitUntil(mayStart);
-                if (!self) co_return;
-                continue;
-            }
-            // Draining: a flight queued meanwhile starts at the next check, unconditionally.
-            while (_flyTaskDataQueue.empty() && !AllCurrentFlyingComplete()) {
-                co_await Engine::Tasks::NextFrame();
-                if (!self) co_return;
+                if (!_flyTaskDataQueue.empty() && NextFlightMayStart()) break;
             }
         }
         EndRun();
@@ -110,16 +105,20 @@ void IconsFlyService::StartFlight(const std::shared_ptr<FlightControllerBase>& f
 
 Engine::Task<void> IconsFlyService::PlayGuarded(std::shared_ptr<FlightControllerBase> flight,
                                                 IconContainerFactory factory) {
+    bool failed = false;
     try {
         Engine::Task<void> play = flight->Play(std::move(factory));
         co_await play;
+    } catch (const Engine::OperationCanceledException&) {
+        // The loop is shutting down: nobody is left to hear how the flight ends.
+        co_return;
     } catch (...) {
         Engine::Log::Exception(std::current_exception());
+        failed = true;
     }
-    if (!flight->IsComplete()) {
-        Engine::Log::Warning("IconsFlyService: a flight ended without completing; it is ended now");
-        flight->EndAtOnce();
-    }
+    if (flight->IsComplete()) co_return;
+    if (!failed) Engine::Log::Warning("IconsFlyService: a flight ended without marking itself complete; it is ended now");
+    flight->EndAtOnce();
 }
 
 Engine::Routine IconsFlyService::ClearCustomContainer(Engine::Task<void> flight, Engine::Ref<Engine::SceneObject> layer) {

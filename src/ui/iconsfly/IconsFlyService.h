@@ -2,10 +2,10 @@
 // IconsFlyService: the reward-icon flight service (see IIconsFlyService.h), a component on the
 // icon layer's object. It keeps a first-in-first-out queue of flights and one traffic control:
 // an asynchronous loop that starts the queued flights one after another (never two in one
-// frame), lets each next flight wait for its trigger condition from the next frame on, and,
-// once the queue is empty and every started flight is complete, empties the icon layer and
-// raises IconsFinishedFlyingEvent. A flight queued while that event is raised starts a new run
-// at once.
+// frame), lets each next flight wait for its trigger condition from the next frame on (also a
+// flight queued while the started ones finish), and, once the queue is empty and every started
+// flight is complete, empties the icon layer and raises IconsFinishedFlyingEvent. A flight
+// queued while that event is raised starts a new run at once.
 //
 // The icon layer's pivot is the origin of the flights' positions: new containers and temporary
 // layers are created there.
