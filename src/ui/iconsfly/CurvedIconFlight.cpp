@@ -15,7 +15,7 @@ struct SquashStep {
     double seconds;
 };
 
-// The landing of a flight to the top: each step's wait begins with its tween.
+// The landing of a flight to the top.
 constexpr SquashStep LandingSquash[] = {
     {{1.05f, 0.95f, 1.0f}, 0.15},
     {{1.1f, 0.9f, 1.0f}, 0.1},
@@ -64,8 +64,11 @@ Engine::Task<void> CurvedIconFlight::Play(IconContainerFactory getContainer) {
     if (!_isFlyingTop) ScaleRect(rect, ArrivalStretch, HalfPathSeconds);
     co_await Engine::Tasks::DelayRealSeconds(HalfPathSeconds);
     if (_isFlyingTop) {
-        Engine::Task<void> landing = LandWithSquash(rect);
-        co_await landing;
+        // Each wait begins with its tween.
+        for (const SquashStep& step : LandingSquash) {
+            ScaleRect(rect, step.scale, step.seconds);
+            co_await Engine::Tasks::DelayRealSeconds(step.seconds);
+        }
     }
 
     InvokeFinish();
@@ -73,13 +76,6 @@ Engine::Task<void> CurvedIconFlight::Play(IconContainerFactory getContainer) {
     // The emptied container stays in its layer until the run empties it.
     if (IconContainer* component = holder.Get()) Engine::Destroy(*component);
     SetIsComplete(true);
-}
-
-Engine::Task<void> CurvedIconFlight::LandWithSquash(Engine::Ref<Engine::SceneObject> rect) {
-    for (const SquashStep& step : LandingSquash) {
-        ScaleRect(rect, step.scale, step.seconds);
-        co_await Engine::Tasks::DelayRealSeconds(step.seconds);
-    }
 }
 
 }  // namespace Tintora::UI

@@ -35,8 +35,6 @@ protected:
     virtual const char* FlightName() const = 0;
 
 private:
-    Engine::Task<void> LandWithSquash(Engine::Ref<Engine::SceneObject> rect);
-
     Engine::Ref<Engine::SceneObject> _targetRect;
     bool _isFlyingTop = false;
 };

@@ -155,6 +155,11 @@ void IconsFlyService::ClearAllFly() {
     Core::Utils::DestroyChildren(IconLayer());
 }
 
+IconsFlyService& BuildIconsFlyLayer(Engine::SceneObject& object) {
+    Build::DisplayCanvas(object, IconsFlySortingOrder);
+    return object.AddComponent<IconsFlyService>();
+}
+
 void IconsFlyService::OnDestroy() {
     _running = false;
     _flyTaskDataQueue.clear();

@@ -30,6 +30,9 @@
 namespace Tintora::UI {
 
 
+// Above the popups: icons fly over everything.
+inline constexpr int IconsFlySortingOrder = 200;
+
 class IconsFlyService : public Core::Service, public IIconsFlyService {
     TINTORA_LOCATOR_CLASS(Tintora::UI::IconsFlyService)
     TINTORA_SERVICE_BIND(IIconsFlyService)
@@ -86,5 +89,9 @@ private:
     // Set from the moment a run begins (before its started event) to its end.
     bool _running = false;
 };
+
+// Makes object the game's icon layer, a canvas over the screens and popups that takes no
+// presses, and returns its service (bind and load it as any).
+IconsFlyService& BuildIconsFlyLayer(Engine::SceneObject& object);
 
 }  // namespace Tintora::UI

@@ -75,8 +75,7 @@ protected:
         }
         layerObject = &frames.Create("IconsFly");
         layerObject->SetActive(false);
-        Build::RootCanvas(*layerObject, 200);
-        service = &layerObject->AddComponent<IconsFlyService>();
+        service = &BuildIconsFlyLayer(*layerObject);
         layerObject->SetActive(true);
         screenCanvas = &frames.Create("Screen");
         Build::RootCanvas(*screenCanvas, 0);
