@@ -46,6 +46,11 @@ int FlyElementsRunner::CircleAngleStep(int count) {
     return count > 0 && count <= FullTurnDegrees ? FullTurnDegrees / count : 0;
 }
 
+Engine::Vector2 FlyElementsRunner::MarkerPosition(const Engine::Ref<Engine::SceneObject>& marker) const {
+    const Engine::SceneObject* object = marker.Get();
+    return object ? GetLocalPosition(*object) : Engine::Vector2{};
+}
+
 double FlyElementsRunner::DepartureTime(const FlyElementsPlan& plan, int index, int count) const {
     return static_cast<double>(plan.elementInsertTimeMultipler) * index / count;
 }
@@ -183,10 +188,8 @@ Engine::Tween& FlyElementsRunner::WithArrival(Engine::Tween& tween, const Engine
 void FlyElementsRunner::FlyLinear(const FlyElementsPlan& plan, int count, const LinearShape& shape) {
     Engine::Sequence main = CreateMainSequence();
     const int total = std::max(count, 0);
-    const Engine::SceneObject* startTarget = plan.startTarget.Get();
-    const Engine::SceneObject* endTarget = plan.endTarget.Get();
-    const Engine::Vector2 start = startTarget ? GetLocalPosition(*startTarget) : Engine::Vector2{};
-    const Engine::Vector2 end = endTarget ? GetLocalPosition(*endTarget) : Engine::Vector2{};
+    const Engine::Vector2 start = MarkerPosition(plan.startTarget);
+    const Engine::Vector2 end = MarkerPosition(plan.endTarget);
     const Engine::Vector2 control = CurveControlPoint(start, end, shape.curveOffset);
     const Engine::Ref<Engine::Component> owner = _ownerRef;
     for (int i = 0; i < total; ++i) {
@@ -216,10 +219,8 @@ void FlyElementsRunner::FlyLinear(const FlyElementsPlan& plan, int count, const 
 void FlyElementsRunner::FlyFromCircle(const FlyElementsPlan& plan, int count, const CircleBurst& circle) {
     Engine::Sequence main = CreateMainSequence();
     const int total = std::max(count, 0);
-    const Engine::SceneObject* startTarget = plan.startTarget.Get();
-    const Engine::SceneObject* endTarget = plan.endTarget.Get();
-    const Engine::Vector2 start = startTarget ? GetLocalPosition(*startTarget) : Engine::Vector2{};
-    const Engine::Vector2 end = endTarget ? GetLocalPosition(*endTarget) : Engine::Vector2{};
+    const Engine::Vector2 start = MarkerPosition(plan.startTarget);
+    const Engine::Vector2 end = MarkerPosition(plan.endTarget);
     GetTweenElementsList(plan, total);
     Engine::Random& random = Engine::Random::Shared();
 

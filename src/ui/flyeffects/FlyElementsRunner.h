@@ -121,6 +121,8 @@ private:
     Engine::Tween& WithArrival(Engine::Tween& tween, const Engine::Ref<Engine::SceneObject>& element,
                                const Engine::Ref<Engine::SceneObject>& end, int current, int total);
     double DepartureTime(const FlyElementsPlan& plan, int index, int count) const;
+    // A missing marker stands at the canvas's origin.
+    Engine::Vector2 MarkerPosition(const Engine::Ref<Engine::SceneObject>& marker) const;
 
     Engine::Component& _owner;
     // Callbacks of the sequences check it: a runner lives as long as its component.

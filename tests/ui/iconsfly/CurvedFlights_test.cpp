@@ -27,20 +27,12 @@ protected:
                                                 const std::string& icon = Coin) {
         auto flight = std::make_shared<CurrencyFlyIcon>(icon, from, top, CounterPoint, *target, Mark(starts),
                                                         Mark(finishes));
-        const std::weak_ptr<CurrencyFlyIcon> weak = flight;
-        flight->CallbackOnFinish = [this, weak] {
-            finishes.push_back(Now());
-            if (auto live = weak.lock()) completeAtFinish = live->IsComplete();
-            if (atFinish) atFinish();
-        };
+        RecordFinish(flight);
         return flight;
     }
     static Engine::Vector2 LayerPoint(Engine::Vector2 screen) { return {screen.x - 540.0f, screen.y - 960.0f}; }
 
     Engine::SceneObject* target = nullptr;
-    std::vector<double> starts;
-    std::vector<double> finishes;
-    bool completeAtFinish = true;
     int finishedEvents = 0;
 };
 
@@ -110,6 +102,7 @@ TEST_F(CurvedFlightsTest, ATopFlightLasts135SecondsAndAnyOtherOnePoint8InRealTim
         SCOPED_TRACE(testing::Message() << "top " << c.top << " scale " << c.timeScale);
         starts.clear();
         finishes.clear();
+        completeAtFinish = true;  // the finish callback must set it to false
         frames.loop.FrameTime().SetTimeScale(c.timeScale);
         auto flight = CoinFlight(c.top);
         EXPECT_FLOAT_EQ(flight->GetFlyTime(), c.flyTime);

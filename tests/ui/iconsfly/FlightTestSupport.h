@@ -86,6 +86,16 @@ protected:
     FlightCallback Mark(std::vector<double>& times) {
         return [this, &times] { times.push_back(Now()); };
     }
+    // Its finish callback keeps the time in finishes and whether the flight was complete, then
+    // runs atFinish.
+    void RecordFinish(const std::shared_ptr<FlightControllerBase>& flight) {
+        const std::weak_ptr<FlightControllerBase> weak = flight;
+        flight->CallbackOnFinish = [this, weak] {
+            finishes.push_back(Now());
+            if (auto live = weak.lock()) completeAtFinish = live->IsComplete();
+            if (atFinish) atFinish();
+        };
+    }
     // A UI rect on the screen canvas, its pivot at the screen point.
     Engine::SceneObject& RectAt(const std::string& name, Engine::Vector2 screenPoint, Engine::Vector2 size = {100, 100},
                                 Engine::Vector2 pivot = {0.5f, 0.5f}) {
@@ -110,6 +120,9 @@ protected:
         return done();
     }
 
+    std::vector<double> starts;
+    std::vector<double> finishes;
+    bool completeAtFinish = false;
     // Run by the flights' finish callbacks: the last moment their containers surely exist (the
     // run may empty the layer in the same frame as a flight completes).
     std::function<void()> atFinish;

@@ -18,22 +18,14 @@ protected:
     std::shared_ptr<FlyToCounter> Flight(int count, float delay = 0.5f, const std::string& icon = Coin) {
         auto flight = std::make_shared<FlyToCounter>(record, delay, icon, count, *start, *counter, Mark(starts),
                                                      FlightCallback{}, Mark(steps));
-        const std::weak_ptr<FlyToCounter> weak = flight;
-        flight->CallbackOnFinish = [this, weak] {
-            finishes.push_back(Now());
-            if (auto live = weak.lock()) completeAtFinish = live->IsComplete();
-            if (atFinish) atFinish();
-        };
+        RecordFinish(flight);
         return flight;
     }
 
     std::shared_ptr<RecordingWaitingData> record = std::make_shared<RecordingWaitingData>();
     Engine::SceneObject* start = nullptr;
     Engine::SceneObject* counter = nullptr;
-    std::vector<double> starts;
     std::vector<double> steps;
-    std::vector<double> finishes;
-    bool completeAtFinish = false;
     int finishedEvents = 0;
 };
 

@@ -25,12 +25,7 @@ protected:
                                                   const std::string& particle = "") {
         auto flight = std::make_shared<OpenRewardCurrencyFly>(std::move(views), 1.0f, particle,
                                                               service->GetDefaultTargetPosition(), Mark(starts));
-        const std::weak_ptr<OpenRewardCurrencyFly> weak = flight;
-        flight->CallbackOnFinish = [this, weak] {
-            finishes.push_back(Now());
-            if (auto live = weak.lock()) completeAtFinish = live->IsComplete();
-            if (atFinish) atFinish();
-        };
+        RecordFinish(flight);
         return flight;
     }
     // The containers of a view in creation order: its big copy first, then its small ones.
@@ -45,9 +40,6 @@ protected:
         return found;
     }
 
-    std::vector<double> starts;
-    std::vector<double> finishes;
-    bool completeAtFinish = false;
     int finishedEvents = 0;
 };
 
