@@ -215,6 +215,24 @@ TEST_F(IconsFlyServiceTest, ATemporaryLayerLivesUnderTheCustomParentWhileItsFlig
     }
 }
 
+TEST_F(IconsFlyServiceTest, AFlightQueuedByAStartedHandlerJoinsTheRunThatIsStarting) {
+    auto joining = Flight();
+    service->IconsStartedFlyingEvent().Subscribe([&] {
+        if (joining->plays == 0 && service->QueuedCount() > 0) service->FlyIcon(joining);
+    });
+    auto first = Flight();
+    service->FlyIcon(first);
+    EXPECT_EQ(startedEvents, 1) << "no second run begins inside the first";
+    EXPECT_EQ(first->plays, 1);
+    EXPECT_EQ(joining->plays, 0);
+    frames.Step();
+    EXPECT_EQ(joining->plays, 1);
+    first->release = joining->release = true;
+    ASSERT_TRUE(StepUntil([&] { return finishedEvents > 0; }));
+    EXPECT_EQ(startedEvents, 1);
+    EXPECT_EQ(finishedEvents, 1);
+}
+
 TEST_F(IconsFlyServiceTest, ANullFlightIsRefused) {
     service->FlyIcon(nullptr);
     EXPECT_TRUE(log.Contains("IconsFlyService: FlyIcon refused: the flight is null"));

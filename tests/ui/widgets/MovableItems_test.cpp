@@ -155,3 +155,13 @@ TEST_F(MovableItemsTest, TheFrameFadesAfterItsDelayOnceLeftAlone) {
     EXPECT_TRUE(handle->ActiveSelf());
     EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
 }
+
+TEST_F(MovableItemsTest, AFrameWithoutHandlesHasNoReferenceSizeAndKeepsItsScale) {
+    UIRotateScaleScript& script = Sticker(0.0f, 3.0f);
+    script.TriggerObjects.clear();
+    script.SetBorderSize({200.0f, 100.0f});
+    EXPECT_FLOAT_EQ(script.BorderRange(), 0.0f);
+    script.ResetObject();
+    script.ChangeSize(0.0f);
+    EXPECT_EQ(target->GetTransform().scale, Engine::Vector3::One()) << "no division by a zero reference";
+}
