@@ -26,6 +26,7 @@
 #include "ui/ScreenButtons.h"
 #include "ui/ScreensLayer.h"
 #include "ui/UiBuild.h"
+#include "ui/iconsfly/IconsFlyService.h"
 
 namespace Tintora::App {
 namespace {
@@ -64,6 +65,8 @@ void AddPopupsLayer(Engine::SceneObject& object) { UI::BuildPopupsLayer(object);
 
 void AddScreensLayer(Engine::SceneObject& object) { UI::BuildScreensLayer(object); }
 
+void AddIconsFlyLayer(Engine::SceneObject& object) { UI::BuildIconsFlyLayer(object); }
+
 void AddSceneLoading(Engine::SceneObject& object) {
     UI::BuildSceneLoadingOverlay(object.AddComponent<Loading::SceneLoadingHandler>());
 }
@@ -89,8 +92,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // Remote values overwrite the configs of the services loaded after them, so the remote
 // configuration has a chunk of its own. The save service chooses its storage inside its load step
 // (the device file is ready at once), so the services that register save objects may follow it
-// in the same chunk. The popups, screens and scene-switch layers come last: the popups manager's
-// config takes remote values, and screens are shown once the main scene opens.
+// in the same chunk. The popups, screens, flying icons and scene-switch layers come last: the
+// popups manager's config takes remote values, and screens are shown once the main scene opens.
 constexpr LoaderChild LoaderChildren[] = {
     {"AnalyticsManager", &AddAnalyticsStandIn, 0.0f},
     ServicesObject<Core::ScreenUtility>("ScreenUtility"),
@@ -106,6 +109,7 @@ constexpr LoaderChild LoaderChildren[] = {
     {"Localisation", &AddLocalisationStandIn, 0.0f},
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},
+    {"IconsFlyService", &AddIconsFlyLayer, 0.0f},
     {"SceneLoadingHandler", &AddSceneLoading, 0.0f},
     Wait("LoaderWait"),
 };

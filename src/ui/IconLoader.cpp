@@ -5,8 +5,8 @@
 #include "engine/Loop.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Material.h"
-#include "engine/tween/TransformSpace.h"
 #include "engine/ui/Image.h"
+#include "ui/RectPositions.h"
 
 namespace Tintora::UI {
 namespace {
@@ -114,7 +114,7 @@ void IconView::UpdateView(const std::string& count, std::shared_ptr<Engine::Mate
 
 Engine::Vector3 IconView::GetIconPosition() const {
     const IconLoader* loader = _iconParent.Get();
-    return loader ? Engine::WorldPosition(loader->GameObject()) : Engine::Vector3::Zero();
+    return loader ? RectWorldPosition(loader->GameObject()) : Engine::Vector3::Zero();
 }
 
 void IconView::DisableImageColor(std::shared_ptr<Engine::Material> mat) {

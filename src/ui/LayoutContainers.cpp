@@ -4,7 +4,6 @@
 
 #include "core/contracts/IAdsManager.h"
 #include "core/services/ServiceLocator.h"
-#include "core/utils/ComponentExtension.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/SceneObject.h"
@@ -80,24 +79,8 @@ void ScreenSafeAreaContainer::UpdateSafeArea() {
 
 // ---- ScrollRectNested ----
 
-namespace {
-
-template <class Handler>
-std::vector<Engine::Ref<Engine::Component>> ParentHandlers(const Engine::Component& component) {
-    std::vector<Engine::Ref<Engine::Component>> handlers;
-    for (Handler* handler : Core::Utils::GetComponentsInParentRecursive<Handler>(component)) {
-        if (auto* asComponent = dynamic_cast<Engine::Component*>(handler)) handlers.emplace_back(asComponent);
-    }
-    return handlers;
-}
-
-}  // namespace
-
 void ScrollRectNested::Awake() {
-    _IInitializePotentialDragHandlerParent = ParentHandlers<Engine::UI::IInitializePotentialDragHandler>(*this);
-    _IDragHandlerParent = ParentHandlers<Engine::UI::IDragHandler>(*this);
-    _IBeginDragHandlerParent = ParentHandlers<Engine::UI::IBeginDragHandler>(*this);
-    _IEndDragHandlerParent = ParentHandlers<Engine::UI::IEndDragHandler>(*this);
+    _parentHandlers.CollectFromParents(*this);
     ScrollRect::Awake();
 }
 
@@ -108,16 +91,8 @@ void ScrollRectNested::OnDestroy() {
     ScrollRect::OnDestroy();
 }
 
-template <class Handler, class Call>
-void ScrollRectNested::ForEachLive(const Handlers& handlers, Call&& call) {
-    for (const Engine::Ref<Engine::Component>& entry : handlers) {
-        if (auto* handler = dynamic_cast<Handler*>(entry.Get())) call(*handler);
-    }
-}
-
 void ScrollRectNested::OnInitializePotentialDrag(Engine::UI::PointerEventData& eventData) {
-    ForEachLive<Engine::UI::IInitializePotentialDragHandler>(
-        _IInitializePotentialDragHandlerParent, [&](auto& handler) { handler.OnInitializePotentialDrag(eventData); });
+    _parentHandlers.InitializePotentialDrag(eventData);
     ScrollRect::OnInitializePotentialDrag(eventData);
 }
 
@@ -128,8 +103,7 @@ void ScrollRectNested::OnBeginDrag(Engine::UI::PointerEventData& eventData) {
     // A view that scrolls both ways keeps every drag.
     _routeToParent = (!Horizontal() && across > along) || (!Vertical() && along > across);
     if (_routeToParent) {
-        ForEachLive<Engine::UI::IBeginDragHandler>(_IBeginDragHandlerParent,
-                                                   [&](auto& handler) { handler.OnBeginDrag(eventData); });
+        _parentHandlers.BeginDrag(eventData);
     } else {
         ScrollRect::OnBeginDrag(eventData);
     }
@@ -138,7 +112,7 @@ void ScrollRectNested::OnBeginDrag(Engine::UI::PointerEventData& eventData) {
 
 void ScrollRectNested::OnDrag(Engine::UI::PointerEventData& eventData) {
     if (_routeToParent) {
-        ForEachLive<Engine::UI::IDragHandler>(_IDragHandlerParent, [&](auto& handler) { handler.OnDrag(eventData); });
+        _parentHandlers.Drag(eventData);
     } else {
         ScrollRect::OnDrag(eventData);
     }
@@ -147,8 +121,7 @@ void ScrollRectNested::OnDrag(Engine::UI::PointerEventData& eventData) {
 
 void ScrollRectNested::OnEndDrag(Engine::UI::PointerEventData& eventData) {
     if (_routeToParent) {
-        ForEachLive<Engine::UI::IEndDragHandler>(_IEndDragHandlerParent,
-                                                 [&](auto& handler) { handler.OnEndDrag(eventData); });
+        _parentHandlers.EndDrag(eventData);
     } else {
         ScrollRect::OnEndDrag(eventData);
     }

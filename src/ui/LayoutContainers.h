@@ -19,6 +19,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/HandedDragHandlers.h"
 
 namespace Tintora::Ads {
 class IAdsManager;
@@ -73,16 +74,8 @@ public:
     void OnEndDrag(Engine::UI::PointerEventData& eventData) override;
 
 private:
-    using Handlers = std::vector<Engine::Ref<Engine::Component>>;
-
-    template <class Handler, class Call>
-    static void ForEachLive(const Handlers& handlers, Call&& call);
-
     bool _routeToParent = false;
-    Handlers _IInitializePotentialDragHandlerParent;
-    Handlers _IDragHandlerParent;
-    Handlers _IBeginDragHandlerParent;
-    Handlers _IEndDragHandlerParent;
+    HandedDragHandlers _parentHandlers;
 };
 
 }  // namespace Tintora::UI

@@ -74,12 +74,17 @@ void RevealWhenSpritesApplied::ShowIf(bool shown) {
 namespace Build {
 
 Engine::UI::Canvas& RootCanvas(Engine::SceneObject& object, int sortingOrder) {
+    Engine::UI::Canvas& canvas = DisplayCanvas(object, sortingOrder);
+    object.AddComponent<Engine::UI::GraphicRaycaster>();
+    return canvas;
+}
+
+Engine::UI::Canvas& DisplayCanvas(Engine::SceneObject& object, int sortingOrder) {
     auto& canvas = object.AddComponent<Engine::UI::Canvas>();
     canvas.SetSortingOrder(sortingOrder);
     auto& scaler = object.AddComponent<Engine::UI::CanvasScaler>();
     scaler.SetReferenceResolution(ReferenceResolution);
     scaler.SetMatchWidthOrHeight(ScalerMatch);
-    object.AddComponent<Engine::UI::GraphicRaycaster>();
     return canvas;
 }
 

@@ -92,6 +92,8 @@ namespace Build {
 // Makes object a root canvas over the whole screen at the sorting order, scaled from the
 // reference resolution (matching width and height alike), that takes presses.
 Engine::UI::Canvas& RootCanvas(Engine::SceneObject& object, int sortingOrder);
+// The same canvas for what is only shown (flying icons): presses go through to what is below.
+Engine::UI::Canvas& DisplayCanvas(Engine::SceneObject& object, int sortingOrder);
 
 // A child placed by anchors (0..1 of the parent), pivot, position from the anchor and size.
 Engine::SceneObject& Placed(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,

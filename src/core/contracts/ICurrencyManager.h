@@ -1,0 +1,33 @@
+#pragma once
+// What the UI asks of the currency service: balances, spending, and the addresses of the
+// currencies' icons. The economy implements it; callers look it up under this interface and
+// cope with its absence.
+
+#include <optional>
+#include <string>
+
+#include "core/constants/Constants.h"
+#include "core/services/ServiceType.h"
+
+namespace Tintora::Economy {
+
+class ICurrencyManager {
+    TINTORA_BINDABLE(Tintora::Economy::ICurrencyManager)
+public:
+    static constexpr int UnknownBalance = -1;
+    static constexpr const char* IconAddressPrefix = "Currency/";
+    static constexpr const char* BigIconAddressPrefix = "CurrencyBig/";
+
+    virtual ~ICurrencyManager() = default;
+
+    // The balance; UnknownBalance when the currency is none or not configured.
+    virtual int GetCurrency(std::optional<CURRENCY> currency) const = 0;
+    // Lowers the balance by value when it covers it (true); otherwise changes nothing (false).
+    virtual bool RemoveCurrency(std::optional<CURRENCY> currency, int value, REASON reason, const std::string& itemId,
+                                PLACE place) = 0;
+    // "CurrencyBig/<name>" for the big icon, else "Currency/<name>"; empty when the currency
+    // has no icon.
+    virtual std::string GetCurrencyIconAddress(CURRENCY currencyType, bool bigIcon) const = 0;
+};
+
+}  // namespace Tintora::Economy
