@@ -2,8 +2,9 @@
 
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 
 namespace Tintora::Core {
 

@@ -7,8 +7,10 @@
 #include "core/ServiceLocator.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 
 namespace Tintora::Loading {
 namespace {

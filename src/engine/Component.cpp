@@ -1,8 +1,11 @@
 #include "engine/Component.h"
 
+#include "engine/ComponentLists.h"
 #include "engine/GuardedCall.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/ObjectPool.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
 
 namespace Engine {
 

@@ -4,7 +4,8 @@
 #include "core/ServiceLocator.h"
 #include "core/platform/NetworkStatus.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/Time.h"
 #include "ui/IPopupsManager.h"
 
 namespace Tintora::UI {

@@ -6,8 +6,9 @@
 #include "core/ServiceLocator.h"
 #include "core/utils/ComponentExtension.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
+#include "engine/render/RenderService.h"
 
 namespace Tintora::UI {
 

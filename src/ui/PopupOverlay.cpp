@@ -1,7 +1,8 @@
 #include "ui/PopupOverlay.h"
 
 #include "core/ServiceLocator.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
 #include "ui/IPopupsManager.h"

@@ -9,9 +9,10 @@
 #include "core/platform/PermissionMessages.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/Messages.h"
 #include "engine/NumberText.h"
+#include "engine/TaskScheduler.h"
 
 namespace Tintora::Core::Platform {
 

@@ -5,8 +5,9 @@
 
 #include "engine/GuardedCall.h"
 #include "engine/Log.h"
+#include "engine/LoopServices.h"
+#include "engine/Time.h"
 #include "engine/anim/AnimatorText.h"
-#include "engine/Loop.h"
 #include "engine/Messages.h"
 
 namespace Engine {

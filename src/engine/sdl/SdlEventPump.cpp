@@ -1,7 +1,8 @@
 #include "engine/sdl/SdlEventPump.h"
 
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/input/Input.h"
 
 namespace Engine {
 namespace {

@@ -1,8 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/NumberText.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine::UI {
 
