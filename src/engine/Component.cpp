@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+static_assert(sizeof(Component) <= 32, "a component's base stays within 32 bytes (see Component.h)");
+
 Component::~Component() {
     // Normally already out of every list by now (disabled on destroy); this covers a component
     // freed with its object without having gone through the lifecycle.

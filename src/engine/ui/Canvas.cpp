@@ -9,7 +9,7 @@ namespace Engine::UI {
 
 Canvas* CanvasOf(const SceneObject& object) {
     for (const SceneObject* node = &object; node; node = node->Parent()) {
-        Canvas* canvas = node->GetComponent<Canvas>();
+        Canvas* canvas = FirstCanvasOn(*node);
         if (canvas && canvas->Enabled()) return canvas;
     }
     return nullptr;

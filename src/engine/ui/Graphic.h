@@ -53,6 +53,8 @@ struct GraphicMesh {
 
 class Graphic : public Component {
 public:
+    Graphic() { MarkKind(ComponentKind::UiGraphic); }
+
     Color GetColor() const { return _color; }
     void SetColor(Color color);
     bool RaycastTarget() const { return _raycastTarget; }

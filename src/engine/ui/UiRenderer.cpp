@@ -126,17 +126,18 @@ void UiRenderer::DrawTree(const SceneObject& object, const Canvas& canvas, TreeS
     bool hideGraphic = false;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.ComponentAt(i);
-        if (!component->IsActiveAndEnabled()) continue;
-        if (auto* found = dynamic_cast<Graphic*>(component)) {
-            if (!graphic) graphic = found;
-        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+        if (component->HasNoKind() || !component->IsActiveAndEnabled()) continue;
+        if (component->IsKind(ComponentKind::UiGraphic)) {
+            if (!graphic) graphic = static_cast<Graphic*>(component);
+        } else if (component->IsKind(ComponentKind::UiCanvasGroup)) {
+            const auto& group = static_cast<const CanvasGroup&>(*component);
             // Groups above one that ignores its parents no longer count.
-            state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
-        } else if (const auto* clipper = dynamic_cast<const RectClipper*>(component)) {
-            const Rect rect = clipper->ClipRect();
+            state.alpha = group.IgnoreParentGroups() ? group.Alpha() : state.alpha * group.Alpha();
+        } else if (component->IsKind(ComponentKind::UiClipper)) {
+            const Rect rect = static_cast<const RectClipper&>(*component).ClipRect();
             state.clip = state.clipped ? Intersect(state.clip, rect) : rect;
             state.clipped = true;
-            if (const auto* mask = dynamic_cast<const Mask*>(clipper); mask && !mask->ShowMaskGraphic()) {
+            if (component->IsKind(ComponentKind::UiMask) && !static_cast<const Mask&>(*component).ShowMaskGraphic()) {
                 hideGraphic = true;
             }
         }
@@ -146,7 +147,7 @@ void UiRenderer::DrawTree(const SceneObject& object, const Canvas& canvas, TreeS
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         const SceneObject& child = *object.Child(i);
         // A nested canvas with its own sorting draws in its own turn.
-        if (const Canvas* nested = child.GetComponent<Canvas>();
+        if (const Canvas* nested = FirstCanvasOn(child);
             nested && nested != &canvas && nested->IsActiveAndEnabled() && nested->OverrideSorting()) {
             continue;
         }
