@@ -95,15 +95,19 @@ void Graphic::Rebuild() {
 }
 
 void Graphic::RebuildGeometry() {
-    _meshRectSize = RectSize(GameObject());
+    _meshRect = LocalRect(GameObject());
     _mesh.Clear();
     FillMesh(_mesh);
 }
 
 void Graphic::PrepareMesh() {
-    const Vector2 size = RectSize(GameObject());
-    if (size.x != _meshRectSize.x || size.y != _meshRectSize.y) {
+    // The mesh is in the local space of the rect (origin at the pivot): a new size or a new
+    // pivot moves its quads.
+    const Rect rect = LocalRect(GameObject());
+    if (rect.width != _meshRect.width || rect.height != _meshRect.height) {
         OnRectSizeChanged();
+        _geometryDirty = true;
+    } else if (rect.x != _meshRect.x || rect.y != _meshRect.y) {
         _geometryDirty = true;
     }
     if (_geometryDirty) {

@@ -3,9 +3,9 @@
 // and of every raycast target. It holds what drawing needs: a colour, a material, a tint (set
 // by widgets for their transition states) and its mesh: quads in the element's local space
 // (origin at the pivot), in runs that share one texture. RebuildGeometry fills the mesh; it runs
-// for graphics marked dirty before drawing, and again whenever the rect's size changed. The UI
-// renderer places the quads on the screen and multiplies their colours by DrawColor each frame,
-// so moving an element or fading a canvas group rebuilds nothing.
+// for graphics marked dirty before drawing, and again whenever the rect's size or pivot changed.
+// The UI renderer places the quads on the screen and multiplies their colours by DrawColor, so
+// moving an element or fading a canvas group rebuilds no mesh.
 //
 // A Graphic by itself draws nothing; it is a usable invisible raycast target.
 
@@ -116,7 +116,7 @@ private:
     Color _tint = Color::White();
     std::shared_ptr<Engine::Material> _material;
     GraphicMesh _mesh;
-    Vector2 _meshRectSize{-1.0f, -1.0f};
+    Rect _meshRect{0.0f, 0.0f, -1.0f, -1.0f};  // the local rect the mesh was made for
     bool _raycastTarget = true;
     bool _geometryDirty = false;
     bool _materialDirty = false;
