@@ -41,7 +41,9 @@ const Engine::Material* Graphic::Material() const {
 }
 
 void Graphic::SetMaterial(std::shared_ptr<Engine::Material> material) {
-    if (ChangeField(_material, std::move(material))) SetMaterialDirty();
+    if (!ChangeField(_material, std::move(material))) return;
+    ++_drawVersion;
+    SetMaterialDirty();
 }
 
 void Graphic::SetTintColor(Color tint) {
@@ -90,11 +92,13 @@ void Graphic::Rebuild() {
     }
     if (_materialDirty) {
         _materialDirty = false;
+        ++_drawVersion;
         RebuildMaterial();
     }
 }
 
 void Graphic::RebuildGeometry() {
+    ++_drawVersion;
     _meshRect = LocalRect(GameObject());
     _mesh.Clear();
     FillMesh(_mesh);

@@ -89,6 +89,9 @@ public:
     // Before drawing: rebuilds the mesh when it is dirty or the rect's size changed.
     void PrepareMesh();
     const GraphicMesh& Mesh() const { return _mesh; }
+    // Changes whenever the mesh is rebuilt or the material is set or rebuilt: the UI renderer
+    // keeps a canvas's drawing while the versions of its graphics (and all else it reads) stay.
+    uint32_t DrawVersion() const { return _drawVersion; }
 
     void OnEnable() override;
 
@@ -117,6 +120,7 @@ private:
     std::shared_ptr<Engine::Material> _material;
     GraphicMesh _mesh;
     Rect _meshRect{0.0f, 0.0f, -1.0f, -1.0f};  // the local rect the mesh was made for
+    uint32_t _drawVersion = 0;
     bool _raycastTarget = true;
     bool _geometryDirty = false;
     bool _materialDirty = false;
