@@ -1,10 +1,15 @@
 #include "engine/Component.h"
 
+#include "engine/ComponentLists.h"
 #include "engine/GuardedCall.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/ObjectPool.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
 
 namespace Engine {
+
+static_assert(sizeof(Component) <= 32, "a component's base stays within 32 bytes (see Component.h)");
 
 Component::~Component() {
     // Normally already out of every list by now (disabled on destroy); this covers a component

@@ -36,6 +36,17 @@ class Loop;
 
 enum class FrameCall : uint8_t { None = 0, FixedUpdate = 1, Update = 2, LateUpdate = 4 };
 
+// Kinds of component that per-frame passes look for (the UI renderer walking its trees). The base
+// class of a kind marks itself in its constructor, so a pass tells a component's kind from a bit
+// instead of a dynamic_cast; a derived class keeps its base's marks.
+enum class ComponentKind : uint8_t {
+    UiCanvas = 1,
+    UiGraphic = 2,
+    UiCanvasGroup = 4,
+    UiClipper = 8,  // RectClipper: Mask, RectMask2D
+    UiMask = 16,
+};
+
 class Component : public Object {
 public:
     ~Component() override;
@@ -61,6 +72,10 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    bool IsKind(ComponentKind kind) const { return (_kinds & static_cast<uint8_t>(kind)) != 0; }
+    // No kind at all: most components, which a pass looking for kinds skips at once.
+    bool HasNoKind() const { return _kinds == 0; }
 
     // ---- Routines (see Routine.h) ----
     RoutineHandle StartRoutine(Routine routine);
@@ -88,6 +103,8 @@ public:
 
 protected:
     Component() = default;
+    // For the constructor of a kind's base class.
+    void MarkKind(ComponentKind kind) { _kinds |= static_cast<uint8_t>(kind); }
 
     // Makes a method callable by SendMessage(object, name). It takes no argument or one string.
     // Call it from Awake or later: it is kept by the component's object.
@@ -110,6 +127,7 @@ private:
     SceneObject* _owner = nullptr;
     int32_t _routineHead = -1;
     uint8_t _frameCalls = 0;
+    uint8_t _kinds = 0;
     bool _enabled : 1 = true;
     bool _awoken : 1 = false;
     bool _started : 1 = false;

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/SceneManager.h"
 
 namespace Engine {
 

@@ -8,44 +8,69 @@
 
 namespace Engine {
 
+struct Loop::Services {
+    Services(Loop& loop, IClock& clock)
+        : time(clock),
+          tasks(time),
+          ui(time),
+          input(time),
+          audio(time),
+          routines(time),
+          timers(time),
+          tweens(time),
+          scenes(loop),
+          prefabs(loop) {}
+
+    Time time;
+    FramePhaseHooks hooks;
+    TaskScheduler tasks;
+    WebService web;
+    UI::UiSystem ui;
+    Input input;
+    AudioSystem audio;
+    FontLibrary fonts;
+    GlyphCache glyphs{fonts};
+    RenderService render;
+    SpriteAtlases atlases;
+    UI::UiRenderer uiRenderer{ui, glyphs};
+    UI::UiInputBridge uiInput{input, ui};
+    ComponentLists lists;
+    RoutineScheduler routines;
+    TimedCalls timers;
+    TweenManager tweens;
+    SceneManager scenes;
+    Prefabs prefabs;
+};
+
 Loop::Loop(IClock& clock)
-    : _clock(clock),
-      _previous(RunContext::Current().Kernel().currentLoop),
-      _time(clock),
-      _tasks(_time),
-      _ui(_time),
-      _input(_time),
-      _audio(_time),
-      _routines(_time),
-      _timers(_time),
-      _tweens(_time),
-      _scenes(*this),
-      _prefabs(*this) {
+    : _clock(clock), _previous(RunContext::Current().Kernel().currentLoop), _services(std::make_unique<Services>(*this, clock)) {
     RunContext::Current().Kernel().currentLoop = this;
-    _hooks.Add(FramePhase::Input, &_input);
-    _hooks.Add(FramePhase::Input, &_uiInput);  // after the input it reads
-    _hooks.Add(FramePhase::Resume, &_tasks);
-    _hooks.Add(FramePhase::EndOfFrame, &_tasks);
-    _hooks.Add(FramePhase::WebCompletions, &_web);
-    _hooks.Add(FramePhase::Render, &_ui);  // canvases fitted before the render pass draws
-    _hooks.Add(FramePhase::Render, &_render);
-    _render.AddOverlay(_uiRenderer);
-    _hooks.Add(FramePhase::Tweens, &_tweens);
-    _hooks.Add(FramePhase::Resume, &_atlases);
+    Services& services = *_services;
+    services.hooks.Add(FramePhase::Input, &services.input);
+    services.hooks.Add(FramePhase::Input, &services.uiInput);  // after the input it reads
+    services.hooks.Add(FramePhase::Resume, &services.tasks);
+    services.hooks.Add(FramePhase::EndOfFrame, &services.tasks);
+    services.hooks.Add(FramePhase::WebCompletions, &services.web);
+    services.hooks.Add(FramePhase::Render, &services.ui);  // canvases fitted before the render pass draws
+    services.hooks.Add(FramePhase::Render, &services.render);
+    services.render.AddOverlay(services.uiRenderer);
+    services.hooks.Add(FramePhase::Tweens, &services.tweens);
+    services.hooks.Add(FramePhase::Resume, &services.atlases);
 }
 
 Loop::~Loop() {
+    Services& services = *_services;
     // Objects go while every service they may call in OnDisable / OnDestroy still stands.
-    _scenes.UnloadAll();
-    _hooks.RemoveAll(&_atlases);
-    _render.RemoveOverlay(_uiRenderer);
-    _hooks.RemoveAll(&_render);
-    _hooks.RemoveAll(&_tweens);
-    _hooks.RemoveAll(&_ui);
-    _hooks.RemoveAll(&_web);
-    _hooks.RemoveAll(&_uiInput);
-    _hooks.RemoveAll(&_input);
-    _hooks.RemoveAll(&_tasks);
+    services.scenes.UnloadAll();
+    services.hooks.RemoveAll(&services.atlases);
+    services.render.RemoveOverlay(services.uiRenderer);
+    services.hooks.RemoveAll(&services.render);
+    services.hooks.RemoveAll(&services.tweens);
+    services.hooks.RemoveAll(&services.ui);
+    services.hooks.RemoveAll(&services.web);
+    services.hooks.RemoveAll(&services.uiInput);
+    services.hooks.RemoveAll(&services.input);
+    services.hooks.RemoveAll(&services.tasks);
     RunContext::Current().Kernel().currentLoop = _previous;
 }
 
@@ -54,42 +79,63 @@ Loop* Loop::Current() {
     return run ? run->Kernel().currentLoop : nullptr;
 }
 
-void Loop::RunFrame() {
-    _time.BeginFrame();
-    _hooks.Run(FramePhase::Input);
+Time& Loop::FrameTime() { return _services->time; }
+const Time& Loop::FrameTime() const { return _services->time; }
+SceneManager& Loop::Scenes() { return _services->scenes; }
+FramePhaseHooks& Loop::Hooks() { return _services->hooks; }
+Prefabs& Loop::PrefabRegistry() { return _services->prefabs; }
+TimedCalls& Loop::Timers() { return _services->timers; }
+RoutineScheduler& Loop::Routines() { return _services->routines; }
+ComponentLists& Loop::Lists() { return _services->lists; }
+TaskScheduler& Loop::Tasks() { return _services->tasks; }
+WebService& Loop::Web() { return _services->web; }
+UI::UiSystem& Loop::Ui() { return _services->ui; }
+UI::UiRenderer& Loop::UiRendering() { return _services->uiRenderer; }
+Input& Loop::UserInput() { return _services->input; }
+AudioSystem& Loop::Audio() { return _services->audio; }
+TweenManager& Loop::Tweens() { return _services->tweens; }
+FontLibrary& Loop::Fonts() { return _services->fonts; }
+GlyphCache& Loop::Glyphs() { return _services->glyphs; }
+RenderService& Loop::Render() { return _services->render; }
+SpriteAtlases& Loop::Atlases() { return _services->atlases; }
 
-    const int fixedSteps = _time.TakeFixedSteps();
+void Loop::RunFrame() {
+    Services& services = *_services;
+    services.time.BeginFrame();
+    services.hooks.Run(FramePhase::Input);
+
+    const int fixedSteps = services.time.TakeFixedSteps();
     for (int step = 0; step < fixedSteps; ++step) {
-        _lists.RunFixedUpdate();
-        _routines.ResumeFixedStep();
-        _hooks.Run(FramePhase::FixedUpdate);
+        services.lists.RunFixedUpdate();
+        services.routines.ResumeFixedStep();
+        services.hooks.Run(FramePhase::FixedUpdate);
     }
 
-    _lists.RunPendingStarts();
-    _lists.RunUpdate();
-    _timers.FireDue();
-    _hooks.Run(FramePhase::Update);
+    services.lists.RunPendingStarts();
+    services.lists.RunUpdate();
+    services.timers.FireDue();
+    services.hooks.Run(FramePhase::Update);
 
-    _routines.ResumeFrame();
-    _prefabs.CompletePending();
-    _hooks.Run(FramePhase::Resume);
-    _hooks.Run(FramePhase::Tweens);
+    services.routines.ResumeFrame();
+    services.prefabs.CompletePending();
+    services.hooks.Run(FramePhase::Resume);
+    services.hooks.Run(FramePhase::Tweens);
 
-    _lists.RunLateUpdate();
-    _hooks.Run(FramePhase::LateUpdate);
-    _hooks.Run(FramePhase::WebCompletions);
-    _hooks.Run(FramePhase::Render);
+    services.lists.RunLateUpdate();
+    services.hooks.Run(FramePhase::LateUpdate);
+    services.hooks.Run(FramePhase::WebCompletions);
+    services.hooks.Run(FramePhase::Render);
 
-    _routines.ResumeEndOfFrame();
-    _hooks.Run(FramePhase::EndOfFrame);
+    services.routines.ResumeEndOfFrame();
+    services.hooks.Run(FramePhase::EndOfFrame);
 
-    _scenes.RunDestroyStep();
-    _hooks.Run(FramePhase::Destroy);
+    services.scenes.RunDestroyStep();
+    services.hooks.Run(FramePhase::Destroy);
 }
 
 void Loop::Run(int64_t maxFrames, FramePacer* pacer) {
     for (int64_t frame = 0; !_quitRequested && (maxFrames < 0 || frame < maxFrames); ++frame) {
-        if (pacer) pacer->WaitForNextFrame(_time.TargetFrameRate());
+        if (pacer) pacer->WaitForNextFrame(_services->time.TargetFrameRate());
         RunFrame();
     }
 }
@@ -112,7 +158,7 @@ template <class Call>
 void Loop::NotifyAllComponents(Call call) {
     // Gathered first: a notice may create or destroy objects.
     std::vector<Ref<Component>> components;
-    _scenes.VisitLoadedObjects(
+    _services->scenes.VisitLoadedObjects(
         [&components](const SceneObject& object) {
             for (size_t i = 0; i < object.ComponentCount(); ++i) components.emplace_back(object.ComponentAt(i));
             return true;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 
 namespace Engine {

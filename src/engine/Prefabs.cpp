@@ -1,8 +1,10 @@
 #include "engine/Prefabs.h"
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 
 namespace Engine {
 namespace {

@@ -1,7 +1,8 @@
 #include "engine/SceneManager.h"
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/ObjectLifecycle.h"
+#include "engine/Time.h"
 
 namespace Engine {
 namespace {

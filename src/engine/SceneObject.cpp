@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 
 namespace Engine {
 namespace {

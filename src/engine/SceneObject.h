@@ -83,6 +83,13 @@ public:
     // Lookup by type or interface.
     template <class T>
     T* GetComponent() const;
+    // The first component of a kind (see ComponentKind), found by its mark: for per-frame passes.
+    Component* FirstOfKind(ComponentKind kind) const {
+        for (const auto& component : _components) {
+            if (component->IsKind(kind)) return component.get();
+        }
+        return nullptr;
+    }
     template <class T>
     std::vector<T*> GetComponents() const;
     // This object first, then its descendants depth first; inactive objects skipped unless asked.

@@ -8,9 +8,10 @@
 
 #include "engine/Find.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/Messages.h"
 #include "engine/NumberText.h"
+#include "engine/TaskScheduler.h"
 #include "platform/PermissionMessages.h"
 
 namespace Tintora::Core::Platform {

@@ -1,9 +1,10 @@
 #include "ui/CustomButtons.h"
 
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/NumberText.h"
 #include "engine/SceneObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
 
 namespace Tintora::UI {

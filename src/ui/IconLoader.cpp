@@ -2,7 +2,8 @@
 
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"

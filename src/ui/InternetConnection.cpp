@@ -3,7 +3,8 @@
 #include "core/constants/ConstantsConvert.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/Time.h"
 #include "platform/NetworkStatus.h"
 #include "ui/IPopupsManager.h"
 

@@ -5,8 +5,9 @@
 #include "core/contracts/IAdsManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
+#include "engine/render/RenderService.h"
 
 namespace Tintora::UI {
 

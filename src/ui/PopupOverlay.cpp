@@ -1,8 +1,9 @@
 #include "ui/PopupOverlay.h"
 
 #include "core/services/ServiceLocator.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/RunContext.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
 #include "ui/IPopupsManager.h"

@@ -6,9 +6,11 @@
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/TaskWaits.h"
+#include "engine/Time.h"
 
 namespace Tintora::UI {
 namespace {

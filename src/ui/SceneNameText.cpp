@@ -1,7 +1,8 @@
 #include "ui/SceneNameText.h"
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "ui/UniversalText.h"
 
 namespace Tintora::UI {

@@ -3,7 +3,8 @@
 #include "core/constants/ConstantsConvert.h"
 #include "core/constants/EnumNames.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 

@@ -4,8 +4,10 @@
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 
 namespace Tintora::UI {

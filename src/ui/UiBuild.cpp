@@ -1,6 +1,6 @@
 #include "ui/UiBuild.h"
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"

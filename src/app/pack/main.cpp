@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/Resources.h"
 #include "engine/RunContext.h"
 #include "engine/sdl/Window.h"

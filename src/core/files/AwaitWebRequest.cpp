@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/TaskWaits.h"
 #include "engine/WebService.h"
 

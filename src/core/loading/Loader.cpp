@@ -7,9 +7,11 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/RunContext.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 
 namespace Tintora::Loading {
 namespace {

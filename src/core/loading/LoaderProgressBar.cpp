@@ -4,8 +4,9 @@
 
 #include "core/loading/Loader.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Image.h"
 
 namespace Tintora::Loading {

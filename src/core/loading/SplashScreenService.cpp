@@ -1,7 +1,8 @@
 #include "core/loading/SplashScreenService.h"
 
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 
 namespace Tintora::Loading {

@@ -1,7 +1,8 @@
 #include "core/loading/SpriteAtlasLateBindingService.h"
 
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/render/SpriteAtlas.h"
 
 namespace Tintora::Core {
 namespace {

@@ -9,8 +9,9 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/TaskWaits.h"
+#include "engine/WebService.h"
 
 namespace Tintora::Core {
 

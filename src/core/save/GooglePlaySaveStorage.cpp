@@ -3,8 +3,9 @@
 #include "engine/BoundedJson.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 
 namespace Tintora::Core {
 

@@ -6,8 +6,9 @@
 
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/NumberText.h"
+#include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 
 namespace Tintora::Core {

@@ -2,11 +2,13 @@
 
 #include "engine/Find.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/Ref.h"
 #include "engine/RunContext.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 
 namespace Tintora::Core {
 

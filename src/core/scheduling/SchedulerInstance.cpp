@@ -4,8 +4,9 @@
 
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/NumberText.h"
+#include "engine/Time.h"
 
 namespace Tintora::Core {
 

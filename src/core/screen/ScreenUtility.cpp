@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/RunContext.h"
+#include "engine/render/RenderService.h"
 
 namespace Tintora::Core {
 namespace {

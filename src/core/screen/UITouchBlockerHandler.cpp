@@ -3,10 +3,11 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/NumberText.h"
 #include "engine/RunContext.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Tintora::Core {
 namespace {

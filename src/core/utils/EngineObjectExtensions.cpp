@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/render/QuadCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldTransform.h"
 #include "engine/tween/TransformSpace.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Tintora::Core::Utils {
 namespace {

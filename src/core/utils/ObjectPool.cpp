@@ -4,7 +4,8 @@
 #include "core/utils/SceneObjectExtension.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/Prefabs.h"
 #include "engine/RunContext.h"
 #include "engine/tween/TransformSpace.h"
 

@@ -1,10 +1,12 @@
 #include "core/utils/SmallComponents.h"
 
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/Messages.h"
+#include "engine/Prefabs.h"
 #include "engine/RunContext.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Toggle.h"
 

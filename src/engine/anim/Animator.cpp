@@ -5,7 +5,8 @@
 
 #include "engine/GuardedCall.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/Time.h"
 #include "engine/Messages.h"
 #include "engine/anim/AnimatorText.h"
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/render/RenderService.h"
 #include "engine/tween/TransformSpace.h"
 

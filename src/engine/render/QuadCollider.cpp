@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/WorldTransform.h"
 

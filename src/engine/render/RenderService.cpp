@@ -5,7 +5,7 @@
 
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/NullRenderDevice.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/render/RenderService.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include "engine/ImageCodecs.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/render/RenderService.h"
 
 namespace Engine {

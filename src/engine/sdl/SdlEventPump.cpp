@@ -3,7 +3,8 @@
 #include <SDL.h>
 
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/input/Input.h"
 
 namespace Engine {
 namespace {

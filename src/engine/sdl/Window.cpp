@@ -4,7 +4,8 @@
 
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/render/RenderService.h"
 #include "engine/sdl/SdlEventPump.h"
 
 namespace Engine {

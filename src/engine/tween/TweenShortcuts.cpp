@@ -1,8 +1,9 @@
 #include "engine/tween/TweenShortcuts.h"
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/Scene.h"
 #include "engine/tween/TransformSpace.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine::Tweens {
 namespace {

@@ -1,14 +1,15 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/NumberText.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine::UI {
 
 Canvas* CanvasOf(const SceneObject& object) {
     for (const SceneObject* node = &object; node; node = node->Parent()) {
-        Canvas* canvas = node->GetComponent<Canvas>();
+        Canvas* canvas = FirstCanvasOn(*node);
         if (canvas && canvas->Enabled()) return canvas;
     }
     return nullptr;

@@ -14,6 +14,8 @@ enum class RenderMode { ScreenSpaceOverlay };
 
 class Canvas : public Component {
 public:
+    Canvas() { MarkKind(ComponentKind::UiCanvas); }
+
     RenderMode GetRenderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode) { _renderMode = mode; }
 
@@ -50,5 +52,10 @@ private:
 
 // The nearest enabled canvas of an object (itself or a parent); null outside a canvas.
 Canvas* CanvasOf(const SceneObject& object);
+
+// The object's own first Canvas: GetComponent<Canvas>() without its dynamic_cast.
+inline Canvas* FirstCanvasOn(const SceneObject& object) {
+    return static_cast<Canvas*>(object.FirstOfKind(ComponentKind::UiCanvas));
+}
 
 }  // namespace Engine::UI

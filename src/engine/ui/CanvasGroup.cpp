@@ -30,12 +30,13 @@ CanvasGroup::State CanvasGroup::CombinedState(const SceneObject& object) {
     for (const SceneObject* node = &object; node; node = node->Parent()) {
         bool stop = false;
         for (size_t i = 0; i < node->ComponentCount(); ++i) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(node->ComponentAt(i));
-            if (!group || !group->IsActiveAndEnabled()) continue;
-            state.alpha *= group->_alpha;
-            state.interactable = state.interactable && group->_interactable;
-            state.blocksRaycasts = state.blocksRaycasts && group->_blocksRaycasts;
-            stop = stop || group->_ignoreParentGroups;
+            const Component& component = *node->ComponentAt(i);
+            if (!component.IsKind(ComponentKind::UiCanvasGroup) || !component.IsActiveAndEnabled()) continue;
+            const auto& group = static_cast<const CanvasGroup&>(component);
+            state.alpha *= group._alpha;
+            state.interactable = state.interactable && group._interactable;
+            state.blocksRaycasts = state.blocksRaycasts && group._blocksRaycasts;
+            stop = stop || group._ignoreParentGroups;
         }
         if (stop) break;
     }

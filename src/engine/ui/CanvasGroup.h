@@ -9,6 +9,8 @@ namespace Engine::UI {
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { MarkKind(ComponentKind::UiCanvasGroup); }
+
     struct State {
         float alpha = 1.0f;
         bool interactable = true;

@@ -10,9 +10,9 @@ bool ClipRectFor(const SceneObject& object, Rect& clip) {
     bool clipped = false;
     for (const SceneObject* node = &object; node; node = node->Parent()) {
         for (size_t i = 0; i < node->ComponentCount(); ++i) {
-            const auto* clipper = dynamic_cast<const RectClipper*>(node->ComponentAt(i));
-            if (!clipper || !clipper->IsActiveAndEnabled()) continue;
-            const Rect rect = clipper->ClipRect();
+            const Component& component = *node->ComponentAt(i);
+            if (!component.IsKind(ComponentKind::UiClipper) || !component.IsActiveAndEnabled()) continue;
+            const Rect rect = static_cast<const RectClipper&>(component).ClipRect();
             clip = clipped ? Intersect(clip, rect) : rect;
             clipped = true;
         }

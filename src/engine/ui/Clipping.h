@@ -12,12 +12,16 @@ namespace Engine::UI {
 
 class RectClipper : public Component {
 public:
+    RectClipper() { MarkKind(ComponentKind::UiClipper); }
+
     // The screen rectangle of the clipper.
     Rect ClipRect() const;
 };
 
 class Mask : public RectClipper {
 public:
+    Mask() { MarkKind(ComponentKind::UiMask); }
+
     bool ShowMaskGraphic() const { return _showMaskGraphic; }
     void SetShowMaskGraphic(bool show) { _showMaskGraphic = show; }
 

@@ -1,11 +1,12 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine::UI {
 
@@ -40,7 +41,9 @@ const Engine::Material* Graphic::Material() const {
 }
 
 void Graphic::SetMaterial(std::shared_ptr<Engine::Material> material) {
-    if (ChangeField(_material, std::move(material))) SetMaterialDirty();
+    if (!ChangeField(_material, std::move(material))) return;
+    ++_drawVersion;
+    SetMaterialDirty();
 }
 
 void Graphic::SetTintColor(Color tint) {
@@ -89,20 +92,26 @@ void Graphic::Rebuild() {
     }
     if (_materialDirty) {
         _materialDirty = false;
+        ++_drawVersion;
         RebuildMaterial();
     }
 }
 
 void Graphic::RebuildGeometry() {
-    _meshRectSize = RectSize(GameObject());
+    ++_drawVersion;
+    _meshRect = LocalRect(GameObject());
     _mesh.Clear();
     FillMesh(_mesh);
 }
 
 void Graphic::PrepareMesh() {
-    const Vector2 size = RectSize(GameObject());
-    if (size.x != _meshRectSize.x || size.y != _meshRectSize.y) {
+    // The mesh is in the local space of the rect (origin at the pivot): a new size or a new
+    // pivot moves its quads.
+    const Rect rect = LocalRect(GameObject());
+    if (rect.width != _meshRect.width || rect.height != _meshRect.height) {
         OnRectSizeChanged();
+        _geometryDirty = true;
+    } else if (rect.x != _meshRect.x || rect.y != _meshRect.y) {
         _geometryDirty = true;
     }
     if (_geometryDirty) {

@@ -3,9 +3,9 @@
 // and of every raycast target. It holds what drawing needs: a colour, a material, a tint (set
 // by widgets for their transition states) and its mesh: quads in the element's local space
 // (origin at the pivot), in runs that share one texture. RebuildGeometry fills the mesh; it runs
-// for graphics marked dirty before drawing, and again whenever the rect's size changed. The UI
-// renderer places the quads on the screen and multiplies their colours by DrawColor each frame,
-// so moving an element or fading a canvas group rebuilds nothing.
+// for graphics marked dirty before drawing, and again whenever the rect's size or pivot changed.
+// The UI renderer places the quads on the screen and multiplies their colours by DrawColor, so
+// moving an element or fading a canvas group rebuilds no mesh.
 //
 // A Graphic by itself draws nothing; it is a usable invisible raycast target.
 
@@ -53,6 +53,8 @@ struct GraphicMesh {
 
 class Graphic : public Component {
 public:
+    Graphic() { MarkKind(ComponentKind::UiGraphic); }
+
     Color GetColor() const { return _color; }
     void SetColor(Color color);
     bool RaycastTarget() const { return _raycastTarget; }
@@ -87,6 +89,9 @@ public:
     // Before drawing: rebuilds the mesh when it is dirty or the rect's size changed.
     void PrepareMesh();
     const GraphicMesh& Mesh() const { return _mesh; }
+    // Changes whenever the mesh is rebuilt or the material is set or rebuilt: the UI renderer
+    // keeps a canvas's drawing while the versions of its graphics (and all else it reads) stay.
+    uint32_t DrawVersion() const { return _drawVersion; }
 
     void OnEnable() override;
 
@@ -114,7 +119,8 @@ private:
     Color _tint = Color::White();
     std::shared_ptr<Engine::Material> _material;
     GraphicMesh _mesh;
-    Vector2 _meshRectSize{-1.0f, -1.0f};
+    Rect _meshRect{0.0f, 0.0f, -1.0f, -1.0f};  // the local rect the mesh was made for
+    uint32_t _drawVersion = 0;
     bool _raycastTarget = true;
     bool _geometryDirty = false;
     bool _materialDirty = false;

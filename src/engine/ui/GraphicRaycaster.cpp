@@ -1,11 +1,12 @@
 #include "engine/ui/GraphicRaycaster.h"
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMath.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine::UI {
 

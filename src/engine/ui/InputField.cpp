@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine::UI {
 

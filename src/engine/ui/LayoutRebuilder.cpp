@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/Scene.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine::UI::LayoutRebuilder {
 

@@ -14,7 +14,7 @@ Corners CornersThrough(const Affine2D& matrix, Rect local) {
 }  // namespace
 
 bool IsRootCanvasObject(const SceneObject& object) {
-    const Canvas* canvas = object.GetComponent<Canvas>();
+    const Canvas* canvas = FirstCanvasOn(object);
     return canvas && canvas->Enabled() && canvas->IsRootCanvas();
 }
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/Time.h"
 #include "engine/ui/RectMath.h"
 
 namespace Engine::UI {

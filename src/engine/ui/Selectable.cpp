@@ -1,8 +1,9 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine::UI {
 

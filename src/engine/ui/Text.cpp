@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMath.h"
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Clipping.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMath.h"
+#include "engine/ui/UiDrawInputs.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine::UI {
@@ -108,6 +109,48 @@ void UiRenderer::CollectCanvases() {
     }
 }
 
+bool UiRenderer::FindCanvasDrawings() {
+    for (CanvasDrawing& drawing : _drawings) drawing.drawn = false;
+    _drawingOrder.clear();
+    bool sameOrder = _frameTogether && _frameOrder.size() == _canvasOrder.size();
+    for (size_t i = 0; i < _canvasOrder.size(); ++i) {
+        const Canvas& canvas = *_canvasOrder[i];
+        _drawingOrder.push_back(DrawingFor(canvas));
+        sameOrder = sameOrder && _frameOrder[i] == canvas.Id();
+    }
+    return !sameOrder;
+}
+
+uint32_t UiRenderer::DrawingFor(const Canvas& canvas) {
+    const ObjectId id = canvas.Id();
+    std::optional<uint32_t> free;
+    for (uint32_t i = 0; i < _drawings.size(); ++i) {
+        CanvasDrawing& drawing = _drawings[i];
+        if (drawing.canvas == id) {
+            drawing.drawn = true;
+            return i;
+        }
+        // One whose canvas is no longer drawn, and is not drawn earlier in this frame.
+        if (!free && !drawing.drawn && !IsCanvasToDraw(drawing.canvas)) free = i;
+    }
+    if (!free) {
+        free = static_cast<uint32_t>(_drawings.size());
+        _drawings.emplace_back();
+    }
+    CanvasDrawing& drawing = _drawings[*free];
+    drawing.canvas = id;
+    drawing.inputs.clear();  // nothing to compare with: it is made on this frame
+    drawing.drawn = true;
+    return *free;
+}
+
+bool UiRenderer::IsCanvasToDraw(ObjectId id) const {
+    for (const Canvas* canvas : _canvasOrder) {
+        if (canvas->Id() == id) return true;
+    }
+    return false;
+}
+
 UiRenderer::TreeState UiRenderer::StateAbove(const SceneObject& canvasObject) {
     TreeState state;
     if (const SceneObject* parent = canvasObject.Parent(); parent && !IsRootCanvasObject(canvasObject)) {
@@ -118,7 +161,14 @@ UiRenderer::TreeState UiRenderer::StateAbove(const SceneObject& canvasObject) {
     return state;
 }
 
-void UiRenderer::DrawTree(const SceneObject& object, const Canvas& canvas, TreeState state) {
+void UiRenderer::BuildCanvas(const Canvas& canvas, CanvasDrawing& drawing) {
+    drawing.staged.clear();
+    drawing.keys.clear();
+    drawing.items.clear();
+    DrawTree(canvas.GameObject(), canvas, StateAbove(canvas.GameObject()), drawing);
+}
+
+void UiRenderer::DrawTree(const SceneObject& object, const Canvas& canvas, TreeState state, CanvasDrawing& drawing) {
     if (!object.ActiveInHierarchy()) return;
     const Affine2D toScreen = IsRootCanvasObject(object) ? LocalToWorldMatrix(object)
                                                          : state.parentToScreen * LocalToParentMatrix(object);
@@ -126,35 +176,32 @@ void UiRenderer::DrawTree(const SceneObject& object, const Canvas& canvas, TreeS
     bool hideGraphic = false;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.ComponentAt(i);
-        if (!component->IsActiveAndEnabled()) continue;
-        if (auto* found = dynamic_cast<Graphic*>(component)) {
-            if (!graphic) graphic = found;
-        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+        if (component->HasNoKind() || !component->IsActiveAndEnabled()) continue;
+        if (component->IsKind(ComponentKind::UiGraphic)) {
+            if (!graphic) graphic = static_cast<Graphic*>(component);
+        } else if (component->IsKind(ComponentKind::UiCanvasGroup)) {
+            const auto& group = static_cast<const CanvasGroup&>(*component);
             // Groups above one that ignores its parents no longer count.
-            state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
-        } else if (const auto* clipper = dynamic_cast<const RectClipper*>(component)) {
-            const Rect rect = clipper->ClipRect();
+            state.alpha = group.IgnoreParentGroups() ? group.Alpha() : state.alpha * group.Alpha();
+        } else if (component->IsKind(ComponentKind::UiClipper)) {
+            const Rect rect = static_cast<const RectClipper&>(*component).ClipRect();
             state.clip = state.clipped ? Intersect(state.clip, rect) : rect;
             state.clipped = true;
-            if (const auto* mask = dynamic_cast<const Mask*>(clipper); mask && !mask->ShowMaskGraphic()) {
+            if (component->IsKind(ComponentKind::UiMask) && !static_cast<const Mask&>(*component).ShowMaskGraphic()) {
                 hideGraphic = true;
             }
         }
     }
-    if (graphic && !hideGraphic) AddGraphic(*graphic, state, toScreen);
+    if (graphic && !hideGraphic) AddGraphic(*graphic, state, toScreen, drawing);
     state.parentToScreen = toScreen;
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         const SceneObject& child = *object.Child(i);
-        // A nested canvas with its own sorting draws in its own turn.
-        if (const Canvas* nested = child.GetComponent<Canvas>();
-            nested && nested != &canvas && nested->IsActiveAndEnabled() && nested->OverrideSorting()) {
-            continue;
-        }
-        DrawTree(child, canvas, state);
+        if (!IsDrawnInItsOwnTurn(child, canvas)) DrawTree(child, canvas, state, drawing);
     }
 }
 
-void UiRenderer::AddGraphic(Graphic& graphic, const TreeState& state, const Affine2D& toScreen) {
+void UiRenderer::AddGraphic(Graphic& graphic, const TreeState& state, const Affine2D& toScreen,
+                            CanvasDrawing& drawing) {
     graphic.PrepareMesh();
     const GraphicMesh& mesh = graphic.Mesh();
     if (mesh.runs.empty()) return;
@@ -179,9 +226,10 @@ void UiRenderer::AddGraphic(Graphic& graphic, const TreeState& state, const Affi
     }
 
     const Engine::Material* material = graphic.Material();
+    std::vector<Vertex>& staged = drawing.staged;
     for (const MeshRun& run : mesh.runs) {
         const Texture* texture = run.atlasPage >= 0 ? PageTexture(run.atlasPage) : run.texture;
-        const size_t first = _staged.size();
+        const size_t first = staged.size();
         float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
         const size_t end = (run.firstQuad + run.quadCount) * size_t{4};
         for (size_t v = run.firstQuad * size_t{4}; v < end; ++v) {
@@ -189,46 +237,66 @@ void UiRenderer::AddGraphic(Graphic& graphic, const TreeState& state, const Affi
             const Vector2 at = toScreen.Apply({local.position.x, local.position.y});
             minX = std::min(minX, at.x), maxX = std::max(maxX, at.x);
             minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
-            _staged.push_back({{at.x, at.y, 0.0f}, local.uv, Multiply(local.color, color)});
+            staged.push_back({{at.x, at.y, 0.0f}, local.uv, Multiply(local.color, color)});
         }
         // Clipped to what is drawn, so that runs hidden by a mask do not count as overlapping.
         const float x0 = std::max(minX, clip.x), y0 = std::max(minY, clip.y);
         const float x1 = std::min(maxX, clip.x + clip.width), y1 = std::min(maxY, clip.y + clip.height);
         if (x1 <= x0 || y1 <= y0) {
-            _staged.resize(first);
+            staged.resize(first);
             continue;
         }
-        AddItem(KeyIndex({material, texture, scissor}), {x0, y0, x1 - x0, y1 - y0}, static_cast<uint32_t>(first),
-                run.quadCount);
+        AddItem(drawing, KeyIndex(drawing.keys, {material, texture, scissor}), {x0, y0, x1 - x0, y1 - y0},
+                static_cast<uint32_t>(first), run.quadCount);
     }
 }
 
-uint32_t UiRenderer::KeyIndex(const BatchKey& key) {
-    for (size_t i = _keys.size(); i-- > 0;) {
-        if (_keys[i] == key) return static_cast<uint32_t>(i);
+uint32_t UiRenderer::KeyIndex(std::vector<BatchKey>& keys, const BatchKey& key) {
+    for (size_t i = keys.size(); i-- > 0;) {
+        if (keys[i] == key) return static_cast<uint32_t>(i);
     }
-    _keys.push_back(key);
-    return static_cast<uint32_t>(_keys.size() - 1);
+    keys.push_back(key);
+    return static_cast<uint32_t>(keys.size() - 1);
 }
 
-void UiRenderer::AddItem(uint32_t key, Rect bounds, uint32_t firstVertex, uint32_t quadCount) {
+void UiRenderer::AddItem(CanvasDrawing& drawing, uint32_t key, Rect bounds, uint32_t firstVertex,
+                         uint32_t quadCount) {
+    std::vector<Item>& items = drawing.items;
     uint32_t depth = 0;
-    for (const Item& below : _items) {
+    for (const Item& below : items) {
         if (below.depth + 1 <= depth || !below.bounds.Overlaps(bounds)) continue;
         depth = std::max(depth, below.depth + (below.key == key ? 0u : 1u));
     }
-    _items.push_back({key, bounds, firstVertex, quadCount, depth, static_cast<uint32_t>(_items.size())});
+    items.push_back({key, bounds, firstVertex, quadCount, depth, static_cast<uint32_t>(items.size())});
 }
 
-void UiRenderer::FlushCanvas() {
-    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+void UiRenderer::PutFrameTogether() {
+    _vertices.clear();
+    _batches.clear();
+    _keys.clear();
+    _frameOrder.clear();
+    for (size_t i = 0; i < _canvasOrder.size(); ++i) {
+        AppendCanvas(_drawings[_drawingOrder[i]]);
+        _frameOrder.push_back(_canvasOrder[i]->Id());
+    }
+    _frameTogether = true;
+}
+
+void UiRenderer::AppendCanvas(const CanvasDrawing& drawing) {
+    // The frame's keys in order of first use, as if the canvases had been walked one after the
+    // other: a canvas's keys are in order of first use too.
+    _frameKeys.clear();
+    for (const BatchKey& key : drawing.keys) _frameKeys.push_back(KeyIndex(_keys, key));
+    _sorted.assign(drawing.items.begin(), drawing.items.end());
+    for (Item& item : _sorted) item.key = _frameKeys[item.key];
+    std::sort(_sorted.begin(), _sorted.end(), [](const Item& a, const Item& b) {
         if (a.depth != b.depth) return a.depth < b.depth;
         if (a.key != b.key) return a.key < b.key;
         return a.order < b.order;
     });
-    for (const Item& item : _items) {
+    for (const Item& item : _sorted) {
         const uint32_t first = static_cast<uint32_t>(_vertices.size());
-        const auto from = _staged.begin() + item.firstVertex;
+        const auto from = drawing.staged.begin() + item.firstVertex;
         _vertices.insert(_vertices.end(), from, from + item.quadCount * 4);
         if (!_batches.empty() && _batches.back().key == item.key) {
             _batches.back().quadCount += item.quadCount;
@@ -236,25 +304,37 @@ void UiRenderer::FlushCanvas() {
             _batches.push_back({item.key, first, item.quadCount});
         }
     }
-    _items.clear();
-    _staged.clear();
 }
 
-void UiRenderer::DrawOverlay(IRenderDevice& device) {
+void UiRenderer::ForgetFrame() {
     _vertices.clear();
     _batches.clear();
     _keys.clear();
+    _frameTogether = false;
+}
+
+void UiRenderer::DrawOverlay(IRenderDevice& device) {
     _lastDrawCalls = 0;
+    _lastBuiltCanvases = 0;
     const TargetSize target = device.ScreenSize();
     _uiScreen = _ui.Screen().size;
-    if (_uiScreen.x <= 0.0f || _uiScreen.y <= 0.0f || target.width <= 0 || target.height <= 0) return;
+    if (_uiScreen.x <= 0.0f || _uiScreen.y <= 0.0f || target.width <= 0 || target.height <= 0) {
+        ForgetFrame();
+        return;
+    }
     _toTarget = {static_cast<float>(target.width) / _uiScreen.x, static_cast<float>(target.height) / _uiScreen.y};
 
     CollectCanvases();
-    for (const Canvas* canvas : _canvasOrder) {
-        DrawTree(canvas->GameObject(), *canvas, StateAbove(canvas->GameObject()));
-        FlushCanvas();
+    bool changed = FindCanvasDrawings();
+    for (size_t i = 0; i < _canvasOrder.size(); ++i) {
+        const Canvas& canvas = *_canvasOrder[i];
+        CanvasDrawing& drawing = _drawings[_drawingOrder[i]];
+        if (!RecordCanvasInputs(canvas, _uiScreen, _toTarget, drawing.inputs)) continue;
+        BuildCanvas(canvas, drawing);
+        ++_lastBuiltCanvases;
+        changed = true;
     }
+    if (changed) PutFrameTogether();
     if (_batches.empty()) return;
 
     UploadAtlasPages(device);

@@ -14,14 +14,19 @@
 // a list of rows of sprites and labels draws in a few calls. Glyph atlas pages changed since the
 // last frame are uploaded before drawing.
 //
-// The vertex, index and batch buffers are kept between frames, so a frame allocates nothing once
-// they have grown to the UI's size.
+// Each canvas's drawing (its runs placed on the screen, with their depths) is kept, and made
+// again only in a frame in which something it is made from changed (see UiDrawInputs.h); the
+// frame's vertices and batches are put together again only when a canvas was made again or the
+// canvases' order changed. So an idle frame walks the trees once to compare and draws what the
+// last frame drew. The buffers are kept between frames, so a frame allocates nothing once they
+// have grown to the UI's size.
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/Rect.h"
+#include "engine/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Texture.h"
@@ -70,6 +75,8 @@ public:
     // Of the last drawn frame.
     int LastDrawCalls() const { return _lastDrawCalls; }
     size_t LastVertexCount() const { return _vertices.size(); }
+    // The canvases whose drawing was made again; the others drew what they had drawn before.
+    int LastBuiltCanvases() const { return _lastBuiltCanvases; }
 
 private:
     struct BatchKey {
@@ -79,14 +86,23 @@ private:
 
         friend bool operator==(const BatchKey&, const BatchKey&) = default;
     };
-    // One run placed on the screen, its vertices in _staged.
+    // One run placed on the screen, its vertices in its canvas's staged vertices.
     struct Item {
-        uint32_t key;  // index in _keys
+        uint32_t key;  // index in its canvas's keys (in the frame's keys once sorted for a frame)
         Rect bounds;
         uint32_t firstVertex;
         uint32_t quadCount;
         uint32_t depth;
         uint32_t order;
+    };
+    // One canvas's drawing, kept while what it is made from stays the same.
+    struct CanvasDrawing {
+        ObjectId canvas;
+        std::vector<uint32_t> inputs;  // what it was made from (UiDrawInputs.h)
+        std::vector<Vertex> staged;    // the runs in hierarchy order
+        std::vector<BatchKey> keys;    // in order of first use
+        std::vector<Item> items;       // in hierarchy order
+        bool drawn = false;            // in this frame
     };
     struct Batch {
         uint32_t key;
@@ -104,14 +120,23 @@ private:
     };
 
     void CollectCanvases();
+    // Finds the kept drawing of each canvas in _canvasOrder (or a free one for a canvas without);
+    // true when the order differs from the one the frame's batches were put together in.
+    bool FindCanvasDrawings();
+    uint32_t DrawingFor(const Canvas& canvas);
+    bool IsCanvasToDraw(ObjectId id) const;
     // The state above a canvas's object (a nested canvas drawn in its own turn).
     static TreeState StateAbove(const SceneObject& canvasObject);
-    void DrawTree(const SceneObject& object, const Canvas& canvas, TreeState state);
-    void AddGraphic(Graphic& graphic, const TreeState& state, const Affine2D& toScreen);
-    uint32_t KeyIndex(const BatchKey& key);
-    void AddItem(uint32_t key, Rect bounds, uint32_t firstVertex, uint32_t quadCount);
-    // Sorts the canvas's items by depth and key and appends their batches.
-    void FlushCanvas();
+    void BuildCanvas(const Canvas& canvas, CanvasDrawing& drawing);
+    void DrawTree(const SceneObject& object, const Canvas& canvas, TreeState state, CanvasDrawing& drawing);
+    void AddGraphic(Graphic& graphic, const TreeState& state, const Affine2D& toScreen, CanvasDrawing& drawing);
+    static uint32_t KeyIndex(std::vector<BatchKey>& keys, const BatchKey& key);
+    static void AddItem(CanvasDrawing& drawing, uint32_t key, Rect bounds, uint32_t firstVertex, uint32_t quadCount);
+    // The frame's vertices and batches from the canvases' drawings, in canvas order: each
+    // canvas's runs sorted by depth and key.
+    void PutFrameTogether();
+    void AppendCanvas(const CanvasDrawing& drawing);
+    void ForgetFrame();
     const Texture* PageTexture(int page);
     void UploadAtlasPages(IRenderDevice& device);
     void EnsureIndices(size_t quads);
@@ -121,15 +146,20 @@ private:
     std::shared_ptr<Engine::Material> _defaultMaterial;
     std::vector<std::unique_ptr<GlyphPageTexture>> _pages;
     std::vector<Canvas*> _canvasOrder;
-    std::vector<Vertex> _staged;    // the current canvas's runs in hierarchy order
+    std::vector<CanvasDrawing> _drawings;  // of the canvases drawn lately; reused for new ones
+    std::vector<uint32_t> _drawingOrder;   // index in _drawings of each canvas in _canvasOrder
+    std::vector<ObjectId> _frameOrder;     // the canvases the frame's batches were put together from
+    bool _frameTogether = false;
     std::vector<Vertex> _vertices;  // in drawing order
     std::vector<uint32_t> _indices;
-    std::vector<BatchKey> _keys;
-    std::vector<Item> _items;
+    std::vector<BatchKey> _keys;    // of the frame, in order of first use
+    std::vector<uint32_t> _frameKeys;  // a canvas's key -> its index in _keys, while putting together
+    std::vector<Item> _sorted;         // a canvas's items, while putting together
     std::vector<Batch> _batches;
     Vector2 _uiScreen;
     Vector2 _toTarget{1.0f, 1.0f};  // target pixels per UI screen pixel
     int _lastDrawCalls = 0;
+    int _lastBuiltCanvases = 0;
 };
 
 }  // namespace Engine::UI

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
+#include "engine/Time.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/ScrollRect.h"
 

@@ -9,7 +9,7 @@
 #include "engine/Files.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
 #include "engine/render/RenderService.h"
 #include "tools/packager/NumberPlaces.h"

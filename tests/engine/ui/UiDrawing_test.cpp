@@ -120,6 +120,15 @@ TEST_F(UiDrawTest, AMeshFollowsItsRectSizeAndFillSettings) {
     EXPECT_TRUE(image.Mesh().vertices.empty());
 }
 
+// The mesh is made around the pivot: a new pivot alone (the same size) makes it again.
+TEST_F(UiDrawTest, AMeshFollowsItsPivot) {
+    UI::Image& image = AddImage({0, 0, 100, 50}, Color::White());
+    ui.frames.Step();
+    image.GameObject().GetRectTransform().pivot = {0.5f, 1.0f};  // nothing marked dirty
+    ui.frames.Step();
+    EXPECT_EQ(MeshBounds(image), (Rect{-50, -50, 100, 50}));
+}
+
 TEST_F(UiDrawTest, TextPreferredSizesFeedAVerticalLayout) {
     SceneObject& column = ui.Box("Column", {0, 0, 120, 200}, false);
     auto& group = column.AddComponent<VerticalLayoutGroup>();

@@ -137,3 +137,27 @@ TEST_F(UiDrawTest, ACanvasGroupAlphaHalvesTheColour) {
     EXPECT_NEAR(screen.GetPixel32(120, 30).r, 64, 2);
     EXPECT_EQ(screen.GetPixel32(30, 130), Red);
 }
+
+TEST_F(UiDrawTest, AnIdleFrameShowsTheSameAndEachChangeShowsInTheNextFrame) {
+    UI_REQUIRE_GL();
+    UI::Image& image = AddImage({20, 20, 40, 40}, Color::Red());
+    SceneObject& panel = ui.Box("Panel", {100, 100, 80, 80}, false);
+    auto& group = panel.AddComponent<CanvasGroup>();
+    AddImage(panel, {0, 0, 80, 80}, Color::Green());
+    ASSERT_EQ(Draw().GetPixel32(30, 30), Red);
+    EXPECT_EQ(Draw().GetPixel32(30, 30), Red) << "an idle frame";
+    EXPECT_EQ(Draw().GetPixel32(140, 140), (Color32{0, 255, 0, 255})) << "an idle frame";
+
+    image.SetColor(Color::Blue());
+    EXPECT_EQ(Draw().GetPixel32(30, 30), (Color32{0, 0, 255, 255}));
+    image.GameObject().GetRectTransform().anchoredPosition = {60, 20};
+    Engine::Image screen = Draw();
+    EXPECT_EQ(screen.GetPixel32(30, 30), Black);
+    EXPECT_EQ(screen.GetPixel32(70, 30), (Color32{0, 0, 255, 255}));
+    group.SetAlpha(0.5f);
+    EXPECT_NEAR(Draw().GetPixel32(140, 140).g, 128, 2);
+    image.GameObject().SetActive(false);
+    screen = Draw();
+    EXPECT_EQ(screen.GetPixel32(70, 30), Black);
+    EXPECT_NEAR(screen.GetPixel32(140, 140).g, 128, 2);
+}
