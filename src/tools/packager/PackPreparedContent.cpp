@@ -19,15 +19,15 @@
 namespace Tintora::Tools::Packager {
 namespace {
 
-using Content::FileProperties;
+using ContentApp::FileProperties;
 using Engine::OperationResult;
 
 // Beside the package folder (not in it, so no address can name it).
 std::string StagingFolder(const std::string& address) {
-    return Content::ContentAppConstants::PackagedFolder() + "-staging/" + address;
+    return ContentApp::ContentAppConstants::PackagedFolder() + "-staging/" + address;
 }
 
-std::string InFolder(const std::string& folder, const char* fileName) { return folder + "/" + fileName; }
+std::string InFolder(const std::string& folder, std::string_view fileName) { return folder + "/" + std::string(fileName); }
 
 OperationResult WriteText(const std::string& text, const std::string& path) {
     return SaveFile(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), path);
@@ -104,7 +104,7 @@ Engine::Task<OperationResult> ColoringContentPackager::PackPreparedContent() {
 }
 
 OperationResult ColoringContentPackager::PackInto(const std::string& folder) {
-    Content::ContentManifest manifest(ManifestVersion);
+    ContentApp::ContentManifest manifest(ManifestVersion);
 
     const std::string segmentsPath = InFolder(folder, SegmentsFileName);
     if (OperationResult saved = SaveTextureToPNG(*_segmentsTexture, segmentsPath); !saved) return saved;
@@ -136,7 +136,7 @@ OperationResult ColoringContentPackager::PackInto(const std::string& folder) {
     }
     manifest.AddFileToList({MetaFileName, FileProperties::FileFormat::Binary, FileProperties::DownloadPriority::Critical,
                             false});
-    return WriteText(Engine::Records::WriteJsonText(manifest), InFolder(folder, ManifestFileName));
+    return WriteText(manifest.ToText(), InFolder(folder, ManifestFileName));
 }
 
 OperationResult ColoringContentPackager::WritePreview(const std::string& folder) {
