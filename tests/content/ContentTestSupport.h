@@ -20,6 +20,7 @@
 #include "core/files/FilesLoadService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/standins/FakeRemoteConfigManager.h"
+#include "engine/AtomicFile.h"
 #include "engine/Files.h"
 #include "engine/Image.h"
 #include "engine/ImageCodecs.h"
@@ -193,6 +194,24 @@ struct PackedPicture {
         ASSERT_TRUE(Engine::Files::WriteTextAtomic(folder / "meta", R"({"_id":")" + id + R"("})"));
         ASSERT_TRUE(Engine::Files::WriteBytesAtomic(folder / "preview.jpg", Jpeg({200, 10, 10, 255})));
         ASSERT_TRUE(Engine::Files::WriteTextAtomic(folder / "manifest", Manifest().ToText()));
+    }
+};
+
+// Records the file names that atomic writes put in place (their final rename), in order, and can
+// make the write of one name fail as on a full disk.
+class RecordingFileOps final : public Engine::PosixFileOps {
+public:
+    std::vector<std::string> placed;
+    std::string failName;
+
+    int Rename(const char* from, const char* to) override {
+        const std::string name = std::filesystem::path(to).filename().string();
+        if (!failName.empty() && name == failName) {
+            errno = ENOSPC;
+            return -1;
+        }
+        placed.push_back(name);
+        return PosixFileOps::Rename(from, to);
     }
 };
 
