@@ -201,6 +201,21 @@ TEST_F(ContentLoading, AManifestThatIsNotJsonOrListsTooManyFilesFailsWithThePopu
     EXPECT_EQ(Requests("animal_test/f"), 0);
 }
 
+TEST_F(ContentLoading, AnErrorOnTheWayIsReportedLikeAFailedLoad) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    Tintora::ContentApp::ContentFactory throwing = [](const std::string&) -> ContentPtr {
+        throw std::runtime_error("no memory for the picture");
+    };
+    Engine::Task<ContentPtr> task = service.LoadContentWithFactoryAsync(PictureId, throwing, nullptr, "");
+    ASSERT_TRUE(RunUntilDone(task));
+    ASSERT_TRUE(task.IsSucceeded());
+    EXPECT_EQ(task.Result(), nullptr);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(popups->Count(POPUP::ConnectionProblem), 1);
+    EXPECT_TRUE(log.Contains("std::runtime_error: no memory for the picture"));
+}
+
 TEST_F(ContentLoading, ASlowFileKeepsTheLoadWaitingUntilItArrives) {
     PublishPicture();
     SetServe("animal_test/meta", Serve::Slow);
