@@ -6,13 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "content/Content.h"
@@ -28,7 +25,7 @@
 #include "engine/PersistentFolder.h"
 #include "engine/Resources.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/SteppedLoop.h"
+#include "support/WebSteppedLoop.h"
 #include "support/TestPaths.h"
 #include "ui/IPopupsManager.h"
 #include "ui/IScreenService.h"
@@ -291,8 +288,8 @@ protected:
         });
     }
     Serve Count(const std::string& path) {
+        _requests.Count(path);
         std::lock_guard lock(_mutex);
-        ++_requests[path];
         auto found = _serving.find(path);
         return found == _serving.end() ? Serve::Normal : found->second;
     }
@@ -300,54 +297,26 @@ protected:
         std::lock_guard lock(_mutex);
         _serving[path] = serve;
     }
-    int Requests(const std::string& path) {
-        std::lock_guard lock(_mutex);
-        return _requests[path];
-    }
-    int AllRequests() {
-        std::lock_guard lock(_mutex);
-        int total = 0;
-        for (const auto& [path, count] : _requests) total += count;
-        return total;
-    }
+    int Requests(const std::string& path) { return _requests.Requests(path); }
+    int AllRequests() { return _requests.AllRequests(); }
     void PublishPicture(const std::string& id = PictureId, PackedPicture picture = {}) {
         picture.WriteTo(CdnFolder() / id, id);
     }
 
     // ---- frames ----
-    // One frame: zero seconds long while a request is in flight, so that stepped time passes
-    // only in the waits and not while the loopback server answers.
-    void StepFrame(double seconds = FrameSeconds) {
-        const bool requestInFlight = frames.loop.Web().RunningCount() > 0;
-        frames.Step(1, requestInFlight ? 0.0 : seconds);
-        if (requestInFlight) std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    void StepFrame() { frames.StepFrame(); }
     template <class T>
     bool RunUntilDone(const Engine::Task<T>& task) {
-        const auto deadline = RealDeadline();
-        while (!task.IsCompleted()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            StepFrame();
-        }
-        return true;
+        return frames.RunUntilDone(task);
     }
     template <class Condition>
     bool RunUntil(Condition condition) {
-        const auto deadline = RealDeadline();
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            StepFrame();
-        }
-        return true;
+        return frames.RunUntil(condition);
     }
-    // Steps until the web has nothing in flight and `frames` more frames ran.
+    // Steps until the web has nothing in flight and `extraFrames` more frames ran.
     void Settle(int extraFrames = 3) {
         RunUntil([this] { return frames.loop.Web().RunningCount() == 0; });
         for (int i = 0; i < extraFrames; ++i) StepFrame();
-    }
-    static std::chrono::steady_clock::time_point RealDeadline() {
-        return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                      std::chrono::duration<double>(MaxRealWaitSeconds));
     }
 
     // A picture loaded to its end; null when the load gave nothing.
@@ -377,7 +346,7 @@ protected:
 
     TestSupport::TempDir temp;
     TestSupport::LoopbackHttpServer server;
-    TestSupport::SteppedLoop frames;
+    TestSupport::WebSteppedLoop frames{FrameSeconds, MaxRealWaitSeconds};
     Engine::LogCapture log;
     Tintora::Core::FakeRemoteConfigManager* remote = nullptr;
     RecordingPopups* popups = nullptr;
@@ -388,8 +357,8 @@ protected:
     int failed = 0;
 
 private:
+    TestSupport::RequestCounter _requests;
     std::mutex _mutex;
-    std::map<std::string, int> _requests;
     std::map<std::string, Serve> _serving;
 };
 
