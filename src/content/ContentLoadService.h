@@ -131,7 +131,6 @@ private:
     // "<base>/<id>/<file name>" with the id and the name URL-encoded.
     static std::string FileAddress(std::string_view base, std::string_view contentID, std::string_view fileName);
     std::string DeviceBaseUrl() const;
-    std::string StorageBase(std::string_view path) const;
     std::optional<std::filesystem::path> ContentRoot() const;
     std::optional<std::filesystem::path> LocalFolderOf(std::string_view contentID) const;
     Engine::Task<TexturePtr> LoadPreviewTexture(std::string address, std::string cacheGroup, std::string name,

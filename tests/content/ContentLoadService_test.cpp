@@ -274,6 +274,16 @@ TEST_F(ContentLoading, IdsAndFileNamesAreUrlEncodedInCdnAddresses) {
     EXPECT_EQ(picture->ID(), id);
     EXPECT_EQ(Requests(id + "/manifest"), 1);
     EXPECT_EQ(Requests(id + "/segments.png"), 1);
+
+    // The same id in the device copy's file:// addresses.
+    Settle();
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+    service.UnloadContent(picture.get());
+    const int requests = AllRequests();
+    const std::shared_ptr<TestPicture> fromDevice = Load(service, id);
+    ASSERT_NE(fromDevice, nullptr);
+    EXPECT_TRUE(fromDevice->ContainsFile("segments.png"));
+    EXPECT_EQ(AllRequests(), requests);
 }
 
 TEST_F(ContentLoading, ACancelledLoadEndsWithoutThePopupAndDeletesNothing) {
