@@ -1,6 +1,7 @@
 #include "app/StartupScenes.h"
 
 #include "app/GameTexts.h"
+#include "content/ContentLoadService.h"
 #include "core/files/FilesLoadService.h"
 #include "core/loading/Loader.h"
 #include "core/loading/LoaderWait.h"
@@ -93,8 +94,10 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // Remote values overwrite the configs of the services loaded after them, so the remote
 // configuration has a chunk of its own. The save service chooses its storage inside its load step
 // (the device file is ready at once), so the services that register save objects may follow it
-// in the same chunk. The popups, screens, flying icons and scene-switch layers come last: the
-// popups manager's config takes remote values, and screens are shown once the main scene opens.
+// in the same chunk. The content load service reads pictures through the files loader and keeps
+// their device copies; it fetches nothing while it loads. The popups, screens, flying icons and
+// scene-switch layers come last: the popups manager's config takes remote values, and screens are
+// shown once the main scene opens.
 constexpr LoaderChild LoaderChildren[] = {
     {"AnalyticsManager", &AddAnalyticsStandIn, 0.0f},
     ServicesObject<Core::ScreenUtility>("ScreenUtility"),
@@ -107,6 +110,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Core::Files::FilesLoadService>("FilesLoadService"),
     ServicesObject<Core::SaveService>("SaveService"),
     ServicesObject<Core::UserInfoServiceLocal>("UserInfoServiceLocal"),
+    ServicesObject<ContentApp::ContentLoadService>("ContentLoadService"),
     {"Localisation", &AddLocalisationStandIn, 0.0f},
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},
@@ -128,7 +132,12 @@ void AddLoaderChild(Engine::SceneObject& loader, const LoaderChild& child) {
 void ConfigureLoaderChildren(Engine::SceneObject& loader, const GameScenesSettings& settings) {
     if (settings.cdnDir.empty()) return;
     for (size_t i = 0; i < loader.ChildCount(); ++i) {
-        if (auto* files = loader.Child(i)->GetComponent<Core::Files::FilesLoadService>()) files->SetCdnFolder(settings.cdnDir);
+        Engine::SceneObject& child = *loader.Child(i);
+        if (auto* files = child.GetComponent<Core::Files::FilesLoadService>()) files->SetCdnFolder(settings.cdnDir);
+        // The packed pictures are the content CDN, read through the same path a phone uses.
+        if (auto* contents = child.GetComponent<ContentApp::ContentLoadService>()) {
+            contents->SetContentStorageFolder(settings.cdnDir);
+        }
     }
 }
 

@@ -2,14 +2,12 @@
 
 #include "engine/PersistentFolder.h"
 
-namespace Tintora::Content {
+namespace Tintora::ContentApp::ContentAppConstants {
 
-std::string ContentAppConstants::ContentFolder() {
-    return Engine::PersistentFolder::At(ContentFolderName).string();
-}
+std::string ContentFolder() { return Engine::PersistentFolder::At(ContentFolderName).string(); }
 
-std::string ContentAppConstants::PackagedFolder() {
-    return Engine::PersistentFolder::At(PackagedFolderName).string();
-}
+std::string PackagedFolder() { return Engine::PersistentFolder::At(PackagedFolderName).string(); }
 
-}  // namespace Tintora::Content
+std::string CatalogFolder() { return Engine::PersistentFolder::At(CatalogFolderName).string(); }
+
+}  // namespace Tintora::ContentApp::ContentAppConstants

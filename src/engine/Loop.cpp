@@ -62,6 +62,9 @@ Loop::~Loop() {
     Services& services = *_services;
     // Objects go while every service they may call in OnDisable / OnDestroy still stands.
     services.scenes.UnloadAll();
+    // The tasks still waiting end now, while the services they may call on the way out (a web
+    // request aborts itself) still stand.
+    services.tasks.ShutDown();
     services.hooks.RemoveAll(&services.atlases);
     services.render.RemoveOverlay(services.uiRenderer);
     services.hooks.RemoveAll(&services.render);

@@ -27,7 +27,33 @@ std::string PrintableLink(std::string_view url) {
     return printable;
 }
 
+bool IsUnreservedInUrl(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+std::string Escaped(std::string_view text, bool keepSlashes) {
+    static constexpr char HexDigits[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        if (IsUnreservedInUrl(c) || (keepSlashes && c == '/')) {
+            escaped.push_back(c);
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        escaped.push_back('%');
+        escaped.push_back(HexDigits[byte >> 4]);
+        escaped.push_back(HexDigits[byte & 0x0F]);
+    }
+    return escaped;
+}
+
 }  // namespace
+
+std::string UrlUtils::EscapeDataString(std::string_view text) { return Escaped(text, false); }
+
+std::string UrlUtils::EscapeUriPath(std::string_view path) { return Escaped(path, true); }
 
 bool UrlUtils::IsOpenable(std::string_view url) {
     const size_t colon = url.find(':');

@@ -21,6 +21,12 @@ public:
     // Hands the link to the launcher as {"xdg-open", url}. A link that is not openable is
     // refused; a failed start is logged. `target` is ignored.
     static Engine::OperationResult OpenURL(std::string_view url, std::string_view target = {});
+
+    // The text as one part of a URL: every byte but the unreserved ones (letters, digits, '-',
+    // '.', '_', '~') as %XX, so that '/', '?', '#', '%' and spaces stay inside the part.
+    static std::string EscapeDataString(std::string_view text);
+    // The same for a path, whose '/' separators stay as they are.
+    static std::string EscapeUriPath(std::string_view path);
 };
 
 }  // namespace Tintora::Core

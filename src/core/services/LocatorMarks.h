@@ -4,7 +4,7 @@
 // class:
 //
 //   class ContentLoadService : public Core::Service, public IContentLoadService {
-//       TINTORA_LOCATOR_CLASS(Tintora::Content::ContentLoadService)  // its own class as a key
+//       TINTORA_LOCATOR_CLASS(Tintora::ContentApp::ContentLoadService)  // its own class as a key
 //       TINTORA_SERVICE_BIND(IContentLoadService)                    // the bind mark
 //       TINTORA_SERVICE_INTERFACES(IContentLoadService)               // for ServiceInterfaceBinder
 //       TINTORA_INJECT_SERVICES(ContentLoadService, Core::Service,   // the InjectService fields

@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "content/ContentAppConstants.h"
 #include "core/files/IFilesLoader.h"
 #include "engine/Clock.h"
 #include "engine/Component.h"
@@ -39,9 +41,9 @@ public:
     static constexpr const char* OutlineFileName = "outline.svg";
     static constexpr const char* DetailsFileName = "details.png";
     static constexpr const char* DetailsPackedName = "details.jpg";
-    static constexpr const char* PreviewFileName = "preview.jpg";
+    static constexpr std::string_view PreviewFileName = ContentApp::ContentAppConstants::FilePreview;
     static constexpr const char* MetaFileName = "meta";
-    static constexpr const char* ManifestFileName = "manifest";
+    static constexpr std::string_view ManifestFileName = ContentApp::ContentAppConstants::FileManifest;
 
     // Binds itself in the service locator, finds the files loader there unless one was set, and
     // makes the preview scene and material.

@@ -93,7 +93,7 @@ PackSummary RunPack(const PackCommandOptions& options, Engine::Loop& loop, std::
                         ", not in " + options.dataDir.string();
         return summary;
     }
-    const std::filesystem::path contentFolder = Content::ContentAppConstants::ContentFolder();
+    const std::filesystem::path contentFolder = ContentApp::ContentAppConstants::ContentFolder();
     if (!Engine::Files::DirectoryExists(contentFolder)) {
         summary.error = "no source folder " + contentFolder.string();
         return summary;

@@ -20,16 +20,16 @@
 namespace Tintora::Tools::Packager {
 namespace {
 
-using Content::FileProperties;
+using ContentApp::FileProperties;
 using Engine::OperationResult;
 
 // Beside the package folder (not in it, so no address can name it).
-std::string StagingRoot() { return Content::ContentAppConstants::PackagedFolder() + "-staging"; }
+std::string StagingRoot() { return ContentApp::ContentAppConstants::PackagedFolder() + "-staging"; }
 std::string StagingFolder(const std::string& address) { return StagingRoot() + "/" + address; }
 // Where ReplaceFolder keeps the old package until the new one is in its place.
 constexpr std::string_view PreviousSuffix = ".previous";
 
-std::string InFolder(const std::string& folder, const char* fileName) { return folder + "/" + fileName; }
+std::string InFolder(const std::string& folder, std::string_view fileName) { return folder + "/" + std::string(fileName); }
 
 OperationResult WriteText(const std::string& text, const std::string& path) {
     return SaveFile(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), path);
@@ -82,7 +82,7 @@ void RemoveIfEmpty(const std::string& folder) {
 OperationResult RestoreMovedAsidePackage(const std::filesystem::path& leftover) {
     const std::string name = leftover.filename().string();
     if (!name.ends_with(PreviousSuffix)) return OperationResult::Success();
-    const std::filesystem::path package = std::filesystem::path(Content::ContentAppConstants::PackagedFolder()) /
+    const std::filesystem::path package = std::filesystem::path(ContentApp::ContentAppConstants::PackagedFolder()) /
                                           name.substr(0, name.size() - PreviousSuffix.size());
     if (Engine::Files::DirectoryExists(package)) return OperationResult::Success();
     if (OperationResult made = Engine::Files::CreateDirectories(package.parent_path()); !made) return made;
@@ -140,7 +140,7 @@ Engine::Task<OperationResult> ColoringContentPackager::PackPreparedContent() {
 }
 
 OperationResult ColoringContentPackager::PackInto(const std::string& folder) {
-    Content::ContentManifest manifest(ManifestVersion);
+    ContentApp::ContentManifest manifest(ManifestVersion);
 
     const std::string segmentsPath = InFolder(folder, SegmentsFileName);
     if (OperationResult saved = SaveTextureToPNG(*_segmentsTexture, segmentsPath); !saved) return saved;
@@ -172,7 +172,7 @@ OperationResult ColoringContentPackager::PackInto(const std::string& folder) {
     }
     manifest.AddFileToList({MetaFileName, FileProperties::FileFormat::Binary, FileProperties::DownloadPriority::Critical,
                             false});
-    return WriteText(Engine::Records::WriteJsonText(manifest), InFolder(folder, ManifestFileName));
+    return WriteText(manifest.ToText(), InFolder(folder, ManifestFileName));
 }
 
 OperationResult ColoringContentPackager::WritePreview(const std::string& folder) {

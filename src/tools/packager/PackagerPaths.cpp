@@ -33,11 +33,11 @@ std::string ContentAddressProblem(std::string_view address) {
 }
 
 std::optional<std::string> SourcePath(std::string_view address, std::string_view fileName) {
-    return FolderPath(Content::ContentAppConstants::ContentFolder(), address, fileName);
+    return FolderPath(ContentApp::ContentAppConstants::ContentFolder(), address, fileName);
 }
 
 std::optional<std::string> PackedPath(std::string_view address, std::string_view fileName) {
-    return FolderPath(Content::ContentAppConstants::PackagedFolder(), address, fileName);
+    return FolderPath(ContentApp::ContentAppConstants::PackagedFolder(), address, fileName);
 }
 
 }  // namespace Tintora::Tools::Packager

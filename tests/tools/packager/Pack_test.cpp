@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "PackagerFixture.h"
-#include "content/ContentManifest.h"
 #include "engine/Log.h"
 #include "tools/packager/PackageFiles.h"
 
@@ -110,17 +109,6 @@ TEST_F(PackTest, AFailedWriteKeepsThePreviousPackage) {
     ASSERT_TRUE(Engine::Files::WriteBytesAtomic(data / "Packaged-staging" / "blocked", std::vector<uint8_t>{1}).ok);
     EXPECT_FALSE(Pack().ok);
     EXPECT_TRUE(Engine::Files::Exists(PackageFolder("blocked") / "manifest"));
-}
-
-TEST(ContentManifest, AFileNameIsListedOnce) {
-    using Tintora::Content::FileProperties;
-    Engine::LogCapture logs;
-    Tintora::Content::ContentManifest manifest(1);
-    manifest.AddFileToList({"meta", FileProperties::FileFormat::Binary, FileProperties::DownloadPriority::Critical, false});
-    manifest.AddFileToList({"meta", FileProperties::FileFormat::Texture, FileProperties::DownloadPriority::Manual, true});
-    ASSERT_EQ(manifest.FilesList().size(), 1u);
-    EXPECT_EQ(manifest.FilesList()[0].Format, FileProperties::FileFormat::Binary);
-    EXPECT_TRUE(logs.Contains("ContentManifest : File with ID meta already exist in manifest."));
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+#include "content/Content.h"
+
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/render/Texture2D.h"
+
+namespace Tintora::ContentApp {
+namespace {
+
+using Engine::Log;
+using FileFormat = FileProperties::FileFormat;
+
+// The platform the game runs on, named in the error of a format this build cannot remove.
+constexpr std::string_view RunningPlatformName = "Linux";
+
+void DestroyTexture(const TexturePtr& texture) {
+    if (texture) texture->Destroy();
+}
+
+}  // namespace
+
+Content::Content(std::string id) : _id(std::move(id)) {}
+
+Content::~Content() = default;
+
+void Content::OverrideManifest(ContentManifest newManifest) {
+    Log::Info("Content " + _id + " : OverrideManifest");
+    _manifest = std::move(newManifest);
+}
+
+void Content::Init(bool reinit) {
+    Log::Info("Content : " + _id + " : Init : reinit=" + (reinit ? "True" : "False"));
+}
+
+bool Content::AcceptFile(std::string_view operation, bool isNull, std::string_view nullError,
+                         const FileProperties& fileProperties) const {
+    const std::string prefix = "Content " + _id + " : " + std::string(operation) + " : " + fileProperties.FileName;
+    Log::Info(prefix);
+    if (isNull) {
+        Log::Error(prefix + " : Error - " + std::string(nullError));
+        return false;
+    }
+    if (!_manifest) {
+        Log::Error(prefix + " : Error - the content has no manifest!");
+        return false;
+    }
+    return true;
+}
+
+void Content::FinishAdd(const FileProperties& fileProperties) {
+    // The name is copied first: the entry may belong to a list that the handlers change.
+    const std::string fileName = fileProperties.FileName;
+    _manifest->AddFileToList(fileProperties);
+    _fileAddedToContentEvent.Raise(fileName);
+}
+
+bool Content::AddBinaryToContent(std::optional<FileBytes> binary, const FileProperties& fileProperties) {
+    if (!AcceptFile("AddBinaryToContent", !binary, "binary is null!", fileProperties)) return false;
+    _binaries.insert_or_assign(fileProperties.FileName, std::move(*binary));
+    FinishAdd(fileProperties);
+    return true;
+}
+
+bool Content::AddTextureToContent(TexturePtr texture, const FileProperties& fileProperties) {
+    if (!AcceptFile("AddTextureToContent", !texture, "texture is null!", fileProperties)) return false;
+    auto held = _textures.find(fileProperties.FileName);
+    if (held == _textures.end()) {
+        _textures.emplace(fileProperties.FileName, std::move(texture));
+    } else {
+        if (held->second != texture) DestroyTexture(held->second);
+        held->second = std::move(texture);
+    }
+    FinishAdd(fileProperties);
+    return true;
+}
+
+bool Content::AddAudioClipToContent(AudioClipPtr audioClip, const FileProperties& fileProperties) {
+    if (!AcceptFile("AddAudioClipToContent", !audioClip, "audio clip is null!", fileProperties)) return false;
+    _audioClips.insert_or_assign(fileProperties.FileName, std::move(audioClip));
+    FinishAdd(fileProperties);
+    return true;
+}
+
+bool Content::RemoveFileFromContent(const FileProperties& fileProperties) {
+    // Copied before the entry leaves the list: it may be the list's own entry.
+    const std::string fileName = fileProperties.FileName;
+    const FileFormat format = fileProperties.Format;
+    if (_manifest) _manifest->RemoveFileFromList(fileProperties);
+    switch (format) {
+        case FileFormat::Binary:
+            if (auto held = _binaries.find(fileName); held != _binaries.end()) _binaries.erase(held);
+            return true;
+        case FileFormat::AudioClip:
+            if (auto held = _audioClips.find(fileName); held != _audioClips.end()) _audioClips.erase(held);
+            return true;
+        case FileFormat::Texture:
+        case FileFormat::TextureJPG:
+            if (auto held = _textures.find(fileName); held != _textures.end()) {
+                DestroyTexture(held->second);
+                _textures.erase(held);
+            }
+            return true;
+    }
+    Log::Error("Unknown file format - please add realisation for delete this format" + std::string(RunningPlatformName));
+    return false;
+}
+
+bool Content::ContainsFile(std::string_view fileName) const {
+    return _binaries.contains(fileName) || _textures.contains(fileName) || _audioClips.contains(fileName);
+}
+
+const FileBytes* Content::GetBinary(std::string_view fileName) const {
+    auto held = _binaries.find(fileName);
+    return held == _binaries.end() ? nullptr : &held->second;
+}
+
+TexturePtr Content::GetTexture(std::string_view fileName) const {
+    auto held = _textures.find(fileName);
+    return held == _textures.end() ? nullptr : held->second;
+}
+
+AudioClipPtr Content::GetAudioClip(std::string_view fileName) const {
+    auto held = _audioClips.find(fileName);
+    return held == _audioClips.end() ? nullptr : held->second;
+}
+
+void Content::Clear() {
+    Log::Info("Content " + _id + " : Clear");
+    _binaries.clear();
+    for (const auto& [name, texture] : _textures) DestroyTexture(texture);
+    _textures.clear();
+    _audioClips.clear();
+    _manifest.reset();
+    Log::Info("Content " + _id + " : Cleared!");
+}
+
+}  // namespace Tintora::ContentApp

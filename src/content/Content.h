@@ -1,0 +1,90 @@
+#pragma once
+// A content: one downloadable item of the game, in practice one colour-by-number picture. In
+// memory it is its catalogue id, its manifest and the files it holds by file name: bytes for
+// Binary files, textures for Texture and TextureJPG files, clips for AudioClip files. The content
+// load service creates, fills, shares and frees contents; the picture class of the colouring
+// core derives from Content and reads its files by name.
+//
+// A content owns its textures: one that is replaced by another, removed or cleared is destroyed
+// at once, also when someone else still holds it. Files are added only once the manifest is set
+// (the load service always sets it first); a cleared content holds nothing and is not reused.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/ContentManifest.h"
+#include "content/FileProperties.h"
+#include "core/files/IFilesLoader.h"
+#include "engine/EventSource.h"
+
+namespace Tintora::ContentApp {
+
+using Core::Files::AudioClipPtr;
+using Core::Files::FileBytes;
+using Core::Files::TexturePtr;
+
+class Content {
+public:
+    explicit Content(std::string id);
+    virtual ~Content();
+    Content(const Content&) = delete;
+    Content& operator=(const Content&) = delete;
+
+    // The catalogue id, also the content's folder name on the CDN and on the device.
+    const std::string& ID() const { return _id; }
+    // Null until the loader sets it, null again after Clear.
+    const ContentManifest* Manifest() const { return _manifest ? &*_manifest : nullptr; }
+    ContentManifest* Manifest() { return _manifest ? &*_manifest : nullptr; }
+    // Logs "Content <ID> : OverrideManifest" and replaces the manifest.
+    void OverrideManifest(ContentManifest newManifest);
+
+    // Raised with the file name after every successful add.
+    Engine::EventSource<const std::string&>& FileAddedToContentEvent() { return _fileAddedToContentEvent; }
+
+    // The concrete content's initialisation; the base only logs "Content : <ID> : Init :
+    // reinit=<True|False>". The load service calls it with true after a picture's progress was
+    // deleted.
+    virtual void Init(bool reinit);
+    // The colouring progress, 0 to 1.
+    virtual float GetProgress() const = 0;
+
+    // Each stores the file under its name (replacing what that map held there), lists the entry
+    // in the manifest unless its name is listed already (then the listed entry stays as it is)
+    // and raises FileAddedToContentEvent. A null file, or a content without a manifest, is
+    // refused with an error log and changes nothing. False when refused.
+    bool AddBinaryToContent(std::optional<FileBytes> binary, const FileProperties& fileProperties);
+    bool AddTextureToContent(TexturePtr texture, const FileProperties& fileProperties);
+    bool AddAudioClipToContent(AudioClipPtr audioClip, const FileProperties& fileProperties);
+    // Removes the entry from the manifest (the entry must be one of the manifest's own, see
+    // ContentManifest::RemoveFileFromList) and the file from memory. A format the content does
+    // not know is logged as an error after the entry left the manifest; the file then stays in
+    // memory and the answer is false.
+    bool RemoveFileFromContent(const FileProperties& fileProperties);
+
+    bool ContainsFile(std::string_view fileName) const;
+    // The held file, or null when that map does not hold the name.
+    const FileBytes* GetBinary(std::string_view fileName) const;
+    TexturePtr GetTexture(std::string_view fileName) const;
+    AudioClipPtr GetAudioClip(std::string_view fileName) const;
+
+    // Frees every file (destroying the textures) and drops the manifest; logs "Content <ID> :
+    // Clear" and "Content <ID> : Cleared!".
+    void Clear();
+
+private:
+    // Steps shared by the three adds before the file is stored: the log line and the refusals.
+    bool AcceptFile(std::string_view operation, bool isNull, std::string_view nullError,
+                    const FileProperties& fileProperties) const;
+    void FinishAdd(const FileProperties& fileProperties);
+
+    std::string _id;
+    std::optional<ContentManifest> _manifest;
+    Engine::EventSource<const std::string&> _fileAddedToContentEvent;
+    std::map<std::string, FileBytes, std::less<>> _binaries;
+    std::map<std::string, TexturePtr, std::less<>> _textures;
+    std::map<std::string, AudioClipPtr, std::less<>> _audioClips;
+};
+
+}  // namespace Tintora::ContentApp
