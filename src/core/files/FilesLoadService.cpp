@@ -9,6 +9,7 @@
 #include "core/files/AwaitWebRequest.h"
 #include "core/files/FileStorageUtils.h"
 #include "core/files/HashString.h"
+#include "core/links/UrlUtils.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
@@ -55,28 +56,10 @@ struct FetchResultOf<FileBytes> {
     static const FileBytes& Value(const Type& result) { return *result; }
 };
 
-bool IsUnreservedInUrl(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~' || c == '/';
-}
-
 }  // namespace
 
 std::string FilesLoadService::FileUrl(std::string_view path) {
-    static constexpr char HexDigits[] = "0123456789ABCDEF";
-    std::string url(FilesLoadService::FileUrlScheme);
-    url.reserve(url.size() + path.size());
-    for (char c : path) {
-        if (IsUnreservedInUrl(c)) {
-            url.push_back(c);
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(c);
-        url.push_back('%');
-        url.push_back(HexDigits[byte >> 4]);
-        url.push_back(HexDigits[byte & 0x0F]);
-    }
-    return url;
+    return std::string(FilesLoadService::FileUrlScheme) + UrlUtils::EscapePath(path);
 }
 
 namespace {

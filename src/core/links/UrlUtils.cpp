@@ -27,6 +27,28 @@ std::string PrintableLink(std::string_view url) {
     return printable;
 }
 
+bool IsUnreservedInUrl(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+std::string PercentEncode(std::string_view text, bool keepSlashes) {
+    static constexpr char HexDigits[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (IsUnreservedInUrl(c) || (keepSlashes && c == '/')) {
+            escaped.push_back(c);
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        escaped.push_back('%');
+        escaped.push_back(HexDigits[byte >> 4]);
+        escaped.push_back(HexDigits[byte & 0x0F]);
+    }
+    return escaped;
+}
+
 }  // namespace
 
 bool UrlUtils::IsOpenable(std::string_view url) {
@@ -55,5 +77,9 @@ Engine::OperationResult UrlUtils::OpenURL(std::string_view url, std::string_view
     }
     return result;
 }
+
+std::string UrlUtils::EscapePathSegment(std::string_view segment) { return PercentEncode(segment, false); }
+
+std::string UrlUtils::EscapePath(std::string_view path) { return PercentEncode(path, true); }
 
 }  // namespace Tintora::Core
