@@ -298,6 +298,7 @@ protected:
     }
 
     Engine::SceneObject& Create(const std::string& name) { return _world->Create(name); }
+    Engine::Loop& Loop() { return _world->loop; }
 
     static constexpr double SlowAnswerSeconds = 0.3;
 
