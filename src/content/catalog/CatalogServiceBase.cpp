@@ -7,7 +7,7 @@
 
 namespace Tintora::ContentApp {
 
-bool CatalogServiceCommon::HasLocalCopy(ILocalContentIndex* localContent, std::string_view contentID) {
+bool CatalogServiceCommon::HasLocalCopy(const IContentLoadService* localContent, std::string_view contentID) {
     return localContent && Engine::SafePath::IsSafeName(contentID) && localContent->IsLocalContentExist(contentID);
 }
 
@@ -16,7 +16,7 @@ bool CatalogServiceCommon::HoldsID(const std::vector<std::string>& list, std::st
 }
 
 std::optional<std::vector<std::string>> CatalogServiceCommon::DeviceList(std::string_view categoryID,
-                                                                         ILocalContentIndex* localContent) {
+                                                                         IContentLoadService* localContent) {
     const bool inProgress = categoryID == EnumToString(ReservedContentCategories::InProgress);
     const bool completed = categoryID == EnumToString(ReservedContentCategories::Completed);
     if (!inProgress && !completed) return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<ContentInfoList> CatalogServiceCommon::CachedCategoryContent(const
     return found->second;
 }
 
-std::string CatalogServiceCommon::RandomFreeLevel(const CategoryLists& lists, ILocalContentIndex* localContent) {
+std::string CatalogServiceCommon::RandomFreeLevel(const CategoryLists& lists, const IContentLoadService* localContent) {
     const auto all = lists.find(EnumToString(ReservedContentCategories::All));
     if (all == lists.end()) return {};
     for (const ContentInfo* entry : all->second) {
@@ -47,7 +47,7 @@ std::string CatalogServiceCommon::RandomFreeLevel(const CategoryLists& lists, IL
 }
 
 std::string CatalogServiceCommon::NextLevelID(const std::vector<std::string>& nextLevelList,
-                                              ILocalContentIndex* localContent) {
+                                              const IContentLoadService* localContent) {
     for (const std::string& id : nextLevelList) {
         if (!Engine::SafePath::IsSafeName(id)) {
             Engine::Log::Error("ContentCatalogMonolithService: NextLevelList ID '" + Engine::SafePath::Printable(id) +

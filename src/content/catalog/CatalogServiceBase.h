@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "content/ContentAppConstants.h"
+#include "content/IContentLoadService.h"
 #include "content/catalog/ContentCatalogSaveVO.h"
 #include "content/catalog/DailySchedule.h"
 #include "content/catalog/IContentCatalogService.h"
-#include "content/catalog/ILocalContentIndex.h"
 #include "core/save/ISaveService.h"
 #include "core/services/ServiceConfig.h"
 #include "core/services/ServiceWithConfig.h"
@@ -47,21 +47,21 @@ public:
     using CategoryLists = std::map<std::string, ContentInfoList, std::less<>>;
 
     // Whether the picture has a device copy; false for an ID that could not name a folder.
-    static bool HasLocalCopy(ILocalContentIndex* localContent, std::string_view contentID);
+    static bool HasLocalCopy(const IContentLoadService* localContent, std::string_view contentID);
     static bool HoldsID(const std::vector<std::string>& list, std::string_view contentID);
 
     // The device list of "InProgress" or "Completed" as catalogue entries, most recently played
     // first, each ID once; nothing for any other category.
     template <class FindEntry>
     static std::optional<ContentInfoList> DeviceCategoryContent(std::string_view categoryID,
-                                                                ILocalContentIndex* localContent,
+                                                                IContentLoadService* localContent,
                                                                 const FindEntry& findEntry);
     static std::optional<ContentInfoList> CachedCategoryContent(const CategoryLists& lists, std::string_view categoryID);
 
     // The first entry of "All" that is free, not ad-locked and not on the device; "".
-    static std::string RandomFreeLevel(const CategoryLists& lists, ILocalContentIndex* localContent);
+    static std::string RandomFreeLevel(const CategoryLists& lists, const IContentLoadService* localContent);
     // The first ID of the list without a device copy; "".
-    static std::string NextLevelID(const std::vector<std::string>& nextLevelList, ILocalContentIndex* localContent);
+    static std::string NextLevelID(const std::vector<std::string>& nextLevelList, const IContentLoadService* localContent);
 
     // For album and story pictures: the hidden flag of the album or story; nothing otherwise.
     static std::optional<bool> HiddenAlbumOrStory(const ContentInfo& info);
@@ -77,7 +77,7 @@ private:
     // The device's IDs of "InProgress" or "Completed", least recently played first; nothing for
     // any other category.
     static std::optional<std::vector<std::string>> DeviceList(std::string_view categoryID,
-                                                              ILocalContentIndex* localContent);
+                                                              IContentLoadService* localContent);
 };
 
 template <class TConfig>
@@ -175,7 +175,7 @@ protected:
 
     Engine::Ref<Core::ISaveService> _saveManager;
     Engine::Ref<Core::IUserInfoService> _userInfoService;
-    Engine::Ref<ILocalContentIndex> _contentLoadService;
+    Engine::Ref<IContentLoadService> _contentLoadService;
 
     ContentCatalogSaveVO saveVO;
     CatalogServiceCommon::CategoryLists _cachedCategoriesContent;
@@ -194,7 +194,7 @@ private:
 
 template <class FindEntry>
 std::optional<ContentInfoList> CatalogServiceCommon::DeviceCategoryContent(std::string_view categoryID,
-                                                                           ILocalContentIndex* localContent,
+                                                                           IContentLoadService* localContent,
                                                                            const FindEntry& findEntry) {
     const std::optional<std::vector<std::string>> ids = DeviceList(categoryID, localContent);
     if (!ids) return std::nullopt;

@@ -49,7 +49,7 @@ std::optional<std::filesystem::path> SdnContentCatalogLoader::LocalFilePath(std:
 }
 
 std::string SdnContentCatalogLoader::RemoteUrl(std::string_view fileName) const {
-    return _catalogStorageURL + "/" + Core::UrlUtils::EscapePathSegment(fileName);
+    return _catalogStorageURL + "/" + Core::UrlUtils::EscapeDataString(fileName);
 }
 
 template <class TFile>

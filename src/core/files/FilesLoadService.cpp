@@ -59,7 +59,7 @@ struct FetchResultOf<FileBytes> {
 }  // namespace
 
 std::string FilesLoadService::FileUrl(std::string_view path) {
-    return std::string(FilesLoadService::FileUrlScheme) + UrlUtils::EscapePath(path);
+    return std::string(FilesLoadService::FileUrlScheme) + UrlUtils::EscapeUriPath(path);
 }
 
 namespace {

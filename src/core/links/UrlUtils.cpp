@@ -32,11 +32,11 @@ bool IsUnreservedInUrl(char c) {
            c == '_' || c == '~';
 }
 
-std::string PercentEncode(std::string_view text, bool keepSlashes) {
+std::string Escaped(std::string_view text, bool keepSlashes) {
     static constexpr char HexDigits[] = "0123456789ABCDEF";
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char c : text) {
+    for (char c : text) {
         if (IsUnreservedInUrl(c) || (keepSlashes && c == '/')) {
             escaped.push_back(c);
             continue;
@@ -50,6 +50,10 @@ std::string PercentEncode(std::string_view text, bool keepSlashes) {
 }
 
 }  // namespace
+
+std::string UrlUtils::EscapeDataString(std::string_view text) { return Escaped(text, false); }
+
+std::string UrlUtils::EscapeUriPath(std::string_view path) { return Escaped(path, true); }
 
 bool UrlUtils::IsOpenable(std::string_view url) {
     const size_t colon = url.find(':');
@@ -77,9 +81,5 @@ Engine::OperationResult UrlUtils::OpenURL(std::string_view url, std::string_view
     }
     return result;
 }
-
-std::string UrlUtils::EscapePathSegment(std::string_view segment) { return PercentEncode(segment, false); }
-
-std::string UrlUtils::EscapePath(std::string_view path) { return PercentEncode(path, true); }
 
 }  // namespace Tintora::Core

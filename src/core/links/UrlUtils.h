@@ -22,12 +22,11 @@ public:
     // refused; a failed start is logged. `target` is ignored.
     static Engine::OperationResult OpenURL(std::string_view url, std::string_view target = {});
 
-    // The text percent-encoded for one segment of a URL's path: every byte but the unreserved
-    // ones (letters, digits, '-', '.', '_', '~') as %XX, so a name can neither end the path nor
-    // start a query.
-    static std::string EscapePathSegment(std::string_view segment);
-    // The same for a whole path: '/' stays a separator.
-    static std::string EscapePath(std::string_view path);
+    // The text as one part of a URL: every byte but the unreserved ones (letters, digits, '-',
+    // '.', '_', '~') as %XX, so that '/', '?', '#', '%' and spaces stay inside the part.
+    static std::string EscapeDataString(std::string_view text);
+    // The same for a path, whose '/' separators stay as they are.
+    static std::string EscapeUriPath(std::string_view path);
 };
 
 }  // namespace Tintora::Core

@@ -94,7 +94,7 @@ TEST_P(CatalogLocks, OnlyFlaggedPicturesAreLockedAndADeviceCopyUnlocksThem) {
     EXPECT_TRUE(catalog.IsContentBlockedCurrency(Entry(catalog, "both")));
     EXPECT_FALSE(catalog.IsContentAvailable(&Entry(catalog, "coins")));
 
-    localContent->inProgress = {"coins"};
+    StartPicture("coins");
     EXPECT_FALSE(catalog.IsContentBlockedCurrency(Entry(catalog, "coins")));
     EXPECT_TRUE(catalog.IsContentAvailable(&Entry(catalog, "coins")));
     EXPECT_FALSE(catalog.IsContentUnblocked("coins"));

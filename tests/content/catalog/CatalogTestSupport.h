@@ -1,8 +1,9 @@
 #pragma once
 // Shared by the catalogue tests: each launch of the game is a run of its own (a fresh run
 // context and loop) over one temporary asset folder, one persistent folder and one stored save
-// document, with stand-ins for the user info (the install date), the device copies of pictures
-// and, when asked for, a real files loader and a loopback catalogue server. Local time is UTC.
+// document, with a stand-in for the user info (the install date), the real content load service
+// over the device copies of pictures that a test makes, and, when asked for, a real files loader
+// and a loopback catalogue server. Local time is UTC.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "content/ContentLoadService.h"
 #include "content/catalog/ContentCatalogMonolithService.h"
-#include "content/catalog/ILocalContentIndex.h"
 #include "content/catalog/SdnContentCatalogService.h"
 #include "core/files/FilesLoadService.h"
 #include "core/services/Service.h"
@@ -43,32 +44,6 @@ using ContentApp::ContentCatalogMonolithService;
 using ContentApp::ContentInfo;
 using ContentApp::ContentInfoList;
 using ContentApp::SdnContentCatalogService;
-
-// The device copies of pictures: started ones and finished ones, least recently played first.
-class FakeLocalContent final : public Core::Service, public ContentApp::ILocalContentIndex {
-    TINTORA_LOCATOR_CLASS(Tintora::ContentTests::FakeLocalContent)
-    TINTORA_SERVICE_BIND(Tintora::ContentApp::ILocalContentIndex)
-public:
-    bool IsLocalContentExist(std::string_view contentID) override {
-        askedIds.emplace_back(contentID);
-        return Holds(inProgress, contentID) || Holds(completed, contentID);
-    }
-    std::vector<std::string> GetLocalContentList(bool inprogress, bool completedOnes) override {
-        std::vector<std::string> ids;
-        if (inprogress) ids.insert(ids.end(), inProgress.begin(), inProgress.end());
-        if (completedOnes) ids.insert(ids.end(), completed.begin(), completed.end());
-        return ids;
-    }
-
-    std::vector<std::string> inProgress;
-    std::vector<std::string> completed;
-    std::vector<std::string> askedIds;
-
-private:
-    static bool Holds(const std::vector<std::string>& ids, std::string_view id) {
-        return std::find(ids.begin(), ids.end(), id) != ids.end();
-    }
-};
 
 class FakeUserInfo final : public Core::Service, public Core::IUserInfoService {
     TINTORA_LOCATOR_CLASS(Tintora::ContentTests::FakeUserInfo)
@@ -164,12 +139,31 @@ protected:
         }
         userInfo = &Create("UserInfo").AddComponent<FakeUserInfo>();
         userInfo->installDate = installDate;
-        localContent = &Create("LocalContent").AddComponent<FakeLocalContent>();
-        localContent->inProgress = devicePictures;
-        for (Core::Service* service : std::initializer_list<Core::Service*>{userInfo, localContent}) {
-            Core::ServiceLocator::BindServicesFromComponent(*service);
-        }
+        Core::ServiceLocator::BindServicesFromComponent(*userInfo);
         if (save) Core::ServiceLocator::BindServicesFromComponent(*save);
+        contentLoad = &Create("ContentLoadService").AddComponent<ContentApp::ContentLoadService>();
+        contentLoad->MarkAsLoadedByLoader();
+        Core::ServiceLocator::BindServicesFromComponent(*contentLoad);
+        contentLoad->Load();
+    }
+
+    // ---- device copies: "content/<id>" with a manifest written minutesAgo ----
+
+    std::filesystem::path DeviceFolder(const std::string& id) const { return DataFolder() / "content" / id; }
+    void StartPicture(const std::string& id, int minutesAgo = 60) {
+        ASSERT_TRUE(Engine::Files::CreateDirectories(DeviceFolder(id)));
+        const std::filesystem::path manifest = DeviceFolder(id) / "manifest";
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(manifest, R"({"_version":1,"_filesList":[]})"));
+        PlayAgo(id, minutesAgo);
+    }
+    // Marks the picture as last played minutesAgo (its manifest's write time).
+    void PlayAgo(const std::string& id, int minutesAgo) {
+        const auto at = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(minutesAgo);
+        std::filesystem::last_write_time(DeviceFolder(id) / "manifest", at);
+    }
+    void FinishPicture(const std::string& id, int minutesAgo = 60) {
+        StartPicture(id, minutesAgo);
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(DeviceFolder(id) / "completed", "done"));
     }
     void AddFilesLoader() {
         filesLoader = &Create("FilesLoader").AddComponent<Core::Files::FilesLoadService>();
@@ -305,14 +299,13 @@ protected:
     TestSupport::TempDir temp;
     TestSupport::LoopbackHttpServer server;
     CoreTests::FakeSaveDocument document;
-    // Every launch's install date and started pictures.
+    // Every launch's install date.
     Engine::DateTime installDate{2025, 1, 20, 15, 0, 0};
-    std::vector<std::string> devicePictures;
     Engine::LogCapture log;
 
     CoreTests::FakeSaveService* save = nullptr;
     FakeUserInfo* userInfo = nullptr;
-    FakeLocalContent* localContent = nullptr;
+    ContentApp::ContentLoadService* contentLoad = nullptr;
     Core::Files::FilesLoadService* filesLoader = nullptr;
 
 private:
@@ -338,7 +331,7 @@ private:
         _world->clock.SetUtcNowTicks(now.Ticks());
         save = nullptr;
         userInfo = nullptr;
-        localContent = nullptr;
+        contentLoad = nullptr;
         filesLoader = nullptr;
     }
     void EndRun() {

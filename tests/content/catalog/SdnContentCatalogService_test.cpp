@@ -93,16 +93,18 @@ TEST_F(SdnCatalogue, ASortedCategorySortsItsContentAfterItsFirstListAndThenRepor
 }
 
 TEST_F(SdnCatalogue, DeviceListsShowTheMostRecentlyPlayedFirstOnceEach) {
-    WriteDefaults({Picture("a"), Picture("b"), Picture("c"), Picture("done")});
-    AddNeighbours();
-    localContent->inProgress = {"a", "not_in_catalog", "b", "a", "c"};
-    localContent->completed = {"done"};
-    auto& catalog = LoadSdn(Config(Categories({Category("InProgress", {"b"})})));
-    EXPECT_THAT(IdsOf(catalog.GetCategoryContent("InProgress")), ElementsAre("c", "a", "b"));
+    WriteDefaults({Picture("a"), Picture("b"), Picture("c"), Picture("done"), Picture("b")});
+    StartPicture("a", 50);
+    StartPicture("not_in_catalog", 40);
+    StartPicture("b", 30);
+    StartPicture("c", 20);
+    FinishPicture("done", 10);
+    auto& catalog = Load(Config(Categories({Category("InProgress", {"b"})})));
+    EXPECT_THAT(IdsOf(catalog.GetCategoryContent("InProgress")), ElementsAre("c", "b", "a"));
     EXPECT_THAT(IdsOf(catalog.GetCategoryContent("Completed")), ElementsAre("done"));
     // Read from the device at every call.
-    localContent->inProgress.push_back("b");
-    EXPECT_THAT(IdsOf(catalog.GetCategoryContent("InProgress")), ElementsAre("b", "c", "a"));
+    PlayAgo("a", 1);
+    EXPECT_THAT(IdsOf(catalog.GetCategoryContent("InProgress")), ElementsAre("a", "c", "b"));
 }
 
 TEST_F(SdnCatalogue, LookupsGiveEmptySlotsForUnknownIdsAndNothingForUnknownCategories) {
@@ -130,10 +132,11 @@ TEST_F(SdnCatalogue, LookupsGiveEmptySlotsForUnknownIdsAndNothingForUnknownCateg
 TEST_F(SdnCatalogue, TheRandomFreeLevelIsTheFirstFreePictureOfAllNotOnTheDevice) {
     WriteDefaults({Picture("ad", R"(,"BlockedAd":true)"), Picture("coins", R"(,"CurrencyCostTypeIndex":1)"),
                    Picture("started"), Picture("free1"), Picture("free2")});
-    devicePictures = {"started"};
+    StartPicture("started");
     auto& catalog = Load(Config(Categories({Category("All", {})})));
     EXPECT_EQ(catalog.GetRandomFreeLevel(), "free1");
-    localContent->inProgress = {"started", "free1", "free2"};
+    StartPicture("free1");
+    FinishPicture("free2");
     EXPECT_EQ(catalog.GetRandomFreeLevel(), "");
 }
 
@@ -256,7 +259,6 @@ TEST_F(SdnCatalogue, AnEntryNamedToLeaveItsFolderReachesNothing) {
     EXPECT_EQ(catalog.GetContentByID("../Cache"), nullptr);
     EXPECT_EQ(catalog.GetNextLevelID(), "fine");
     EXPECT_EQ(catalog.GetRandomFreeLevel(), "fine");
-    EXPECT_THAT(localContent->askedIds, ::testing::Each(::testing::Ne("../Cache")));
     EXPECT_EQ(Engine::Files::ReadText(cache / "database").value, "kept");
     EXPECT_TRUE(log.ContainsSubstring("the picture ID '../Cache' can't name a folder"));
 }
@@ -265,7 +267,7 @@ TEST_F(SdnCatalogue, AnEntryNamedToLeaveItsFolderReachesNothing) {
 
 TEST_F(SdnCatalogue, DailyPicturesCanBeGatedUntilUnlocked) {
     WriteDefaults({Picture("d1", R"(,"ClosedForDay":15)"), Picture("d2", R"(,"ClosedForDay":16)")});
-    devicePictures = {"d2"};
+    StartPicture("d2");
     auto& catalog = Load(Config(Categories({Category("Daily", {})}), R"(, "DailyLevelsLocked": true)"));
     const ContentInfo& d1 = *catalog.GetContentByID("d1");
     EXPECT_FALSE(catalog.IsDailyLevelOpen(d1));

@@ -1,0 +1,386 @@
+// The content load service: configuration, loading and reference counting. The device copy
+// lives in ContentLocalStorage.cpp, the paths and previews in ContentPaths.cpp.
+
+#include "content/ContentLoadService.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "core/contracts/ConsentEvents.h"
+#include "core/files/FilesLoadService.h"
+#include "engine/Cancellation.h"
+#include "engine/Files.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/SafePath.h"
+#include "engine/render/Texture2D.h"
+
+namespace Tintora::ContentApp {
+namespace {
+
+using Engine::Log;
+using Priority = FileProperties::DownloadPriority;
+using Format = FileProperties::FileFormat;
+
+// Content files bypass the file cache: the service keeps its own device copy.
+const std::string NoCacheGroup;
+
+bool IsCancelled(const CancellationSourcePtr& cancellation) {
+    return cancellation && cancellation->IsCancellationRequested();
+}
+
+std::string Text(const FileBytes& bytes) { return {bytes.begin(), bytes.end()}; }
+
+}  // namespace
+
+// ---- configuration ----
+
+void ContentLoadService::Load() {
+    ServiceWithConfig::Load();
+    UpdateParameterFromConfig();
+    if (_userForgetedSubscription == 0) {
+        _userForgetedSubscription = Consent::UserForgetedEvent().Subscribe([this] { OnUserForgetedEvent(); });
+    }
+}
+
+void ContentLoadService::OnDestroy() {
+    _alive.reset();
+    if (_userForgetedSubscription != 0) Consent::UserForgetedEvent().Unsubscribe(_userForgetedSubscription);
+    _userForgetedSubscription = 0;
+}
+
+void ContentLoadService::SetContentStorageFolder(const std::filesystem::path& folder) {
+    std::string path = folder.lexically_normal().string();
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    _contentStorageFolderUrl = path.empty() ? std::string() : Core::Files::FilesLoadService::FileUrl(path);
+}
+
+void ContentLoadService::UpdateParameterFromConfig() {
+    const ContentLoadServiceConfig& config = Config();
+    if (!config.ContentStorageLocalPath.empty()) _contentStorageLocalPath = config.ContentStorageLocalPath;
+    if (!config.ContentStorageURL.empty()) _contentStorageURL = config.ContentStorageURL;
+    if (!config.TitlesStorageLocalPath.empty()) _titlesStorageLocalPath = config.TitlesStorageLocalPath;
+    if (!config.CatalogStoragePath.empty()) _catalogStoragePath = config.CatalogStoragePath;
+    _useAsyncSave = config.UseAsyncSave;
+    if (!_contentStorageFolderUrl.empty()) {
+        _contentStorageURL = _contentStorageFolderUrl;
+        Log::Info("ContentLoadService : content CDN " + _contentStorageURL, this);
+    }
+}
+
+// ---- loading ----
+
+Engine::Task<ContentPtr> ContentLoadService::LoadContentWithFactoryAsync(std::string contentID, ContentFactory factory,
+                                                                         CancellationSourcePtr cancellationToken,
+                                                                         std::string path) {
+    Log::Info("ContentLoadService : LoadContentAsync started " + contentID + " ", this);
+    _contentLoadStartedEvent.Raise(contentID);
+    if (_objectsMap.contains(contentID)) co_return ShareRegistered(contentID);
+    if (auto inFlight = _loadsInFlight.find(contentID); inFlight != _loadsInFlight.end()) {
+        Engine::Task<ContentPtr> joined = JoinLoadInFlight(contentID, inFlight->second);
+        ContentPtr shared = co_await joined;
+        co_return shared;
+    }
+    const std::weak_ptr<const bool> alive = _alive;
+    Engine::Task<ContentPtr> load =
+        LoadNewContent(contentID, std::move(factory), std::move(cancellationToken), std::move(path));
+    if (load.IsCompleted()) co_return load.Result();
+    _loadsInFlight.insert_or_assign(contentID, load);
+    ContentPtr content = co_await load;
+    // The first to resume: the loads that joined this one resume after it.
+    if (!alive.expired()) _loadsInFlight.erase(contentID);
+    co_return content;
+}
+
+Engine::Task<ContentPtr> ContentLoadService::JoinLoadInFlight(std::string contentID, Engine::Task<ContentPtr> inFlight) {
+    Log::Info("ContentLoadService : " + contentID + " is being loaded already : this load shares it", this);
+    const std::weak_ptr<const bool> alive = _alive;
+    ContentPtr content = co_await inFlight;
+    if (alive.expired()) co_return nullptr;
+    auto held = _objectsMap.find(contentID);
+    if (content && held != _objectsMap.end() && held->second == content) co_return ShareRegistered(contentID);
+    // The shared load failed and has shown its popup; this one only ends its spinner.
+    _contentLoadFailedEvent.Raise();
+    co_return nullptr;
+}
+
+Engine::Task<ContentPtr> ContentLoadService::LoadNewContent(std::string contentID, ContentFactory factory,
+                                                            CancellationSourcePtr cancellation, std::string path) {
+    const std::weak_ptr<const bool> alive = _alive;
+    ContentPtr content;
+    bool failed = false;
+    try {
+        if (!Engine::SafePath::IsSafeName(contentID)) {
+            Log::Error("ContentLoadService : refused to load the content id '" + Engine::SafePath::Printable(contentID) +
+                           "': it is not a plain folder name",
+                       this);
+            co_return FailLoad(nullptr, false);
+        }
+        Core::Files::IFilesLoader* files = _filesLoader.Get();
+        if (!files) {
+            Log::Error("ContentLoadService : content model of " + contentID + " : there is no files loader", this);
+            co_return FailLoad(nullptr, false);
+        }
+        content = factory ? factory(contentID) : nullptr;
+        if (!content || content->ID() != contentID) {
+            Log::Error("ContentLoadService : content model of " + contentID + " : no content of that id was made", this);
+            co_return FailLoad(nullptr, false);
+        }
+
+        // The device copy when there is one and no base was given, else the CDN or that base.
+        const bool loadFromDevice = path.empty() && IsLocalContentExist(contentID);
+        const std::string base = !path.empty() ? path : loadFromDevice ? DeviceBaseUrl() : _contentStorageURL;
+        const std::optional<std::filesystem::path> localFolder = LocalFolderOf(contentID);
+
+        // A device copy whose manifest is absent is not fetched: it is broken and goes.
+        const bool manifestAbsent =
+            loadFromDevice && localFolder && !Engine::Files::Exists(*localFolder / ContentAppConstants::FileManifest);
+        std::optional<FileBytes> manifestBytes;
+        if (!manifestAbsent) {
+            Engine::Task<std::optional<FileBytes>> fetch = files->GetFileFromUrl(
+                FileAddress(base, contentID, ContentAppConstants::FileManifest), NoCacheGroup, cancellation, nullptr, nullptr);
+            manifestBytes = co_await fetch;
+            if (alive.expired()) co_return nullptr;
+        }
+        if (IsCancelled(cancellation)) co_return FailLoad(content, true);
+        if (!manifestBytes) {
+            if (manifestAbsent) DeleteLocalContent(contentID);
+            Log::Write(Engine::LogLevel::Exception,
+                       "ContentLoadService : content model of " + contentID +
+                           " : can't load manifest file : content loading canceled!",
+                       this);
+            co_return FailLoad(content, false);
+        }
+        ContentManifestRead read = ContentManifest::FromText(Text(*manifestBytes), _minimumContentVersion);
+        if (!read) {
+            Log::Error("ContentLoadService : content model of " + contentID + " : the manifest can't be read (" +
+                           read.error + ") : content loading canceled!",
+                       this);
+            co_return FailLoad(content, false);
+        }
+        content->OverrideManifest(std::move(*read.manifest));
+        Log::Info(Engine::Format("ContentLoadService : manifest loaded {0} : {1} files in list", contentID,
+                                 content->Manifest()->FilesCount()),
+                  this);
+
+        // Critical files, all requested at once; one absent from a device copy is not fetched.
+        const std::vector<FileProperties> critical = content->Manifest()->GetAllFilesOfPriority(Priority::Critical);
+        std::vector<Engine::Task<void>> fetches;
+        fetches.reserve(critical.size());
+        for (const FileProperties& file : critical) {
+            if (loadFromDevice && localFolder && !Engine::Files::Exists(*localFolder / file.FileName)) continue;
+            fetches.push_back(LoadPartOfContent(content, file, base, cancellation));
+        }
+        Engine::Task<void> all = Engine::Tasks::WhenAll(std::move(fetches));
+        co_await all;
+        if (alive.expired()) co_return nullptr;
+        if (IsCancelled(cancellation)) co_return FailLoad(content, true);
+        for (const FileProperties& file : critical) {
+            if (content->ContainsFile(file.FileName)) continue;
+            Log::Write(Engine::LogLevel::Exception,
+                       "ContentLoadService : content model of " + contentID + " : does not contain critical file : " +
+                           file.FileName + " : content loading canceled!",
+                       this);
+            ForgetBrokenDeviceCopy(*content, file, loadFromDevice);
+            co_return FailLoad(content, false);
+        }
+        Log::Info("ContentLoadService :" + contentID + " critical files loaded success!", this);
+
+        StartBackgroundFiles(content, base, cancellation);
+        Register(content);
+        _contentLoadCompletedEvent.Raise(content);
+        co_return content;
+    } catch (...) {
+        Log::Exception(std::current_exception(), this);
+        failed = true;
+    }
+    // Any other error on the way: reported like a failed load, never a silent null.
+    if (failed && !alive.expired()) co_return FailLoad(content, false);
+    co_return nullptr;
+}
+
+ContentPtr ContentLoadService::FailLoad(const ContentPtr& content, bool cancelled) {
+    if (content) content->Clear();
+    if (cancelled) {
+        Log::Info("ContentLoadService : loading of " + (content ? content->ID() : std::string()) + " was cancelled", this);
+        _contentLoadFailedEvent.Raise();
+    } else {
+        CancelContentLoading();
+    }
+    return nullptr;
+}
+
+void ContentLoadService::ForgetBrokenDeviceCopy(Content& content, const FileProperties& missing, bool loadFromDevice) {
+    // Only the device copy a load came from can be broken; what a server lacks deletes nothing.
+    if (!loadFromDevice) return;
+    const std::optional<std::filesystem::path> file = GetLocalContentPartPath(content.ID(), missing.FileName);
+    if (!file) return;
+    if (Engine::Files::Exists(*file)) {
+        Log::Error("ContentLoadService : " + content.ID() + " : " + missing.FileName +
+                       " is on the device but could not be read : the device copy is kept",
+                   this);
+        return;
+    }
+    if (missing.ProgressFile) {
+        if (const Engine::FileResult reset = ResetProgress(content); !reset) {
+            Log::Error("ContentLoadService : " + content.ID() + " : the progress could not be deleted: " + reset.error, this);
+        }
+    } else {
+        DeleteLocalContent(content.ID());
+    }
+}
+
+void ContentLoadService::StartBackgroundFiles(const ContentPtr& content, const std::string& base,
+                                              const CancellationSourcePtr& cancellation) {
+    for (const FileProperties& file : content->Manifest()->GetAllFilesOfPriority(Priority::Background)) {
+        LoadPartOfContent(content, file, base, cancellation).Forget();
+    }
+}
+
+void ContentLoadService::Register(const ContentPtr& content) {
+    _objectsMap.insert_or_assign(content->ID(), content);
+    _referencesMap.insert_or_assign(content->ID(), 0);
+    IncreaseReferences(content->ID());
+}
+
+ContentPtr ContentLoadService::ShareRegistered(const std::string& contentID) {
+    ContentPtr held = _objectsMap.find(contentID)->second;
+    IncreaseReferences(contentID);
+    _contentLoadCompletedEvent.Raise(held);
+    return held;
+}
+
+Engine::Task<void> ContentLoadService::LoadPartOfContent(ContentPtr targetContent, FileProperties loadedFile,
+                                                         std::string path, CancellationSourcePtr cancellationToken) {
+    const std::weak_ptr<const bool> alive = _alive;
+    try {
+        Core::Files::IFilesLoader* files = _filesLoader.Get();
+        if (!targetContent || !files) {
+            Log::Error("ContentLoadService : LoadPartOfContent : " + loadedFile.FileName +
+                           (files ? " : no content to load it into" : " : there is no files loader"),
+                       this);
+            co_return;
+        }
+        if (!Engine::SafePath::IsSafeName(loadedFile.FileName)) {
+            Log::Error("ContentLoadService : LoadPartOfContent : refused the file name '" +
+                           Engine::SafePath::Printable(loadedFile.FileName) + "' of " + targetContent->ID(),
+                       this);
+            co_return;
+        }
+        const std::string address =
+            FileAddress(path.empty() ? std::string_view(_contentStorageURL) : std::string_view(path),
+                        targetContent->ID(), loadedFile.FileName);
+        // A file that arrives after its content was released has nowhere to go.
+        auto released = [&] {
+            if (targetContent->Manifest()) return false;
+            Log::Info("ContentLoadService : " + loadedFile.FileName + " of " + targetContent->ID() +
+                      " arrived after the content was released");
+            return true;
+        };
+        switch (loadedFile.Format) {
+            case Format::Texture:
+            case Format::TextureJPG: {
+                Engine::Task<TexturePtr> fetch =
+                    files->GetTextureFromUrl(address, NoCacheGroup, cancellationToken, nullptr, nullptr, false);
+                TexturePtr texture = co_await fetch;
+                if (alive.expired()) co_return;
+                if (texture) texture->SetName(loadedFile.FileName);
+                if (released()) {
+                    if (texture) texture->Destroy();
+                    co_return;
+                }
+                targetContent->AddTextureToContent(std::move(texture), loadedFile);
+                break;
+            }
+            case Format::AudioClip: {
+                Engine::Task<AudioClipPtr> fetch = files->GetAudioClipFromUrl(
+                    address, NoCacheGroup, Engine::AudioEncoding::Wav, cancellationToken, nullptr, nullptr);
+                AudioClipPtr clip = co_await fetch;
+                if (alive.expired() || released()) co_return;
+                targetContent->AddAudioClipToContent(std::move(clip), loadedFile);
+                break;
+            }
+            default: {
+                Engine::Task<std::optional<FileBytes>> fetch =
+                    files->GetFileFromUrl(address, NoCacheGroup, cancellationToken, nullptr, nullptr);
+                std::optional<FileBytes> bytes = co_await fetch;
+                if (alive.expired() || released()) co_return;
+                targetContent->AddBinaryToContent(std::move(bytes), loadedFile);
+                break;
+            }
+        }
+    } catch (...) {
+        Log::Exception(std::current_exception(), this);
+    }
+}
+
+void ContentLoadService::CancelContentLoading() {
+    _contentLoadFailedEvent.Raise();
+    UI::IPopupsManager* popups = _popupsManager.Get();
+    if (!popups) {
+        Log::Warning("ContentLoadService : no popups manager to show the connection problem", this);
+        return;
+    }
+    popups->ShowPopupAsync(POPUP::ConnectionProblem, UI::PopupShow::STACK).Forget();
+}
+
+// ---- reference counting ----
+
+void ContentLoadService::IncreaseReferences(const std::string& id) {
+    Log::Info("ContentLoadService : IncreaseReferences : " + id, this);
+    auto count = _referencesMap.find(id);
+    if (count == _referencesMap.end() || !_objectsMap.contains(id)) {
+        Log::Warning("ContentLoadService : IncreaseReferences : " + id + " is not loaded : nothing is counted", this);
+        return;
+    }
+    ++count->second;
+    Log::Info(Engine::Format("Content increase references = {0}", count->second), this);
+}
+
+void ContentLoadService::DecreaseReferences(const std::string& id) {
+    Log::Info("ContentLoadService : DecreaseReferences : " + id, this);
+    auto count = _referencesMap.find(id);
+    auto held = _objectsMap.find(id);
+    if (count == _referencesMap.end() || held == _objectsMap.end()) {
+        Log::Warning("ContentLoadService : DecreaseReferences : " + id + " is not loaded : nothing is released", this);
+        return;
+    }
+    --count->second;
+    Log::Info(Engine::Format("Content decrease references = {0}", count->second), this);
+    if (count->second > 0) return;
+    const ContentPtr content = held->second;
+    _objectsMap.erase(held);
+    _referencesMap.erase(count);
+    content->Clear();
+}
+
+void ContentLoadService::ReleaseIfLoaded(const std::string& id) {
+    if (_objectsMap.contains(id)) DecreaseReferences(id);
+}
+
+void ContentLoadService::UnloadContent(const Content* content) {
+    try {
+        if (!content) {
+            Log::Warning("ContentLoadService : UnloadContent : no content given", this);
+            return;
+        }
+        Log::Info("ContentLoadService : UnloadContent : " + content->ID(), this);
+        for (const auto& [id, held] : _objectsMap) {
+            if (held.get() != content) continue;
+            const std::string key = id;
+            DecreaseReferences(key);
+            return;
+        }
+        Log::Warning("ContentLoadService : UnloadContent : " + content->ID() + " is not loaded : nothing is released", this);
+    } catch (...) {
+        Log::Exception(std::current_exception(), this);
+    }
+}
+
+int ContentLoadService::GetReferencesCount(std::string_view id) const {
+    auto count = _referencesMap.find(id);
+    return count == _referencesMap.end() ? 0 : count->second;
+}
+
+}  // namespace Tintora::ContentApp

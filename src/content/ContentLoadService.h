@@ -1,0 +1,172 @@
+#pragma once
+// The content load service (see IContentLoadService.h): a configured service bound under
+// IContentLoadService. Loads read "<base>/<id>/manifest" through the files loader (the device
+// base "file://<persistent>/content", or the CDN base ContentStorageURL), fetch the critical
+// files all at once and await them together, register the content with one reference, and then
+// start the background files without waiting for them. Content files bypass the disk cache (the
+// service keeps its own device copy); previews use the cache groups "contentpreview" and
+// "titlepreview".
+//
+// A device copy is deleted only when its manifest is truly absent from its folder, and its
+// progress only when a progress file is truly absent; a file that is there but can't be read or
+// decoded fails the load and deletes nothing.
+//
+// The desktop game points the CDN at the folder its build packed the bundled pictures into
+// (SetContentStorageFolder); that folder wins over the configured URL.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "content/ContentAppConstants.h"
+#include "content/ContentLoadServiceConfig.h"
+#include "content/IContentLoadService.h"
+#include "core/files/IFilesLoader.h"
+#include "core/services/ServiceWithConfig.h"
+#include "engine/EventSource.h"
+#include "engine/Ref.h"
+#include "ui/IPopupsManager.h"
+
+namespace Tintora::ContentApp {
+
+class ContentLoadService : public Core::ServiceWithConfig<ContentLoadServiceConfig>, public IContentLoadService {
+    TINTORA_LOCATOR_CLASS(Tintora::ContentApp::ContentLoadService)
+    TINTORA_SERVICE_BIND(Tintora::ContentApp::IContentLoadService)
+    TINTORA_SERVICE_INTERFACES(Tintora::ContentApp::IContentLoadService)
+    TINTORA_INJECT_SERVICES(ContentLoadService, Core::ServiceWithConfig<ContentLoadServiceConfig>,
+                            TINTORA_INJECT_PRIVATE(_filesLoader), TINTORA_INJECT_PRIVATE(_popupsManager))
+public:
+    static constexpr std::string_view DefaultContentStorageURL = "https://cdn.tintora.invalid/content";
+    static constexpr std::string_view DefaultContentStorageLocalPath = "content";
+    static constexpr std::string_view DefaultTitlesStorageLocalPath = "titles";
+    static constexpr std::string_view DefaultCatalogStoragePath = "Catalog";
+    static constexpr std::string_view TitlesFolderName = "titles";
+    static constexpr std::string_view ContentPreviewCacheGroup = "contentpreview";
+    static constexpr std::string_view TitlePreviewCacheGroup = "titlepreview";
+    static constexpr int LocalJpegQuality = 75;
+
+    // The version a manifest takes when its text has none; set by the scene (0 when not set).
+    explicit ContentLoadService(int minimumContentVersion = 0) : _minimumContentVersion(minimumContentVersion) {}
+
+    // Loads the config, takes its non-empty folder names and URL, subscribes the user-forgotten
+    // event of the consent service; loaded when it returns.
+    void Load() override;
+    void OnDestroy() override;
+
+    // Set by the scene before loading: a folder on the device that serves as the content CDN in
+    // place of the configured URL (the desktop game's packed pictures).
+    void SetContentStorageFolder(const std::filesystem::path& folder);
+    const std::string& ContentStorageURL() const { return _contentStorageURL; }
+
+    Engine::EventSource<const std::string&>& ContentLoadStartedEvent() override { return _contentLoadStartedEvent; }
+    Engine::EventSource<const ContentPtr&>& ContentLoadCompletedEvent() override { return _contentLoadCompletedEvent; }
+    Engine::EventSource<>& ContentLoadFailedEvent() override { return _contentLoadFailedEvent; }
+    Engine::EventSource<const Content&>& ContentSaveStartedEvent() override { return _contentSaveStartedEvent; }
+    Engine::EventSource<const std::string&, bool>& ContentSaveCompletedEvent() override {
+        return _contentSaveCompletedEvent;
+    }
+    Engine::EventSource<const std::string&>& ContentDeletedEvent() override { return _contentDeletedEvent; }
+
+    Engine::Task<ContentPtr> LoadContentWithFactoryAsync(std::string contentID, ContentFactory factory,
+                                                         CancellationSourcePtr cancellationToken,
+                                                         std::string path) override;
+    Engine::Task<void> LoadPartOfContent(ContentPtr targetContent, FileProperties loadedFile, std::string path,
+                                         CancellationSourcePtr cancellationToken) override;
+    void CancelContentLoading() override;
+
+    void IncreaseReferences(const std::string& id) override;
+    void DecreaseReferences(const std::string& id) override;
+    void UnloadContent(const Content* content) override;
+    int GetReferencesCount(std::string_view id) const override;
+
+    Engine::Task<TexturePtr> LoadContentPreview(std::string contentID, CancellationSourcePtr cancellation) override;
+    Engine::Task<TexturePtr> LoadHiddenContentPreview(std::string contentID, CancellationSourcePtr cancellation) override;
+    Engine::Task<TexturePtr> LoadContentPreviewTitle(std::string titleID, CancellationSourcePtr cancellation,
+                                                     std::string fileType) override;
+    TexturePtr GetContentHiddenPatternPreview() const override;
+
+    std::optional<std::filesystem::path> GetLocalContentPath(std::string_view contentID) const override;
+    std::optional<std::filesystem::path> GetLocalContentPartPath(std::string_view contentID,
+                                                                 std::string_view partFileName) const override;
+    std::optional<std::filesystem::path> GetLocalTitlesPath(std::string_view titleID) const override;
+    bool IsLocalContentExist(std::string_view contentID) const override;
+    bool IsLocalContentCompleted(std::string_view contentID) const override;
+
+    bool SaveContentLocal(Content& content, bool completed, const TexturePtr& overridePreview) override;
+    // The two ways SaveContentLocal runs its steps (UseAsyncSave): directly, or inside a task
+    // started at once; no step waits, so both are complete when they return.
+    bool SaveContentLocalNormal(Content& content, bool completed, const TexturePtr& overridePreview);
+    Engine::Task<bool> SaveContentLocalAsync(Content& content, bool completed, TexturePtr overridePreview);
+    bool SavePartOfContent(const Content& targetContent, const FileProperties& partFile) override;
+    Engine::FileResult SaveContentPreviewLocal(std::string_view contentID, const TexturePtr& overridePreview) override;
+    Engine::FileResult DeleteLocalContent(std::string_view contentID) override;
+    Engine::FileResult DeleteLocalContentProgress(Content& content) override;
+    Engine::FileResult DeleteContentPreviewFile(std::string_view contentID) override;
+    std::vector<std::string> GetLocalContentList() override;
+    std::vector<std::string> GetLocalContentList(bool inprogress, bool completed) override;
+    Engine::DateTime GetLastPlayingTime(std::string_view contentID) const override;
+    void OnUserForgetedEvent() override;
+
+private:
+    // What became of one listed file in a save.
+    enum class PartSave { Written, Skipped, Failed };
+    void UpdateParameterFromConfig();
+    Engine::Task<ContentPtr> LoadNewContent(std::string contentID, ContentFactory factory,
+                                            CancellationSourcePtr cancellation, std::string path);
+    Engine::Task<ContentPtr> JoinLoadInFlight(std::string contentID, Engine::Task<ContentPtr> inFlight);
+    // Ends a load that gives nothing: clears the content, raises the failed event and, unless
+    // the caller cancelled it, shows the connection-problem popup.
+    ContentPtr FailLoad(const ContentPtr& content, bool cancelled);
+    ContentPtr ShareRegistered(const std::string& contentID);
+    void Register(const ContentPtr& content);
+    void StartBackgroundFiles(const ContentPtr& content, const std::string& base, const CancellationSourcePtr& cancellation);
+    // Decides what a missing critical file of a device copy deletes; nothing unless it is truly
+    // absent from the folder.
+    void ForgetBrokenDeviceCopy(Content& content, const FileProperties& missing, bool loadFromDevice);
+    // The restart's file work: "completed", the progress files (leaving the manifest and memory)
+    // and the preview deleted, the reduced manifest written.
+    Engine::FileResult ResetProgress(Content& content);
+
+    // "<base>/<id>/<file name>" with the id and the name URL-encoded.
+    static std::string FileAddress(std::string_view base, std::string_view contentID, std::string_view fileName);
+    std::string DeviceBaseUrl() const;
+    std::string StorageBase(std::string_view path) const;
+    std::optional<std::filesystem::path> ContentRoot() const;
+    std::optional<std::filesystem::path> LocalFolderOf(std::string_view contentID) const;
+    Engine::Task<TexturePtr> LoadPreviewTexture(std::string address, std::string cacheGroup, std::string name,
+                                                CancellationSourcePtr cancellation);
+    std::optional<std::string> LocalPreviewAddress(std::string_view contentID) const;
+
+    PartSave SavePart(const Content& targetContent, const FileProperties& partFile);
+    Engine::FileResult WriteManifest(const std::filesystem::path& folder, const ContentManifest& manifest);
+    void ReleaseIfLoaded(const std::string& id);
+
+    Engine::Ref<Core::Files::IFilesLoader> _filesLoader;
+    Engine::Ref<UI::IPopupsManager> _popupsManager;
+
+    Engine::EventSource<const std::string&> _contentLoadStartedEvent;
+    Engine::EventSource<const ContentPtr&> _contentLoadCompletedEvent;
+    Engine::EventSource<> _contentLoadFailedEvent;
+    Engine::EventSource<const Content&> _contentSaveStartedEvent;
+    Engine::EventSource<const std::string&, bool> _contentSaveCompletedEvent;
+    Engine::EventSource<const std::string&> _contentDeletedEvent;
+
+    int _minimumContentVersion = 0;
+    std::string _contentStorageURL{DefaultContentStorageURL};
+    std::string _contentStorageFolderUrl;
+    std::string _contentStorageLocalPath{DefaultContentStorageLocalPath};
+    std::string _titlesStorageLocalPath{DefaultTitlesStorageLocalPath};
+    std::string _catalogStoragePath{DefaultCatalogStoragePath};
+    bool _useAsyncSave = false;
+    std::map<std::string, ContentPtr, std::less<>> _objectsMap;
+    std::map<std::string, int, std::less<>> _referencesMap;
+    // Loads of ids that are not registered yet, shared by the loads of the same id that start
+    // meanwhile.
+    std::map<std::string, Engine::Task<ContentPtr>, std::less<>> _loadsInFlight;
+    Engine::SubscriptionId _userForgetedSubscription = 0;
+    // Dropped on destruction; the loads check it after each wait.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+};
+
+}  // namespace Tintora::ContentApp

@@ -1,0 +1,158 @@
+// The content load service's paths on the device, its addresses on the CDN, and the preview and
+// title images. Every name that comes from outside is checked before it becomes part of a path,
+// and URL-encoded before it becomes part of an address.
+
+#include <exception>
+
+#include "content/ContentLoadService.h"
+#include "core/files/FilesLoadService.h"
+#include "core/links/UrlUtils.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/PersistentFolder.h"
+#include "engine/Resources.h"
+#include "engine/SafePath.h"
+#include "engine/render/Texture2D.h"
+
+namespace Tintora::ContentApp {
+namespace {
+
+using Engine::Log;
+
+// The name when it is one plain file or folder name; nothing, with an error log, otherwise.
+bool IsPlainName(std::string_view kind, std::string_view name, const Engine::ILogContext* context) {
+    if (Engine::SafePath::IsSafeName(name)) return true;
+    Log::Error("ContentLoadService : refused the " + std::string(kind) + " '" + Engine::SafePath::Printable(name) +
+                   "': it is not a plain file name",
+               context);
+    return false;
+}
+
+std::string LocalFileUrl(const std::filesystem::path& file) {
+    return Core::Files::FilesLoadService::FileUrl(file.string());
+}
+
+}  // namespace
+
+std::string ContentLoadService::FileAddress(std::string_view base, std::string_view contentID,
+                                            std::string_view fileName) {
+    while (!base.empty() && base.back() == '/') base.remove_suffix(1);
+    return std::string(base) + "/" + Core::UrlUtils::EscapeDataString(contentID) + "/" +
+           Core::UrlUtils::EscapeDataString(fileName);
+}
+
+std::optional<std::filesystem::path> ContentLoadService::ContentRoot() const {
+    return Engine::PersistentFolder::Resolve(_contentStorageLocalPath);
+}
+
+std::string ContentLoadService::DeviceBaseUrl() const {
+    const std::optional<std::filesystem::path> root = ContentRoot();
+    return root ? LocalFileUrl(*root) : std::string();
+}
+
+std::optional<std::filesystem::path> ContentLoadService::LocalFolderOf(std::string_view contentID) const {
+    if (!IsPlainName("content id", contentID, this)) return std::nullopt;
+    const std::optional<std::filesystem::path> root = ContentRoot();
+    if (!root) return std::nullopt;
+    return *root / contentID;
+}
+
+std::optional<std::filesystem::path> ContentLoadService::GetLocalContentPath(std::string_view contentID) const {
+    return LocalFolderOf(contentID);
+}
+
+std::optional<std::filesystem::path> ContentLoadService::GetLocalContentPartPath(std::string_view contentID,
+                                                                                 std::string_view partFileName) const {
+    std::optional<std::filesystem::path> folder = LocalFolderOf(contentID);
+    if (!folder || !IsPlainName("file name", partFileName, this)) return std::nullopt;
+    return *folder / partFileName;
+}
+
+std::optional<std::filesystem::path> ContentLoadService::GetLocalTitlesPath(std::string_view titleID) const {
+    if (!IsPlainName("title id", titleID, this)) return std::nullopt;
+    const std::optional<std::filesystem::path> titles = Engine::PersistentFolder::Resolve(_titlesStorageLocalPath);
+    if (!titles) return std::nullopt;
+    return *titles / titleID;
+}
+
+bool ContentLoadService::IsLocalContentExist(std::string_view contentID) const {
+    const std::optional<std::filesystem::path> folder = LocalFolderOf(contentID);
+    return folder && Engine::Files::DirectoryExists(*folder);
+}
+
+bool ContentLoadService::IsLocalContentCompleted(std::string_view contentID) const {
+    const std::optional<std::filesystem::path> marker =
+        GetLocalContentPartPath(contentID, ContentAppConstants::FileCompleted);
+    return marker && Engine::Files::Exists(*marker);
+}
+
+// ---- previews ----
+
+std::optional<std::string> ContentLoadService::LocalPreviewAddress(std::string_view contentID) const {
+    const std::optional<std::filesystem::path> preview = GetLocalContentPartPath(contentID, ContentAppConstants::FilePreview);
+    if (!preview || !Engine::Files::Exists(*preview)) return std::nullopt;
+    return LocalFileUrl(*preview);
+}
+
+Engine::Task<TexturePtr> ContentLoadService::LoadPreviewTexture(std::string address, std::string cacheGroup,
+                                                                std::string name, CancellationSourcePtr cancellation) {
+    try {
+        Core::Files::IFilesLoader* files = _filesLoader.Get();
+        if (!files) {
+            Log::Error("ContentLoadService : there is no files loader for the preview " + name, this);
+            co_return nullptr;
+        }
+        Engine::Task<TexturePtr> fetch = files->GetTextureFromUrl(address, cacheGroup, cancellation, nullptr, nullptr, true);
+        TexturePtr texture = co_await fetch;
+        if (texture) texture->SetName(name);
+        co_return texture;
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+    co_return nullptr;
+}
+
+Engine::Task<TexturePtr> ContentLoadService::LoadContentPreview(std::string contentID, CancellationSourcePtr cancellation) {
+    if (!IsPlainName("content id", contentID, this)) return Engine::Tasks::FromResult(TexturePtr());
+    std::optional<std::string> address = LocalPreviewAddress(contentID);
+    if (!address) address = FileAddress(_contentStorageURL, contentID, ContentAppConstants::FilePreview);
+    return LoadPreviewTexture(std::move(*address), std::string(ContentPreviewCacheGroup), contentID,
+                              std::move(cancellation));
+}
+
+Engine::Task<TexturePtr> ContentLoadService::LoadHiddenContentPreview(std::string contentID,
+                                                                      CancellationSourcePtr cancellation) {
+    if (!IsPlainName("content id", contentID, this)) return Engine::Tasks::FromResult(TexturePtr());
+    std::optional<std::string> address = LocalPreviewAddress(contentID);
+    if (!address) {
+        std::string_view base = _contentStorageURL;
+        while (!base.empty() && base.back() == '/') base.remove_suffix(1);
+        address = std::string(base) + "/" + std::string(ContentAppConstants::ContentHiddenPatternPath);
+    }
+    return LoadPreviewTexture(std::move(*address), std::string(ContentPreviewCacheGroup), contentID,
+                              std::move(cancellation));
+}
+
+Engine::Task<TexturePtr> ContentLoadService::LoadContentPreviewTitle(std::string titleID,
+                                                                     CancellationSourcePtr cancellation,
+                                                                     std::string fileType) {
+    const std::string fileName = titleID + fileType;
+    const std::optional<std::filesystem::path> local = GetLocalTitlesPath(fileName);
+    if (!local) return Engine::Tasks::FromResult(TexturePtr());
+    std::string address = Engine::Files::Exists(*local) ? LocalFileUrl(*local)
+                                                        : FileAddress(_contentStorageURL, TitlesFolderName, fileName);
+    return LoadPreviewTexture(std::move(address), std::string(TitlePreviewCacheGroup), titleID, std::move(cancellation));
+}
+
+TexturePtr ContentLoadService::GetContentHiddenPatternPreview() const {
+    const std::string& asset = Config().ContentHiddenPreview;
+    if (asset.empty()) return nullptr;
+    const std::shared_ptr<const std::vector<uint8_t>> bytes = Engine::Resources::LoadBytes(asset);
+    if (!bytes) {
+        Log::Error("ContentLoadService : the hidden preview " + asset + " is not in the asset folder", this);
+        return nullptr;
+    }
+    return Engine::Texture2D::FromImageBytes(*bytes, asset);
+}
+
+}  // namespace Tintora::ContentApp
