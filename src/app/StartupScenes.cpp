@@ -1,6 +1,9 @@
 #include "app/StartupScenes.h"
 
 #include "app/GameTexts.h"
+#include "content/ContentLoadService.h"
+#include "content/catalog/SdnContentCatalogService.h"
+#include "content/unlock/ContentUnlockerService.h"
 #include "core/files/FilesLoadService.h"
 #include "core/loading/Loader.h"
 #include "core/loading/LoaderWait.h"
@@ -72,6 +75,9 @@ constexpr LoaderChild Wait(const char* name, float limitSeconds = 0.0f) { return
 
 // A splash that can't be created must not hold start-up: its chunk waits at most this long.
 constexpr float SplashWaitLimitSeconds = 5.0f;
+// The catalogue reports loaded once its files are read, downloads included; a catalogue server
+// that never answers must not keep the game from starting.
+constexpr float CatalogueWaitLimitSeconds = 30.0f;
 
 // ---- The start-up scene ----
 // A root "EntryPoint" brings up the entry object "Entry" (inactive in the scene, kept for the
@@ -89,8 +95,10 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // Remote values overwrite the configs of the services loaded after them, so the remote
 // configuration has a chunk of its own. The save service chooses its storage inside its load step
 // (the device file is ready at once), so the services that register save objects may follow it
-// in the same chunk. The popups, screens and scene-switch layers come last: the popups manager's
-// config takes remote values, and screens are shown once the main scene opens.
+// in the same chunk. The popups, screens and scene-switch layers follow: the popups manager's
+// config takes remote values, and screens are shown once the main scene opens. The content
+// services come last, in a chunk of their own: the catalogue reads its files after the save
+// service, the user info and the content load service are loaded, and finishes later.
 constexpr LoaderChild LoaderChildren[] = {
     {"AnalyticsManager", &AddAnalyticsStandIn, 0.0f},
     ServicesObject<Core::ScreenUtility>("ScreenUtility"),
@@ -108,6 +116,10 @@ constexpr LoaderChild LoaderChildren[] = {
     {"ScreenService", &AddScreensLayer, 0.0f},
     {"SceneLoadingHandler", &AddSceneLoading, 0.0f},
     Wait("LoaderWait"),
+    ServicesObject<ContentApp::ContentLoadService>("ContentLoadService"),
+    ServicesObject<ContentApp::SdnContentCatalogService>("SdnContentCatalogService"),
+    ServicesObject<ContentApp::ContentUnlockerService>("ContentUnlockerService"),
+    Wait("LoaderWait", CatalogueWaitLimitSeconds),
 };
 
 void AddLoaderChild(Engine::SceneObject& loader, const LoaderChild& child) {
@@ -120,10 +132,20 @@ void AddLoaderChild(Engine::SceneObject& loader, const LoaderChild& child) {
     }
 }
 
+// The desktop game's content CDN is a local folder: the packed pictures, with the catalogue
+// files beside them. The files loader, the content load service and the catalogue read it in
+// place of their configured URLs.
 void ConfigureLoaderChildren(Engine::SceneObject& loader, const GameScenesSettings& settings) {
     if (settings.cdnDir.empty()) return;
     for (size_t i = 0; i < loader.ChildCount(); ++i) {
-        if (auto* files = loader.Child(i)->GetComponent<Core::Files::FilesLoadService>()) files->SetCdnFolder(settings.cdnDir);
+        Engine::SceneObject& child = *loader.Child(i);
+        if (auto* files = child.GetComponent<Core::Files::FilesLoadService>()) files->SetCdnFolder(settings.cdnDir);
+        if (auto* content = child.GetComponent<ContentApp::ContentLoadService>()) {
+            content->SetContentStorageFolder(settings.cdnDir);
+        }
+        if (auto* catalog = child.GetComponent<ContentApp::SdnContentCatalogService>()) {
+            catalog->SetCatalogStorageFolder(settings.cdnDir);
+        }
     }
 }
 

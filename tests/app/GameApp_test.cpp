@@ -114,6 +114,21 @@ TEST_F(GameApp, HeadlessRunReachesTheMainSceneAndWritesItsLogInTheDataFolder) {
     EXPECT_NE(text.value.find("Loader load next scene"), std::string::npos);
 }
 
+// The game loads its catalogue at start-up, with the content CDN folder as its catalogue storage.
+TEST_F(GameApp, StartUpLoadsTheBundledCatalogueWithTheCdnFolderAsItsStorage) {
+    TestSupport::TempDir dir;
+    Engine::SteppedClock clock;
+    Engine::LogCapture log;
+    AppOptions options = HeadlessOptions(dir, 20);
+    options.cdnDir = (dir / "cdn").string();
+
+    EXPECT_EQ(RunGame(options, clock), 0);
+    EXPECT_TRUE(log.Contains("SDNContentCatalogMonolithService: catalogue storage file://" + options.cdnDir));
+    EXPECT_TRUE(log.Contains("SDNContentCatalogMonolithService: Content InfoCount: 25"));
+    EXPECT_TRUE(log.Contains("SDNContentCatalogMonolithService: Fully Loaded"));
+    EXPECT_TRUE(Engine::Files::Exists(dir / "Catalog" / "catalog.json"));
+}
+
 // Each run writes save.json through the save service; the next run reads it back.
 TEST_F(GameApp, EveryRunWritesTheSaveAndTheNextRunCountsOnFromIt) {
     TestSupport::TempDir dir;
