@@ -94,35 +94,37 @@ bool ReadChunkEntry(const Json& element, std::string_view source, size_t index, 
     return true;
 }
 
-}  // namespace
-
-std::optional<CatalogFile> ReadCatalogFile(std::string_view text, std::string_view source, std::string& error) {
+// A file of record type TFile whose list of TEntry is `entries` under `listKey`: each entry read
+// by readEntry, those that do not read left out.
+template <class TFile, class TEntry, class ReadEntry>
+std::optional<TFile> ReadFile(std::string_view text, std::string_view source, std::string_view listKey,
+                              size_t maxEntries, std::vector<TEntry> TFile::*entries, const ReadEntry& readEntry,
+                              std::string& error) {
     const std::optional<Json> json = ParseJson(text, error);
     if (!json) return std::nullopt;
-    CatalogFile file;
-    const Json* list = ReadHead(*json, ContentKey, CatalogLimits::MaxContentEntries, file.Version, error);
+    TFile file;
+    const Json* list = ReadHead(*json, listKey, maxEntries, file.Version, error);
     if (!list) return std::nullopt;
-    file.Content.reserve(list->size());
+    std::vector<TEntry>& read = file.*entries;
+    read.reserve(list->size());
     for (size_t i = 0; i < list->size(); ++i) {
-        ContentInfo entry;
-        if (ReadContentEntry((*list)[i], source, i, entry)) file.Content.push_back(std::move(entry));
+        TEntry entry;
+        if (readEntry((*list)[i], source, i, entry)) read.push_back(std::move(entry));
     }
     return file;
 }
 
+}  // namespace
+
+std::optional<CatalogFile> ReadCatalogFile(std::string_view text, std::string_view source, std::string& error) {
+    return ReadFile(text, source, ContentKey, CatalogLimits::MaxContentEntries, &CatalogFile::Content, ReadContentEntry,
+                    error);
+}
+
 std::optional<CatalogChunksFile> ReadCatalogChunksFile(std::string_view text, std::string_view source,
                                                        std::string& error) {
-    const std::optional<Json> json = ParseJson(text, error);
-    if (!json) return std::nullopt;
-    CatalogChunksFile file;
-    const Json* list = ReadHead(*json, ChunksKey, CatalogLimits::MaxChunks, file.Version, error);
-    if (!list) return std::nullopt;
-    file.Chunks.reserve(list->size());
-    for (size_t i = 0; i < list->size(); ++i) {
-        CatalogChunkData chunk;
-        if (ReadChunkEntry((*list)[i], source, i, chunk)) file.Chunks.push_back(std::move(chunk));
-    }
-    return file;
+    return ReadFile(text, source, ChunksKey, CatalogLimits::MaxChunks, &CatalogChunksFile::Chunks, ReadChunkEntry,
+                    error);
 }
 
 }  // namespace Tintora::ContentApp

@@ -144,6 +144,14 @@ public:
     std::string GetNextLevelID() override {
         return CatalogServiceCommon::NextLevelID(this->Config().NextLevelList, _contentLoadService.Get());
     }
+    int GetOpenContentCount(ContentIdList contentList) override {
+        return static_cast<int>(GetAvailableContent(contentList).size());
+    }
+    bool HasCategory(std::string_view category) const override {
+        const std::vector<ContentCategoryInfo>& configured = ConfiguredCategories();
+        return std::any_of(configured.begin(), configured.end(),
+                           [category](const ContentCategoryInfo& info) { return info.ID == category; });
+    }
     std::string GetRandomFreeLevel() override {
         return CatalogServiceCommon::RandomFreeLevel(_cachedCategoriesContent, _contentLoadService.Get());
     }
@@ -153,6 +161,8 @@ protected:
 
     // The first entry with that ID in the catalogue the device lists and hidden flags read.
     virtual const ContentInfo* FirstCatalogEntry(std::string_view contentID) const = 0;
+    // The categories as the configuration has them.
+    virtual const std::vector<ContentCategoryInfo>& ConfiguredCategories() const = 0;
 
     void RegisterSave() {
         if (Core::ISaveService* save = _saveManager.Get()) {

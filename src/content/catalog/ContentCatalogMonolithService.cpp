@@ -143,14 +143,4 @@ std::vector<std::string> ContentCatalogMonolithService::GetFullContentList(Conte
     return found;
 }
 
-int ContentCatalogMonolithService::GetOpenContentCount(ContentIdList contentList) {
-    return static_cast<int>(GetAvailableContent(contentList).size());
-}
-
-bool ContentCatalogMonolithService::HasCategory(std::string_view category) const {
-    const auto& categories = Config().Categories;
-    return std::any_of(categories.begin(), categories.end(),
-                       [category](const ContentCategoryInfo& info) { return info.ID == category; });
-}
-
 }  // namespace Tintora::ContentApp

@@ -46,8 +46,6 @@ public:
     const ContentInfo* GetContentByID(std::string_view contentID) const override;
     ContentInfoList GetAvailableContent(ContentIdList contentList) override;
     std::vector<std::string> GetFullContentList(ContentIdList contentList) override;
-    int GetOpenContentCount(ContentIdList contentList) override;
-    bool HasCategory(std::string_view category) const override;
     // Daily pictures are never gated here.
     bool IsDailyLevelOpen(const ContentInfo&) override { return true; }
 
@@ -57,6 +55,7 @@ public:
 private:
     using EntryIndex = std::unordered_map<std::string_view, const ContentInfo*>;
 
+    const std::vector<ContentCategoryInfo>& ConfiguredCategories() const override { return Config().Categories; }
     const ContentInfo* FirstCatalogEntry(std::string_view contentID) const override;
 
     void SplitCatalog();

@@ -233,16 +233,6 @@ std::vector<std::string> SdnContentCatalogService::GetFullContentList(ContentIdL
     return full;
 }
 
-int SdnContentCatalogService::GetOpenContentCount(ContentIdList contentList) {
-    return static_cast<int>(GetAvailableContent(contentList).size());
-}
-
-bool SdnContentCatalogService::HasCategory(std::string_view category) const {
-    const auto& categories = Config().CategoriesData;
-    return std::any_of(categories.begin(), categories.end(),
-                       [category](const ContentCategoryInfo& info) { return info.ID == category; });
-}
-
 bool SdnContentCatalogService::IsDailyLevelOpen(const ContentInfo& content) {
     return !Config().DailyLevelsLocked || HasLocalCopy(content.ID) || IsContentUnblocked(content.ID);
 }

@@ -61,8 +61,6 @@ public:
     const ContentInfo* GetContentByID(std::string_view contentID) const override;
     ContentInfoList GetAvailableContent(ContentIdList contentList) override;
     std::vector<std::string> GetFullContentList(ContentIdList contentList) override;
-    int GetOpenContentCount(ContentIdList contentList) override;
-    bool HasCategory(std::string_view category) const override;
     bool IsDailyLevelOpen(const ContentInfo& content) override;
 
     // The entries of all catalogue files, file after file.
@@ -71,6 +69,7 @@ public:
     const CatalogChunkMap& CatalogChunks() const { return _catalogChunks; }
 
 private:
+    const std::vector<ContentCategoryInfo>& ConfiguredCategories() const override { return Config().CategoriesData; }
     const ContentInfo* FirstCatalogEntry(std::string_view contentID) const override { return GetContentByID(contentID); }
 
     Engine::Task<void> LoadCatalog(std::weak_ptr<const bool> alive);
