@@ -223,6 +223,24 @@ TEST_F(SdnCatalogueOnline, AServerThatFailsLeavesTheDefaultAndTheGameStarts) {
     EXPECT_THAT(IdsOf(catalog.GetCategoryContent("All")), ElementsAre("old"));
 }
 
+TEST_F(SdnCatalogueOnline, AServiceGoneDuringItsDownloadIsLeftAloneWhenTheDownloadEnds) {
+    WriteDefaults({Picture("old")});
+    Serve("catalog_v2.json", {Answer::Slow, CatalogText(2, {Picture("new")})});
+    AddNeighbours();
+    AddFilesLoader();
+    WriteAsset("ServiceConfigs/SdnContentCatalogService.json", OnlineConfig(2));
+    auto& catalog = Create("Catalog").AddComponent<SdnContentCatalogService>();
+    catalog.MarkAsLoadedByLoader();
+    Tintora::Core::ServiceLocator::ResolveServicesInComponent(catalog, false);
+    catalog.Load();
+    ASSERT_TRUE(RunUntil([&] { return Requests("catalog_v2.json") == 1; }));
+    Engine::DestroyImmediate(catalog.GameObject());
+    log.Clear();
+    ASSERT_TRUE(RunUntil([&] { return log.ContainsSubstring("SDNCatalog: File loaded from SND - catalog_v2.json"); }));
+    StepFrame();
+    EXPECT_FALSE(log.ContainsSubstring("Fully Loaded"));
+}
+
 // ---- what comes from outside ----
 
 TEST_F(SdnCatalogue, UnreadableTextsAMissingDefaultAndABadStartDateAreLoggedAndTheGameStarts) {

@@ -407,6 +407,16 @@ TEST_F(Unlocker, PlacesThatAreEmptyOrNameNoPlaceFallBackWithAnError) {
     EXPECT_THAT(ads->ShowRewardedCalls(), ElementsAre(PLACE::UnblockContent));
 }
 
+TEST_F(Unlocker, AnAdThatEndsAfterTheUnlockerIsGoneChangesNothing) {
+    auto& unlocker = Start();
+    ads->SetRewardedReady(PLACE::Lobby, true);
+    unlocker.DoOpenContent(Entry("ad"), "All", false, false);
+    Engine::DestroyImmediate(unlocker.GameObject());
+    ads->FinishRewarded(true);
+    EXPECT_FALSE(catalog->IsContentUnblocked("ad"));
+    EXPECT_THAT(handler->opened, IsEmpty());
+}
+
 TEST_F(Unlocker, AnEntryNamedToLeaveItsFolderIsNeverHandedOn) {
     auto& unlocker = Start();
     ContentInfo outside;
