@@ -138,7 +138,9 @@ function(tintora_add_benchmarks)
     # Benchmarks of the engine read GL and image codecs directly.
     target_link_libraries(bench_${name} PRIVATE ${TINTORA_ALL_LIBS} ${TINTORA_PRIVATE_SDKS_engine}
                           benchmark::benchmark PkgConfig::HTTPLIB)
-    target_compile_definitions(bench_${name} PRIVATE TINTORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    # The build folder holds what the build made: the packed pictures in cdn/ among them.
+    target_compile_definitions(bench_${name} PRIVATE TINTORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                               TINTORA_BUILD_DIR="${PROJECT_BINARY_DIR}")
     set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench")
   endforeach()
 endfunction()

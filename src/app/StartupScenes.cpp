@@ -1,6 +1,7 @@
 #include "app/StartupScenes.h"
 
 #include "app/GameTexts.h"
+#include "content/ContentLoadHandler.h"
 #include "content/ContentLoadService.h"
 #include "content/catalog/SdnContentCatalogService.h"
 #include "content/unlock/ContentUnlockerService.h"
@@ -65,6 +66,12 @@ void AddLocalisationStandIn(Engine::SceneObject& object) {
 
 void AddPopupsLayer(Engine::SceneObject& object) { UI::BuildPopupsLayer(object); }
 
+// The unlocker hands the pictures it lets through to the colour-by-number handler beside it.
+void AddContentUnlocker(Engine::SceneObject& object) {
+    auto& handler = object.AddComponent<ContentApp::ContentLoadHandlerNumbers>();
+    object.AddComponent<ContentApp::ContentUnlockerService>().SetContentLoader(&handler);
+}
+
 void AddScreensLayer(Engine::SceneObject& object) { UI::BuildScreensLayer(object); }
 
 void AddSceneLoading(Engine::SceneObject& object) {
@@ -95,10 +102,12 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // Remote values overwrite the configs of the services loaded after them, so the remote
 // configuration has a chunk of its own. The save service chooses its storage inside its load step
 // (the device file is ready at once), so the services that register save objects may follow it
-// in the same chunk. The popups, screens and scene-switch layers follow: the popups manager's
-// config takes remote values, and screens are shown once the main scene opens. The content
-// services come last, in a chunk of their own: the catalogue reads its files after the save
-// service, the user info and the content load service are loaded, and finishes later.
+// in the same chunk. The content load service reads pictures through the files loader and keeps
+// their device copies; it fetches nothing while it loads. The popups, screens and scene-switch
+// layers follow: the popups manager's config takes remote values, and screens are shown once the
+// main scene opens. The catalogue and the unlocker come last, in a chunk of their own: the
+// catalogue reads its files after the save service, the user info and the content load service
+// are loaded, and finishes later.
 constexpr LoaderChild LoaderChildren[] = {
     {"AnalyticsManager", &AddAnalyticsStandIn, 0.0f},
     ServicesObject<Core::ScreenUtility>("ScreenUtility"),
@@ -111,14 +120,14 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Core::Files::FilesLoadService>("FilesLoadService"),
     ServicesObject<Core::SaveService>("SaveService"),
     ServicesObject<Core::UserInfoServiceLocal>("UserInfoServiceLocal"),
+    ServicesObject<ContentApp::ContentLoadService>("ContentLoadService"),
     {"Localisation", &AddLocalisationStandIn, 0.0f},
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},
     {"SceneLoadingHandler", &AddSceneLoading, 0.0f},
     Wait("LoaderWait"),
-    ServicesObject<ContentApp::ContentLoadService>("ContentLoadService"),
     ServicesObject<ContentApp::SdnContentCatalogService>("SdnContentCatalogService"),
-    ServicesObject<ContentApp::ContentUnlockerService>("ContentUnlockerService"),
+    {"ContentUnlockerService", &AddContentUnlocker, 0.0f},
     Wait("LoaderWait", CatalogueWaitLimitSeconds),
 };
 
@@ -140,8 +149,9 @@ void ConfigureLoaderChildren(Engine::SceneObject& loader, const GameScenesSettin
     for (size_t i = 0; i < loader.ChildCount(); ++i) {
         Engine::SceneObject& child = *loader.Child(i);
         if (auto* files = child.GetComponent<Core::Files::FilesLoadService>()) files->SetCdnFolder(settings.cdnDir);
-        if (auto* content = child.GetComponent<ContentApp::ContentLoadService>()) {
-            content->SetContentStorageFolder(settings.cdnDir);
+        // The packed pictures are the content CDN, read through the same path a phone uses.
+        if (auto* contents = child.GetComponent<ContentApp::ContentLoadService>()) {
+            contents->SetContentStorageFolder(settings.cdnDir);
         }
         if (auto* catalog = child.GetComponent<ContentApp::SdnContentCatalogService>()) {
             catalog->SetCatalogStorageFolder(settings.cdnDir);

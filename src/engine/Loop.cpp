@@ -38,6 +38,9 @@ Loop::Loop(IClock& clock)
 Loop::~Loop() {
     // Objects go while every service they may call in OnDisable / OnDestroy still stands.
     _scenes.UnloadAll();
+    // The tasks still waiting end now, while the services they may call on the way out (a web
+    // request aborts itself) still stand.
+    _tasks.ShutDown();
     _hooks.RemoveAll(&_atlases);
     _render.RemoveOverlay(_uiRenderer);
     _hooks.RemoveAll(&_render);

@@ -42,6 +42,11 @@ public:
     // Waits held now (frame, delay, until and end-of-frame).
     std::size_t WaitingCount() const;
 
+    // Cancels every wait held now, resumes the waiting tasks so they end, and from then on
+    // cancels new waits at once. The loop calls it before its other parts go (the web service,
+    // the timers, ...), so the tasks that end then still find them; the destructor calls it too.
+    void ShutDown();
+
     // Called by FrameWait. AddWait returns false (the wait cancelled) while shutting down.
     bool AddWait(Detail::WaitRequest& request, std::coroutine_handle<> awaiting);
     void RemoveWait(Detail::WaitRequest& request);
@@ -53,7 +58,6 @@ private:
     void RunPass(WaitList& waits, FramePhase phase);
     bool IsDue(Detail::WaitRequest& request, FramePhase phase) const;
     void ResumeDue();
-    void ShutDown();
     void LeaveCurrent();
 
     const Time& _time;

@@ -5,6 +5,8 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "content/IContentLoadService.h"
+#include "core/files/FilesLoadService.h"
 #include "core/loading/LoaderProgressBar.h"
 #include "core/save/SaveTextEscaping.h"
 #include "core/services/ServiceLocator.h"
@@ -16,6 +18,7 @@
 #include "engine/PersistentFolder.h"
 #include "engine/Ref.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Texture2D.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -433,6 +436,57 @@ TEST_F(GameApp, ASecondRunInTheSameProcessStartsCleanAndSeesWhatTheFirstSaw) {
     EXPECT_EQ(second.last.screen, first.last.screen);
     EXPECT_EQ(second.last.splashShown, first.last.splashShown);
     EXPECT_EQ(second.last.popupTitle, first.last.popupTitle);
+}
+
+namespace {
+
+class BundledPicture final : public Tintora::ContentApp::Content {
+public:
+    using Content::Content;
+    float GetProgress() const override { return 0.0f; }
+};
+
+// From a frame on, loads one picture through the game's content load service.
+class LoadPictureFrom final : public Engine::IFramePhaseHandler {
+public:
+    LoadPictureFrom(int frame, std::string id) : _frame(frame), _id(std::move(id)) {}
+    void OnFramePhase(Engine::FramePhase) override {
+        if (++_frames != _frame) return;
+        auto* service = Tintora::Core::ServiceLocator::Get<Tintora::ContentApp::IContentLoadService>();
+        if (service) load = service->LoadContentAsync<BundledPicture>(_id);
+    }
+    Engine::Task<std::shared_ptr<BundledPicture>> load;
+
+private:
+    int _frame;
+    std::string _id;
+    int _frames = 0;
+};
+
+}  // namespace
+
+// The desktop game reads the pictures its build packed as its content CDN, through the content
+// load service and the files loader, the same path a phone takes to its CDN.
+TEST_F(GameApp, TheGameLoadsABundledPictureFromThePackedCdnThroughTheContentService) {
+    const std::filesystem::path cdn = std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn";
+    if (!std::filesystem::exists(cdn / "animal_cat" / "manifest")) GTEST_SKIP() << "the build packed no pictures";
+    TestSupport::TempDir dir;
+    Engine::LogCapture log;
+    WatchedRun run;
+    LoadPictureFrom loader(ArrivedFrame, "animal_cat");
+    run.beforeStart = [&loader](Engine::Loop& loop) { loop.Hooks().Add(Engine::FramePhase::Destroy, &loader); };
+    AppOptions options = HeadlessOptions(dir, ArrivedFrame + 600);
+    options.cdnDir = cdn.string();
+
+    ASSERT_EQ(run.Run(options), 0);
+    ASSERT_TRUE(loader.load.IsCompleted());
+    const std::shared_ptr<BundledPicture> picture = loader.load.Result();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetTexture("segments.png")->Width(), 2048);
+    EXPECT_TRUE(picture->ContainsFile("meta"));
+    EXPECT_TRUE(log.Contains("ContentLoadService : content CDN " +
+                             Tintora::Core::Files::FilesLoadService::FileUrl(cdn.lexically_normal().string())));
+    EXPECT_TRUE(log.Contains("ContentLoadService :animal_cat critical files loaded success!"));
 }
 
 namespace {

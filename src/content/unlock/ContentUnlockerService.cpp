@@ -99,12 +99,12 @@ void ContentUnlockerService::LoaderOpenContent(const ContentInfoData& data) {
                    this);
         return;
     }
-    IContentOpenHandler* handler = _contentLoader.Get();
+    ContentLoadHandler* handler = _contentLoader.Get();
     if (!handler) {
         Log::Error("ContentUnlockerService: no content handler; " + data.content.ID + " is not opened", this);
         return;
     }
-    handler->LoadContentAsync(data.content, data.category).Forget();
+    handler->LoadContentAsync(data.content.ID, data.category).Forget();
     if (_onOpenContentEvent) _onOpenContentEvent(data.content);
 }
 
@@ -202,8 +202,8 @@ void ContentUnlockerService::PurchaseAlbum(const Progression::Album& albumInfo, 
                     {std::any(albumInfo.CoverImage), std::any(cost), std::any(albumInfo.IsHiddenAlbum)});
 }
 
-Engine::Task<Core::Files::TexturePtr> ContentUnlockerService::LoadContentPreviewTexture(std::string name) {
-    IContentOpenHandler* handler = _contentLoader.Get();
+Engine::Task<TexturePtr> ContentUnlockerService::LoadContentPreviewTexture(std::string name) {
+    ContentLoadHandler* handler = _contentLoader.Get();
     if (!handler) co_return nullptr;
     co_return co_await handler->LoadContentPreviewTexture(std::move(name));
 }

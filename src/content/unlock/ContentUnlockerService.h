@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
+#include "content/ContentLoadHandler.h"
 #include "content/catalog/ContentInfo.h"
 #include "content/catalog/IContentCatalogService.h"
-#include "content/unlock/IContentOpenHandler.h"
 #include "core/constants/Constants.h"
 #include "core/contracts/IAdsManager.h"
 #include "core/contracts/IContentAlbumsService.h"
@@ -76,7 +76,7 @@ public:
     void OnDestroy() override;
 
     // The handler that opens a picture; set on the scene object.
-    void SetContentLoader(Engine::Ref<IContentOpenHandler> contentLoader) { _contentLoader = contentLoader; }
+    void SetContentLoader(Engine::Ref<ContentLoadHandler> contentLoader) { _contentLoader = contentLoader; }
 
     void DoOpenContent(const ContentInfo& contentInfo, std::string category, bool completed, bool withDelay);
     void DoOpenContent(const ContentInfo& contentInfo, std::string category, bool complete, Engine::Vector2 pos,
@@ -84,7 +84,7 @@ public:
     // The coin price of a picture; -1 without the coin service or the handler.
     int GetLevelCurrencyCost(const ContentInfo& content) const;
     void PurchaseAlbum(const Progression::Album& albumInfo, int cost);
-    Engine::Task<Core::Files::TexturePtr> LoadContentPreviewTexture(std::string name);
+    Engine::Task<TexturePtr> LoadContentPreviewTexture(std::string name);
     // Drops the parked request.
     void ClearNextContentInfo() { _nextContentToOpen.reset(); }
 
@@ -118,7 +118,7 @@ private:
     Engine::Ref<Economy::ICoinsService> _coinsService;
     Engine::Ref<Economy::ICurrencyManager> _currencyManager;
     Engine::Ref<UI::IPopupsManager> _popupsManager;
-    Engine::Ref<IContentOpenHandler> _contentLoader;
+    Engine::Ref<ContentLoadHandler> _contentLoader;
 
     std::optional<ContentInfoData> _nextContentToOpen;
     bool _waitForBackToLobby = false;

@@ -86,13 +86,13 @@ public:
 };
 
 // Records what it is asked to open.
-class FakeContentHandler final : public Engine::Component, public ContentApp::IContentOpenHandler {
+class FakeContentHandler final : public ContentApp::ContentLoadHandler {
 public:
-    Engine::Task<void> LoadContentAsync(ContentInfo contentInfo, std::string category) override {
-        opened.push_back(contentInfo.ID + "@" + category);
+    Engine::Task<void> LoadContentAsync(std::string contentID, std::string category) override {
+        opened.push_back(contentID + "@" + category);
         return Engine::Tasks::CompletedTask();
     }
-    Engine::Task<Core::Files::TexturePtr> LoadContentPreviewTexture(std::string name) override {
+    Engine::Task<ContentApp::TexturePtr> LoadContentPreviewTexture(std::string name) override {
         previews.push_back(name);
         co_return nullptr;
     }

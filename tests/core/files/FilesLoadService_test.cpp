@@ -195,6 +195,32 @@ TEST_F(FilesLoader, TenHitsWithinASecondGiveOneDatabaseWriteTwoSecondsAfterTheFi
     EXPECT_EQ(DatabaseText(), DatabaseJson({{"hits", {HashString::Hash(url)}}}));
 }
 
+// A run that ends while a download is in flight (the player quits during a background fetch):
+// the loop ends the waiting fetch while its web service still stands, so the fetch aborts its
+// request and completes empty instead of calling into a destroyed web service.
+TEST_F(FilesLoader, ALoopThatEndsWithADownloadInFlightEndsTheDownloadCleanly) {
+    remote->SetValue(RemoteVariable, "{}");
+    Engine::Task<OptionalBytes> download;
+    {
+        TestSupport::SteppedLoop ending;
+        auto& loader = ending.Create("FilesLoader").AddComponent<FilesLoadService>();
+        loader.MarkAsLoadedByLoader();
+        Tintora::Core::ServiceLocator::ResolveServicesInComponent(loader, false);
+        loader.Load();
+        download = loader.GetFileFromUrl(Url("/slow"), "", nullptr, nullptr, nullptr);
+        const auto deadline = RealDeadline();
+        while (Requests("/slow") == 0 && std::chrono::steady_clock::now() < deadline) {
+            ending.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(Requests("/slow"), 1);
+        EXPECT_FALSE(download.IsCompleted());
+    }
+    ASSERT_TRUE(download.IsCompleted());
+    EXPECT_TRUE(download.IsSucceeded());
+    EXPECT_EQ(download.Result(), std::nullopt);
+}
+
 TEST_F(FilesLoader, LocalFilesAndAnEmptyGroupAreNeverCached) {
     FilesLoadService& loader = LoadService();
     const std::filesystem::path local = temp.Path() / "local file #1.txt";

@@ -23,6 +23,7 @@
 #include "engine/Task.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/SteppedLoop.h"
+#include "support/WebSteppedLoop.h"
 #include "support/TestPaths.h"
 
 namespace FilesLoaderTests {
@@ -125,20 +126,9 @@ protected:
         std::lock_guard lock(_mutex);
         _bodies[name] = std::move(body);
     }
-    void Count(const std::string& path) {
-        std::lock_guard lock(_mutex);
-        ++_requests[path];
-    }
-    int Requests(const std::string& path) {
-        std::lock_guard lock(_mutex);
-        return _requests[path];
-    }
-    int AllRequests() {
-        std::lock_guard lock(_mutex);
-        int total = 0;
-        for (const auto& [path, count] : _requests) total += count;
-        return total;
-    }
+    void Count(const std::string& path) { _requests.Count(path); }
+    int Requests(const std::string& path) { return _requests.Requests(path); }
+    int AllRequests() { return _requests.AllRequests(); }
 
     // A loaded service; configJson overwrites the test asset's fields.
     FilesLoadService& LoadService(const std::string& configJson = "{}") {
@@ -150,42 +140,18 @@ protected:
         return service;
     }
 
-    // One frame: zero seconds long while a request is in flight, so that stepped time passes
-    // only in the waits and not while the loopback server answers.
-    void StepFrame(double seconds = FrameSeconds) {
-        const bool requestInFlight = frames.loop.Web().RunningCount() > 0;
-        frames.Step(1, requestInFlight ? 0.0 : seconds);
-        if (requestInFlight) std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    void StepFrame(double seconds = FrameSeconds) { frames.StepFrame(seconds); }
     template <class T>
     bool RunUntilDone(const Engine::Task<T>& task) {
-        const auto deadline = RealDeadline();
-        while (!task.IsCompleted()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            StepFrame();
-        }
-        return true;
+        return frames.RunUntilDone(task);
     }
-    // Steps until `seconds` of unscaled time have passed.
-    void RunFor(double seconds) {
-        const double end = Now() + seconds;
-        const auto deadline = RealDeadline();
-        while (Now() < end - 1e-9 && std::chrono::steady_clock::now() < deadline) StepFrame(std::min(FrameSeconds, end - Now()));
-    }
+    void RunFor(double seconds) { frames.RunFor(seconds); }
     template <class Condition>
     bool RunUntil(Condition condition) {
-        const auto deadline = RealDeadline();
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            StepFrame();
-        }
-        return true;
+        return frames.RunUntil(condition);
     }
-    double Now() const { return frames.loop.FrameTime().UnscaledTime(); }
-    static std::chrono::steady_clock::time_point RealDeadline() {
-        return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                      std::chrono::duration<double>(MaxRealWaitSeconds));
-    }
+    double Now() const { return frames.Now(); }
+    std::chrono::steady_clock::time_point RealDeadline() const { return frames.RealDeadline(); }
 
     std::string Url(const std::string& path) const { return server.Url(path); }
     std::filesystem::path CacheFolder() const { return temp.Path() / "data" / "Cache"; }
@@ -197,13 +163,13 @@ protected:
 
     TestSupport::TempDir temp;
     TestSupport::LoopbackHttpServer server;
-    TestSupport::SteppedLoop frames;
+    TestSupport::WebSteppedLoop frames{FrameSeconds, MaxRealWaitSeconds};
     Engine::LogCapture log;
     Tintora::Core::FakeRemoteConfigManager* remote = nullptr;
 
 private:
     std::mutex _mutex;
-    std::map<std::string, int> _requests;
+    TestSupport::RequestCounter _requests;
     std::map<std::string, std::string> _bodies;
 };
 

@@ -1,0 +1,264 @@
+// The device copy of a picture: saving, restarting, deleting, listing and erasing it.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "ContentTestSupport.h"
+#include "core/contracts/ConsentEvents.h"
+#include "engine/render/Texture2D.h"
+
+namespace ContentTests {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const FileProperties ProgressMeta{"progressmeta", Format::Binary, Priority::Critical, true};
+const FileProperties ProgressTexture{"progress.png", Format::Texture, Priority::Critical, true};
+
+TexturePtr SmallTexture() { return std::make_shared<Engine::Texture2D>(PictureSide, PictureSide); }
+
+bool IsPng(const std::filesystem::path& file) {
+    const auto bytes = Engine::Files::ReadBytes(file);
+    return bytes && bytes.value.size() > 4 && bytes.value[1] == 'P' && bytes.value[2] == 'N' && bytes.value[3] == 'G';
+}
+
+class ContentStorage : public ContentLoadTest {
+protected:
+    // A picture loaded from the CDN with its background file, as the colouring screen holds it
+    // after the player coloured something.
+    std::shared_ptr<TestPicture> ColouredPicture(ContentLoadService& service, const std::string& meta = "v1") {
+        std::shared_ptr<TestPicture> picture = Load(service);
+        if (!picture) return nullptr;
+        EXPECT_TRUE(RunUntil([&] { return picture->ContainsFile("details.jpg"); }));
+        picture->AddBinaryToContent(Bytes(meta), ProgressMeta);
+        picture->AddTextureToContent(SmallTexture(), ProgressTexture);
+        return picture;
+    }
+    void SubscribeSaves(ContentLoadService& service) {
+        service.ContentSaveStartedEvent().Subscribe([this](const Content& content) { savesStarted.push_back(content.ID()); });
+        service.ContentSaveCompletedEvent().Subscribe(
+            [this](const std::string& id, bool done) { savesCompleted.push_back(id + (done ? " completed" : "")); });
+    }
+
+    std::vector<std::string> savesStarted;
+    std::vector<std::string> savesCompleted;
+};
+
+TEST_F(ContentStorage, FirstSaveCopiesThePictureAndARestartKeepsOnlyThePublishedFiles) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    SubscribeSaves(service);
+    const std::shared_ptr<TestPicture> picture = ColouredPicture(service);
+    ASSERT_NE(picture, nullptr);
+
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, SmallTexture()));
+    EXPECT_THAT(DeviceFiles(), ElementsAre("details.jpg", "manifest", "meta", "outline.svg", "preview.jpg",
+                                           "progress.png", "progressmeta", "segments.png"));
+    EXPECT_THAT(ManifestNames(DeviceFolder() / "manifest"),
+                ElementsAre("segments.png", "details.jpg", "outline.svg", "meta", "progressmeta", "progress.png"));
+    EXPECT_TRUE(IsPng(DeviceFolder() / "details.jpg")) << "a Texture entry is stored as PNG whatever its name";
+    EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / "progressmeta").value, "v1");
+    EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / "meta").value, R"({"_id":"animal_test"})");
+    EXPECT_TRUE(service.IsLocalContentExist(PictureId));
+    EXPECT_FALSE(service.IsLocalContentCompleted(PictureId));
+    EXPECT_THAT(savesStarted, ElementsAre(PictureId));
+    EXPECT_THAT(savesCompleted, ElementsAre(PictureId));
+    EXPECT_TRUE(log.Contains("ContentLoadService : SaveContentLocalAsync started animal_test "));
+
+    std::vector<std::string> deleted;
+    service.ContentDeletedEvent().Subscribe([&](const std::string& id) { deleted.push_back(id); });
+    ASSERT_TRUE(service.DeleteLocalContentProgress(*picture));
+    EXPECT_THAT(DeviceFiles(), ElementsAre("details.jpg", "manifest", "meta", "outline.svg", "segments.png"));
+    EXPECT_THAT(ManifestNames(DeviceFolder() / "manifest"), ElementsAre("segments.png", "details.jpg", "outline.svg", "meta"));
+    EXPECT_FALSE(picture->ContainsFile("progressmeta"));
+    EXPECT_FALSE(picture->ContainsFile("progress.png"));
+    EXPECT_TRUE(picture->ContainsFile("segments.png"));
+    EXPECT_EQ(picture->initCalls, 1);
+    EXPECT_TRUE(picture->lastReinit);
+    EXPECT_THAT(deleted, IsEmpty());
+    EXPECT_TRUE(log.Contains("ContentLoadService : DeleteLocalContentProgress animal_test"));
+}
+
+TEST_F(ContentStorage, LaterSavesRewriteOnlyProgressMarkerAndManifestAndTheManifestComesLast) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    const std::shared_ptr<TestPicture> picture = ColouredPicture(service);
+    ASSERT_NE(picture, nullptr);
+    RecordingFileOps fileOps;
+    Engine::ScopedFileOps useFileOps(fileOps);
+
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, SmallTexture()));
+    EXPECT_THAT(fileOps.placed, ElementsAre("segments.png", "details.jpg", "outline.svg", "meta", "progressmeta",
+                                            "progress.png", "preview.jpg", "manifest"));
+
+    fileOps.placed.clear();
+    ASSERT_TRUE(service.SaveContentLocal(*picture, true, nullptr));
+    EXPECT_THAT(fileOps.placed, ElementsAre("progressmeta", "progress.png", "completed", "manifest"));
+    EXPECT_TRUE(service.IsLocalContentCompleted(PictureId));
+
+    // Only a restart takes the marker away.
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+    EXPECT_TRUE(service.IsLocalContentCompleted(PictureId));
+}
+
+// A save that breaks off (a full disk at any file) never reaches the manifest: the folder keeps
+// the manifest of the previous save, describing files that are there, and the device copy loads.
+TEST_F(ContentStorage, ASaveThatBreaksOffLeavesThePreviousStateReadable) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    SubscribeSaves(service);
+    std::shared_ptr<TestPicture> picture = ColouredPicture(service);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+    const std::string manifestBefore = Engine::Files::ReadText(DeviceFolder() / "manifest").value;
+
+    picture->AddBinaryToContent(Bytes("v2"), ProgressMeta);
+    picture->AddBinaryToContent(Bytes("late"), {"notes", Format::Binary, Priority::Critical, true});
+    RecordingFileOps fileOps;
+    fileOps.failName = "progress.png";
+    {
+        Engine::ScopedFileOps useFileOps(fileOps);
+        EXPECT_FALSE(service.SaveContentLocal(*picture, true, nullptr));
+    }
+    EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / "manifest").value, manifestBefore);
+    EXPECT_FALSE(service.IsLocalContentCompleted(PictureId));
+    EXPECT_THAT(savesCompleted, ElementsAre(PictureId)) << "only the first save completed";
+    EXPECT_THAT(DeviceFiles(), ElementsAre("details.jpg", "manifest", "meta", "outline.svg", "progress.png",
+                                           "progressmeta", "segments.png"))
+        << "no temporary file is left behind";
+    EXPECT_TRUE(log.ContainsSubstring("ContentLoadService : the save of animal_test stopped, the previous device copy stays"));
+
+    service.UnloadContent(picture.get());
+    const int requests = AllRequests();
+    picture = Load(service);
+    ASSERT_NE(picture, nullptr) << "the device copy still loads";
+    EXPECT_EQ(AllRequests(), requests) << "from the device, not the CDN";
+    EXPECT_EQ(Text(*picture->GetBinary("progressmeta")), "v2");
+}
+
+TEST_F(ContentStorage, ABackgroundFileThatHadNotArrivedIsListedButNotWrittenAndThePictureStillLoads) {
+    PublishPicture();
+    SetServe("animal_test/details.jpg", Serve::Slow);
+    ContentLoadService& service = LoadService();
+    std::shared_ptr<TestPicture> picture = Load(service);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(picture->ContainsFile("details.jpg"));
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+    EXPECT_THAT(ManifestNames(DeviceFolder() / "manifest"), ElementsAre("segments.png", "details.jpg", "outline.svg", "meta"));
+    EXPECT_FALSE(Engine::Files::Exists(DeviceFolder() / "details.jpg"));
+    EXPECT_TRUE(log.Contains("ContentLoadService : SavePartOfContent : details.jpg of animal_test is not held : it is "
+                             "not written"));
+
+    Settle();
+    service.UnloadContent(picture.get());
+    failed = 0;
+    picture = Load(service);
+    ASSERT_NE(picture, nullptr);
+    Settle();
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(picture->ContainsFile("segments.png"));
+}
+
+TEST_F(ContentStorage, AnAsyncSaveIsCompleteWhenItReturns) {
+    PublishPicture();
+    ContentLoadService& service = LoadService(R"({"UseAsyncSave": true})");
+    const std::shared_ptr<TestPicture> picture = ColouredPicture(service);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(service.SaveContentLocal(*picture, true, nullptr));
+    EXPECT_TRUE(service.IsLocalContentCompleted(PictureId));
+    EXPECT_TRUE(Engine::Files::Exists(DeviceFolder() / "manifest"));
+}
+
+TEST_F(ContentStorage, DeletingAPictureRemovesItsFolderAndReleasesOneReference) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    const std::shared_ptr<TestPicture> picture = ColouredPicture(service);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+    ASSERT_EQ(Load(service), picture);
+    ASSERT_EQ(service.GetReferencesCount(PictureId), 2);
+    std::vector<std::string> deleted;
+    service.ContentDeletedEvent().Subscribe([&](const std::string& id) { deleted.push_back(id); });
+
+    ASSERT_TRUE(service.DeleteLocalContent(PictureId));
+    EXPECT_FALSE(std::filesystem::exists(DeviceFolder()));
+    EXPECT_THAT(deleted, ElementsAre(PictureId));
+    EXPECT_EQ(service.GetReferencesCount(PictureId), 1);
+
+    // Without a folder it only releases.
+    log.Clear();
+    ASSERT_TRUE(service.DeleteLocalContent(PictureId));
+    EXPECT_THAT(deleted, ElementsAre(PictureId));
+    EXPECT_EQ(service.GetReferencesCount(PictureId), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(ContentStorage, ListsOrderPicturesByLastPlayingTimeWithTiesOneSecondApart) {
+    ContentLoadService& service = LoadService();
+    EXPECT_THAT(service.GetLocalContentList(), IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "content")) << "the list creates the root";
+
+    const auto now = std::filesystem::file_time_type::clock::now();
+    struct Folder {
+        const char* id;
+        int secondsAgo;
+        bool finished;
+    };
+    for (const Folder& folder : {Folder{"zeta", 100, false}, Folder{"beta", 300, false}, Folder{"alpha", 300, false},
+                                 Folder{"omega", 200, true}, Folder{"delta", 50, true}}) {
+        const std::filesystem::path path = DataFolder() / "content" / folder.id;
+        ASSERT_TRUE(Engine::Files::CreateDirectories(path));
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(path / "manifest", R"({"_version":1})"));
+        std::filesystem::last_write_time(path / "manifest", now - std::chrono::seconds(folder.secondsAgo));
+        if (folder.finished) {
+            ASSERT_TRUE(Engine::Files::WriteTextAtomic(path / "completed", "x"));
+        }
+    }
+    EXPECT_THAT(service.GetLocalContentList(), ElementsAre("alpha", "beta", "delta", "omega", "zeta"));
+    EXPECT_THAT(service.GetLocalContentList(true, false), ElementsAre("alpha", "beta", "zeta"));
+    EXPECT_THAT(service.GetLocalContentList(false, true), ElementsAre("omega", "delta"));
+    EXPECT_THAT(service.GetLocalContentList(true, true), ElementsAre("alpha", "beta", "omega", "zeta", "delta"));
+    EXPECT_NEAR((service.GetLastPlayingTime("beta") - service.GetLastPlayingTime("zeta")).TotalSeconds(), -200.0, 0.001);
+}
+
+TEST_F(ContentStorage, ForgettingTheUserErasesEveryPictureTheCatalogueCopiesAndTheLoadedContents) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    const std::shared_ptr<TestPicture> picture = ColouredPicture(service);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(service.SaveContentLocal(*picture, true, nullptr));
+    ASSERT_TRUE(Engine::Files::CreateDirectories(DataFolder() / "content" / "other"));
+    ASSERT_TRUE(Engine::Files::CreateDirectories(DataFolder() / "Catalog"));
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(DataFolder() / "Catalog" / "catalog", "{}"));
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(DataFolder() / "save.json", "{}"));
+    std::vector<std::string> deleted;
+    service.ContentDeletedEvent().Subscribe([&](const std::string& id) { deleted.push_back(id); });
+
+    Tintora::Consent::UserForgetedEvent().Raise();
+    EXPECT_THAT(service.GetLocalContentList(), IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "content"));
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "Catalog"));
+    EXPECT_TRUE(Engine::Files::Exists(DataFolder() / "save.json"));
+    EXPECT_EQ(picture->Manifest(), nullptr);
+    EXPECT_EQ(service.GetReferencesCount(PictureId), 0);
+    EXPECT_THAT(deleted, IsEmpty());
+}
+
+TEST_F(ContentStorage, AContentWithAnUnsafeIdOrNoManifestIsNotSaved) {
+    ContentLoadService& service = LoadService();
+    SubscribeSaves(service);
+    TestPicture outside("../Cache");
+    outside.OverrideManifest(ContentManifest(1));
+    EXPECT_FALSE(service.SaveContentLocal(outside, false, nullptr));
+    TestPicture bare("bare");
+    EXPECT_FALSE(service.SaveContentLocal(bare, false, nullptr));
+    EXPECT_THAT(savesStarted, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "Cache"));
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "content" / "bare"));
+}
+
+}  // namespace
+}  // namespace ContentTests
