@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -16,7 +15,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "content/ContentLoadService.h"
@@ -35,7 +33,7 @@
 #include "engine/RunContext.h"
 #include "support/FakeSaveService.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/SteppedLoop.h"
+#include "support/WebSteppedLoop.h"
 #include "support/TestPaths.h"
 
 namespace Tintora::ContentTests {
@@ -106,10 +104,6 @@ inline std::vector<std::string> IdsOf(const std::optional<ContentInfoList>& list
 
 class CatalogTest : public ::testing::Test {
 protected:
-    // Real-time bound on waiting for the loopback server; only reached when something is wrong.
-    static constexpr double MaxRealWaitSeconds = 20.0;
-    static constexpr double FrameSeconds = 0.05;
-
     CatalogTest() {
         Engine::Files::CreateDirectories(AssetsFolder());
         StartRun();
@@ -225,10 +219,10 @@ protected:
     }
     void StartServer() {
         server.Http().Get(R"(/catalog/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+            _requests.Count(request.matches[1]);
             Served served;
             {
                 std::lock_guard lock(_mutex);
-                ++_requests[request.matches[1]];
                 const auto found = _served.find(request.matches[1]);
                 if (found != _served.end()) served = found->second;
                 else served.answer = Answer::Missing;
@@ -263,32 +257,18 @@ protected:
         server.Start();
     }
     std::string StorageUrl() const { return server.Url("/catalog"); }
-    int Requests(const std::string& name) {
-        std::lock_guard lock(_mutex);
-        return _requests[name];
-    }
+    int Requests(const std::string& name) { return _requests.Requests(name); }
 
     // ---- frames ----
 
-    // One frame: zero seconds long while a request is in flight, so that stepped time passes
-    // only in the files loader's waits and not while the server answers.
-    void StepFrame() {
-        const bool requestInFlight = _world->loop.Web().RunningCount() > 0;
-        _world->Step(1, requestInFlight ? 0.0 : FrameSeconds);
-        if (requestInFlight) std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    void StepFrame() { _world->StepFrame(); }
     template <class Condition>
     bool RunUntil(Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(MaxRealWaitSeconds));
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            StepFrame();
-        }
-        return true;
+        return _world->RunUntil(condition);
     }
     template <class T>
     bool RunUntilDone(const Engine::Task<T>& task) {
-        return RunUntil([&] { return task.IsCompleted(); });
+        return _world->RunUntilDone(task);
     }
 
     Engine::SceneObject& Create(const std::string& name) { return _world->Create(name); }
@@ -325,7 +305,7 @@ private:
         _run.emplace();
         Engine::PersistentFolder::Set(DataFolder());
         Engine::Resources::SetRoot(AssetsFolder());
-        _world = std::make_unique<TestSupport::SteppedLoop>();
+        _world = std::make_unique<TestSupport::WebSteppedLoop>();
         _clockScope.emplace(_world->clock);
         const Engine::DateTime now = _lastNow.value_or(Engine::DateTime(2025, 1, 20, 16, 0, 0));
         _world->clock.SetUtcNowTicks(now.Ticks());
@@ -343,12 +323,12 @@ private:
     }
 
     std::optional<Engine::RunContext> _run;
-    std::unique_ptr<TestSupport::SteppedLoop> _world;
+    std::unique_ptr<TestSupport::WebSteppedLoop> _world;
     std::optional<Engine::ScopedCurrentClock> _clockScope;
     std::optional<Engine::DateTime> _lastNow;
     std::mutex _mutex;
     std::map<std::string, Served> _served;
-    std::map<std::string, int> _requests;
+    TestSupport::RequestCounter _requests;
 };
 
 }  // namespace Tintora::ContentTests
