@@ -30,6 +30,27 @@ if(content_segments)
   add_custom_target(tintora_bundled_pictures ALL DEPENDS "${content_stamp}")
 endif()
 
+# The catalogue files sit beside the packed pictures, as on the catalogue storage server: the
+# desktop game's catalogue storage is the same folder. Copied again after every packing, which
+# replaces the folder.
+file(GLOB catalog_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/Catalog/*.json")
+if(catalog_files)
+  set(catalog_stamp "${CMAKE_BINARY_DIR}/catalog-copy.stamp")
+  set(catalog_after_pack "")
+  if(content_segments)
+    set(catalog_after_pack "${content_stamp}")
+  endif()
+  add_custom_command(
+    OUTPUT "${catalog_stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${TINTORA_CDN_DIR}"
+    COMMAND "${CMAKE_COMMAND}" -E copy ${catalog_files} "${TINTORA_CDN_DIR}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${catalog_stamp}"
+    DEPENDS ${catalog_files} ${catalog_after_pack}
+    COMMENT "Placing the catalogue files beside the packed pictures in ${TINTORA_CDN_DIR}"
+    VERBATIM)
+  add_custom_target(tintora_bundled_catalog ALL DEPENDS "${catalog_stamp}")
+endif()
+
 # The game reads the packed pictures as its content CDN.
 target_compile_definitions(tintora PRIVATE TINTORA_CDN_DIR="${TINTORA_CDN_DIR}")
 

@@ -1,7 +1,10 @@
 #include "app/StartupScenes.h"
 
 #include "app/GameTexts.h"
+#include "content/ContentLoadHandler.h"
 #include "content/ContentLoadService.h"
+#include "content/catalog/SdnContentCatalogService.h"
+#include "content/unlock/ContentUnlockerService.h"
 #include "core/files/FilesLoadService.h"
 #include "core/loading/Loader.h"
 #include "core/loading/LoaderWait.h"
@@ -65,6 +68,12 @@ void AddLocalisationStandIn(Engine::SceneObject& object) {
 
 void AddPopupsLayer(Engine::SceneObject& object) { UI::BuildPopupsLayer(object); }
 
+// The unlocker hands the pictures it lets through to the colour-by-number handler beside it.
+void AddContentUnlocker(Engine::SceneObject& object) {
+    auto& handler = object.AddComponent<ContentApp::ContentLoadHandlerNumbers>();
+    object.AddComponent<ContentApp::ContentUnlockerService>().SetContentLoader(&handler);
+}
+
 void AddScreensLayer(Engine::SceneObject& object) { UI::BuildScreensLayer(object); }
 
 void AddIconsFlyLayer(Engine::SceneObject& object) { UI::BuildIconsFlyLayer(object); }
@@ -77,6 +86,9 @@ constexpr LoaderChild Wait(const char* name, float limitSeconds = 0.0f) { return
 
 // A splash that can't be created must not hold start-up: its chunk waits at most this long.
 constexpr float SplashWaitLimitSeconds = 5.0f;
+// The catalogue reports loaded once its files are read, downloads included; a catalogue server
+// that never answers must not keep the game from starting.
+constexpr float CatalogueWaitLimitSeconds = 30.0f;
 
 // ---- The start-up scene ----
 // A root "EntryPoint" brings up the entry object "Entry" (inactive in the scene, kept for the
@@ -96,8 +108,10 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // (the device file is ready at once), so the services that register save objects may follow it
 // in the same chunk. The content load service reads pictures through the files loader and keeps
 // their device copies; it fetches nothing while it loads. The popups, screens, flying icons and
-// scene-switch layers come last: the popups manager's config takes remote values, and screens are
-// shown once the main scene opens.
+// scene-switch layers follow: the popups manager's config takes remote values, and screens are
+// shown once the main scene opens. The catalogue and the unlocker come last, in a chunk of their
+// own: the catalogue reads its files after the save service, the user info and the content load
+// service are loaded, and finishes later.
 constexpr LoaderChild LoaderChildren[] = {
     {"AnalyticsManager", &AddAnalyticsStandIn, 0.0f},
     ServicesObject<Core::ScreenUtility>("ScreenUtility"),
@@ -117,6 +131,9 @@ constexpr LoaderChild LoaderChildren[] = {
     {"IconsFlyService", &AddIconsFlyLayer, 0.0f},
     {"SceneLoadingHandler", &AddSceneLoading, 0.0f},
     Wait("LoaderWait"),
+    ServicesObject<ContentApp::SdnContentCatalogService>("SdnContentCatalogService"),
+    {"ContentUnlockerService", &AddContentUnlocker, 0.0f},
+    Wait("LoaderWait", CatalogueWaitLimitSeconds),
 };
 
 void AddLoaderChild(Engine::SceneObject& loader, const LoaderChild& child) {
@@ -129,6 +146,9 @@ void AddLoaderChild(Engine::SceneObject& loader, const LoaderChild& child) {
     }
 }
 
+// The desktop game's content CDN is a local folder: the packed pictures, with the catalogue
+// files beside them. The files loader, the content load service and the catalogue read it in
+// place of their configured URLs.
 void ConfigureLoaderChildren(Engine::SceneObject& loader, const GameScenesSettings& settings) {
     if (settings.cdnDir.empty()) return;
     for (size_t i = 0; i < loader.ChildCount(); ++i) {
@@ -137,6 +157,9 @@ void ConfigureLoaderChildren(Engine::SceneObject& loader, const GameScenesSettin
         // The packed pictures are the content CDN, read through the same path a phone uses.
         if (auto* contents = child.GetComponent<ContentApp::ContentLoadService>()) {
             contents->SetContentStorageFolder(settings.cdnDir);
+        }
+        if (auto* catalog = child.GetComponent<ContentApp::SdnContentCatalogService>()) {
+            catalog->SetCatalogStorageFolder(settings.cdnDir);
         }
     }
 }

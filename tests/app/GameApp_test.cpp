@@ -112,6 +112,21 @@ TEST_F(GameApp, HeadlessRunReachesTheMainSceneAndWritesItsLogInTheDataFolder) {
     EXPECT_NE(text.value.find("Loader load next scene"), std::string::npos);
 }
 
+// The game loads its catalogue at start-up, with the content CDN folder as its catalogue storage.
+TEST_F(GameApp, StartUpLoadsTheBundledCatalogueWithTheCdnFolderAsItsStorage) {
+    TestSupport::TempDir dir;
+    Engine::SteppedClock clock;
+    Engine::LogCapture log;
+    AppOptions options = HeadlessOptions(dir, 20);
+    options.cdnDir = (dir / "cdn").string();
+
+    EXPECT_EQ(RunGame(options, clock), 0);
+    EXPECT_TRUE(log.Contains("SDNContentCatalogMonolithService: catalogue storage file://" + options.cdnDir));
+    EXPECT_TRUE(log.Contains("SDNContentCatalogMonolithService: Content InfoCount: 25"));
+    EXPECT_TRUE(log.Contains("SDNContentCatalogMonolithService: Fully Loaded"));
+    EXPECT_TRUE(Engine::Files::Exists(dir / "Catalog" / "catalog.json"));
+}
+
 // Each run writes save.json through the save service; the next run reads it back.
 TEST_F(GameApp, EveryRunWritesTheSaveAndTheNextRunCountsOnFromIt) {
     TestSupport::TempDir dir;
@@ -418,12 +433,15 @@ TEST_F(GameApp, ASecondRunInTheSameProcessStartsCleanAndSeesWhatTheFirstSaw) {
             seen.screensBoundBeforeStart = Tintora::Core::ServiceLocator::IsBind<Tintora::UI::IScreenService>();
         };
         seen.exitCode = run.Run(HeadlessOptions(dir, ArrivedFrame));
-        // Each run has a folder of its own; the lines are compared without it.
+        // Each run has a folder of its own, and the catalogue logs the install date, a time of
+        // the wall clock; the lines are compared without them.
+        constexpr std::string_view InstallDateLine = "ContentCatalogMonolithService InstallDate = ";
         for (std::string message : log.Messages()) {
             for (size_t at = message.find(dir.Path().string()); at != std::string::npos;
                  at = message.find(dir.Path().string())) {
                 message.replace(at, dir.Path().string().size(), "<data>");
             }
+            if (message.starts_with(InstallDateLine)) message = std::string(InstallDateLine) + "<date>";
             seen.messages.push_back(std::move(message));
         }
         seen.last = run.last;

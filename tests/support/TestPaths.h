@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -19,5 +20,8 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// The copies a corrupt file was kept aside as ("<name>.corrupt.<time stamp>"), in name order.
+std::vector<std::filesystem::path> CorruptCopiesOf(const std::filesystem::path& file);
 
 }  // namespace TestSupport

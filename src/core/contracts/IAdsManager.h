@@ -2,8 +2,10 @@
 // What the framework asks of the ads service. Callers look it up under this interface and cope
 // with its absence; the ads subsystem implements it.
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "core/constants/Constants.h"
 #include "core/services/ServiceType.h"
@@ -34,6 +36,13 @@ public:
     virtual Engine::EventSource<>& RectChanged() { return _rectChanged; }
     // Nothing when there is no ads network adapter or it has no offsets.
     virtual std::optional<BannerOffsets> GetBannerOffsets() const { return std::nullopt; }
+    // True when rewarded ads are on, the place is configured, enabled and out of its cool-down,
+    // and the network has a rewarded ad.
+    virtual bool IsAnyRewardedReady(PLACE place) const = 0;
+    // When the place is ready: keeps the callbacks and shows the ad; onSuccess runs when the
+    // reward is earned. onFailure (may be empty) runs when the place is not ready.
+    virtual void ShowRewarded(PLACE place, const std::string& customReward, std::function<void()> onSuccess,
+                              std::function<void()> onFailure) = 0;
 
 private:
     Engine::EventSource<> _rectChanged;

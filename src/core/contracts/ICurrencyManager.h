@@ -1,7 +1,7 @@
 #pragma once
-// What the UI asks of the currency service: balances, spending, and the addresses of the
-// currencies' icons. The economy implements it; callers look it up under this interface and
-// cope with its absence.
+// What the UI and the content unlocker ask of the currency service: balances, spending, and the
+// addresses of the currencies' icons. The economy implements it; callers look it up under this
+// interface and cope with its absence.
 
 #include <optional>
 #include <string>
@@ -22,7 +22,8 @@ public:
 
     // The balance; UnknownBalance when the currency is none or not configured.
     virtual int GetCurrency(std::optional<CURRENCY> currency) const = 0;
-    // Lowers the balance by value when it covers it (true); otherwise changes nothing (false).
+    // When the balance covers the value: lowers it, raises the balance-decreased event, reports
+    // the removal and answers true; otherwise raises the not-enough event and answers false.
     virtual bool RemoveCurrency(std::optional<CURRENCY> currency, int value, REASON reason, const std::string& itemId,
                                 PLACE place) = 0;
     // "CurrencyBig/<name>" for the big icon, else "Currency/<name>"; empty when the currency

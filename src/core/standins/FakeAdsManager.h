@@ -1,7 +1,11 @@
 #pragma once
 // An ads service whose full-screen ad and banner are shown and hidden by hand, for tests. Every
-// ShowBanner call is kept in order.
+// ShowBanner and ShowRewarded call is kept in order; a rewarded ad is ready only where the test
+// says so, and it ends when the test finishes it.
 
+#include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/contracts/IAdsManager.h"
@@ -38,8 +42,37 @@ public:
         RectChanged().Raise();
     }
 
+    bool IsAnyRewardedReady(PLACE place) const override { return _rewardedReady.contains(place); }
+    void SetRewardedReady(PLACE place, bool ready) {
+        if (ready) {
+            _rewardedReady.insert(place);
+        } else {
+            _rewardedReady.erase(place);
+        }
+    }
+    // A ready place keeps the success callback until FinishRewarded; else onFailure runs.
+    void ShowRewarded(PLACE place, const std::string&, std::function<void()> onSuccess,
+                      std::function<void()> onFailure) override {
+        _showRewardedCalls.push_back(place);
+        if (IsAnyRewardedReady(place)) {
+            _pendingReward = std::move(onSuccess);
+        } else if (onFailure) {
+            onFailure();
+        }
+    }
+    // Ends the shown rewarded ad: with the reward earned its success callback runs.
+    void FinishRewarded(bool earned) {
+        std::function<void()> reward = std::move(_pendingReward);
+        _pendingReward = nullptr;
+        if (earned && reward) reward();
+    }
+    const std::vector<PLACE>& ShowRewardedCalls() const { return _showRewardedCalls; }
+
 private:
     std::vector<PLACE> _showBannerCalls;
+    std::vector<PLACE> _showRewardedCalls;
+    std::set<PLACE> _rewardedReady;
+    std::function<void()> _pendingReward;
     std::optional<BannerOffsets> _bannerOffsets;
     PLACE _bannerPlace{};
     bool _adShowing = false;

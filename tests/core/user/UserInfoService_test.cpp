@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/dates/DateTimeFormat.h"
-#include "core/save/FakeSaveService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/user/UserInfoServiceLocal.h"
 #include "engine/Clock.h"
@@ -19,6 +18,7 @@
 #include "engine/Preferences.h"
 #include "engine/RunContext.h"
 #include "engine/SceneObject.h"
+#include "support/FakeSaveService.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 

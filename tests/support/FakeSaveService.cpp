@@ -1,4 +1,4 @@
-#include "FakeSaveService.h"
+#include "support/FakeSaveService.h"
 
 #include <algorithm>
 

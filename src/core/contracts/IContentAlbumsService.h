@@ -1,0 +1,47 @@
+#pragma once
+// What the catalogue and the content unlocker ask of the albums and stories of the progression
+// subsystem. Callers look the services up at the time of the call and cope with their absence.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/services/ServiceType.h"
+
+namespace Tintora::Progression {
+
+struct Album {
+    enum class LockType { None = 0, Currency = 1, Ads = 3 };
+
+    std::string ID;
+    LockType Lock = LockType::None;
+    // The title image name.
+    std::string CoverImage;
+    bool IsHiddenAlbum = false;
+    // The album's picture IDs, its configured list expanded through the catalogue.
+    std::vector<std::string> LevelList;
+};
+
+class IContentAlbumsService {
+    TINTORA_BINDABLE(Tintora::Progression::IContentAlbumsService)
+public:
+    virtual ~IContentAlbumsService() = default;
+    // The album of that ID; null, with the error "ContentAlbumsService: Can't find Album with
+    // ID: <id>", for an unknown one.
+    virtual const Album* GetAlbumData(std::string_view albumID) = 0;
+    // The album a picture belongs to; null, with a warning, when none holds it.
+    virtual const Album* GetAlbumBuyContentId(std::string_view contentID) = 0;
+};
+
+class IStoriesService {
+    TINTORA_BINDABLE(Tintora::Progression::IStoriesService)
+public:
+    virtual ~IStoriesService() = default;
+    // The ID of the saved story whose chapters hold the picture; nothing when none does.
+    virtual std::optional<std::string> GetStoryByPatternID(std::string_view patternID) = 0;
+    // The hidden flag of the configured story; false for an unknown ID.
+    virtual bool IsHiddenStory(std::string_view id) const = 0;
+};
+
+}  // namespace Tintora::Progression
