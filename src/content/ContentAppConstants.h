@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/constants/EnumNames.h"
+#include "core/contracts/GameUIEvents.h"
 
 namespace Tintora::ContentApp {
 
@@ -91,9 +92,9 @@ TINTORA_ENUM(QuestsType, TINTORA_QUESTS_TYPE_MEMBERS)
 #define TINTORA_PATTERN_EVENTS_MEMBERS(X) X(CompletePattern, 0) X(SavePatternProgress, 1)
 TINTORA_ENUM(PatternEvents, TINTORA_PATTERN_EVENTS_MEMBERS)
 
-// Events-manager keys of the interface, raised with a text key.
-#define TINTORA_GAME_UI_EVENTS_MEMBERS(X) X(ChangeShopIndicator, 0)
-TINTORA_ENUM(GameUIEvents, TINTORA_GAME_UI_EVENTS_MEMBERS)
+// Events-manager keys of the interface, raised with a text key: the interface's own enumeration,
+// so that publishers here and the badges listening in the UI use the same ids.
+using GameUIEvents = ContentApp::GameUIEvents;
 
 // Animation states of a booster button.
 #define TINTORA_ANIM_BOOSTERS_MEMBERS(X) X(Idle, 0) X(Use, 1) X(Blink, 2) X(Offer, 3) X(Selection, 4) X(Disable, 5)

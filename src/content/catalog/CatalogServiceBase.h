@@ -16,8 +16,10 @@
 #include "content/catalog/ContentCatalogSaveVO.h"
 #include "content/catalog/DailySchedule.h"
 #include "content/catalog/IContentCatalogService.h"
+#include "core/contracts/IContentRarityLookup.h"
 #include "core/save/ISaveService.h"
 #include "core/services/ServiceConfig.h"
+#include "core/services/ServiceLocator.h"
 #include "core/services/ServiceWithConfig.h"
 #include "core/user/IUserInfoService.h"
 
@@ -81,7 +83,9 @@ private:
 };
 
 template <class TConfig>
-class CatalogServiceBase : public Core::ServiceWithConfig<TConfig>, public IContentCatalogService {
+class CatalogServiceBase : public Core::ServiceWithConfig<TConfig>,
+                           public IContentCatalogService,
+                           public IContentRarityLookup {
     static_assert(std::is_base_of_v<CatalogServiceConfigBase, TConfig>);
     TINTORA_INJECT_SERVICES(CatalogServiceBase, Core::ServiceWithConfig<TConfig>, TINTORA_INJECT(_saveManager),
                             TINTORA_INJECT(_userInfoService), TINTORA_INJECT(_contentLoadService))
@@ -90,6 +94,16 @@ public:
     static constexpr int32_t DaysInYear = ContentInfo::DaysInYear;
 
     const ContentCatalogSaveVO& SaveVO() const { return saveVO; }
+
+    // The catalogue answers the interface's badges too (the UI may not reach it directly).
+    void Awake() override {
+        Core::ServiceWithConfig<TConfig>::Awake();
+        Core::ServiceLocator::Bind<IContentRarityLookup>(this);
+    }
+    std::optional<int> GetContentRarityIndex(std::string_view contentId) const override {
+        const ContentInfo* info = GetContentByID(contentId);
+        return info ? std::optional<int>(info->ContentRaretyIndex) : std::nullopt;
+    }
 
     std::optional<ContentInfoList> GetCategoryContent(std::string_view categoryID) override {
         auto findEntry = [this](std::string_view id) { return FirstCatalogEntry(id); };

@@ -33,7 +33,7 @@ struct ContentCatalogMonolithServiceConfig : CatalogServiceConfigBase {
 class ContentCatalogMonolithService final : public CatalogServiceBase<ContentCatalogMonolithServiceConfig> {
     TINTORA_LOCATOR_CLASS(Tintora::ContentApp::ContentCatalogMonolithService)
     TINTORA_SERVICE_BIND(Tintora::ContentApp::IContentCatalogService)
-    TINTORA_SERVICE_INTERFACES(Tintora::ContentApp::IContentCatalogService)
+    TINTORA_SERVICE_INTERFACES(Tintora::ContentApp::IContentCatalogService, Tintora::ContentApp::IContentRarityLookup)
 public:
     // Builds everything and reports loaded before it returns.
     void Load() override;

@@ -44,7 +44,7 @@ struct SdnContentCatalogServiceConfig : CatalogServiceConfigBase {
 class SdnContentCatalogService final : public CatalogServiceBase<SdnContentCatalogServiceConfig> {
     TINTORA_LOCATOR_CLASS(Tintora::ContentApp::SdnContentCatalogService)
     TINTORA_SERVICE_BIND(Tintora::ContentApp::IContentCatalogService)
-    TINTORA_SERVICE_INTERFACES(Tintora::ContentApp::IContentCatalogService)
+    TINTORA_SERVICE_INTERFACES(Tintora::ContentApp::IContentCatalogService, Tintora::ContentApp::IContentRarityLookup)
     TINTORA_INJECT_SERVICES(SdnContentCatalogService, CatalogServiceBase<SdnContentCatalogServiceConfig>,
                             TINTORA_INJECT(_filesLoader))
 public:

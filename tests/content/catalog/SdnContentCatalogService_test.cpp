@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "CatalogTestSupport.h"
+#include "content/ContentAppConstants.h"
+#include "core/contracts/IContentRarityLookup.h"
+#include "core/services/ServiceLocator.h"
 
 namespace {
 
@@ -303,3 +307,17 @@ TEST_F(SdnCatalogue, AnEmptySlotIsNeverAvailable) {
 }
 
 }  // namespace
+
+// The interface's badges ask the catalogue for a picture's rarity through an interface of their
+// own layer; the catalogue answers it once it is awake.
+TEST_F(SdnCatalogue, TheBadgesReachThePicturesRarityThroughTheirOwnInterface) {
+    WriteDefaults({Picture("gold", R"(,"ContentRaretyIndex":2)"), Picture("plain")}, {});
+    Load(Config(Categories({Category("all", {"gold", "plain"})})));
+    const auto* rarity = Tintora::Core::ServiceLocator::Get<Tintora::ContentApp::IContentRarityLookup>();
+    ASSERT_NE(rarity, nullptr);
+    EXPECT_EQ(rarity->GetContentRarityIndex("gold"), 2);
+    EXPECT_EQ(rarity->GetContentRarityIndex("plain"), 0);
+    EXPECT_EQ(rarity->GetContentRarityIndex("nowhere"), std::nullopt);
+    // Publishers of the content constants and the badges of the UI use one enumeration.
+    static_assert(std::is_same_v<Tintora::ContentApp::ContentAppConstants::GameUIEvents, Tintora::ContentApp::GameUIEvents>);
+}
