@@ -1,6 +1,7 @@
 #include "app/StartupScenes.h"
 
 #include "app/GameTexts.h"
+#include "coloring/PatternPictureClass.h"
 #include "content/ContentLoadHandler.h"
 #include "content/ContentLoadService.h"
 #include "content/catalog/SdnContentCatalogService.h"
@@ -68,9 +69,10 @@ void AddLocalisationStandIn(Engine::SceneObject& object) {
 
 void AddPopupsLayer(Engine::SceneObject& object) { UI::BuildPopupsLayer(object); }
 
-// The unlocker hands the pictures it lets through to the colour-by-number handler beside it.
+// The unlocker hands the pictures it lets through to the colour-by-number handler beside it,
+// which loads them as colour-by-number pictures.
 void AddContentUnlocker(Engine::SceneObject& object) {
-    auto& handler = object.AddComponent<ContentApp::ContentLoadHandlerNumbers>();
+    auto& handler = object.AddComponent<ContentApp::ContentLoadHandlerNumbers>(Coloring::PatternPictureClass());
     object.AddComponent<ContentApp::ContentUnlockerService>().SetContentLoader(&handler);
 }
 

@@ -60,14 +60,26 @@ void ColoringController::Awake() {
 void ColoringController::OnEnable() { Core::ServiceLocator::ResolveServicesInComponent(*this, false); }
 
 void ColoringController::Update() {
+    if (_savedTextureUploadDue) UploadSavedProgress();
     if (!_shown) {
+        // The key scan for bounded bakes is done in the frames before the picture shows.
+        if (_pattern && !_fill.HasSegmentBounds() && _framesUntilShow > 0) {
+            _fill.ScanSegmentBounds(_pattern->TextureSegments()->Pixels(), _pattern->MetaData());
+        }
         if (_framesUntilShow > 0 && --_framesUntilShow == 0) ShowPicture();
         return;
     }
     _fill.SetTime(OwnerLoop().FrameTime().GameTime());
 }
 
+void ColoringController::UploadSavedProgress() {
+    _savedTextureUploadDue = false;
+    if (_progressSavedTexture) _progressSavedTexture->Apply(false);
+}
+
 void ColoringController::OnDestroy() {
+    // A later screen may restore the picture from this texture: its device copy must be current.
+    if (_savedTextureUploadDue) UploadSavedProgress();
     StopDelayedBake();
     _fill.Release();
     ReleasePicture();
@@ -128,7 +140,6 @@ bool ColoringController::Init(const std::shared_ptr<Pattern>& pattern) {
     const ContentApp::TexturePtr key = _pattern->TextureSegments();
     _fill.CreateProgressTextures(key->Width());
     _fill.SetKeyTexture(key);
-    _fill.ScanSegmentBounds(key->Pixels(), _pattern->MetaData());
     RestoreProgress();
 
     _fileAddedSubscription =
@@ -259,7 +270,8 @@ void ColoringController::SaveCurrentProgress() {
                            this);
         return;
     }
-    _progressSavedTexture->Apply(false);
+    // The device copy is only needed when a later screen restores from it: sent next frame.
+    _savedTextureUploadDue = true;
     _pattern->AddTextureToContent(_progressSavedTexture,
                                   FileProperties(std::string(Names::TextureProgress), FileProperties::FileFormat::Texture,
                                                  FileProperties::DownloadPriority::Critical, true));

@@ -150,6 +150,7 @@ private:
     void StopDelayedBake();
     Engine::Routine DelayedBake(double seconds);
     void ReleasePicture();
+    void UploadSavedProgress();
 
     ColoringFieldSetup _setup;
     FillRenderer _fill;
@@ -163,6 +164,7 @@ private:
     Engine::Vector2 _textureSize;
     Engine::Vector2 _scalePlane;
     int _framesUntilShow = -1;
+    bool _savedTextureUploadDue = false;
     bool _shown = false;
 
     Engine::EventSource<int> _onClickColorView;

@@ -16,6 +16,12 @@ using Engine::RectInt;
 
 constexpr int LookupSide = 256;
 
+RectInt Union(RectInt a, RectInt b) {
+    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    const int right = std::max(a.XMax(), b.XMax()), top = std::max(a.YMax(), b.YMax());
+    return {left, bottom, right - left, top - bottom};
+}
+
 std::shared_ptr<Engine::RenderTexture> MakeProgressTexture(int side, const char* name) {
     return std::make_shared<Engine::RenderTexture>(side, side, name, Engine::TextureFilter::Point,
                                                    Engine::TextureWrap::Clamp);
@@ -51,7 +57,9 @@ std::shared_ptr<Engine::Material> FillRenderer::DefaultMaterial() {
 }
 
 FillRenderer::FillRenderer(const Engine::Material& materialTemplate)
-    : _material(std::make_shared<Engine::Material>(materialTemplate)) {
+    : _material(std::make_shared<Engine::Material>(materialTemplate)),
+      _copyMaterial(Engine::Shader::Find(CopyShaderPath), "ColoringProgressCopy") {
+    _copyMaterial.SetBlend(Engine::BlendMode::Opaque);
     _material->SetName(materialTemplate.Name() + " (copy)");
     // The bake writes every channel as it is; the picture is opaque.
     _material->SetBlend(Engine::BlendMode::Opaque);
@@ -73,11 +81,14 @@ void FillRenderer::CreateProgressTextures(int side) {
     _progressOne = MakeProgressTexture(side, "progressRenderTextureOne");
     _progressTwo = MakeProgressTexture(side, "progressRenderTextureTwo");
     _textureOneNow = true;
+    _identical = true;
     _material->SetTexture(Names::ProgressTex, _progressOne);
 }
 
 void FillRenderer::RestoreProgress(const Engine::Texture& saved) {
-    if (_progressOne) Engine::Graphics::Blit(saved, _progressOne);
+    if (!_progressOne) return;
+    Engine::Graphics::Blit(saved, _progressOne, _copyMaterial);
+    _identical = false;
 }
 
 void FillRenderer::SetKeyTexture(std::shared_ptr<Engine::Texture2D> keyTexture) {
@@ -107,6 +118,7 @@ void FillRenderer::SetFill(const SegmentModel& segment, Engine::Vector2 start, E
     _material->SetFloat(Names::TimeColoringStart, static_cast<float>(startTime));
     _material->SetFloat(Names::TimeColoringLenght, length);
     _currentFlatIndex = _boundsMeta ? _boundsMeta->FlatIndexOf(segment.ColorIndex(), segment.Index()) : -1;
+    _fillPending = true;
 }
 
 void FillRenderer::SetActiveRedKey(int redKey) { _material->SetInt(Names::ActiveColorRedKey, redKey); }
@@ -115,13 +127,13 @@ void FillRenderer::SetActiveColorKey(Engine::Color colorKey) { _material->SetCol
 
 void FillRenderer::SetTime(double gameTime) { _material->SetFloat(Names::TimeCurrent, static_cast<float>(gameTime)); }
 
-RectInt FillRenderer::CurrentFillBounds() const {
-    if (!_boundedBakes || _currentFlatIndex < 0 || static_cast<size_t>(_currentFlatIndex) >= _segmentBounds.size() ||
-        _keyHeight <= 0 || !_progressOne) {
-        return {};
-    }
-    const RectInt key = _segmentBounds[static_cast<size_t>(_currentFlatIndex)];
-    if (key.IsEmpty()) return {};
+RectInt FillRenderer::SegmentBox(int flatIndex) const {
+    if (flatIndex < 0 || static_cast<size_t>(flatIndex) >= _segmentBounds.size()) return {};
+    return _segmentBounds[static_cast<size_t>(flatIndex)];
+}
+
+RectInt FillRenderer::ProgressBoxOf(RectInt key) const {
+    if (key.IsEmpty() || _keyHeight <= 0 || !_progressOne) return {};
     // Progress rows sample the key rows at their centres; one row more on each side covers rounding.
     const int side = _progressOne->Width();
     const double rowsPerKeyRow = static_cast<double>(side) / _keyHeight;
@@ -131,28 +143,38 @@ RectInt FillRenderer::CurrentFillBounds() const {
     return {left, bottom, right - left, top - bottom};
 }
 
-void FillRenderer::BakePass(const std::shared_ptr<Engine::RenderTexture>& source,
-                            const std::shared_ptr<Engine::RenderTexture>& target, const std::optional<RectInt>& box) {
-    _material->SetTexture(Names::ProgressTex, source);
-    Engine::Graphics::Blit(*source, target, *_material, -1, box);
-}
-
-void FillRenderer::BakeBothWays(const std::optional<RectInt>& box) {
+void FillRenderer::CommitAndFlip(const std::optional<RectInt>& box) {
     if (!_progressOne || !_progressTwo) return;
+    const std::optional<RectInt> area = _identical && _boundedBakes ? box : std::nullopt;
     const std::shared_ptr<Engine::RenderTexture> current = CurrentProgress();
     const std::shared_ptr<Engine::RenderTexture> other = OtherProgress();
-    BakePass(current, other, box);
-    // The same commit back into the first texture keeps both alike.
-    BakePass(other, current, box);
+    _material->SetTexture(Names::ProgressTex, current);
+    Engine::Graphics::Blit(*current, other, *_material, -1, area);
+    // The same area copied back keeps both alike.
+    Engine::Graphics::Blit(*other, current, _copyMaterial, -1, area);
     _material->SetTexture(Names::ProgressTex, other);
+    _textureOneNow = !_textureOneNow;
+    _identical = true;
+}
+
+void FillRenderer::FlipOnly() {
+    if (!_progressOne || !_progressTwo) return;
+    if (!_identical) Engine::Graphics::Blit(*CurrentProgress(), OtherProgress(), _copyMaterial);
+    _identical = true;
+    _material->SetTexture(Names::ProgressTex, OtherProgress());
     _textureOneNow = !_textureOneNow;
 }
 
 void FillRenderer::Bake() {
+    if (!_fillPending) {
+        FlipOnly();
+        return;
+    }
     _material->SetInt(Names::ProgressMode, BakeMode);
-    const RectInt box = CurrentFillBounds();
-    BakeBothWays(box.IsEmpty() ? std::nullopt : std::optional<RectInt>(box));
+    const RectInt box = ProgressBoxOf(SegmentBox(_currentFlatIndex));
+    CommitAndFlip(box.IsEmpty() ? std::nullopt : std::optional<RectInt>(box));
     _material->SetInt(Names::ProgressMode, DrawMode);
+    _fillPending = false;
 }
 
 void FillRenderer::BakeSegments(std::span<const SegmentModel* const> segments, const PatternMetaData& meta) {
@@ -163,7 +185,12 @@ void FillRenderer::BakeSegments(std::span<const SegmentModel* const> segments, c
         _bakeLookup->SetFilter(Engine::TextureFilter::Point);
         _bakeLookupPixels.assign(static_cast<size_t>(LookupSide) * LookupSide, Engine::Color32{0, 0, 0, 0});
     }
+    RectInt keyBox;
+    bool everyBoxKnown = HasSegmentBounds();
     for (const SegmentModel* segment : segments) {
+        const RectInt box = SegmentBox(_boundsMeta ? _boundsMeta->FlatIndexOf(*segment) : -1);
+        everyBoxKnown = everyBoxKnown && !box.IsEmpty();
+        if (!box.IsEmpty()) keyBox = keyBox.IsEmpty() ? box : Union(keyBox, box);
         const Engine::Color32 color = meta.GetColorByIndex(segment->ColorIndex());
         _bakeLookupPixels[static_cast<size_t>(segment->KeyG()) * LookupSide + static_cast<size_t>(segment->KeyR())] = {
             color.r, color.g, color.b, 255};
@@ -172,7 +199,8 @@ void FillRenderer::BakeSegments(std::span<const SegmentModel* const> segments, c
     _bakeLookup->Apply(false);
     _material->SetTexture(BakeLookupTex, _bakeLookup);
     _material->SetInt(Names::ProgressMode, BakeSegmentsMode);
-    BakeBothWays(std::nullopt);
+    const RectInt box = everyBoxKnown ? ProgressBoxOf(keyBox) : RectInt{};
+    CommitAndFlip(box.IsEmpty() ? std::nullopt : std::optional<RectInt>(box));
     _material->SetInt(Names::ProgressMode, DrawMode);
     for (const SegmentModel* segment : segments) {
         _bakeLookupPixels[static_cast<size_t>(segment->KeyG()) * LookupSide + static_cast<size_t>(segment->KeyR())] = {};

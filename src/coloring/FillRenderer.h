@@ -10,9 +10,11 @@
 //
 // Both progress textures hold the same progress after every bake, so a bake of one segment only
 // needs to touch that segment's bounding box (known from a scan of the key texture): it writes
-// the box into the other texture and then the same box back into the first. A bake without a
-// known box runs over the whole texture, twice in the same way. BakeSegments commits any number
-// of segments in one pass through a lookup texture of 256 x 256 keys.
+// the box into the other texture and copies the same box back into the first. A bake without a
+// known box does the same over the whole texture. A bake with nothing new to commit only flips
+// the textures (copying the current one over the other first if they differ, as after a
+// restore). BakeSegments commits any number of segments in one pass through a lookup texture of
+// 256 x 256 keys.
 
 #include <memory>
 #include <span>
@@ -31,6 +33,8 @@ namespace Tintora::Coloring {
 class FillRenderer final {
 public:
     static constexpr std::string_view ShaderPath = "Shaders/ColoringFill";
+    // The plain copy that keeps the second progress texture equal to the first.
+    static constexpr std::string_view CopyShaderPath = "Shaders/BlitCopy";
     static constexpr std::string_view BakeLookupTex = "_BakeLookupTex";
     static constexpr int DrawMode = 0;
     static constexpr int BakeMode = 1;
@@ -57,7 +61,9 @@ public:
     // Null switches the details off.
     void SetDetails(std::shared_ptr<Engine::Texture2D> details);
     // Learns each segment's bounding box from the key texture's pixels, for bounded bakes.
+    // Until then bakes run over the whole texture.
     void ScanSegmentBounds(const Engine::Image& keys, const PatternMetaData& meta);
+    bool HasSegmentBounds() const { return _boundsMeta != nullptr; }
     // Bakes run over the whole texture even where a segment's box is known (the reference the
     // bounded bake must equal).
     void SetBoundedBakes(bool bounded) { _boundedBakes = bounded; }
@@ -88,12 +94,15 @@ private:
     const std::shared_ptr<Engine::RenderTexture>& OtherProgress() const {
         return _textureOneNow ? _progressTwo : _progressOne;
     }
-    // The current fill's box in progress texels; empty when unknown.
-    Engine::RectInt CurrentFillBounds() const;
-    // Writes source into target (both progress textures) in the given mode, inside the box.
-    void BakePass(const std::shared_ptr<Engine::RenderTexture>& source, const std::shared_ptr<Engine::RenderTexture>& target,
-                  const std::optional<Engine::RectInt>& box);
-    void BakeBothWays(const std::optional<Engine::RectInt>& box);
+    // A box of key texels in progress texels.
+    Engine::RectInt ProgressBoxOf(Engine::RectInt keyBox) const;
+    // The box of a flat index in key texels; empty when unknown.
+    Engine::RectInt SegmentBox(int flatIndex) const;
+    // Writes the current texture with the material's commit into the other one and copies the
+    // result back, inside the box (everywhere without one, or while the two differ), then flips.
+    void CommitAndFlip(const std::optional<Engine::RectInt>& box);
+    // Nothing to commit: only the flip, after making the other texture equal to the current one.
+    void FlipOnly();
 
     std::shared_ptr<Engine::Material> _material;
     std::shared_ptr<Engine::RenderTexture> _progressOne;
@@ -105,7 +114,12 @@ private:
     std::vector<Engine::RectInt> _segmentBounds;
     const PatternMetaData* _boundsMeta = nullptr;
     int _currentFlatIndex = -1;
+    // A fill was set and not yet committed.
+    bool _fillPending = false;
+    // Both progress textures hold the same progress.
+    bool _identical = true;
     bool _boundedBakes = true;
+    Engine::Material _copyMaterial;
     std::shared_ptr<Engine::Texture2D> _bakeLookup;
     std::vector<Engine::Color32> _bakeLookupPixels;
 };
