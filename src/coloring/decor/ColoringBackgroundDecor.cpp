@@ -82,6 +82,7 @@ void ColoringBackgroundDecor::TakeZoneCorners() {
     const float left = -rect.pivot.x * size.x, bottom = -rect.pivot.y * size.y;
     const float right = left + size.x, top = bottom + size.y;
     const Engine::Matrix4 toWorld = Engine::LocalToWorldMatrix(zone);
+    _zoneMeasured = true;
     _moveZoneCorners = {toWorld.MultiplyPoint({left, bottom, 0.0f}), toWorld.MultiplyPoint({left, top, 0.0f}),
                         toWorld.MultiplyPoint({right, top, 0.0f}), toWorld.MultiplyPoint({right, bottom, 0.0f})};
 }
@@ -105,7 +106,7 @@ void ColoringBackgroundDecor::TestCurrentPosition() {
 }
 
 void ColoringBackgroundDecor::OnCameraMove(Engine::Vector2 position) {
-    if (!_camera) return;
+    if (!_camera || !_zoneMeasured) return;
     float left = _moveZoneCorners[0].x, right = _moveZoneCorners[0].x;
     float bottom = _moveZoneCorners[0].y, top = _moveZoneCorners[0].y;
     for (const Engine::Vector3& corner : _moveZoneCorners) {

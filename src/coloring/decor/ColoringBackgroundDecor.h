@@ -10,6 +10,9 @@
 // edge is tested against the position the camera had; when the zone is narrower than the view,
 // the left (and bottom) edge wins over the right (and top) one.
 //
+// Until the first resize has measured the zone, positions are not tested (there is no zone yet
+// to keep the camera in).
+//
 // The zone and the decor are scene objects whose rect data (size and pivot) sit in the world
 // at their objects' transforms, in world units.
 
@@ -69,6 +72,7 @@ private:
     Engine::Vector2 _screenSize{};
     Engine::Vector3 _cameraPosition{};
     bool _inZone = true;
+    bool _zoneMeasured = false;
     Engine::RoutineHandle _resize{};
     Engine::SubscriptionId _moveSubscription = 0;
     Engine::SubscriptionId _zoomSubscription = 0;
