@@ -81,3 +81,40 @@ TEST_F(OutlineTest, WithoutATemplateLogsAnErrorAndShowsNothing) {
 }
 
 }  // namespace
+
+#include "coloring/outline/SpinnerColorAnimation.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+TEST(SpinnerColorAnimation, RecoloursTheNextImageInTurnEveryTenthOfASecond) {
+    TestSupport::SteppedLoop frames;
+    Engine::SceneObject& holder = frames.Create("Spinner");
+    holder.SetActive(false);
+    auto& spinner = holder.AddComponent<SpinnerColorAnimation>();
+    std::vector<Engine::UI::Image*> images;
+    for (int i = 0; i < 3; ++i) {
+        images.push_back(&holder.CreateChild("Dot" + std::to_string(i)).AddComponent<Engine::UI::Image>());
+        images.back()->SetColor(Engine::Color::Black());
+        spinner._images.emplace_back(images.back());
+    }
+    holder.SetActive(true);
+    std::vector<int> recoloured;
+    for (int step = 0; step < 4; ++step) {
+        frames.Step(1, 0.1);
+        for (size_t i = 0; i < images.size(); ++i) {
+            const Engine::Color c = images[i]->GetColor();
+            if (c == Engine::Color::Black()) continue;
+            for (const float channel : {c.r, c.g, c.b}) {
+                EXPECT_GE(channel, 0.4f);
+                EXPECT_LE(channel, 0.9f);
+            }
+            EXPECT_EQ(c.a, 1.0f);
+            images[i]->SetColor(Engine::Color::Black());
+            recoloured.push_back(static_cast<int>(i));
+        }
+    }
+    EXPECT_EQ(recoloured, (std::vector<int>{0, 1, 2, 0}));
+}
+
+}  // namespace
