@@ -8,6 +8,7 @@
 #include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
 #include "ui/UiBuild.h"
@@ -39,6 +40,8 @@ void NumbersView::Start() {
 }
 
 void NumbersView::OnDestroy() {
+    if (_atlasSubscription != 0) OwnerLoop().Atlases().AtlasRegistered().Unsubscribe(_atlasSubscription);
+    _atlasSubscription = 0;
     if (ICameraController* controller = _cameraController.Get()) {
         controller->ZoomEvent().Unsubscribe(_zoomSubscription);
         controller->MoveEvent().Unsubscribe(_moveSubscription);
@@ -94,6 +97,7 @@ void NumbersView::Init(const std::shared_ptr<Pattern>& pattern, Engine::Vector2 
         const auto written = std::to_chars(text.digits.data(), text.digits.data() + text.digits.size(), number);
         text.length = written.ec == std::errc() ? static_cast<uint8_t>(written.ptr - text.digits.data()) : 0;
     }
+    TakeDigits();
     _coloredSubscription = pattern->ProgressMetaData().SegmentColoredEvent().Subscribe(
         [this](const SegmentModel& segment) { OnSegmentColored(segment); });
     _inited = true;
@@ -219,9 +223,29 @@ NumberView* NumbersView::GetNumberFromPool() {
         Engine::Log::Error("NumbersView: no number template", this);
         return nullptr;
     }
-    if (!_digits) _digits = DigitSprites::FromAtlas(OwnerLoop().Atlases(), UI::UiAtlasName);
-    if (Coloring::NumberText* text = label->Text(); text && !text->Digits() && _digits) text->SetDigits(_digits);
+    GiveDigits(*label);
     return label;
+}
+
+void NumbersView::TakeDigits() {
+    if (_digits || _atlasSubscription != 0) return;
+    Engine::SpriteAtlases& atlases = OwnerLoop().Atlases();
+    _digits = DigitSprites::FromAtlas(atlases, UI::UiAtlasName);
+    if (_digits) return;
+    _atlasSubscription = atlases.AtlasRegistered().Subscribe([this](const Engine::SpriteAtlas& atlas) {
+        if (atlas.Name() != UI::UiAtlasName) return;
+        _digits = DigitSprites::FromAtlas(OwnerLoop().Atlases(), UI::UiAtlasName);
+        if (!_digits) return;
+        OwnerLoop().Atlases().AtlasRegistered().Unsubscribe(_atlasSubscription);
+        _atlasSubscription = 0;
+        for (NumberView* label : _freeNumbers) GiveDigits(*label);
+        for (const int flat : _visible) GiveDigits(*_labels[static_cast<size_t>(flat)]);
+    });
+}
+
+void NumbersView::GiveDigits(NumberView& label) const {
+    Coloring::NumberText* text = label.Text();
+    if (text && !text->Digits() && _digits) text->SetDigits(_digits);
 }
 
 void NumbersView::ReleaseLabel(int flatIndex) {

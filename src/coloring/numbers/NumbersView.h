@@ -11,6 +11,9 @@
 // segment leaves the queue and its label fades out. Labels are pooled children of the overlay,
 // never destroyed while it lives.
 //
+// Labels are drawn with the digit sprites of the UI atlas; until that atlas is bound they draw
+// nothing, and they get the digits as soon as it is.
+//
 // The overlay sits at the picture quad's centre, without rotation or scale: a label's local
 // position is its segment's world offset from the picture's centre, texel p at
 // (p - texture size / 2) x world units per texel, and the camera's view is tested in the same
@@ -93,6 +96,9 @@ private:
     void ReleaseLabel(int flatIndex);
     void Unbind();
     void CheckScreenSize();
+    // The digits from the UI atlas now, or once it is bound; every label gets them.
+    void TakeDigits();
+    void GiveDigits(NumberView& label) const;
 
     // Held while the overlay shows it, so its model outlives the labels that read it.
     std::shared_ptr<Pattern> _pattern;
@@ -101,6 +107,7 @@ private:
     Engine::SubscriptionId _coloredSubscription = 0;
     Engine::SubscriptionId _zoomSubscription = 0;
     Engine::SubscriptionId _moveSubscription = 0;
+    Engine::SubscriptionId _atlasSubscription = 0;
     std::shared_ptr<const DigitSprites> _digits;
 
     // Per segment, by flat index: the number's world offset, label scale, number text and label.

@@ -4,6 +4,7 @@
 #include "coloring/numbers/NumbersView.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/SpriteAtlas.h"
 #include "support/SteppedLoop.h"
 
 using namespace NumbersTests;
@@ -106,6 +107,18 @@ TEST_F(NumbersViewTest, ALabelShowsTheColoursSortedNumberAtItsSegmentsPlace) {
     EXPECT_EQ(view.LabelOf(2)->Text()->Text(), "1");
     EXPECT_EQ(view.LabelOf(0)->GameObject().GetTransform().position, (Engine::Vector3{1000.0f - 1024.0f, 1100.0f - 1024.0f, 0.0f}));
     EXPECT_EQ(view.LabelOf(2)->GameObject().Parent(), &view.GameObject());
+    // The digits come from the UI atlas once it is bound.
+    EXPECT_FALSE(view.LabelOf(0)->Text()->Digits());
+    auto texture = std::make_shared<Engine::Texture2D>(100, 10);
+    std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+    for (int d = 0; d < 10; ++d) {
+        sprites.push_back(std::make_shared<Engine::Sprite>(texture, Engine::Rect{10.0f * d, 0.0f, 10.0f, 10.0f},
+                                                           Engine::Vector2{0.5f, 0.5f}, 100.0f, Engine::Vector4{},
+                                                           "digit_" + std::to_string(d)));
+    }
+    frames.loop.Atlases().Bind(std::make_shared<Engine::SpriteAtlas>("UiAtlas", std::move(sprites)));
+    ASSERT_TRUE(view.LabelOf(0)->Text()->Digits());
+    EXPECT_EQ(view.LabelOf(0)->Text()->Digits()->Texture(), texture.get());
 }
 
 // The view is [-100, 100) in x and y: its left edge is in it, its right edge is not.
