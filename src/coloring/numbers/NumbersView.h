@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "coloring/FieldCollaborators.h"
 #include "coloring/ICameraController.h"
 #include "coloring/Pattern.h"
 #include "coloring/numbers/DigitSprites.h"
@@ -41,7 +42,7 @@ class Camera;
 
 namespace Tintora::Coloring {
 
-class NumbersView : public Engine::Component {
+class NumbersView : public Engine::Component, public IPatternFieldView {
 public:
     static constexpr int MaxCountAddedNumbersOneFrame = 4;
     static constexpr float MaxRadius = 150.0f;
@@ -67,6 +68,10 @@ public:
 
     // The picture and the quad's world scale (x and y).
     void Init(const std::shared_ptr<Pattern>& pattern, Engine::Vector2 scalePlain);
+    // The tap controller's start: the same with the two scales.
+    void Init(const std::shared_ptr<Pattern>& pattern, float scaleX, float scaleY) override {
+        Init(pattern, Engine::Vector2{scaleX, scaleY});
+    }
 
     void OnChangeOrientation();
     void OnZoom(float zoom);
