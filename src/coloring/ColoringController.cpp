@@ -1,0 +1,334 @@
+#include "coloring/ColoringController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "coloring/ColoringMath.h"
+#include "core/services/ServiceLocator.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/Time.h"
+#include "engine/render/Physics.h"
+
+namespace Tintora::Coloring {
+namespace {
+
+namespace Names = ColoringConstants;
+using ContentApp::FileProperties;
+
+constexpr std::string_view LogPrefix = "ColoringController : ";
+constexpr int ColorKeyColumns = 6;
+
+Engine::Vector2 WorldScale(const Engine::SceneObject& object) {
+    Engine::Vector2 scale{1.0f, 1.0f};
+    for (const Engine::SceneObject* at = &object; at; at = at->Parent()) {
+        scale.x *= at->GetTransform().scale.x;
+        scale.y *= at->GetTransform().scale.y;
+    }
+    return scale;
+}
+
+std::shared_ptr<Engine::Material> TemplateOf(const ColoringFieldSetup& setup) {
+    return setup.coloringMaterial ? setup.coloringMaterial : FillRenderer::DefaultMaterial();
+}
+
+}  // namespace
+
+ColoringController::ColoringController(ColoringFieldSetup setup)
+    : _setup(std::move(setup)), _fill(*TemplateOf(_setup)) {}
+
+ColoringController::~ColoringController() = default;
+
+Engine::Color ColoringController::GetColorUVKey(int colorIndex) {
+    const float columns = static_cast<float>(ColorKeyColumns);
+    return {static_cast<float>(colorIndex % ColorKeyColumns) / columns,
+            std::floor(static_cast<float>(colorIndex) / columns) / columns, 0.0f, 1.0f};
+}
+
+void ColoringController::Awake() {
+    Core::ServiceLocator::Bind<ColoringController>(this);
+    Core::ServiceLocator::Bind<IColoringGameFieldController>(this);
+    Core::ServiceLocator::Bind<IGameFieldController>(this);
+    if (Engine::MeshRenderer* quad = _setup.coloringObject.Get()) {
+        quad->SetMaterial(_fill.GetMaterial());
+        quad->GameObject().SetActive(false);
+    }
+    SetActiveColorRedKey(FillRenderer::NoKey);
+}
+
+void ColoringController::OnEnable() { Core::ServiceLocator::ResolveServicesInComponent(*this, false); }
+
+void ColoringController::Update() {
+    if (!_shown) {
+        if (_framesUntilShow > 0 && --_framesUntilShow == 0) ShowPicture();
+        return;
+    }
+    _fill.SetTime(OwnerLoop().FrameTime().GameTime());
+}
+
+void ColoringController::OnDestroy() {
+    StopDelayedBake();
+    _fill.Release();
+    ReleasePicture();
+}
+
+void ColoringController::ReleasePicture() {
+    if (!_pattern) return;
+    _pattern->FileAddedToContentEvent().Unsubscribe(_fileAddedSubscription);
+    _fileAddedSubscription = 0;
+    if (ContentApp::IContentLoadService* loader = _contentLoadService.Get()) loader->UnloadContent(_pattern.get());
+    _pattern.reset();
+}
+
+bool ColoringController::Init(const std::shared_ptr<PatternContent>& content) {
+    auto pattern = std::dynamic_pointer_cast<Pattern>(content);
+    if (!pattern) {
+        Engine::Log::Error(std::string(LogPrefix) + "Init : the content " + (content ? content->ID() : std::string("(none)")) +
+                               " is not a colour-by-number picture",
+                           this);
+        return false;
+    }
+    return Init(pattern);
+}
+
+bool ColoringController::CheckKeyTexture(const Pattern& pattern) const {
+    const ContentApp::TexturePtr key = pattern.TextureSegments();
+    std::string problem;
+    if (!key || key->Width() <= 0 || key->Height() <= 0) {
+        problem = "it holds no key texture";
+    } else if (!key->IsReadable() || key->Pixels().IsEmpty()) {
+        problem = "its key texture is not readable";
+    } else if (key->Width() > MaxKeyTextureSide || key->Height() > MaxKeyTextureSide) {
+        problem = "its key texture is " + std::to_string(key->Width()) + " x " + std::to_string(key->Height()) +
+                  ", larger than " + std::to_string(MaxKeyTextureSide) + " on a side";
+    }
+    if (problem.empty()) return true;
+    Engine::Log::Error(std::string(LogPrefix) + "Init : the picture " + pattern.ID() + " can't be shown: " + problem, this);
+    return false;
+}
+
+bool ColoringController::Init(const std::shared_ptr<Pattern>& pattern) {
+    Core::ServiceLocator::ResolveServicesInComponent(*this, false);
+    if (!pattern) {
+        Engine::Log::Error(std::string(LogPrefix) + "Init : no picture", this);
+        return false;
+    }
+    if (_pattern && _pattern != pattern) ReleasePicture();
+    _pattern = pattern;
+    _pattern->Init(false);
+    if (!_pattern->IsInited()) {
+        Engine::Log::Error(std::string(LogPrefix) + "Init : the picture " + _pattern->ID() +
+                               " can't be shown: its meta was not read",
+                           this);
+        return false;
+    }
+    if (!CheckKeyTexture(*_pattern)) return false;
+
+    const ContentApp::TexturePtr key = _pattern->TextureSegments();
+    _fill.CreateProgressTextures(key->Width());
+    _fill.SetKeyTexture(key);
+    _fill.ScanSegmentBounds(key->Pixels(), _pattern->MetaData());
+    RestoreProgress();
+
+    _fileAddedSubscription =
+        _pattern->FileAddedToContentEvent().Subscribe([this](const std::string& fileName) { OnFileAdded(fileName); });
+    OnFileAdded(std::string(Names::TextureDetails));
+    if (IPatternOutlineView* outline = _setup.outline.Get()) outline->SetOutline(_pattern->SpritesOutline());
+    ScaleQuadToKeyTexture();
+
+    _framesUntilShow = ShowDelayFrames;
+    _shown = false;
+    _coloredStartTime = Engine::DateTime::Now();
+    _textureSize = {static_cast<float>(key->Width()), static_cast<float>(key->Height())};
+    const Engine::Vector2 worldScale =
+        _setup.coloringObject ? WorldScale(_setup.coloringObject->GameObject()) : Engine::Vector2{1.0f, 1.0f};
+    _scalePlane = {worldScale.x / _textureSize.x, worldScale.y / _textureSize.y};
+    return true;
+}
+
+void ColoringController::RestoreProgress() {
+    const int side = _pattern->TextureSegments()->Width();
+    const ContentApp::TexturePtr saved = _pattern->TextureSavedProgress();
+    if (saved && saved->Width() == side && saved->Height() == side) {
+        _progressSavedTexture = saved;
+        _fill.RestoreProgress(*saved);
+        return;
+    }
+    _progressSavedTexture = std::make_shared<Engine::Texture2D>(side, side, Engine::PixelFormat::RGB24, false,
+                                                                "progressSavedTexture");
+    _progressSavedTexture->SetFilter(Engine::TextureFilter::Point);
+    if (saved) {
+        Engine::Log::Warning(std::string(LogPrefix) + "Init : \"progress.png\" of " + _pattern->ID() + " is " +
+                                 std::to_string(saved->Width()) + " x " + std::to_string(saved->Height()) + ", not " +
+                                 std::to_string(side) + " x " + std::to_string(side) +
+                                 ": discarded, the progress is rebuilt from \"progressmeta\"",
+                             this);
+    }
+    RebuildProgressFromMeta();
+}
+
+void ColoringController::RebuildProgressFromMeta() {
+    const PatternMetaData& meta = _pattern->MetaData();
+    const PatternProgressMetaData& progress = _pattern->ProgressMetaData();
+    std::vector<const SegmentModel*> colored;
+    for (const int32_t flat : progress.SegmentsColoredHistory()) colored.push_back(meta.SegmentsFlatList()[static_cast<size_t>(flat)]);
+    _fill.BakeSegments(colored, meta);
+}
+
+void ColoringController::OnFileAdded(const std::string& fileName) {
+    if (fileName != Names::TextureDetails || !_pattern) return;
+    _fill.SetDetails(_pattern->TextureDetails());
+}
+
+void ColoringController::ScaleQuadToKeyTexture() {
+    if (!_setup.coloringObject) return;
+    const ContentApp::TexturePtr key = _pattern->TextureSegments();
+    Engine::Transform& transform = _setup.coloringObject->GameObject().GetTransform();
+    transform.scale.y *= static_cast<float>(key->Height()) / static_cast<float>(key->Width());
+}
+
+void ColoringController::ShowPicture() {
+    if (_setup.coloringObject) _setup.coloringObject->GameObject().SetActive(true);
+    BakeCurrentProgress();
+    _shown = true;
+    _fill.SetTime(OwnerLoop().FrameTime().GameTime());
+    if (const std::function<void()>& loaded = OnGameFieldLoadAction()) loaded();
+}
+
+void ColoringController::BakeCurrentProgress() { _fill.Bake(); }
+
+void ColoringController::StopDelayedBake() {
+    if (_bakeRoutine.IsValid()) StopRoutine(_bakeRoutine);
+    _bakeRoutine = {};
+}
+
+Engine::Routine ColoringController::DelayedBake(double seconds) {
+    co_await Engine::WaitForGameSeconds{seconds};
+    _bakeRoutine = {};
+    BakeCurrentProgress();
+}
+
+void ColoringController::ColorSegment(Engine::Vector2 startColoringCoordinates, float coloringTime,
+                                      Engine::Color coloredColor, const SegmentModel& segment, bool withSave) {
+    if (withSave) BakeCurrentProgress();
+    _fill.SetFill(segment, startColoringCoordinates, coloredColor, OwnerLoop().FrameTime().GameTime(), coloringTime);
+    DoOnChangeProgress();
+    if (!withSave || !_pattern) return;
+    _pattern->ProgressMetaData().AddColoredSegment(segment);
+    StopDelayedBake();
+    if (coloringTime <= 0.0f) {
+        BakeCurrentProgress();
+    } else {
+        _bakeRoutine = StartRoutine(DelayedBake(coloringTime));
+    }
+}
+
+void ColoringController::ColorSegmentsAtOnce(std::span<const SegmentModel* const> segments) {
+    if (!_pattern || !_pattern->IsInited()) return;
+    StopDelayedBake();
+    BakeCurrentProgress();
+    PatternProgressMetaData& progress = _pattern->ProgressMetaData();
+    std::vector<const SegmentModel*> recorded;
+    recorded.reserve(segments.size());
+    for (const SegmentModel* segment : segments) {
+        if (segment && progress.AddColoredSegment(*segment)) recorded.push_back(segment);
+    }
+    _fill.BakeSegments(recorded, _pattern->MetaData());
+    if (!recorded.empty()) DoOnChangeProgress();
+}
+
+void ColoringController::OnCompleteColor(int colorIndex) { _onCompleteColorAction.Raise(colorIndex); }
+
+void ColoringController::SaveCurrentProgress() {
+    if (!_pattern || !_pattern->IsInited() || !_progressSavedTexture) {
+        Engine::Log::Error(std::string(LogPrefix) + "SaveCurrentProgress : no picture is shown", this);
+        return;
+    }
+    BakeCurrentProgress();
+    const Engine::DateTime now = Engine::DateTime::Now();
+    _pattern->ProgressMetaData().AddColoredTime(RoundedColoredMinutes(now - _coloredStartTime));
+    _coloredStartTime = now;
+
+    _pattern->AddBinaryToContent(_pattern->GetProgressMetaDataBytes(),
+                                 FileProperties(std::string(Names::ProgressMeta), FileProperties::FileFormat::Binary,
+                                                FileProperties::DownloadPriority::Critical, true));
+    if (!_fill.ReadCurrentProgress(*_progressSavedTexture)) {
+        Engine::Log::Error(std::string(LogPrefix) + "SaveCurrentProgress : the progress of " + _pattern->ID() +
+                               " could not be read back; \"progress.png\" keeps its last state",
+                           this);
+        return;
+    }
+    _progressSavedTexture->Apply(false);
+    _pattern->AddTextureToContent(_progressSavedTexture,
+                                  FileProperties(std::string(Names::TextureProgress), FileProperties::FileFormat::Texture,
+                                                 FileProperties::DownloadPriority::Critical, true));
+}
+
+std::shared_ptr<Engine::Texture2D> ColoringController::TakeScreenShoot() {
+    IScreenShootCamera* camera = _setup.screenShootCamera.Get();
+    return camera ? camera->TakeScreenShoot(PreviewResolution) : nullptr;
+}
+
+void ColoringController::SetActiveColorKey(int activeColorKey) {
+    _fill.SetActiveColorKey(GetColorUVKey(activeColorKey));
+    SetActiveColorRedKey(activeColorKey + Names::RedMin);
+}
+
+void ColoringController::SetActiveColorRedKey(int redKey) {
+    _activeColorRedKey = redKey;
+    _fill.SetActiveRedKey(redKey);
+    _onSetActiveColor.Raise(redKey);
+}
+
+void ColoringController::SetColorPreview(bool) { Engine::Log::Error("Fix when hidden patterns are added.", this); }
+void ColoringController::SetPreviewColor(Engine::Color) { Engine::Log::Error("Fix when hidden patterns are added.", this); }
+
+float ColoringController::GetProgress() const { return _pattern ? _pattern->GetProgress() : 0.0f; }
+
+bool ColoringController::IsProtectColor(int colorIndex) const {
+    return _pattern && _pattern->ProgressMetaData().IsColorProtected(colorIndex);
+}
+
+Engine::Camera* ColoringController::RayCamera() const {
+    if (Engine::Camera* camera = _setup.camera.Get()) return camera;
+    return Engine::Camera::Main();
+}
+
+std::optional<Engine::Vector2> ColoringController::RaycastUV(Engine::Vector2 screenPosition) const {
+    const Engine::Camera* camera = RayCamera();
+    if (!camera || !_setup.coloringObject) return std::nullopt;
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Raycast(camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0.0f}), hit)) {
+        return std::nullopt;
+    }
+    if (!hit.renderer || !hit.material) {
+        Engine::Log::Warning("GetUVCoords RaycastHit Renderer not found " + (hit.object ? hit.object->Name() : std::string()),
+                             this);
+        return std::nullopt;
+    }
+    if (hit.object.Get() != &_setup.coloringObject->GameObject()) return std::nullopt;
+    return hit.textureCoord;
+}
+
+Engine::Vector2 ColoringController::RaycastAndGetUVCoords(Engine::Vector2 screenPosition) const {
+    return RaycastUV(screenPosition).value_or(Engine::Vector2{0.0f, 0.0f});
+}
+
+Engine::Vector2 ColoringController::TexelToWorldOffset(Engine::Vector2 texel) const {
+    return {_scalePlane.x * (texel.x - _textureSize.x * 0.5f), _scalePlane.y * (texel.y - _textureSize.y * 0.5f)};
+}
+
+void ColoringController::ContinueProgressAfterPause() { _coloredStartTime = Engine::DateTime::Now(); }
+
+void ColoringController::EnableCheatMode() {
+    _cheatModeEnabled = true;
+    Engine::Log::Warning("ColoringController : CheatModeEnabled!", this);
+}
+
+void ColoringController::DisableCheatMode() {
+    _cheatModeEnabled = false;
+    Engine::Log::Warning("ColoringController : CheatModeDisabled!", this);
+}
+
+}  // namespace Tintora::Coloring

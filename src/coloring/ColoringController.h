@@ -1,0 +1,175 @@
+#pragma once
+// The per-screen object that shows one open picture and keeps its colouring state on the
+// graphics side: the fill material's copy and the two progress textures (FillRenderer), the
+// restore of saved progress, the animated fill of one segment and the bake that commits it, the
+// save of the progress files into the picture, and the ray from a screen point to the picture.
+//
+// Created with its collaborators (the picture quad, the material template, the cameras, the
+// optional outline view), it binds itself in the service locator under ColoringController,
+// IColoringGameFieldController and IGameFieldController, hides the quad and waits for Init. Three
+// frames after Init it shows the quad, bakes once and raises OnGameFieldLoadAction; from then on
+// it hands the game clock to the material every frame.
+//
+// A picture that can't be shown (its meta refused, no readable key texture, a key texture over
+// MaxKeyTextureSide) is logged and Init returns false; the quad stays hidden. A saved
+// "progress.png" whose size does not fit the key texture is discarded with a log and the
+// progress is rebuilt from "progressmeta".
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "coloring/ColoringConstants.h"
+#include "coloring/FillRenderer.h"
+#include "coloring/GameFieldControllerBase.h"
+#include "coloring/IColoringGameFieldController.h"
+#include "coloring/IGameFieldController.h"
+#include "coloring/IScreenShootCamera.h"
+#include "coloring/Pattern.h"
+#include "coloring/PatternOutline.h"
+#include "content/IContentLoadService.h"
+#include "engine/DateTime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Tintora::Coloring {
+
+struct ColoringFieldSetup {
+    // The picture quad; its object carries a QuadCollider so that rays give texture coordinates.
+    Engine::Ref<Engine::MeshRenderer> coloringObject;
+    // The fill material template; null: the fill shader's default material.
+    std::shared_ptr<Engine::Material> coloringMaterial;
+    // The camera for rays; null: the main camera.
+    Engine::Ref<Engine::Camera> camera;
+    Engine::Ref<IScreenShootCamera> screenShootCamera;
+    Engine::Ref<IPatternOutlineView> outline;
+    // Fill time factor: a fill takes key width / sqrt(area) x this many seconds.
+    float coloringAnimationTime = 0.2f;
+};
+
+class ColoringController : public GameFieldControllerBase,
+                           public IColoringGameFieldController,
+                           public IGameFieldController {
+    TINTORA_LOCATOR_CLASS(Tintora::Coloring::ColoringController)
+    TINTORA_INJECT_SERVICES(ColoringController, GameFieldControllerBase, TINTORA_INJECT(_contentLoadService))
+public:
+    static constexpr int MaxKeyTextureSide = 4096;
+    static constexpr int ShowDelayFrames = 3;
+    static constexpr int PreviewResolution = ColoringConstants::PreviewTextureSize;
+
+    explicit ColoringController(ColoringFieldSetup setup);
+    ~ColoringController() override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // ---- GameFieldControllerBase ----
+    bool Init(const std::shared_ptr<PatternContent>& content) override;
+    void SaveCurrentProgress() override;
+    std::shared_ptr<Engine::Texture2D> TakeScreenShoot() override;
+    bool CheatModeEnabled() const override { return _cheatModeEnabled; }
+    const std::function<void()>& OnGameFieldLoadAction() const override {
+        return GameFieldControllerBase::OnGameFieldLoadAction();
+    }
+    void SetOnGameFieldLoadAction(std::function<void()> action) override {
+        GameFieldControllerBase::SetOnGameFieldLoadAction(std::move(action));
+    }
+
+    virtual bool Init(const std::shared_ptr<Pattern>& pattern);
+    // Starts the animated fill of one segment from the start point (texture coordinates). With
+    // withSave the fill still running is committed first, the segment is recorded (raising the
+    // picture's segment events) and a bake is due coloringTime game seconds later.
+    virtual void ColorSegment(Engine::Vector2 startColoringCoordinates, float coloringTime, Engine::Color coloredColor,
+                              const SegmentModel& segment, bool withSave);
+    // Commits the running fill, records every given segment not yet coloured and bakes them all
+    // in one pass; the picture's segment events fire for each.
+    void ColorSegmentsAtOnce(std::span<const SegmentModel* const> segments);
+    void OnCompleteColor(int colorIndex) override;
+
+    // ---- IColoringGameFieldController ----
+    int ActiveColorKey() const override { return _activeColorRedKey; }
+    void SetActiveColorKey(int activeColorKey) override;
+    void ClickColorView(int activeColorKey) override { _onClickColorView.Raise(activeColorKey); }
+    void UnSetActiveColor() override { SetActiveColorRedKey(FillRenderer::NoKey); }
+    void SetColorPreview(bool preview) override;
+    void SetPreviewColor(Engine::Color color) override;
+    float GetProgress() const override;
+    bool IsProtectColor(int colorIndex) const override;
+    Engine::EventSource<int>& OnClickColorView() override { return _onClickColorView; }
+    Engine::EventSource<int>& SetActiveColor() override { return _setActiveColor; }
+    Engine::EventSource<int>& OnProtectColor() override { return _onProtectColor; }
+
+    // With the red key, whenever the active colour is set.
+    Engine::EventSource<int>& OnSetActiveColor() { return _onSetActiveColor; }
+    // With the colour index, from OnCompleteColor.
+    Engine::EventSource<int>& OnCompleteColorAction() { return _onCompleteColorAction; }
+
+    // Texture coordinates of the picture under a screen point; none when the ray meets no
+    // picture (or meets something without a renderer or material first, with a warning).
+    std::optional<Engine::Vector2> RaycastUV(Engine::Vector2 screenPosition) const;
+    // The same, (0, 0) when none.
+    Engine::Vector2 RaycastAndGetUVCoords(Engine::Vector2 screenPosition) const;
+
+    // Restarts the colouring time at now (after a pause).
+    void ContinueProgressAfterPause();
+    void EnableCheatMode();
+    void DisableCheatMode();
+
+    const std::shared_ptr<Pattern>& CurrentPattern() const { return _pattern; }
+    Engine::Vector2 TextureSize() const { return _textureSize; }
+    // World units per key texel.
+    Engine::Vector2 ScalePlane() const { return _scalePlane; }
+    // The world offset of a key texel from the quad's centre.
+    Engine::Vector2 TexelToWorldOffset(Engine::Vector2 texel) const;
+    int ActiveColorRedKey() const { return _activeColorRedKey; }
+    IScreenShootCamera* ScreenShootCamera() const { return _setup.screenShootCamera.Get(); }
+    float ColoringAnimationTime() const { return _setup.coloringAnimationTime; }
+    const FillRenderer& Renderer() const { return _fill; }
+    const std::shared_ptr<Engine::Texture2D>& SavedProgressTexture() const { return _progressSavedTexture; }
+    bool IsShown() const { return _shown; }
+    bool IsBakePending() const { return _bakeRoutine.IsValid(); }
+
+    // ((i mod 6) / 6, floor(i / 6) / 6, 0, 1).
+    static Engine::Color GetColorUVKey(int colorIndex);
+
+protected:
+    Engine::Camera* RayCamera() const;
+    void SetActiveColorRedKey(int redKey);
+    void BakeCurrentProgress();
+
+private:
+    bool CheckKeyTexture(const Pattern& pattern) const;
+    void RestoreProgress();
+    void RebuildProgressFromMeta();
+    void OnFileAdded(const std::string& fileName);
+    void ScaleQuadToKeyTexture();
+    void ShowPicture();
+    void StopDelayedBake();
+    Engine::Routine DelayedBake(double seconds);
+    void ReleasePicture();
+
+    ColoringFieldSetup _setup;
+    FillRenderer _fill;
+    Engine::Ref<ContentApp::IContentLoadService> _contentLoadService;
+    std::shared_ptr<Pattern> _pattern;
+    Engine::SubscriptionId _fileAddedSubscription = 0;
+    std::shared_ptr<Engine::Texture2D> _progressSavedTexture;
+    int _activeColorRedKey = FillRenderer::NoKey;
+    Engine::RoutineHandle _bakeRoutine;
+    Engine::DateTime _coloredStartTime;
+    Engine::Vector2 _textureSize;
+    Engine::Vector2 _scalePlane;
+    int _framesUntilShow = -1;
+    bool _shown = false;
+
+    Engine::EventSource<int> _onClickColorView;
+    Engine::EventSource<int> _setActiveColor;
+    Engine::EventSource<int> _onProtectColor;
+    Engine::EventSource<int> _onSetActiveColor;
+    Engine::EventSource<int> _onCompleteColorAction;
+};
+
+}  // namespace Tintora::Coloring

@@ -1,0 +1,199 @@
+#include "coloring/FillRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "coloring/ColoringConstants.h"
+#include "engine/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
+
+namespace Tintora::Coloring {
+namespace {
+
+namespace Names = ColoringConstants;
+using Engine::RectInt;
+
+constexpr int LookupSide = 256;
+
+std::shared_ptr<Engine::RenderTexture> MakeProgressTexture(int side, const char* name) {
+    return std::make_shared<Engine::RenderTexture>(side, side, name, Engine::TextureFilter::Point,
+                                                   Engine::TextureWrap::Clamp);
+}
+
+// Grows the box of each key's segment by the runs of one key row.
+void ScanRow(const uint8_t* row, int width, int bytesPerPixel, int y, const PatternMetaData& meta,
+             std::vector<RectInt>& bounds) {
+    int x = 0;
+    while (x < width) {
+        const uint8_t r = row[x * bytesPerPixel];
+        const uint8_t g = row[x * bytesPerPixel + 1];
+        int end = x + 1;
+        while (end < width && row[end * bytesPerPixel] == r && row[end * bytesPerPixel + 1] == g) ++end;
+        const int flat = r >= Names::RedMin ? meta.FlatIndexOf(r - Names::RedMin, g) : -1;
+        if (flat >= 0) {
+            RectInt& box = bounds[static_cast<size_t>(flat)];
+            if (box.IsEmpty()) {
+                box = {x, y, end - x, 1};
+            } else {
+                const int left = std::min(box.x, x), right = std::max(box.XMax(), end);
+                box = {left, box.y, right - left, y + 1 - box.y};
+            }
+        }
+        x = end;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::Material> FillRenderer::DefaultMaterial() {
+    return std::make_shared<Engine::Material>(Engine::Shader::Find(ShaderPath), "ColoringFill");
+}
+
+FillRenderer::FillRenderer(const Engine::Material& materialTemplate)
+    : _material(std::make_shared<Engine::Material>(materialTemplate)) {
+    _material->SetName(materialTemplate.Name() + " (copy)");
+    // The bake writes every channel as it is; the picture is opaque.
+    _material->SetBlend(Engine::BlendMode::Opaque);
+    _material->SetInt(Names::ProgressMode, DrawMode);
+    _material->SetInt(Names::CurrentColorRedKey, NoKey);
+    _material->SetInt(Names::CurrentColorGreenKey, NoKey);
+    _material->SetInt(Names::ActiveColorRedKey, NoKey);
+    _material->SetInt(Names::DetailsTexEnabled, 0);
+    _material->SetColor(Names::CurrentColor, Engine::Color::Clear());
+    _material->SetVector(Names::ColoringStartCoord, {});
+    _material->SetFloat(Names::TimeCurrent, 0.0f);
+    _material->SetFloat(Names::TimeColoringStart, 0.0f);
+    _material->SetFloat(Names::TimeColoringLenght, 0.0f);
+}
+
+FillRenderer::~FillRenderer() { Release(); }
+
+void FillRenderer::CreateProgressTextures(int side) {
+    _progressOne = MakeProgressTexture(side, "progressRenderTextureOne");
+    _progressTwo = MakeProgressTexture(side, "progressRenderTextureTwo");
+    _textureOneNow = true;
+    _material->SetTexture(Names::ProgressTex, _progressOne);
+}
+
+void FillRenderer::RestoreProgress(const Engine::Texture& saved) {
+    if (_progressOne) Engine::Graphics::Blit(saved, _progressOne);
+}
+
+void FillRenderer::SetKeyTexture(std::shared_ptr<Engine::Texture2D> keyTexture) {
+    _keyWidth = keyTexture ? keyTexture->Width() : 0;
+    _keyHeight = keyTexture ? keyTexture->Height() : 0;
+    _material->SetTexture(Names::SegmentsTex, std::move(keyTexture));
+}
+
+void FillRenderer::SetDetails(std::shared_ptr<Engine::Texture2D> details) {
+    _material->SetInt(Names::DetailsTexEnabled, details ? 1 : 0);
+    if (details) _material->SetTexture(Names::DetailsTex, std::move(details));
+}
+
+void FillRenderer::ScanSegmentBounds(const Engine::Image& keys, const PatternMetaData& meta) {
+    _boundsMeta = &meta;
+    _segmentBounds.assign(meta.SegmentsFlatList().size(), RectInt{});
+    const int bytesPerPixel = Engine::BytesPerPixel(keys.Format());
+    for (int y = 0; y < keys.Height(); ++y) ScanRow(keys.Row(y), keys.Width(), bytesPerPixel, y, meta, _segmentBounds);
+}
+
+void FillRenderer::SetFill(const SegmentModel& segment, Engine::Vector2 start, Engine::Color color, double startTime,
+                           float length) {
+    _material->SetColor(Names::CurrentColor, color);
+    _material->SetInt(Names::CurrentColorRedKey, segment.KeyR());
+    _material->SetInt(Names::CurrentColorGreenKey, segment.KeyG());
+    _material->SetVector(Names::ColoringStartCoord, {start.x, start.y, 0.0f, 0.0f});
+    _material->SetFloat(Names::TimeColoringStart, static_cast<float>(startTime));
+    _material->SetFloat(Names::TimeColoringLenght, length);
+    _currentFlatIndex = _boundsMeta ? _boundsMeta->FlatIndexOf(segment.ColorIndex(), segment.Index()) : -1;
+}
+
+void FillRenderer::SetActiveRedKey(int redKey) { _material->SetInt(Names::ActiveColorRedKey, redKey); }
+
+void FillRenderer::SetActiveColorKey(Engine::Color colorKey) { _material->SetColor(Names::ActiveColorKey, colorKey); }
+
+void FillRenderer::SetTime(double gameTime) { _material->SetFloat(Names::TimeCurrent, static_cast<float>(gameTime)); }
+
+RectInt FillRenderer::CurrentFillBounds() const {
+    if (!_boundedBakes || _currentFlatIndex < 0 || static_cast<size_t>(_currentFlatIndex) >= _segmentBounds.size() ||
+        _keyHeight <= 0 || !_progressOne) {
+        return {};
+    }
+    const RectInt key = _segmentBounds[static_cast<size_t>(_currentFlatIndex)];
+    if (key.IsEmpty()) return {};
+    // Progress rows sample the key rows at their centres; one row more on each side covers rounding.
+    const int side = _progressOne->Width();
+    const double rowsPerKeyRow = static_cast<double>(side) / _keyHeight;
+    const int bottom = std::max(0, static_cast<int>(std::floor(key.y * rowsPerKeyRow)) - 1);
+    const int top = std::min(side, static_cast<int>(std::ceil(key.YMax() * rowsPerKeyRow)) + 1);
+    const int left = std::max(0, key.x), right = std::min(side, key.XMax());
+    return {left, bottom, right - left, top - bottom};
+}
+
+void FillRenderer::BakePass(const std::shared_ptr<Engine::RenderTexture>& source,
+                            const std::shared_ptr<Engine::RenderTexture>& target, const std::optional<RectInt>& box) {
+    _material->SetTexture(Names::ProgressTex, source);
+    Engine::Graphics::Blit(*source, target, *_material, -1, box);
+}
+
+void FillRenderer::BakeBothWays(const std::optional<RectInt>& box) {
+    if (!_progressOne || !_progressTwo) return;
+    const std::shared_ptr<Engine::RenderTexture> current = CurrentProgress();
+    const std::shared_ptr<Engine::RenderTexture> other = OtherProgress();
+    BakePass(current, other, box);
+    // The same commit back into the first texture keeps both alike.
+    BakePass(other, current, box);
+    _material->SetTexture(Names::ProgressTex, other);
+    _textureOneNow = !_textureOneNow;
+}
+
+void FillRenderer::Bake() {
+    _material->SetInt(Names::ProgressMode, BakeMode);
+    const RectInt box = CurrentFillBounds();
+    BakeBothWays(box.IsEmpty() ? std::nullopt : std::optional<RectInt>(box));
+    _material->SetInt(Names::ProgressMode, DrawMode);
+}
+
+void FillRenderer::BakeSegments(std::span<const SegmentModel* const> segments, const PatternMetaData& meta) {
+    if (segments.empty()) return;
+    if (!_bakeLookup) {
+        _bakeLookup = std::make_shared<Engine::Texture2D>(LookupSide, LookupSide, Engine::PixelFormat::RGBA32, false,
+                                                          "bakeLookup");
+        _bakeLookup->SetFilter(Engine::TextureFilter::Point);
+        _bakeLookupPixels.assign(static_cast<size_t>(LookupSide) * LookupSide, Engine::Color32{0, 0, 0, 0});
+    }
+    for (const SegmentModel* segment : segments) {
+        const Engine::Color32 color = meta.GetColorByIndex(segment->ColorIndex());
+        _bakeLookupPixels[static_cast<size_t>(segment->KeyG()) * LookupSide + static_cast<size_t>(segment->KeyR())] = {
+            color.r, color.g, color.b, 255};
+    }
+    _bakeLookup->SetPixels32(_bakeLookupPixels);
+    _bakeLookup->Apply(false);
+    _material->SetTexture(BakeLookupTex, _bakeLookup);
+    _material->SetInt(Names::ProgressMode, BakeSegmentsMode);
+    BakeBothWays(std::nullopt);
+    _material->SetInt(Names::ProgressMode, DrawMode);
+    for (const SegmentModel* segment : segments) {
+        _bakeLookupPixels[static_cast<size_t>(segment->KeyG()) * LookupSide + static_cast<size_t>(segment->KeyR())] = {};
+    }
+}
+
+bool FillRenderer::ReadCurrentProgress(Engine::Texture2D& into) const {
+    const std::shared_ptr<Engine::RenderTexture>& current = CurrentProgress();
+    if (!current) return false;
+    Engine::RenderTexture::SetActive(current);
+    return into.ReadPixels({0, 0, current->Width(), current->Height()}, 0, 0);
+}
+
+void FillRenderer::Release() {
+    if (_progressOne || _progressTwo) Engine::RenderTexture::SetActive(nullptr);
+    if (_progressOne) _progressOne->Release();
+    if (_progressTwo) _progressTwo->Release();
+    _progressOne.reset();
+    _progressTwo.reset();
+    if (_bakeLookup) _bakeLookup->Destroy();
+    _bakeLookup.reset();
+}
+
+}  // namespace Tintora::Coloring

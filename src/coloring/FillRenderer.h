@@ -1,0 +1,113 @@
+#pragma once
+// The graphics side of an open picture: a private copy of the fill material, the two progress
+// render textures used in turn, and the bake that commits fills into them. Progress stays on the
+// graphics side during play; only a save reads it back.
+//
+// The material's inputs are the fill shader's (assets/Shaders/ColoringFill): in draw mode it
+// shows the picture from the key texture, the current progress, the optional details, the active
+// colour and the growing fill of the current segment; in bake mode, drawn over a whole progress
+// texture, it writes that progress with the current segment committed.
+//
+// Both progress textures hold the same progress after every bake, so a bake of one segment only
+// needs to touch that segment's bounding box (known from a scan of the key texture): it writes
+// the box into the other texture and then the same box back into the first. A bake without a
+// known box runs over the whole texture, twice in the same way. BakeSegments commits any number
+// of segments in one pass through a lookup texture of 256 x 256 keys.
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "coloring/PatternMetaData.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/Rect.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace Tintora::Coloring {
+
+class FillRenderer final {
+public:
+    static constexpr std::string_view ShaderPath = "Shaders/ColoringFill";
+    static constexpr std::string_view BakeLookupTex = "_BakeLookupTex";
+    static constexpr int DrawMode = 0;
+    static constexpr int BakeMode = 1;
+    static constexpr int BakeSegmentsMode = 2;
+    static constexpr int NoKey = -1;
+
+    // A material of the fill shader, for controllers that are given none.
+    static std::shared_ptr<Engine::Material> DefaultMaterial();
+
+    // Copies the template; the copy starts in draw mode with no fill and no active colour.
+    explicit FillRenderer(const Engine::Material& materialTemplate);
+    ~FillRenderer();
+    FillRenderer(const FillRenderer&) = delete;
+    FillRenderer& operator=(const FillRenderer&) = delete;
+
+    const std::shared_ptr<Engine::Material>& GetMaterial() const { return _material; }
+
+    // Makes both progress textures side x side (transparent black, point filtered, clamped) and
+    // makes texture one current.
+    void CreateProgressTextures(int side);
+    // Copies a saved progress into texture one, the current one.
+    void RestoreProgress(const Engine::Texture& saved);
+    void SetKeyTexture(std::shared_ptr<Engine::Texture2D> keyTexture);
+    // Null switches the details off.
+    void SetDetails(std::shared_ptr<Engine::Texture2D> details);
+    // Learns each segment's bounding box from the key texture's pixels, for bounded bakes.
+    void ScanSegmentBounds(const Engine::Image& keys, const PatternMetaData& meta);
+    // Bakes run over the whole texture even where a segment's box is known (the reference the
+    // bounded bake must equal).
+    void SetBoundedBakes(bool bounded) { _boundedBakes = bounded; }
+
+    // Starts the fill of a segment: its colour, keys, start (texture coordinates), start time and length.
+    void SetFill(const SegmentModel& segment, Engine::Vector2 start, Engine::Color color, double startTime, float length);
+    void SetActiveRedKey(int redKey);
+    void SetActiveColorKey(Engine::Color colorKey);
+    void SetTime(double gameTime);
+
+    // Commits the current fill into the progress; the other texture becomes current.
+    void Bake();
+    // Commits these segments of the meta, each in its palette colour, in one pass.
+    void BakeSegments(std::span<const SegmentModel* const> segments, const PatternMetaData& meta);
+
+    const std::shared_ptr<Engine::RenderTexture>& CurrentProgress() const {
+        return _textureOneNow ? _progressOne : _progressTwo;
+    }
+    bool IsTextureOneCurrent() const { return _textureOneNow; }
+    const std::shared_ptr<Engine::RenderTexture>& ProgressTextureOne() const { return _progressOne; }
+    const std::shared_ptr<Engine::RenderTexture>& ProgressTextureTwo() const { return _progressTwo; }
+    // Reads the current progress into the texture's CPU pixels at (0, 0).
+    bool ReadCurrentProgress(Engine::Texture2D& into) const;
+    // Frees both progress textures and the lookup texture.
+    void Release();
+
+private:
+    const std::shared_ptr<Engine::RenderTexture>& OtherProgress() const {
+        return _textureOneNow ? _progressTwo : _progressOne;
+    }
+    // The current fill's box in progress texels; empty when unknown.
+    Engine::RectInt CurrentFillBounds() const;
+    // Writes source into target (both progress textures) in the given mode, inside the box.
+    void BakePass(const std::shared_ptr<Engine::RenderTexture>& source, const std::shared_ptr<Engine::RenderTexture>& target,
+                  const std::optional<Engine::RectInt>& box);
+    void BakeBothWays(const std::optional<Engine::RectInt>& box);
+
+    std::shared_ptr<Engine::Material> _material;
+    std::shared_ptr<Engine::RenderTexture> _progressOne;
+    std::shared_ptr<Engine::RenderTexture> _progressTwo;
+    bool _textureOneNow = true;
+    int _keyWidth = 0;
+    int _keyHeight = 0;
+    // Per flat index, the segment's box in key texels; empty before the scan.
+    std::vector<Engine::RectInt> _segmentBounds;
+    const PatternMetaData* _boundsMeta = nullptr;
+    int _currentFlatIndex = -1;
+    bool _boundedBakes = true;
+    std::shared_ptr<Engine::Texture2D> _bakeLookup;
+    std::vector<Engine::Color32> _bakeLookupPixels;
+};
+
+}  // namespace Tintora::Coloring

@@ -1,0 +1,365 @@
+// The colouring controller on the GL device: showing a picture, fills and bakes, saving and
+// restoring progress, the material's inputs, rays and the world mapping.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ColoringFixture.h"
+#include "coloring/ColoringConstants.h"
+#include "core/services/ServiceLocator.h"
+#include "engine/Log.h"
+#include "engine/render/Screenshots.h"
+
+namespace ColoringTests {
+namespace {
+
+namespace Names = Tintora::Coloring::ColoringConstants;
+using Tintora::Coloring::IColoringGameFieldController;
+using Tintora::Coloring::IGameFieldController;
+
+constexpr Color32 Red{200, 30, 30, 255};
+constexpr Color32 Black{0, 0, 0, 255};
+
+// 16 x 16: colour 0 has two segments side by side in the bottom half, an outline row at y 8,
+// colour 1 has one segment above it whose first row is a soft ring.
+KeyPicture SquareKey() {
+    KeyPicture key(16, 16);
+    key.Fill(0, 0, 8, 8, {1, 0, 0}).Fill(8, 0, 8, 8, {1, 1, 0});
+    key.Fill(0, 8, 16, 1, {0, 0, 255}).Fill(0, 9, 16, 7, {2, 0, 0}).Fill(0, 9, 16, 1, {2, 0, 102});
+    key.Palette({Red, Black});
+    return key;
+}
+
+Engine::Color ColorOf(Color32 color) { return Engine::Color::FromColor32(color); }
+
+bool SameRgb(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// Every texel of the segment keyed (r, g) has `inside`, every other texel `outside` (RGB).
+int CountMismatches(const Image& progress, const KeyPicture& key, std::vector<std::pair<Color32, Color32>> colored) {
+    int wrong = 0;
+    for (int y = 0; y < progress.Height(); ++y) {
+        for (int x = 0; x < progress.Width(); ++x) {
+            Color32 expected{0, 0, 0, 255};
+            const Color32 texel = key.Key(x, y);
+            for (const auto& [segment, color] : colored) {
+                if (texel.r == segment.r && texel.g == segment.g) {
+                    expected = SameRgb(color, Black) ? Color32{1, 1, 1, 255} : color;
+                }
+            }
+            if (!SameRgb(progress.GetPixel32(x, y), expected)) ++wrong;
+        }
+    }
+    return wrong;
+}
+
+class Controller : public ColoringTest {
+protected:
+    void SetUp() override {
+        ColoringTest::SetUp();
+        if (IsSkipped()) return;
+        MakeController(16);
+    }
+    const PatternMetaData& Meta() const { return controller->CurrentPattern()->MetaData(); }
+    const SegmentModel& Segment(int flat) const { return *Meta().SegmentsFlatList()[static_cast<size_t>(flat)]; }
+    void Fill(int flat, float seconds, Engine::Vector2 start = {0.5f, 0.5f}) {
+        const Color32 color = Meta().GetColorByIndex(Segment(flat).ColorIndex());
+        controller->ColorSegment(start, seconds, ColorOf(color), Segment(flat), true);
+    }
+    const Engine::Material& Material() const { return *controller->Renderer().GetMaterial(); }
+
+    KeyPicture key = SquareKey();
+};
+
+TEST_F(Controller, ShowsThePictureThreeFramesAfterInitWithABakeThatChangesNothing) {
+    int loaded = 0;
+    controller->SetOnGameFieldLoadAction([&] { ++loaded; });
+    EXPECT_EQ(Tintora::Core::ServiceLocator::Get<ColoringController>(), controller);
+    EXPECT_EQ(Tintora::Core::ServiceLocator::Get<IColoringGameFieldController>(), controller);
+    EXPECT_EQ(Tintora::Core::ServiceLocator::Get<IGameFieldController>(), controller);
+    EXPECT_FALSE(quad->GameObject().ActiveSelf());
+    EXPECT_EQ(quad->GetMaterial(), controller->Renderer().GetMaterial());
+
+    ASSERT_TRUE(controller->Init(key.MakePicture()));
+    const auto& one = controller->Renderer().ProgressTextureOne();
+    const auto& two = controller->Renderer().ProgressTextureTwo();
+    EXPECT_EQ(one->Name(), "progressRenderTextureOne");
+    EXPECT_EQ(two->Name(), "progressRenderTextureTwo");
+    EXPECT_EQ(one->Filter(), Engine::TextureFilter::Point);
+    EXPECT_EQ(one->Wrap(), Engine::TextureWrap::Clamp);
+    EXPECT_EQ(controller->SavedProgressTexture()->Name(), "progressSavedTexture");
+    EXPECT_EQ(controller->SavedProgressTexture()->Format(), Engine::PixelFormat::RGB24);
+    EXPECT_EQ(Material().GetTexture(Names::ProgressTex), one);
+    EXPECT_EQ(Material().GetTexture(Names::SegmentsTex), controller->CurrentPattern()->TextureSegments());
+    EXPECT_EQ(Material().GetInt(Names::ProgressMode), 0);
+    EXPECT_EQ(Material().GetInt(Names::DetailsTexEnabled), 0);
+
+    frames.Step(ColoringController::ShowDelayFrames - 1);
+    EXPECT_FALSE(quad->GameObject().ActiveSelf());
+    EXPECT_EQ(loaded, 0);
+    frames.Step();
+    EXPECT_TRUE(quad->GameObject().ActiveSelf());
+    EXPECT_EQ(loaded, 1);
+    EXPECT_FALSE(controller->Renderer().IsTextureOneCurrent()) << "after the show bake texture two is current";
+    EXPECT_EQ(Material().GetTexture(Names::ProgressTex), two);
+    EXPECT_EQ(CountMismatches(Read(one), key, {}), 0);
+    EXPECT_EQ(CountMismatches(Read(two), key, {}), 0);
+    frames.Step(5);
+    EXPECT_FLOAT_EQ(Material().GetFloat(Names::TimeCurrent), static_cast<float>(frames.loop.FrameTime().GameTime()));
+    EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(Controller, AFillSetsTheMaterialRecordsTheSegmentAndBakesWhenItsTimeIsUp) {
+    Open(key.MakePicture());
+    std::vector<const SegmentModel*> colored;
+    controller->CurrentPattern()->ProgressMetaData().SegmentColoredEvent().Subscribe(
+        [&](const SegmentModel& segment) { colored.push_back(&segment); });
+    const bool oneBefore = controller->Renderer().IsTextureOneCurrent();
+    const double start = frames.loop.FrameTime().GameTime();
+
+    Fill(1, 0.1f, {0.75f, 0.25f});
+    EXPECT_NE(controller->Renderer().IsTextureOneCurrent(), oneBefore) << "the fill's own bake of what ran before";
+    EXPECT_EQ(Material().GetColor(Names::CurrentColor), ColorOf(Red));
+    EXPECT_EQ(Material().GetInt(Names::CurrentColorRedKey), 1);
+    EXPECT_EQ(Material().GetInt(Names::CurrentColorGreenKey), 1);
+    const Engine::Vector4 startCoord = Material().GetVector(Names::ColoringStartCoord);
+    EXPECT_EQ(startCoord.x, 0.75f);
+    EXPECT_EQ(startCoord.y, 0.25f);
+    EXPECT_EQ(startCoord.z, 0.0f);
+    EXPECT_FLOAT_EQ(Material().GetFloat(Names::TimeColoringStart), static_cast<float>(start));
+    EXPECT_FLOAT_EQ(Material().GetFloat(Names::TimeColoringLenght), 0.1f);
+    EXPECT_FLOAT_EQ(controller->GetLevelSessionProgress(), 0.1f);
+    EXPECT_THAT(colored, ::testing::ElementsAre(&Segment(1)));
+    EXPECT_TRUE(controller->IsBakePending());
+    EXPECT_EQ(CountMismatches(CurrentProgress(), key, {}), 0) << "not baked before its time";
+
+    frames.Step(4);
+    EXPECT_TRUE(controller->IsBakePending());
+    frames.Step(2);
+    EXPECT_FALSE(controller->IsBakePending());
+    EXPECT_EQ(controller->Renderer().IsTextureOneCurrent(), oneBefore) << "each bake flips the current texture";
+    EXPECT_EQ(CountMismatches(CurrentProgress(), key, {{{1, 1, 0}, Red}}), 0);
+}
+
+TEST_F(Controller, AFillStartedDuringAnotherCommitsTheFirstAtOnce) {
+    Open(key.MakePicture());
+    Fill(0, 30.0f);
+    Fill(2, 0.1f);
+    EXPECT_EQ(CountMismatches(CurrentProgress(), key, {{{1, 0, 0}, Red}}), 0);
+    frames.Step(6);
+    EXPECT_FALSE(controller->IsBakePending());
+    EXPECT_EQ(CountMismatches(CurrentProgress(), key, {{{1, 0, 0}, Red}, {{2, 0, 0}, Black}}), 0);
+}
+
+TEST_F(Controller, SavingThenRestoringGivesTheSamePixels) {
+    Engine::ScopedCurrentClock clockScope{frames.clock};
+    Open(key.MakePicture());
+    Fill(0, 0.0f);
+    Fill(2, 5.0f);
+    controller->SaveCurrentProgress();
+    const auto picture = controller->CurrentPattern();
+    ASSERT_TRUE(picture->ContainsFile("progressmeta"));
+    ASSERT_TRUE(picture->ContainsFile("progress.png"));
+    for (const FileProperties& file : picture->Manifest()->FilesList()) {
+        if (file.FileName == "progressmeta" || file.FileName == "progress.png") {
+            EXPECT_TRUE(file.ProgressFile) << file.FileName;
+            EXPECT_EQ(file.Priority, FileProperties::DownloadPriority::Critical);
+        }
+    }
+    EXPECT_EQ(picture->TextureSavedProgress(), controller->SavedProgressTexture()) << "the same texture from save to save";
+    const Image saved = CurrentProgress();
+    EXPECT_EQ(CountMismatches(saved, key, {{{1, 0, 0}, Red}, {{2, 0, 0}, Black}}), 0);
+    const std::vector<uint8_t> png = picture->TextureSavedProgress()->EncodeToPNG();
+    const FileBytes progressMeta = *picture->GetBinary("progressmeta");
+
+    Engine::DestroyImmediate(controller->GameObject());
+    Engine::DestroyImmediate(quad->GameObject());
+    MakeController(16);
+    auto reopened = key.MakePicture();
+    reopened->AddBinaryToContent(progressMeta, ProgressMetaFile);
+    reopened->AddTextureToContent(Engine::Texture2D::FromImageBytes(png, "progress.png"),
+                                  {"progress.png", FileProperties::FileFormat::Texture,
+                                   FileProperties::DownloadPriority::Critical, true});
+    Open(reopened);
+    const Image restored = CurrentProgress();
+    int different = 0;
+    for (int y = 0; y < saved.Height(); ++y) {
+        for (int x = 0; x < saved.Width(); ++x) different += SameRgb(saved.GetPixel32(x, y), restored.GetPixel32(x, y)) ? 0 : 1;
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_EQ(reopened->ProgressMetaData().SegmentsColoredHistory(), (std::vector<int32_t>{0, 2}));
+}
+
+TEST_F(Controller, AProgressImageOfTheWrongSizeIsDiscardedAndTheProgressRebuiltFromItsMeta) {
+    Engine::LogCapture logs;
+    auto picture = key.MakePicture();
+    picture->AddBinaryToContent(Bytes(R"({"_segmentsColored":[{"SegmentsID":[1]},{"SegmentsID":[0]}],"_segmentsColoredHistory":[1,2]})"),
+                                ProgressMetaFile);
+    auto wrong = std::make_shared<Engine::Texture2D>(8, 8, Engine::PixelFormat::RGB24, false, "progress.png");
+    picture->AddTextureToContent(wrong, {"progress.png", FileProperties::FileFormat::Texture,
+                                         FileProperties::DownloadPriority::Critical, true});
+    Open(picture);
+    EXPECT_TRUE(logs.ContainsSubstring(
+        "ColoringController : Init : \"progress.png\" of key_picture is 8 x 8, not 16 x 16: discarded, the progress is "
+        "rebuilt from \"progressmeta\""));
+    EXPECT_EQ(CountMismatches(CurrentProgress(), key, {{{1, 1, 0}, Red}, {{2, 0, 0}, Black}}), 0);
+    EXPECT_NE(controller->SavedProgressTexture(), wrong);
+    controller->SaveCurrentProgress();
+    EXPECT_EQ(picture->TextureSavedProgress()->Width(), 16) << "never written into the wrong-size texture";
+}
+
+TEST_F(Controller, MinutesAddedAtASaveRoundHalvesToEvenAndNeverGoBack) {
+    Engine::ScopedCurrentClock clockScope{frames.clock};
+    Open(key.MakePicture());
+    const auto minutes = [&] { return controller->CurrentPattern()->ProgressMetaData().ColoredMinutes(); };
+    controller->SaveCurrentProgress();
+    frames.clock.AdvanceSeconds(20);
+    controller->SaveCurrentProgress();
+    EXPECT_EQ(minutes(), 0);
+    frames.clock.AdvanceSeconds(90);
+    controller->SaveCurrentProgress();
+    EXPECT_EQ(minutes(), 2) << "90 s is 1.5 minutes, rounded to the even minute";
+    frames.clock.SetUtcNowTicks(frames.clock.UtcNowTicks() - 3600 * Engine::TicksPerSecond);
+    controller->SaveCurrentProgress();
+    EXPECT_EQ(minutes(), 2) << "a clock set back adds nothing";
+    frames.clock.AdvanceSeconds(150);
+    controller->SaveCurrentProgress();
+    EXPECT_EQ(minutes(), 4);
+    frames.clock.AdvanceSeconds(600);
+    controller->ContinueProgressAfterPause();
+    controller->SaveCurrentProgress();
+    EXPECT_EQ(minutes(), 4) << "time away is not colouring time";
+}
+
+TEST_F(Controller, SelectingAColourSetsItsKeysAndDetailsArrivingLateSwitchThemOn) {
+    Open(key.MakePicture());
+    std::vector<int> redKeys;
+    controller->OnSetActiveColor().Subscribe([&](int redKey) { redKeys.push_back(redKey); });
+    controller->SetActiveColorKey(7);
+    const Engine::Color colorKey = Material().GetColor(Names::ActiveColorKey);
+    EXPECT_FLOAT_EQ(colorKey.r, 1.0f / 6);
+    EXPECT_FLOAT_EQ(colorKey.g, 1.0f / 6);
+    EXPECT_EQ(colorKey.b, 0.0f);
+    EXPECT_EQ(colorKey.a, 1.0f);
+    EXPECT_EQ(Material().GetInt(Names::ActiveColorRedKey), 8);
+    EXPECT_EQ(controller->ActiveColorKey(), 8);
+    controller->UnSetActiveColor();
+    EXPECT_EQ(Material().GetInt(Names::ActiveColorRedKey), -1);
+    EXPECT_THAT(redKeys, ::testing::ElementsAre(8, -1));
+
+    auto details = std::make_shared<Engine::Texture2D>(16, 16, Engine::PixelFormat::RGB24, false, "details.jpg");
+    controller->CurrentPattern()->AddTextureToContent(
+        details, {"details.jpg", FileProperties::FileFormat::TextureJPG, FileProperties::DownloadPriority::Background, false});
+    EXPECT_EQ(Material().GetInt(Names::DetailsTexEnabled), 1);
+    EXPECT_EQ(Material().GetTexture(Names::DetailsTex), details);
+}
+
+TEST_F(Controller, ThePictureShowsProgressTheGrowingFillTheActiveColourAndTheOutlineDarkening) {
+    Open(key.MakePicture());
+    Fill(0, 0.0f);
+    controller->SetActiveColorKey(1);
+    // Segment 1 fills from texel (8, 0) over 0.4 s; five frames later the front has gone a
+    // quarter of the key width, 4 texels.
+    const double length = 0.4;
+    Fill(1, static_cast<float>(length), {8.5f / 16, 0.5f / 16});
+    const double start = frames.loop.FrameTime().GameTime();
+    frames.Step(5);
+    const double reach = (frames.loop.FrameTime().GameTime() - start) / length * 16;
+    const Image screen = Engine::CaptureScreenImage().ConvertedTo(Engine::PixelFormat::RGBA32);
+
+    int wrong = 0, checked = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const Color32 texel = key.Key(x, y);
+            const double distance = std::hypot(x - 8.0, y - 0.0);
+            const bool currentFill = texel.r == 1 && texel.g == 1;
+            if (currentFill && std::abs(distance - reach) < 0.01) continue;  // on the front itself
+            double r = 1, g = 1, b = 1;
+            if (texel.r == 1 && texel.g == 0) {
+                r = Red.r / 255.0, g = Red.g / 255.0, b = Red.b / 255.0;
+            } else if (currentFill && distance <= reach) {
+                r = Red.r / 255.0, g = Red.g / 255.0, b = Red.b / 255.0;
+            } else if (texel.r == 2) {
+                r = g = b = ((x + y) / 4) % 2 == 0 ? 0.78 : 0.9;
+            }
+            const double darken = 1.0 - texel.b / 255.0;
+            const Color32 expected{static_cast<uint8_t>(std::lround(r * darken * 255)),
+                                   static_cast<uint8_t>(std::lround(g * darken * 255)),
+                                   static_cast<uint8_t>(std::lround(b * darken * 255)), 255};
+            const Color32 actual = screen.GetPixel32(24 + x, 24 + y);
+            ++checked;
+            if ((std::abs(actual.r - expected.r) > 1 || std::abs(actual.g - expected.g) > 1 ||
+                 std::abs(actual.b - expected.b) > 1) &&
+                wrong++ < 4) {
+                ADD_FAILURE() << "texel (" << x << ", " << y << ") shows " << int(actual.r) << "," << int(actual.g) << ","
+                              << int(actual.b) << " not " << int(expected.r) << "," << int(expected.g) << ","
+                              << int(expected.b);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(checked, 250);
+    EXPECT_EQ(screen.GetPixel32(23, 30), (Color32{0, 0, 255, 255})) << "the camera's background beside the picture";
+}
+
+TEST_F(Controller, AWideKeyGivesSquareProgressAndAQuadHalfAsHighAsWide) {
+    KeyPicture wide(2048, 1024);
+    wide.Fill(0, 0, 2048, 1024, {1, 0, 0}).Palette({Red});
+    ASSERT_TRUE(controller->Init(wide.MakePicture()));
+    EXPECT_EQ(controller->Renderer().ProgressTextureOne()->Width(), 2048);
+    EXPECT_EQ(controller->Renderer().ProgressTextureOne()->Height(), 2048);
+    EXPECT_EQ(controller->Renderer().ProgressTextureTwo()->Height(), 2048);
+    EXPECT_EQ(quad->GameObject().GetTransform().scale.x, 16.0f);
+    EXPECT_EQ(quad->GameObject().GetTransform().scale.y, 8.0f);
+    EXPECT_EQ(controller->TextureSize().x, 2048.0f);
+    EXPECT_EQ(controller->TextureSize().y, 1024.0f);
+    EXPECT_FLOAT_EQ(controller->ScalePlane().x, 16.0f / 2048);
+    EXPECT_FLOAT_EQ(controller->ScalePlane().y, 8.0f / 1024);
+    const Engine::Vector2 corner = controller->TexelToWorldOffset({0, 0});
+    EXPECT_FLOAT_EQ(corner.x, -8.0f);
+    EXPECT_FLOAT_EQ(corner.y, -4.0f);
+}
+
+TEST_F(Controller, ARayGivesTheTextureCoordinatesOfThePictureAndNothingBesideIt) {
+    Open(key.MakePicture());
+    // The 16-unit quad is centred on the 64-pixel screen: it spans pixels 24 to 40.
+    const std::optional<Engine::Vector2> hit = controller->RaycastUV({28.0f, 36.0f});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->x, 0.25f, 1e-4);
+    EXPECT_NEAR(hit->y, 0.75f, 1e-4);
+    EXPECT_FALSE(controller->RaycastUV({2.0f, 2.0f}).has_value());
+    EXPECT_EQ(controller->RaycastAndGetUVCoords({2.0f, 2.0f}).x, 0.0f);
+}
+
+TEST_F(Controller, ColouringEveryRemainingSegmentAtOnceBakesThemAllAndFinishesThePicture) {
+    Open(key.MakePicture());
+    int finished = 0;
+    controller->CurrentPattern()->ProgressMetaData().AllSegmentsColoredEvent().Subscribe([&] { ++finished; });
+    Fill(0, 10.0f);
+    std::vector<const SegmentModel*> all(Meta().SegmentsFlatList().begin(), Meta().SegmentsFlatList().end());
+    controller->ColorSegmentsAtOnce(all);
+    EXPECT_FALSE(controller->IsBakePending());
+    EXPECT_EQ(finished, 1);
+    EXPECT_FLOAT_EQ(controller->GetProgress(), 1.0f);
+    EXPECT_EQ(CountMismatches(CurrentProgress(), key, {{{1, 0, 0}, Red}, {{1, 1, 0}, Red}, {{2, 0, 0}, Black}}), 0);
+    EXPECT_EQ(CountMismatches(Read(controller->Renderer().ProgressTextureOne()), key,
+                              {{{1, 0, 0}, Red}, {{1, 1, 0}, Red}, {{2, 0, 0}, Black}}),
+              0);
+}
+
+TEST_F(Controller, APictureThatCanNotBeShownIsRefusedWithALogAndStaysHidden) {
+    Engine::LogCapture logs;
+    KeyPicture huge(4097, 1);
+    huge.Palette({Red});
+    EXPECT_FALSE(controller->Init(huge.MakePicture("huge")));
+    EXPECT_TRUE(logs.ContainsSubstring("ColoringController : Init : the picture huge can't be shown: its key texture is 4097 x 1"));
+    auto broken = MakePattern(R"({"_colors":[{"r":1,"g":1,"b":1,"a":255}],"_segmentsList":[]})", {}, "broken");
+    EXPECT_FALSE(controller->Init(broken));
+    EXPECT_TRUE(logs.ContainsSubstring("ColoringController : Init : the picture broken can't be shown: its meta was not read"));
+    frames.Step(5);
+    EXPECT_FALSE(quad->GameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ColoringTests

@@ -1,0 +1,109 @@
+// The bake of the fill renderer on the GL device: what it writes, computed here from the fill
+// shader's rules, and a bake bounded to a segment's box equal to a pass over the whole texture.
+
+#include <gtest/gtest.h>
+
+#include "ColoringFixture.h"
+#include "coloring/FillRenderer.h"
+
+namespace ColoringTests {
+namespace {
+
+using Tintora::Coloring::FillRenderer;
+
+// A key 16 wide and 8 high: three segments of colour 0 side by side in the bottom rows, one of
+// colour 1 above an outline row, with a soft ring.
+KeyPicture WideKey() {
+    KeyPicture key(16, 8);
+    key.Fill(0, 0, 5, 4, {1, 0, 0}).Fill(5, 0, 6, 4, {1, 1, 0}).Fill(11, 0, 5, 4, {1, 2, 0});
+    key.Fill(0, 4, 16, 1, {0, 0, 255}).Fill(0, 5, 16, 3, {2, 0, 0}).Fill(0, 5, 16, 1, {2, 0, 102});
+    key.Palette({{200, 30, 30, 255}, {0, 0, 0, 255}});
+    return key;
+}
+
+// The progress texel (x, y) of a side x side progress over this key, after the listed segments
+// were baked in these colours: the key texel it samples is (x, floor((y + 0.5) h / side)).
+Color32 ExpectedProgress(const KeyPicture& key, int side, int x, int y,
+                         const std::vector<std::pair<Color32, Color32>>& bakedKeyAndColor) {
+    const int keyY = static_cast<int>((y + 0.5) * key.Height() / side);
+    const Color32 texel = key.Key(x * key.Width() / side, keyY);
+    for (const auto& [baked, color] : bakedKeyAndColor) {
+        if (texel.r >= 1 && texel.r == baked.r && texel.g == baked.g) {
+            const bool black = color.r == 0 && color.g == 0 && color.b == 0;
+            return black ? Color32{1, 1, 1, 255} : Color32{color.r, color.g, color.b, 255};
+        }
+    }
+    return {0, 0, 0, 0};
+}
+
+void ExpectRgb(const Image& actual, const std::function<Color32(int, int)>& expected) {
+    int wrong = 0;
+    for (int y = 0; y < actual.Height(); ++y) {
+        for (int x = 0; x < actual.Width(); ++x) {
+            const Color32 a = actual.GetPixel32(x, y), e = expected(x, y);
+            if ((a.r != e.r || a.g != e.g || a.b != e.b) && wrong++ < 4) {
+                ADD_FAILURE() << "(" << x << ", " << y << ") is " << int(a.r) << "," << int(a.g) << "," << int(a.b)
+                              << " not " << int(e.r) << "," << int(e.g) << "," << int(e.b);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+class FillRendererTest : public ColoringTest {
+protected:
+    // Bakes segments in turn, each one as the current fill, and the last one once more.
+    std::pair<Image, Image> BakeInTurn(bool bounded) {
+        FillRenderer renderer(*FillRenderer::DefaultMaterial());
+        renderer.SetBoundedBakes(bounded);
+        renderer.CreateProgressTextures(key.Width());
+        auto texture = key.MakePicture()->TextureSegments();
+        renderer.SetKeyTexture(texture);
+        PatternMetaData meta;
+        EXPECT_TRUE(meta.ReadFromText(key.MetaText()).ok);
+        meta.Init();
+        renderer.ScanSegmentBounds(key.Pixels(), meta);
+        renderer.Bake();
+        for (const auto& [segmentKey, color] : baked) {
+            const SegmentModel& segment = *meta.GetSegmentByColorKey(segmentKey);
+            renderer.SetFill(segment, {0.5f, 0.5f}, Engine::Color::FromColor32(color), 0.0, 1.0f);
+            renderer.Bake();
+        }
+        renderer.Bake();  // a second bake of the same fill changes nothing
+        return {Read(renderer.ProgressTextureOne()), Read(renderer.ProgressTextureTwo())};
+    }
+
+    KeyPicture key = WideKey();
+    std::vector<std::pair<Color32, Color32>> baked{
+        {{1, 1, 0}, {200, 30, 30, 255}}, {{2, 0, 0}, {0, 0, 0, 255}}, {{1, 2, 0}, {10, 250, 0, 255}}};
+};
+
+TEST_F(FillRendererTest, ABakeBoundedToTheSegmentsBoxEqualsAPassOverTheWholeTexture) {
+    const auto [fullOne, fullTwo] = BakeInTurn(false);
+    const auto [boundedOne, boundedTwo] = BakeInTurn(true);
+    const int side = key.Width();
+    const auto expected = [&](int x, int y) { return ExpectedProgress(key, side, x, y, baked); };
+    ExpectRgb(fullOne, expected);
+    ExpectRgb(fullTwo, expected);
+    ExpectRgb(boundedOne, expected);
+    ExpectRgb(boundedTwo, expected);
+}
+
+TEST_F(FillRendererTest, BakingManySegmentsInOnePassWritesEachInItsPaletteColour) {
+    FillRenderer renderer(*FillRenderer::DefaultMaterial());
+    renderer.CreateProgressTextures(key.Width());
+    renderer.SetKeyTexture(key.MakePicture()->TextureSegments());
+    PatternMetaData meta;
+    ASSERT_TRUE(meta.ReadFromText(key.MetaText()).ok);
+    meta.Init();
+    const std::vector<const SegmentModel*> segments{meta.SegmentsFlatList()[0], meta.SegmentsFlatList()[3]};
+    renderer.BakeSegments(segments, meta);
+    const std::vector<std::pair<Color32, Color32>> expectedBakes{{{1, 0, 0}, {200, 30, 30, 255}},
+                                                                 {{2, 0, 0}, {0, 0, 0, 255}}};
+    const auto expected = [&](int x, int y) { return ExpectedProgress(key, key.Width(), x, y, expectedBakes); };
+    ExpectRgb(Read(renderer.ProgressTextureOne()), expected);
+    ExpectRgb(Read(renderer.ProgressTextureTwo()), expected);
+}
+
+}  // namespace
+}  // namespace ColoringTests
