@@ -46,6 +46,11 @@ public:
         calls.push_back(Call("Add", currency, value, reason, itemId, place));
         if (currency) Set(*currency, GetCurrency(currency) + value);
     }
+    void SetCurrencyBalance(std::optional<Tintora::CURRENCY> currency, int value, Tintora::REASON reason,
+                            const std::string& itemId, Tintora::PLACE place) override {
+        calls.push_back(Call("Set", currency, value, reason, itemId, place));
+        if (currency) _balances[*currency] = value;
+    }
     bool RemoveCurrency(std::optional<Tintora::CURRENCY> currency, int value, Tintora::REASON reason,
                         const std::string& itemId, Tintora::PLACE place) override {
         const bool covered = currency && GetCurrency(currency) >= value;

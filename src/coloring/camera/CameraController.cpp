@@ -18,7 +18,10 @@ namespace Tintora::Coloring {
 
 // ---- set-up ----
 
-void CameraController::Awake() { Core::ServiceLocator::Bind<CameraController>(this); }
+void CameraController::Awake() {
+    Core::ServiceLocator::Bind<CameraController>(this);
+    Core::ServiceLocator::Bind<ICameraController>(this);
+}
 
 void CameraController::Start() {
     _screenChangeSubscription = Core::ScreenUtility::SubscribeToScreenChangeEvent([this] { Init(); });

@@ -12,13 +12,15 @@
 // camera positions are the camera object's x and y (the play field's camera stands at the scene
 // root), its z never changes here.
 //
-// It binds itself in the service locator under its own class when created; the next colouring
-// screen's controller replaces the binding.
+// It binds itself in the service locator under its own class and under ICameraController (what
+// the numbers overlay and the background decor follow) when created; the next colouring
+// screen's controller replaces the bindings.
 
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "coloring/ICameraController.h"
 #include "coloring/camera/TouchMap.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Component.h"
@@ -43,6 +45,7 @@ enum class CameraControllerType : int32_t { ZOOM = 0, TAP = 1, MOVE = 2, BORDER 
 
 class CameraController : public Engine::Component,
                          public Core::LocatorMarks,
+                         public ICameraController,
                          public Engine::UI::IPointerDownHandler,
                          public Engine::UI::IDragHandler,
                          public Engine::UI::IPointerUpHandler,
@@ -80,15 +83,15 @@ public:
     // A tap, at its press position.
     Engine::EventSource<Engine::Vector2>& TapEvent() { return _tapEvent; }
     // The new zoom after every change through the zoom behaviour.
-    Engine::EventSource<float>& ZoomEvent() { return _zoomEvent; }
+    Engine::EventSource<float>& ZoomEvent() override { return _zoomEvent; }
     // The camera's new (x, y) after every move through the move behaviour.
-    Engine::EventSource<Engine::Vector2>& MoveEvent() { return _moveEvent; }
+    Engine::EventSource<Engine::Vector2>& MoveEvent() override { return _moveEvent; }
     // Raised once at start with true.
     Engine::EventSource<bool>& ChangeCanMoveModeEvent() { return _changeCanMoveModeEvent; }
 
     // ---- operations ----
     // _camera when set, else the scene's main camera.
-    Engine::Camera* TargetCamera() const;
+    Engine::Camera* TargetCamera() const override;
     // Zooms about the world origin; nothing without a zoom behaviour.
     void ToZoom(float zoom, bool animated, std::function<void()> onZoom = {});
     // Nothing without a move behaviour.
@@ -117,7 +120,7 @@ public:
     // ---- configured values ----
     float DesktopScrollSensitivity() const { return _desktopScrollSensitivity; }
     float MinZoom() const { return _minZoom; }
-    float MaxZoom() const { return _maxZoom; }
+    float MaxZoom() const override { return _maxZoom; }
     void SetMaxZoom(float zoom) { _maxZoom = zoom; }
     float HintZoom() const { return _hintZoom; }
     void SetHintZoom(float zoom) { _hintZoom = zoom; }

@@ -30,6 +30,11 @@ public:
     // Adds value to the balance and reports the grant.
     virtual void AddCurrency(std::optional<CURRENCY> currency, int value, REASON reason, const std::string& itemId,
                              PLACE place) = 0;
+    // Overwrites the balance (reason, item id and place are not used); no increase or decrease
+    // event and no report. Nothing when the currency is none or not configured, or the balance is
+    // that value already.
+    virtual void SetCurrencyBalance(std::optional<CURRENCY> currency, int value, REASON reason, const std::string& itemId,
+                                    PLACE place) = 0;
     // When the balance covers the value: lowers it, raises the balance-decreased event, reports
     // the removal and answers true; otherwise raises the not-enough event and answers false.
     virtual bool RemoveCurrency(std::optional<CURRENCY> currency, int value, REASON reason, const std::string& itemId,

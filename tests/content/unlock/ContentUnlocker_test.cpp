@@ -76,6 +76,7 @@ public:
         return currency == CURRENCY::FreeWatch ? freeWatch : -1;
     }
     void AddCurrency(std::optional<CURRENCY>, int, REASON, const std::string&, PLACE) override {}
+    void SetCurrencyBalance(std::optional<CURRENCY>, int, REASON, const std::string&, PLACE) override {}
     bool RemoveCurrency(std::optional<CURRENCY> currency, int value, REASON reason, const std::string& itemId,
                         PLACE place) override {
         removals.push_back({currency, value, reason, itemId, place});
