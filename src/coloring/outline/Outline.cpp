@@ -27,6 +27,14 @@ void Outline::Init(const OutlineSprites& sprites) {
     }
 }
 
+void Outline::SetOutline(const std::shared_ptr<PatternOutline>& outline) {
+    if (outline) {
+        Init(outline->sprites);
+    } else {
+        Clear();
+    }
+}
+
 void Outline::Clear() {
     for (const Engine::Ref<Engine::SceneObject>& piece : _sprites) {
         if (!piece) continue;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "coloring/PatternOutline.h"
 #include "coloring/outline/OutlineSprite.h"
 #include "engine/Component.h"
 #include "engine/Prefabs.h"
@@ -15,7 +16,7 @@
 
 namespace Tintora::Coloring {
 
-class Outline : public Engine::Component {
+class Outline : public Engine::Component, public IPatternOutlineView {
 public:
     // Configured; either may be empty.
     Engine::PrefabBuilder _spriteRendererTemplate;
@@ -23,6 +24,8 @@ public:
 
     // Replaces the shown pieces by one piece per sprite.
     void Init(const OutlineSprites& sprites);
+    // The picture's outline; none clears it.
+    void SetOutline(const std::shared_ptr<PatternOutline>& outline) override;
     // The pieces shown, in sprite order.
     const std::vector<Engine::Ref<Engine::SceneObject>>& Pieces() const { return _sprites; }
 

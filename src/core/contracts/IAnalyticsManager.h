@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "core/constants/Constants.h"
+#include "core/constants/EnumNames.h"
 #include "core/services/ServiceType.h"
 
 namespace Tintora::Analytics {
@@ -30,6 +32,14 @@ public:
     // The end of one stage of a remote-configuration cycle, with the stage's total try count.
     virtual void LoadingConfigs(const std::string& loadingStage, const std::string& loadingReason,
                                 int iterationCount) = 0;
+    // A share, as the custom event "tn_share_checkout" with "pr_content_id" = id and
+    // "pr_placement" = the place's name, and the custom parameters.
+    virtual void ShareCheckout(const std::string& id, PLACE placement, const AnalyticsParameters& customParameters) {
+        AnalyticsParameters parameters = customParameters;
+        parameters["pr_content_id"] = id;
+        parameters["pr_placement"] = EnumToString(placement);
+        CustomEvent("tn_share_checkout", 0, parameters);
+    }
     // Attached to every later event.
     virtual void SetGeneralParameterToAllEvents(const std::string& parameterKey, const AnalyticsValue& parameterValue) = 0;
 };

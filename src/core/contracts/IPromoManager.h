@@ -1,10 +1,11 @@
 #pragma once
-// What popups shown as promotions ask of the promo manager, and the promotion's configuration
-// as they read it. The ads and promotions subsystem implements the manager; callers look it up
-// under this interface and cope with its absence.
+// What the game's screens and the popups shown as promotions ask of the promo manager, and the
+// promotion's configuration as they read it. The ads and promotions subsystem implements the
+// manager; callers look it up under this interface and cope with its absence.
 
 #include <string>
 
+#include "core/constants/Constants.h"
 #include "core/services/ServiceType.h"
 
 namespace Tintora::Ads {
@@ -22,6 +23,9 @@ class IPromoManager {
     TINTORA_BINDABLE(Tintora::Ads::IPromoManager)
 public:
     virtual ~IPromoManager() = default;
+    // Shows the promos configured for the place that may show now, highest priority first, and
+    // the place's banner; nothing when none applies.
+    virtual void CheckPromoPlacement(PLACE place) = 0;
     // Counts a completion of the promo and stores its date.
     virtual void CompletePromo(const PromoConfig& config) = 0;
     // Whether the promo may show now.

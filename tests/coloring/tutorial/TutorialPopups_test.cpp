@@ -126,6 +126,7 @@ TEST(TutorialPager, AnEntryOutsideThePagesShowsNoPage) {
 
 class FakePromoManager final : public Engine::Component, public Tintora::Ads::IPromoManager {
 public:
+    void CheckPromoPlacement(Tintora::PLACE) override {}
     void CompletePromo(const Tintora::Ads::PromoConfig& config) override { completed.push_back(config.ID); }
     bool IsPromoCanBeShowed(const Tintora::Ads::PromoConfig&) const override { return canShow; }
 

@@ -55,6 +55,9 @@ public:
         const auto found = prices.find(std::string(id));
         return found == prices.end() ? 0 : found->second;
     }
+    bool ServiceEnable() const override { return true; }
+    bool IsEnoughCoins(std::string_view) const override { return false; }
+    bool BuyForCoins(std::string_view, REASON, PLACE) override { return false; }
     std::map<std::string, int> prices;
 };
 
@@ -72,6 +75,8 @@ public:
     int GetCurrency(std::optional<CURRENCY> currency) const override {
         return currency == CURRENCY::FreeWatch ? freeWatch : -1;
     }
+    void AddCurrency(std::optional<CURRENCY>, int, REASON, const std::string&, PLACE) override {}
+    void SetCurrencyBalance(std::optional<CURRENCY>, int, REASON, const std::string&, PLACE) override {}
     bool RemoveCurrency(std::optional<CURRENCY> currency, int value, REASON reason, const std::string& itemId,
                         PLACE place) override {
         removals.push_back({currency, value, reason, itemId, place});

@@ -21,6 +21,8 @@ class IconAddresses final : public Core::Service, public Economy::ICurrencyManag
     TINTORA_SERVICE_BIND(Economy::ICurrencyManager)
 public:
     int GetCurrency(std::optional<CURRENCY>) const override { return UnknownBalance; }
+    void AddCurrency(std::optional<CURRENCY>, int, REASON, const std::string&, PLACE) override {}
+    void SetCurrencyBalance(std::optional<CURRENCY>, int, REASON, const std::string&, PLACE) override {}
     bool RemoveCurrency(std::optional<CURRENCY>, int, REASON, const std::string&, PLACE) override { return false; }
     std::string GetCurrencyIconAddress(CURRENCY currencyType, bool bigIcon) const override {
         if (currencyType != CURRENCY::Coins) return "";

@@ -1,0 +1,33 @@
+#include "coloring/replay/FillReplay.h"
+
+#include "engine/Time.h"
+
+namespace Tintora::Coloring {
+
+float ReplayTimePerSegment(float duration, size_t historyCount, float defaultTime) {
+    if (duration == 0.0f || historyCount == 0) return defaultTime;
+    return duration / static_cast<float>(historyCount);
+}
+
+Engine::Routine FillReplay(IFillReplayTarget& target, float timePerSegment, int targetFrameRate,
+                           FillReplayCallbacks callbacks, const bool& forceEnded) {
+    const int frameRate = targetFrameRate > 0 ? targetFrameRate : Engine::Time::DefaultTargetFrameRate;
+    const double frameTime = 1.0 / frameRate;
+    co_await Engine::WaitForGameSeconds{ReplayStartDelaySeconds};
+    if (callbacks.start) callbacks.start();
+    const size_t count = target.HistoryCount();
+    double accumulated = 0.0;
+    for (size_t position = 0; position < count; ++position) {
+        target.ReplaySegment(target.HistoryEntry(position), timePerSegment);
+        accumulated += timePerSegment;
+        if (accumulated < frameTime) continue;
+        accumulated = 0.0;
+        if (callbacks.progress) callbacks.progress(static_cast<float>(position) / static_cast<float>(count));
+        if (!forceEnded) co_await Engine::WaitForGameSeconds{frameTime};
+    }
+    if (callbacks.progress) callbacks.progress(1.0f);
+    if (callbacks.end) callbacks.end();
+    co_await Engine::WaitForNextFrame{};
+}
+
+}  // namespace Tintora::Coloring

@@ -1,0 +1,246 @@
+#include "coloring/saver/LevelSaveHandler.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "core/services/ServiceLocator.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/LoopServices.h"
+#include "engine/Time.h"
+#include "engine/TimedCalls.h"
+#include "engine/render/Texture2D.h"
+
+namespace Tintora::Coloring {
+namespace {
+
+// The session progress never goes below 0, so this is never the progress of a request.
+constexpr float NothingWritten = -1.0f;
+
+std::string PlaceName(SavePlace place) { return EnumToString(place); }
+
+}  // namespace
+
+// ---- set-up ----
+
+void LevelSaveHandler::SetupHandler(std::shared_ptr<ContentApp::Content> content, bool completed,
+                                    SaveAction doSaveAction, ScreenShotFunction doScreenShoot, float /*curProgress*/) {
+    Core::ServiceLocator::ResolveServicesInComponent(*this, false);
+    _oldProgress = 0.0f;
+    _writtenProgress = 0.0f;
+    _levelScreenShootEvent = std::move(doScreenShoot);
+    _content = std::move(content);
+    _saveLevelProgressEvent = std::move(doSaveAction);
+    _setuped = true;
+    _timeFromLastSave = _delayAfterStart;
+    _completed = completed;
+    _completedUnwritten = false;
+}
+
+void LevelSaveHandler::Update() {
+    if (_timeFromLastSave > 0.0f) {
+        const auto delta = static_cast<float>(OwnerLoop().FrameTime().DeltaTime());
+        _timeFromLastSave = std::max(0.0f, _timeFromLastSave - delta);
+    }
+}
+
+void LevelSaveHandler::OnDisable() {
+    if (_saveState != SavingState::WaitingToSave) return;
+    StopSaveRoutines();
+    _saveState = SavingState::Saving;
+    _waitToSave.clear();
+    Engine::Log::Info("LevelSave: Saving Files");
+    NoteWrite(SaveToLocal(_completed, true, true), _waitingProgress);
+    _saveState = SavingState::Ready;
+}
+
+// ---- requests ----
+
+void LevelSaveHandler::Save(SavePlace place, bool completed, float progress) {
+    Engine::Log::Info(Engine::Format("LevelSave: {0} try save. Progress: {1}", PlaceName(place), _oldProgress));
+    if (!_setuped || (_completed && !_completedUnwritten)) {
+        Deny(place, "Completed");
+        return;
+    }
+    switch (place) {
+        case SavePlace::LevelComplete:
+            if (completed) RequestCompletion();
+            break;
+        case SavePlace::OnPause:
+        case SavePlace::OnApplicationQuit:
+            RequestInstant(place, progress);
+            break;
+        case SavePlace::OnProgress:
+        case SavePlace::OnPressClose:
+            RequestDelayed(place, progress);
+            break;
+    }
+}
+
+void LevelSaveHandler::Deny(SavePlace place, std::string_view reason) const {
+    Engine::Log::Info("LevelSave: " + PlaceName(place) + " denied. Reason: " + std::string(reason));
+}
+
+void LevelSaveHandler::DenyWaitTime(SavePlace place) const {
+    Engine::Log::Info(
+        Engine::Format("LevelSave: {0} denied. Reason: Wait Time {1}", PlaceName(place), _timeFromLastSave));
+}
+
+void LevelSaveHandler::RequestCompletion() {
+    _completed = true;
+    if (_saveState == SavingState::Saving) {
+        _waitToSave[SavePlace::LevelComplete] = 0.0f;
+        Engine::Log::Info("LevelSave: " + PlaceName(SavePlace::LevelComplete) + " added to Wait");
+        return;
+    }
+    StopSaveRoutines();
+    _waitingProgress = _writtenProgress;
+    StartDelayedSave(0.0f);
+}
+
+void LevelSaveHandler::RequestInstant(SavePlace place, float progress) {
+    // Fills made since the last write are written whatever the throttle says: a pause or a quit
+    // may be the last chance to keep them.
+    const bool unwritten = progress != _writtenProgress || _completedUnwritten;
+    if (_saveState == SavingState::Saving && !unwritten) {
+        Deny(place, "Saving in Process");
+        return;
+    }
+    if (_timeFromLastSave > 0.0f && !unwritten) {
+        DenyWaitTime(place);
+        return;
+    }
+    StopSaveRoutines();
+    _saveState = SavingState::Saving;
+    _waitToSave.clear();
+    Engine::Log::Info("LevelSave: Saving Files Instant");
+    NoteWrite(SaveToLocal(_completed, true, true), progress);
+    _timeFromLastSave = _minTimeBetweenSaves;
+    _readyCall = OwnerLoop().Timers().Schedule(*this, _savingTime, Engine::TimeMode::Scaled, [this] {
+        _readyCall = Engine::TimedCalls::NoCall;
+        CheckForLevelComplete();
+    });
+}
+
+void LevelSaveHandler::RequestDelayed(SavePlace place, float progress) {
+    if (_saveState == SavingState::WaitingToSave || _saveState == SavingState::Saving) {
+        Deny(place, "Saving in Process");
+        return;
+    }
+    if (place == SavePlace::OnProgress && _timeFromLastSave > 0.0f) {
+        DenyWaitTime(place);
+        return;
+    }
+    if (progress == _oldProgress) {
+        Deny(place, "Same Progress");
+        return;
+    }
+    _oldProgress = progress;
+    Engine::Log::Info(Engine::Format("LevelSave: {0} start save. Progress: {1}", PlaceName(place), _oldProgress));
+    _waitingProgress = progress;
+    StartDelayedSave(_saveWaitTime);
+}
+
+// ---- saving ----
+
+void LevelSaveHandler::StartDelayedSave(float wait) { _saveRoutine = StartRoutine(DelayedSave(wait)); }
+
+Engine::Routine LevelSaveHandler::DelayedSave(float wait) {
+    _saveState = SavingState::WaitingToSave;
+    if (wait > 0.0f) co_await Engine::WaitForGameSeconds{wait};
+    _saveState = SavingState::Saving;
+    _waitToSave.clear();
+    Engine::Log::Info("LevelSave: Saving Files");
+    NoteWrite(SaveToLocal(_completed, true, true), _waitingProgress);
+    co_await Engine::WaitForGameSeconds{_savingTime};
+    _saveState = SavingState::Ready;
+    _timeFromLastSave = _minTimeBetweenSaves;
+    CheckForLevelComplete();
+}
+
+void LevelSaveHandler::StopSaveRoutines() {
+    if (_saveRoutine.IsValid()) StopRoutine(_saveRoutine);
+    _saveRoutine = {};
+    if (_readyCall != Engine::TimedCalls::NoCall) OwnerLoop().Timers().Cancel(_readyCall);
+    _readyCall = Engine::TimedCalls::NoCall;
+}
+
+void LevelSaveHandler::CheckForLevelComplete() {
+    _saveState = SavingState::Ready;
+    if (_waitToSave.contains(SavePlace::LevelComplete)) StartDelayedSave(0.0f);
+}
+
+bool LevelSaveHandler::SaveToLocal(bool completed, bool updatePreview, bool saveServiceSave) {
+    bool written = false;
+    try {
+        WriteFiles(completed, updatePreview, saveServiceSave, written);
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception(), this);
+        written = false;
+    }
+    return written;
+}
+
+void LevelSaveHandler::WriteFiles(bool completed, bool updatePreview, bool saveServiceSave, bool& written) {
+    if (completed) _waitToSave.erase(SavePlace::LevelComplete);
+    if (_saveLevelProgressEvent) _saveLevelProgressEvent();
+    written = true;
+    if (updatePreview) {
+        ContentApp::TexturePtr screenshot = _levelScreenShootEvent ? _levelScreenShootEvent() : nullptr;
+        ContentApp::IContentLoadService* service = _contentLoadService.Get();
+        if (!service || !_content) {
+            Engine::Log::Error("LevelSave: no content load service or picture, the picture folder is not written");
+            written = false;
+        } else {
+            written = service->SaveContentLocal(*_content, completed, screenshot);
+        }
+        if (screenshot) screenshot->Destroy();
+    }
+    if (Core::ISaveService* saveService = _saveService.Get(); saveService && saveServiceSave) saveService->Save(false);
+}
+
+void LevelSaveHandler::NoteWrite(bool written, float progress) {
+    if (written) {
+        _writtenProgress = progress;
+        _completedUnwritten = false;
+        return;
+    }
+    Engine::Log::Error("LevelSave: the picture was not written, the next save tries again");
+    _oldProgress = NothingWritten;
+    _writtenProgress = NothingWritten;
+    _completedUnwritten = _completed;
+}
+
+// ---- first and completion saves ----
+
+void LevelSaveHandler::CheckStartSave() {
+    ContentApp::IContentLoadService* service = _contentLoadService.Get();
+    if (!service || !_content) return;
+    if (service->IsLocalContentExist(_content->ID())) {
+        Engine::Log::Info("LevelSave: Local Content: " + _content->ID() + " exist");
+        return;
+    }
+    _timeFromLastSave = 0.0f;
+    _oldProgress = NothingWritten;
+    Save(SavePlace::OnProgress, false, 0.0f);
+    _timeFromLastSave = _delayAfterStart;
+}
+
+void LevelSaveHandler::CheckForComplete() {
+    Engine::Log::Info("LevelSave: Check Complete save");
+    ContentApp::IContentLoadService* service = _contentLoadService.Get();
+    if (!service || !_content) return;
+    if (!service->IsLocalContentCompleted(_content->ID())) Save(SavePlace::LevelComplete, true, 0.0f);
+}
+
+void LevelSaveHandler::SavePreview() {
+    ContentApp::IContentLoadService* service = _contentLoadService.Get();
+    if (!service || !_content || !_levelScreenShootEvent) return;
+    ContentApp::TexturePtr screenshot = _levelScreenShootEvent();
+    if (!screenshot) return;
+    service->SaveContentPreviewLocal(_content->ID(), screenshot);
+    screenshot->Destroy();
+}
+
+}  // namespace Tintora::Coloring
