@@ -107,6 +107,8 @@ protected:
 
     Engine::LogCapture log;
     TestSupport::WebSteppedLoop frames{TestSupport::SteppedLoop::FrameSeconds};
+    // Dates read the stepped clock.
+    Engine::ScopedCurrentClock dates{frames.clock};
     Engine::SceneObject* canvas = nullptr;
 };
 
