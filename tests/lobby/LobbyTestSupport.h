@@ -11,11 +11,12 @@
 #include "engine/Loop.h"
 #include "engine/Prefabs.h"
 #include "engine/Resources.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/pages/Page.h"
 #include "lobby/pages/PagesScrollList.h"
-#include "support/SteppedLoop.h"
+#include "support/WebSteppedLoop.h"
 #include "ui/UiBuild.h"
 
 namespace Tintora::LobbyTests {
@@ -57,9 +58,17 @@ class LobbyTest : public ::testing::Test {
 protected:
     LobbyTest() {
         Engine::Resources::SetRoot(TINTORA_ASSETS_DIR);
-        frames.loop.Ui().SetScreen({PhoneScreen});
+        SetScreen(PhoneScreen, false);
         canvas = &frames.Create("Canvas");
         UI::Build::RootCanvas(*canvas, 0);
+    }
+
+    // The screen the UI lays out for and the device the screen utility reads.
+    void SetScreen(Engine::Vector2 size, bool tablet) {
+        frames.loop.Ui().SetScreen({size});
+        Engine::Screen& screen = frames.loop.Render().GetScreen();
+        screen.SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        screen.SetProfile(tablet ? Engine::DeviceProfile::Tablet() : Engine::DeviceProfile::Phone());
     }
 
     // A template at "Pages/<id>": a root with a Page (or a T derived from it).
@@ -97,7 +106,9 @@ protected:
     }
 
     Engine::LogCapture log;
-    TestSupport::SteppedLoop frames;
+    TestSupport::WebSteppedLoop frames{TestSupport::SteppedLoop::FrameSeconds};
+    // Dates read the stepped clock.
+    Engine::ScopedCurrentClock dates{frames.clock};
     Engine::SceneObject* canvas = nullptr;
 };
 

@@ -165,10 +165,18 @@ void DailyCatalogCategoryPage::LayOutDaily() {
     _baseCount = layout.baseCount;
     _itemSize = layout.itemSize;
     LoopGridView* main = _loopGridView.Get();
+    if (main && !_inited) {
+        main->InitGridView(_baseCount, [this](LoopGridView& view, int index, int, int) { return MainItem(view, index); },
+                           layout.main);
+    } else if (main) {
+        main->SetGridParam(layout.main);
+        main->SetListItemCount(_baseCount);
+    }
+    // The side grid lies inside the main grid's content, which it takes as its view: it is laid
+    // out once that content has its height.
     LoopGridView* side = _loopGridViewSide.Get();
-    if (!_useBigPicture && side) side->GameObject().SetActive(false);
-    if (_useBigPicture && side && layout.HasSideGrid()) {
-        side->GameObject().SetActive(true);
+    if (side) side->GameObject().SetActive(_useBigPicture && layout.HasSideGrid());
+    if (side && _useBigPicture && layout.HasSideGrid()) {
         if (!side->IsInited()) {
             side->InitGridView(_sideCount, [this](LoopGridView& view, int index, int, int) { return SideItem(view, index); },
                                layout.side);
@@ -180,13 +188,9 @@ void DailyCatalogCategoryPage::LayOutDaily() {
     if (!main) return;
     if (!_inited) {
         _inited = true;
-        main->InitGridView(_baseCount, [this](LoopGridView& view, int index, int, int) { return MainItem(view, index); },
-                           layout.main);
         if (_useBigPicture) MakeBigCell();
         return;
     }
-    main->SetGridParam(layout.main);
-    main->SetListItemCount(_baseCount);
     if (Engine::SceneObject* big = BigCell()) big->SetActive(true);
 }
 
