@@ -11,6 +11,7 @@
 #include "UiDrawFixture.h"
 #include "engine/render/PresentSurface.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/sdl/SdlEventPump.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Clipping.h"
@@ -123,7 +124,18 @@ TEST_F(UiIdleFramesTest, TheLiveGlObjectCountsFollowWhatIsMadeAndDestroyed) {
     EXPECT_EQ(Device().LiveObjects().Total(), 0);
 }
 
-enum class Change { Colour, Move, Text, Tween, Press, TextureUpload, Resize, Exposure, UndoneBeforeTheFrame };
+enum class Change {
+    Colour,
+    Move,
+    Text,
+    Tween,
+    Press,
+    TextureUpload,
+    Resize,
+    Exposure,
+    BackToTheForeground,
+    UndoneBeforeTheFrame
+};
 
 // A change made between frames, and how many frames it draws before the scene is idle again.
 struct IdleChange {
@@ -149,12 +161,21 @@ protected:
                 break;
             case Change::Resize: SendWindowEvent(SDL_WINDOWEVENT_RESIZED, 300, 300); break;
             case Change::Exposure: SendWindowEvent(SDL_WINDOWEVENT_EXPOSED); break;
+            case Change::BackToTheForeground: {
+                pump = std::make_unique<SdlEventPump>(ui.frames.loop);
+                SDL_Event event{};
+                event.type = SDL_APP_DIDENTERFOREGROUND;
+                ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+                break;
+            }
             case Change::UndoneBeforeTheFrame:
                 image->SetColor(Color::Green());
                 image->SetColor(Color::Blue());
                 break;
         }
     }
+
+    std::unique_ptr<SdlEventPump> pump;  // feeds the loop from SDL's queue once made
 };
 
 constexpr int SettleFrames = 3;
@@ -204,6 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, UiIdleChangeTest,
                                            IdleChange{"ATextureUpload", Change::TextureUpload, 1},
                                            IdleChange{"AResize", Change::Resize, 1},
                                            IdleChange{"AnExposure", Change::Exposure, 1},
+                                           IdleChange{"BackToTheForeground", Change::BackToTheForeground, 1},
                                            IdleChange{"AChangeUndoneBeforeTheFrame", Change::UndoneBeforeTheFrame, 0}),
                          [](const ::testing::TestParamInfo<IdleChange>& info) { return std::string(info.param.what); });
 
