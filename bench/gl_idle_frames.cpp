@@ -47,11 +47,12 @@ std::shared_ptr<Texture2D> WhiteTexture() {
 }
 
 struct IdleFrames {
-    explicit IdleFrames(Scene scene) {
+    // Warmed up as it is measured: what the driver settles into for drawn frames is not counted.
+    IdleFrames(Scene scene, bool redraw) {
         window = BenchSupport::OpenHeadlessScreen(loop, ScreenWidth, ScreenHeight, true);
         if (!window) return;
         Build(scene);
-        for (int i = 0; i < WarmUpFrames; ++i) Frame(false);
+        for (int i = 0; i < WarmUpFrames; ++i) Frame(redraw);
     }
 
     void Build(Scene scene) {
@@ -96,7 +97,7 @@ struct IdleFrames {
 };
 
 void RunIdleFrames(benchmark::State& state, Scene scene, bool redraw) {
-    IdleFrames frames(scene);
+    IdleFrames frames(scene, redraw);
     if (!frames.window) {
         state.SkipWithError("no OpenGL ES 3 context");
         return;
