@@ -95,6 +95,13 @@ void RunFrames(const AppOptions& options, Engine::Loop& loop, bool windowShown, 
     if (windowShown && options.screenshotPath.empty()) loop.Run(Engine::Loop::Unlimited, pacer);
 }
 
+// How many frames were drawn and how many were left out because they showed what was shown.
+void LogFramesDrawn(const Engine::GlRenderDevice& device) {
+    Engine::Log::Info("GameApp: " + Engine::NumberText::FromInt64(static_cast<int64_t>(device.PresentedFrames())) +
+                      " frames drawn, " + Engine::NumberText::FromInt64(static_cast<int64_t>(device.SkippedFrames())) +
+                      " left out as unchanged");
+}
+
 bool WriteScreenshot(const AppOptions& options) {
     if (options.screenshotPath.empty()) return true;
     auto saved = Engine::SaveScreenshotPng(options.screenshotPath);
@@ -192,6 +199,7 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
         if (options.frames == 0 && !MainSceneIsActive(loop) && !quitOnSignal.QuitBySignal()) exitCode = 1;
         Engine::Log::Info("GameApp: quit after " + Engine::NumberText::FromInt64(loop.FrameTime().FrameCount()) +
                           " frames");
+        if (window) LogFramesDrawn(*window->Device());
     }
     if (!Engine::Preferences::Save().ok) exitCode = 1;
     Engine::Log::RemoveSink(logFile);

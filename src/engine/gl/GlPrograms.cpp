@@ -139,6 +139,7 @@ const GlRenderDevice::Program* GlRenderDevice::FindProgram(ProgramId program) co
 
 void GlRenderDevice::DestroyProgram(ProgramId program) {
     if (!_live || !FindProgram(program)) return;
+    FlushKeptFrame();
     DeleteProgramObject(_programs[program - 1].program);
     _programs[program - 1] = {};
 }
@@ -161,23 +162,34 @@ uint32_t GlRenderDevice::SamplerTexture(const Uniform& uniform, const DrawCall& 
     return id != 0 ? id : _whiteTexture;
 }
 
-void GlRenderDevice::SetUniform(const Uniform& uniform, const DrawCall& call) const {
+GlRenderDevice::SamplerTextures GlRenderDevice::ResolveSamplers(const Program& program, const DrawCall& call) {
+    SamplerTextures samplers{};
+    for (const Uniform& uniform : program.uniforms) {
+        if (uniform.unit >= 0) samplers[static_cast<size_t>(uniform.unit)] = SamplerTexture(uniform, call);
+    }
+    return samplers;
+}
+
+GlRenderDevice::UniformValue GlRenderDevice::ValueOf(const Uniform& uniform, const DrawCall& call) {
+    const MaterialProperty* property = call.material ? call.material->FindProperty(uniform.name) : nullptr;
+    if (property && property->type == MaterialPropertyType::Texture) property = nullptr;
+    if (!property) return {0.0f, 0, UnsetVector};
+    const int integer =
+        property->type == MaterialPropertyType::Int ? property->intValue : static_cast<int>(property->vector.x);
+    return {property->FloatValue(), integer, property->vector};
+}
+
+void GlRenderDevice::SetUniform(const Uniform& uniform, const DrawCall& call) {
     if (uniform.role == UniformRole::ModelViewProjection) {
         glUniformMatrix4fv(uniform.location, 1, GL_FALSE, call.modelViewProjection.m.data());
         return;
     }
-    const MaterialProperty* property = call.material ? call.material->FindProperty(uniform.name) : nullptr;
-    if (property && property->type == MaterialPropertyType::Texture) property = nullptr;
-    const Vector4 vector = property ? property->vector : UnsetVector;
+    const UniformValue value = ValueOf(uniform, call);
+    const Vector4& vector = value.vector;
     switch (uniform.type) {
-        case GL_FLOAT: glUniform1f(uniform.location, property ? property->FloatValue() : 0.0f); break;
+        case GL_FLOAT: glUniform1f(uniform.location, value.number); break;
         case GL_INT:
-        case GL_BOOL:
-            glUniform1i(uniform.location,
-                        property ? (property->type == MaterialPropertyType::Int ? property->intValue
-                                                                                : static_cast<int>(property->vector.x))
-                                 : 0);
-            break;
+        case GL_BOOL: glUniform1i(uniform.location, value.integer); break;
         case GL_FLOAT_VEC2: glUniform2f(uniform.location, vector.x, vector.y); break;
         case GL_FLOAT_VEC3: glUniform3f(uniform.location, vector.x, vector.y, vector.z); break;
         case GL_FLOAT_VEC4: glUniform4f(uniform.location, vector.x, vector.y, vector.z, vector.w); break;
@@ -219,12 +231,18 @@ void GlRenderDevice::Draw(const DrawCall& call) {
     if (!_live || call.vertices.empty() || call.indices.empty()) return;
     const Program* program = FindProgram(call.program);
     if (!program) return;
-    std::array<uint32_t, MaxSamplers> samplers{};
-    for (const Uniform& uniform : program->uniforms) {
-        if (uniform.unit >= 0) samplers[static_cast<size_t>(uniform.unit)] = SamplerTexture(uniform, call);
+    const SamplerTextures samplers = ResolveSamplers(*program, call);
+    if (_keepingFrame) {
+        KeepDraw(*program, call, samplers);
+        return;
     }
-    glUseProgram(program->program);
-    for (const Uniform& uniform : program->uniforms) {
+    _redrawNeeded = true;  // drawn into a target outside a frame: a frame may show it
+    SubmitDraw(*program, call, samplers);
+}
+
+void GlRenderDevice::SubmitDraw(const Program& program, const DrawCall& call, const SamplerTextures& samplers) {
+    glUseProgram(program.program);
+    for (const Uniform& uniform : program.uniforms) {
         if (uniform.unit >= 0) {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.unit));
             glBindTexture(GL_TEXTURE_2D, samplers[static_cast<size_t>(uniform.unit)]);

@@ -2,20 +2,16 @@
 
 #include <GLES3/gl3.h>
 
-#include <cmath>
 #include <cstring>
 
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/gl/GlCheck.h"
-#include "engine/input/ScreenMapping.h"
 
 namespace Engine {
 namespace {
 
 constexpr std::string_view RequiredVersionPrefix = "OpenGL ES 3";
-// How long the end of a frame that is not presented waits for the frame before it.
-constexpr GLuint64 FrameFenceTimeoutNanoseconds = 2'000'000'000;
 
 const char* GlText(GLenum name) {
     const GLubyte* text = glGetString(name);
@@ -79,13 +75,15 @@ bool GlRenderDevice::Initialise() {
     // The screen is slot 0.
     _targets[ScreenTarget] = _targets[screen];
     _targets.pop_back();
-    BindRenderTarget(ScreenTarget);
-    Clear(Color::Black());
+    ApplyBind(ScreenTarget);
+    ClearNow(Color::Black());
     return true;
 }
 
 void GlRenderDevice::Shutdown() {
     if (!_live) return;
+    _keepingFrame = false;
+    _frameCommands.clear();
     for (const Target& target : _targets) {
         if (target.framebuffer) DeleteFramebuffer(target.framebuffer);
     }
@@ -132,6 +130,7 @@ uint32_t GlRenderDevice::MakeTexture(const TextureDescription& description) {
         return 0;
     }
     _textures[texture] = {description};
+    _redrawNeeded = true;
     return texture;
 }
 
@@ -143,6 +142,8 @@ void GlRenderDevice::UploadTexture(DeviceTextureId texture, const Image& pixels,
     if (!_live) return;
     const auto found = _textures.find(texture);
     if (found == _textures.end()) return;
+    FlushKeptFrame();  // draws kept so far sample what the texture holds now
+    _redrawNeeded = true;
     const TextureDescription& description = found->second.description;
     if (pixels.Width() != description.width || pixels.Height() != description.height ||
         pixels.Format() != description.format) {
@@ -163,6 +164,8 @@ void GlRenderDevice::SetTextureSampling(DeviceTextureId texture, TextureFilter f
     if (!_live) return;
     const auto found = _textures.find(texture);
     if (found == _textures.end()) return;
+    FlushKeptFrame();
+    _redrawNeeded = true;
     found->second.description.filter = filter;
     found->second.description.wrap = wrap;
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -170,7 +173,9 @@ void GlRenderDevice::SetTextureSampling(DeviceTextureId texture, TextureFilter f
 }
 
 void GlRenderDevice::DestroyTexture(DeviceTextureId texture) {
-    if (!_live || _textures.erase(texture) == 0) return;
+    if (!_live || !_textures.contains(texture)) return;
+    FlushKeptFrame();
+    _textures.erase(texture);
     DeleteTextureObject(texture);
 }
 
@@ -195,7 +200,7 @@ RenderTargetId GlRenderDevice::CreateRenderTarget(int width, int height, Texture
                                   height, static_cast<unsigned>(status)));
         DeleteFramebuffer(target.framebuffer);
         DestroyTexture(target.texture);
-        BindRenderTarget(_bound);
+        ApplyBind(_bound);
         return 0;
     }
     glDisable(GL_SCISSOR_TEST);
@@ -206,7 +211,7 @@ RenderTargetId GlRenderDevice::CreateRenderTarget(int width, int height, Texture
     while (id < _targets.size() && _targets[id].framebuffer != 0) ++id;
     if (id == _targets.size()) _targets.emplace_back();
     _targets[id] = target;
-    if (FindTarget(_bound)) BindRenderTarget(_bound);
+    if (FindTarget(_bound)) ApplyBind(_bound);
     return id;
 }
 
@@ -231,6 +236,7 @@ TargetSize GlRenderDevice::RenderTargetSize(RenderTargetId target) const {
 
 void GlRenderDevice::DestroyRenderTarget(RenderTargetId target) {
     if (!_live || target == ScreenTarget || !FindTarget(target)) return;
+    FlushKeptFrame();
     Target& slot = _targets[target];
     DeleteFramebuffer(slot.framebuffer);
     DestroyTexture(slot.texture);
@@ -238,14 +244,24 @@ void GlRenderDevice::DestroyRenderTarget(RenderTargetId target) {
     if (_bound == target) BindRenderTarget(ScreenTarget);
 }
 
+RenderTargetId GlRenderDevice::BindableTarget(RenderTargetId target) const {
+    return FindTarget(target) ? target : ScreenTarget;
+}
+
 void GlRenderDevice::BindRenderTarget(RenderTargetId target) {
-    if (!_live) return;
-    const Target* found = FindTarget(target);
-    if (!found) {
-        target = ScreenTarget;
-        found = FindTarget(ScreenTarget);
-        if (!found) return;
+    if (!_live || !FindTarget(ScreenTarget)) return;
+    target = BindableTarget(target);
+    if (_keepingFrame) {
+        _bound = target;
+        KeepBind(target);
+        return;
     }
+    ApplyBind(target);
+}
+
+void GlRenderDevice::ApplyBind(RenderTargetId target) {
+    const Target* found = FindTarget(target);
+    if (!found) return;
     glBindFramebuffer(GL_FRAMEBUFFER, found->framebuffer);
     glViewport(0, 0, found->size.width, found->size.height);
     _bound = target;
@@ -253,6 +269,15 @@ void GlRenderDevice::BindRenderTarget(RenderTargetId target) {
 
 void GlRenderDevice::Clear(Color color) {
     if (!_live) return;
+    if (_keepingFrame) {
+        KeepClear(color);
+        return;
+    }
+    _redrawNeeded = true;  // a target cleared outside a frame: a frame may show it
+    ClearNow(color);
+}
+
+void GlRenderDevice::ClearNow(Color color) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -260,6 +285,7 @@ void GlRenderDevice::Clear(Color color) {
 
 bool GlRenderDevice::ReadPixels(RectInt source, Image& destination, int destX, int destY) {
     if (!_live) return false;
+    FlushKeptFrame();  // the bound target as the frame so far has drawn it
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     if (destination.Format() == PixelFormat::RGBA32) {
         glPixelStorei(GL_PACK_ROW_LENGTH, destination.Width());
@@ -278,60 +304,6 @@ bool GlRenderDevice::ReadPixels(RectInt source, Image& destination, int destX, i
         for (int x = 0; x < source.width; ++x, from += 4, to += 3) std::memcpy(to, from, 3);
     }
     return true;
-}
-
-void GlRenderDevice::Present() {
-    if (!_live) return;
-    if (!_surface || _surface->IsHeadless()) {
-        EndUnpresentedFrame();
-        return;
-    }
-    const Target& screen = _targets[ScreenTarget];
-    const ScreenMapping mapping = ScreenMapping::Letterbox(_surface->DrawableWidth(), _surface->DrawableHeight(),
-                                                           screen.size.width, screen.size.height);
-    const GLint left = static_cast<GLint>(std::lround(mapping.offsetX));
-    const GLint bottom = static_cast<GLint>(std::lround(mapping.offsetY));  // the bars are even
-    const GLint width = static_cast<GLint>(std::lround(static_cast<float>(screen.size.width) * mapping.scale));
-    const GLint height = static_cast<GLint>(std::lround(static_cast<float>(screen.size.height) * mapping.scale));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, mapping.windowWidth, mapping.windowHeight);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer);
-    glBlitFramebuffer(0, 0, screen.size.width, screen.size.height, left, bottom, left + width, bottom + height,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    Gl::Check("presenting the screen");
-    _surface->SwapBuffers();
-    BindRenderTarget(_bound);
-}
-
-// A frame that is not swapped into a window (headless, or no surface) still needs an end: a
-// swap is what hands the driver's queued commands to the GPU and keeps the CPU at most a frame or
-// two ahead. Without one, Mesa's llvmpipe keeps binning every frame's draws (their vertices and
-// triangle setups) into one scene that it frees only once that scene is rasterised, which nothing
-// but a read-back would ask for: the heap would grow by a frame's draws on every frame. A flush
-// alone still lets frames queue up (megabytes in flight). So the frame's commands are flushed
-// behind a fence and the previous frame's fence is waited for: at most one frame is in flight,
-// and what the driver holds for a frame is freed when the next one ends.
-void GlRenderDevice::EndUnpresentedFrame() {
-    GLsync frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    if (frameFence) ++_liveObjects.syncs;
-    glFlush();
-    if (_previousFrameFence) {
-        const GLenum waited =
-            glClientWaitSync(static_cast<GLsync>(_previousFrameFence), 0, FrameFenceTimeoutNanoseconds);
-        if (waited == GL_TIMEOUT_EXPIRED || waited == GL_WAIT_FAILED) {
-            Log::Error("GlRenderDevice: the previous frame did not finish in time");
-        }
-        DeleteFence(_previousFrameFence);
-    }
-    _previousFrameFence = frameFence;
-}
-
-void GlRenderDevice::DeleteFence(void* fence) {
-    glDeleteSync(static_cast<GLsync>(fence));
-    --_liveObjects.syncs;
 }
 
 }  // namespace Engine

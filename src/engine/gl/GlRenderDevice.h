@@ -5,6 +5,16 @@
 // ends the frame's GPU work all the same, keeping at most one frame queued in the driver. Made
 // and used with its GL context current (the window's); Shutdown frees every GL object while it
 // still is, after which the device does nothing.
+//
+// Frames (BeginFrame to Present) are kept, not sent: each bind, clear and draw waits in a list,
+// and what it would hand the GPU (targets, colours, programs, uniform values, textures, blend,
+// scissor, vertices, indices) is written over the record of the frame before (FrameRecord.h).
+// Present sends the list and shows the screen only when the record differs, or when something
+// the record can't see changed since the last presented frame: a texture made, uploaded or
+// resampled, a target made, a draw or clear outside a frame, or RedrawNextFrame. Otherwise the
+// frame is left out: no draw call, no swap, and the screen framebuffer still holds its picture
+// (screenshots read it). Calls that must see the frame so far (reading pixels, uploading or
+// destroying what a kept draw may use) send the kept commands first.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/FrameRecord.h"
 #include "engine/render/PresentSurface.h"
 #include "engine/render/RenderDevice.h"
 
@@ -66,8 +77,14 @@ public:
     void DestroyProgram(ProgramId program) override;
 
     void Draw(const DrawCall& call) override;
+    void BeginFrame() override;
     void Present() override;
+    void RedrawNextFrame() override { _redrawNeeded = true; }
     uint64_t DrawCount() const override { return _drawCount; }
+    // Frames Present drew and showed (or ended, headless), and frames it left out as the same as
+    // the last presented one.
+    uint64_t PresentedFrames() const { return _presentedFrames; }
+    uint64_t SkippedFrames() const { return _skippedFrames; }
     const GlObjectCounts& LiveObjects() const { return _liveObjects; }
 
     // Constructed by Create.
@@ -96,6 +113,22 @@ private:
         uint32_t texture = 0;
         TargetSize size;
     };
+    // What a uniform that is not a sampler or the matrix receives, by the uniform's type.
+    struct UniformValue {
+        float number = 0.0f;
+        int integer = 0;
+        Vector4 vector;
+    };
+    using SamplerTextures = std::array<uint32_t, MaxSamplers>;  // by texture unit
+    // A bind, clear or draw of the frame being kept.
+    struct FrameCommand {
+        enum class Kind : uint8_t { Bind, Clear, Draw };
+        Kind kind = Kind::Bind;
+        RenderTargetId target = ScreenTarget;
+        Color color;
+        DrawCall call;
+        SamplerTextures samplers{};
+    };
 
     bool Initialise();
     uint32_t MakeTexture(const TextureDescription& description);
@@ -103,14 +136,32 @@ private:
     void DeleteTextureObject(uint32_t texture);
     void DeleteFramebuffer(uint32_t framebuffer);
     void DeleteProgramObject(uint32_t program);
+    void PresentScreen();
     void EndUnpresentedFrame();
     void DeleteFence(void* fence);
+    // The target a bind ends on (the screen for an unknown one).
+    RenderTargetId BindableTarget(RenderTargetId target) const;
+    void ApplyBind(RenderTargetId target);
+    void ClearNow(Color color);
+    void KeepBind(RenderTargetId target);
+    void KeepClear(Color color);
+    void KeepDraw(const Program& program, const DrawCall& call, const SamplerTextures& samplers);
+    void RecordUniforms(const Program& program, const DrawCall& call, const SamplerTextures& samplers);
+    // Sends the kept commands in order and empties the list.
+    void SubmitKeptCommands();
+    // Sends what the frame being kept holds so far (its Present then presents it): for calls that
+    // must come after it.
+    void FlushKeptFrame();
     void ApplySampling(TextureFilter filter, TextureWrap wrap, bool mipmaps) const;
     const Target* FindTarget(RenderTargetId target) const;
     const Program* FindProgram(ProgramId program) const;
     void ReflectUniforms(Program& program) const;
     uint32_t SamplerTexture(const Uniform& uniform, const DrawCall& call);
-    void SetUniform(const Uniform& uniform, const DrawCall& call) const;
+    // Makes (and uploads) the textures the draw samples, before anything is bound for it.
+    SamplerTextures ResolveSamplers(const Program& program, const DrawCall& call);
+    static UniformValue ValueOf(const Uniform& uniform, const DrawCall& call);
+    static void SetUniform(const Uniform& uniform, const DrawCall& call);
+    void SubmitDraw(const Program& program, const DrawCall& call, const SamplerTextures& samplers);
     void ApplyDrawState(const DrawCall& call) const;
     void UploadGeometry(const DrawCall& call) const;
 
@@ -129,6 +180,13 @@ private:
     GlObjectCounts _liveObjects;
     void* _previousFrameFence = nullptr;  // GLsync of the last frame that was not presented
     std::vector<uint8_t> _readScratch;
+    bool _keepingFrame = false;  // between BeginFrame and Present
+    // Set by what changes the picture outside the record; nothing is presented yet at first.
+    bool _redrawNeeded = true;
+    std::vector<FrameCommand> _frameCommands;
+    FrameRecord _frameRecord;
+    uint64_t _presentedFrames = 0;
+    uint64_t _skippedFrames = 0;
 };
 
 }  // namespace Engine

@@ -37,7 +37,10 @@ public:
     void DestroyProgram(ProgramId) override {}
 
     void Draw(const DrawCall& call) override;
+    // Draws at once, every frame: nothing is kept for comparison.
+    void BeginFrame() override {}
     void Present() override { ++_presentCount; }
+    void RedrawNextFrame() override {}
     uint64_t DrawCount() const override { return _drawCount; }
     uint64_t PresentCount() const { return _presentCount; }
 

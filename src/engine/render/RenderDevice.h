@@ -89,10 +89,20 @@ public:
     virtual void DestroyProgram(ProgramId program) = 0;
 
     virtual void Draw(const DrawCall& call) = 0;
+    // Frames. A device may keep a frame's binds, clears and draws from BeginFrame to Present and
+    // send them only when they differ from those of the frame it last presented: a frame that
+    // would draw the same picture is then neither drawn nor presented, and the screen framebuffer
+    // and the window keep the picture they have. Texture uploads, new textures and targets, and
+    // draws or clears outside a frame count as differences. Without BeginFrame every call is sent
+    // at once.
+    virtual void BeginFrame() = 0;
     // Shows the screen framebuffer in the window (nothing to see when headless or windowless), and
     // ends the frame: what the driver queued for it is handed on, to be freed once drawn.
     virtual void Present() = 0;
-    // Draw calls made so far.
+    // The next Present draws and shows its frame even when nothing in it changed: the window was
+    // exposed or resized, or what it showed may be lost.
+    virtual void RedrawNextFrame() = 0;
+    // Draw calls sent to the GPU so far.
     virtual uint64_t DrawCount() const = 0;
 };
 

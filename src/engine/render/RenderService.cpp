@@ -122,6 +122,7 @@ void RenderService::OnFramePhase(FramePhase phase) {
 }
 
 void RenderService::RenderFrame() {
+    _device->BeginFrame();
     _device->BindRenderTarget(ScreenTarget);
     _device->Clear(Color::Black());
     _cameraOrder.clear();

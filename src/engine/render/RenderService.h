@@ -5,8 +5,10 @@
 // The render pass clears the screen framebuffer to black, draws every enabled camera into its
 // target in depth order (lowest first; cameras of equal depth in the order they were enabled),
 // then the overlays (the UI) on top of the screen framebuffer in the order they were added,
-// then presents the screen framebuffer to the window. Drawing a frame allocates nothing once
-// the lists have grown to the scene's size.
+// then presents the screen framebuffer to the window. The pass is one device frame
+// (IRenderDevice::BeginFrame to Present): a device that keeps frames leaves out one that draws
+// the same as the last presented one, so an idle game neither draws nor swaps. Drawing a frame
+// allocates nothing once the lists have grown to the scene's size.
 
 #include <memory>
 #include <optional>

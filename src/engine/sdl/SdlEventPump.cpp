@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderService.h"
 
 namespace Engine {
 namespace {
@@ -113,6 +114,9 @@ void SdlEventPump::Handle(const SDL_Event& event, IInputEventSink& sink) {
             _loop.NotifyPause(true);
             return;
         case SDL_APP_DIDENTERFOREGROUND:
+            // The system may have taken the window's surface away in the background: what it
+            // shows is drawn again, changed or not.
+            _loop.Render().Device().RedrawNextFrame();
             _loop.NotifyPause(false);
             return;
         case SDL_QUIT:

@@ -6,6 +6,7 @@
 // - SDL_WINDOWEVENT goes to the window sink; focus gained / lost also become
 //   Loop::NotifyFocus(true / false), and focus lost cancels the touches and mouse buttons held;
 // - SDL_APP_WILLENTERBACKGROUND / SDL_APP_DIDENTERFOREGROUND become Loop::NotifyPause(true / false);
+//   coming back to the foreground also has the next frame drawn and shown, changed or not;
 // - SDL_QUIT goes to the window sink's HandleQuitRequest, or, with no sink, quits the loop.
 // Mouse events SDL makes up from touches (and touches made up from the mouse) are dropped, so a
 // finger is never seen twice. Key repeats are dropped. The Android back button arrives as Escape.

@@ -102,10 +102,22 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
     if (event.windowID != Id()) return;
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: UpdateMapping(event.data1, event.data2); break;
+        case SDL_WINDOWEVENT_RESIZED:
+            UpdateMapping(event.data1, event.data2);
+            RedrawNextFrame();
+            break;
+        // What the window shows may be gone or stale: the next frame is drawn and shown again.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: RedrawNextFrame(); break;
         case SDL_WINDOWEVENT_CLOSE: HandleQuitRequest(); break;
         default: break;
     }
+}
+
+void Window::RedrawNextFrame() {
+    if (_device) _device->RedrawNextFrame();
 }
 
 void Window::ConnectPump(SdlEventPump& pump) {

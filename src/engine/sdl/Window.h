@@ -52,7 +52,8 @@ public:
     const std::shared_ptr<GlRenderDevice>& Device() const { return _device; }
 
     // Called by the SDL event pump with each window event: a resize updates the mapping, a
-    // close asks the close handler to quit. Events of other windows are ignored.
+    // resize or an exposure has the next frame drawn and shown even when nothing in it changed,
+    // a close asks the close handler to quit. Events of other windows are ignored.
     void HandleWindowEvent(const SDL_WindowEvent& event) override;
     // SDL_QUIT (the last window closed, or the system asks): the close handler too.
     void HandleQuitRequest() override;
@@ -71,6 +72,7 @@ public:
 
 private:
     bool OpenNow();
+    void RedrawNextFrame();
     void UpdateMapping(int windowWidth, int windowHeight);
 
     WindowOptions _options;

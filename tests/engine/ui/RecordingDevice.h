@@ -73,7 +73,9 @@ public:
                           call.scissor, call.blend});
         _device.Draw(call);
     }
+    void BeginFrame() override { _device.BeginFrame(); }
     void Present() override { _device.Present(); }
+    void RedrawNextFrame() override { _device.RedrawNextFrame(); }
     uint64_t DrawCount() const override { return _device.DrawCount(); }
 
 private:
