@@ -18,7 +18,11 @@ namespace Tintora::Coloring {
 
 // ---- set-up ----
 
-void CameraController::Awake() { Core::ServiceLocator::Bind<CameraController>(this); }
+void CameraController::Awake() {
+    Core::ServiceLocator::Bind<CameraController>(this);
+    Core::ServiceLocator::Bind<ICameraTapSource>(this);
+    Core::ServiceLocator::Bind<ICameraZoomSource>(this);
+}
 
 void CameraController::Start() {
     _screenChangeSubscription = Core::ScreenUtility::SubscribeToScreenChangeEvent([this] { Init(); });

@@ -12,13 +12,14 @@
 // camera positions are the camera object's x and y (the play field's camera stands at the scene
 // root), its z never changes here.
 //
-// It binds itself in the service locator under its own class when created; the next colouring
-// screen's controller replaces the binding.
+// It binds itself in the service locator under its own class, and as the source of taps and of
+// zooms, when created; the next colouring screen's controller replaces the bindings.
 
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "coloring/FieldCollaborators.h"
 #include "coloring/camera/TouchMap.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Component.h"
@@ -46,7 +47,9 @@ class CameraController : public Engine::Component,
                          public Engine::UI::IPointerDownHandler,
                          public Engine::UI::IDragHandler,
                          public Engine::UI::IPointerUpHandler,
-                         public Engine::UI::IInitializePotentialDragHandler {
+                         public Engine::UI::IInitializePotentialDragHandler,
+                         public ICameraTapSource,
+                         public ICameraZoomSource {
     TINTORA_LOCATOR_CLASS(Tintora::Coloring::CameraController)
 public:
     static constexpr const char* EditorMultitouchWarning = "InEditor emulation multitouch enabled (left shift pressed)";
@@ -78,9 +81,9 @@ public:
     Engine::EventSource<Engine::Vector2>& TouchMovedEvent() { return _touchMovedEvent; }
     Engine::EventSource<Engine::Vector2>& TouchEndEvent() { return _touchEndEvent; }
     // A tap, at its press position.
-    Engine::EventSource<Engine::Vector2>& TapEvent() { return _tapEvent; }
+    Engine::EventSource<Engine::Vector2>& TapEvent() override { return _tapEvent; }
     // The new zoom after every change through the zoom behaviour.
-    Engine::EventSource<float>& ZoomEvent() { return _zoomEvent; }
+    Engine::EventSource<float>& ZoomEvent() override { return _zoomEvent; }
     // The camera's new (x, y) after every move through the move behaviour.
     Engine::EventSource<Engine::Vector2>& MoveEvent() { return _moveEvent; }
     // Raised once at start with true.
@@ -116,8 +119,8 @@ public:
 
     // ---- configured values ----
     float DesktopScrollSensitivity() const { return _desktopScrollSensitivity; }
-    float MinZoom() const { return _minZoom; }
-    float MaxZoom() const { return _maxZoom; }
+    float MinZoom() const override { return _minZoom; }
+    float MaxZoom() const override { return _maxZoom; }
     void SetMaxZoom(float zoom) { _maxZoom = zoom; }
     float HintZoom() const { return _hintZoom; }
     void SetHintZoom(float zoom) { _hintZoom = zoom; }
