@@ -9,7 +9,7 @@
 #include "coloring/hint/HintViewHandlers.h"
 #include "coloring/screen/IGameFieldScreen.h"
 #include "coloring/zoom/ZoomButtons.h"
-#include "content/Content.h"
+#include "coloring/Pattern.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -27,19 +27,14 @@ using Tintora::Core::ServiceLocator;
 // The play screen as the zoom hint sees it.
 class FakeFieldScreen : public Engine::Component, public Tintora::Coloring::IGameFieldScreen {
 public:
-    Engine::EventSource<Tintora::ContentApp::Content&>& OnInitPattern() override { return _init; }
-    Engine::EventSource<Tintora::ContentApp::Content&>& OnCompletedPattern() override { return _completed; }
+    Engine::EventSource<Tintora::Coloring::PatternContent&>& OnInitPattern() override { return _init; }
+    Engine::EventSource<Tintora::Coloring::PatternContent&>& OnCompletedPattern() override { return _completed; }
 
 private:
-    Engine::EventSource<Tintora::ContentApp::Content&> _init;
-    Engine::EventSource<Tintora::ContentApp::Content&> _completed;
+    Engine::EventSource<Tintora::Coloring::PatternContent&> _init;
+    Engine::EventSource<Tintora::Coloring::PatternContent&> _completed;
 };
 
-class Picture : public Tintora::ContentApp::Content {
-public:
-    Picture() : Content("zoom_picture") {}
-    float GetProgress() const override { return 0.0f; }
-};
 
 class ZoomButtons : public ::testing::Test {
 protected:
@@ -90,7 +85,7 @@ protected:
     FakeFieldScreen* screen = nullptr;
     Tintora::Coloring::HintViewHandler* hint = nullptr;
     Engine::UI::CanvasGroup* group = nullptr;
-    Picture picture;
+    Tintora::Coloring::Pattern picture{"zoom_picture"};
 };
 
 TEST_F(ZoomButtons, ZoomOutIsClickableOnlyAfterTheFirstZoomAndFadesInWhileZoomedIn) {
