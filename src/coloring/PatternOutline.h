@@ -1,17 +1,22 @@
 #pragma once
-// The outline drawing of a picture, made from its "outline.svg": the meshes of its strokes and
-// fills, in key-texture texels (y up), drawn over the picture.
+// The outline drawing of a picture, made from its "outline.svg" (see ColoringUtils): pieces of
+// its strokes and fills, each a mesh under 65000 vertices in world units around the centre of
+// the SVG's view box (100 SVG pixels a unit, y up), drawn over the picture by the Outline view.
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "coloring/outline/OutlineSprite.h"
 #include "content/Content.h"
 #include "engine/render/Mesh.h"
 
 namespace Tintora::Coloring {
 
 struct PatternOutline {
+    // The pieces in order, all with the view box as their frame.
+    OutlineSprites sprites;
+    // The pieces' meshes, in the same order.
     std::vector<std::shared_ptr<Engine::Mesh>> meshes;
 };
 

@@ -1,11 +1,23 @@
 #pragma once
-// What the game's screens ask of the promo manager: a check of the promos of a place. The ads
-// and promotions subsystem implements it; callers look it up and cope with its absence.
+// What the game's screens and the popups shown as promotions ask of the promo manager, and the
+// promotion's configuration as they read it. The ads and promotions subsystem implements the
+// manager; callers look it up under this interface and cope with its absence.
+
+#include <string>
 
 #include "core/constants/Constants.h"
 #include "core/services/ServiceType.h"
 
 namespace Tintora::Ads {
+
+struct PromoConfig {
+    std::string ID;
+    bool Enabled = true;
+    // Address of the shop banner template; empty when the promo has none.
+    std::string ShopPromoBanner;
+    // Free text read by the promo's own popup or behaviour.
+    std::string CustomSettings;
+};
 
 class IPromoManager {
     TINTORA_BINDABLE(Tintora::Ads::IPromoManager)
@@ -14,6 +26,10 @@ public:
     // Shows the promos configured for the place that may show now, highest priority first, and
     // the place's banner; nothing when none applies.
     virtual void CheckPromoPlacement(PLACE place) = 0;
+    // Counts a completion of the promo and stores its date.
+    virtual void CompletePromo(const PromoConfig& config) = 0;
+    // Whether the promo may show now.
+    virtual bool IsPromoCanBeShowed(const PromoConfig& config) const = 0;
 };
 
 }  // namespace Tintora::Ads
