@@ -37,6 +37,8 @@ class FakePromos final : public Core::Service, public Ads::IPromoManager {
 public:
     std::vector<PLACE> checked;
     void CheckPromoPlacement(PLACE place) override { checked.push_back(place); }
+    void CompletePromo(const Ads::PromoConfig&) override {}
+    bool IsPromoCanBeShowed(const Ads::PromoConfig&) const override { return false; }
 };
 
 // The final reward is given once the test releases it.
