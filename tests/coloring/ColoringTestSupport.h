@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "coloring/boosters/IHintField.h"
 #include "core/constants/Constants.h"
 #include "core/constants/EnumNames.h"
 #include "core/contracts/ICoinsService.h"
@@ -201,6 +202,23 @@ private:
     Engine::EventSource<std::optional<Tintora::SCREEN>> _show;
     Engine::EventSource<std::optional<Tintora::SCREEN>> _showed;
     Engine::EventSource<> _startClose;
+};
+
+// The open picture as the hint sees it: one colour's segments, 100 x 100 texels, 0.04 world
+// units a texel.
+class HintField : public Engine::Component, public Tintora::Coloring::IHintField {
+public:
+    int activeColor = 1;
+    std::vector<Segment> segments;
+    int boosterUses = 0;
+    int ActiveColorKey() const override { return activeColor; }
+    std::optional<std::vector<Segment>> SegmentsOfColor(int colorKey) const override {
+        if (colorKey < 0) return std::nullopt;
+        return segments;
+    }
+    void AddBoosterUsed() override { ++boosterUses; }
+    Engine::Vector2 ScalePlane() const override { return {0.04f, 0.04f}; }
+    Engine::Vector2 TextureSize() const override { return {100.0f, 100.0f}; }
 };
 
 }  // namespace ColoringTests

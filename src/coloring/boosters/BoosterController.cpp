@@ -15,7 +15,10 @@ namespace Tintora::Booster {
 
 // ---- set-up ----
 
-void BoosterController::Awake() { Core::ServiceLocator::Bind<IBoosterController>(this); }
+void BoosterController::Awake() {
+    Core::ServiceLocator::Bind<IBoosterController>(this);
+    Core::ServiceLocator::Bind<Coloring::IBoosterSelectionSource>(this);
+}
 
 void BoosterController::Start() {
     Core::ServiceLocator::ResolveServicesInComponent(*this, false);

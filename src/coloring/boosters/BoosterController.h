@@ -4,13 +4,15 @@
 // behind the picture, the palette, the hint, the reward bubbles paused), decides whether a
 // booster may be used (its own count, unlimited boosters, or enough coins to buy one), charges a
 // use and reports it, and passes on the unlocks of its unlocker. It binds itself under
-// IBoosterController when created.
+// IBoosterController, and as the source of booster selections, when created.
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "coloring/FieldCollaborators.h"
 #include "coloring/boosters/IBoosterController.h"
+#include "coloring/camera/CameraController.h"
 #include "content/ContentAppConstants.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/contracts/ICoinsService.h"
@@ -27,7 +29,6 @@ class SceneObject;
 }  // namespace Engine
 
 namespace Tintora::Coloring {
-class CameraController;
 class GameFieldUIController;
 }  // namespace Tintora::Coloring
 
@@ -36,7 +37,10 @@ namespace Tintora::Booster {
 class BoosterType;
 class BoosterUnlockerHandler;
 
-class BoosterController : public Engine::Component, public Core::LocatorMarks, public IBoosterController {
+class BoosterController : public Engine::Component,
+                          public Core::LocatorMarks,
+                          public IBoosterController,
+                          public Coloring::IBoosterSelectionSource {
     TINTORA_LOCATOR_CLASS(Tintora::Booster::BoosterController)
     TINTORA_INJECT_SERVICES(BoosterController, Core::LocatorMarks, TINTORA_INJECT_PRIVATE(_cameraController),
                             TINTORA_INJECT_PRIVATE(_rewardAdButtonController), TINTORA_INJECT_PRIVATE(_currencyManager),
@@ -76,6 +80,8 @@ public:
     Engine::EventSource<const std::string&>& OnUnlockBooster() override { return _onUnlockBooster; }
     Engine::EventSource<const std::string&>& OnUseBoosterEvent() override { return _onUseBoosterEvent; }
     void UseBoosterOnField(BoosterType& booster) override;
+    // The same as OnChangeSelectedBooster, for the views of the colouring core.
+    Engine::EventSource<const std::string&>& SelectedBoosterEvent() override { return _onChangeSelectedBooster; }
 
     // ---- more of the controller ----
     BoosterType* CurrentBooster() const;

@@ -8,7 +8,9 @@
 
 #include <string>
 
+#include "coloring/boosters/IBoosterController.h"
 #include "coloring/boosters/IHintField.h"
+#include "coloring/camera/CameraController.h"
 #include "core/constants/Constants.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "core/services/LocatorMarks.h"
@@ -20,13 +22,7 @@ namespace Engine {
 class SceneObject;
 }
 
-namespace Tintora::Coloring {
-class CameraController;
-}
-
 namespace Tintora::Booster {
-
-class IBoosterController;
 
 class BoosterType : public Engine::Component, public Core::LocatorMarks {
     TINTORA_INJECT_SERVICES(BoosterType, Core::LocatorMarks, TINTORA_INJECT(_cameraController),

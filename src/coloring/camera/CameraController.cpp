@@ -21,6 +21,8 @@ namespace Tintora::Coloring {
 void CameraController::Awake() {
     Core::ServiceLocator::Bind<CameraController>(this);
     Core::ServiceLocator::Bind<ICameraController>(this);
+    Core::ServiceLocator::Bind<ICameraTapSource>(this);
+    Core::ServiceLocator::Bind<ICameraZoomSource>(this);
 }
 
 void CameraController::Start() {

@@ -12,15 +12,16 @@
 // camera positions are the camera object's x and y (the play field's camera stands at the scene
 // root), its z never changes here.
 //
-// It binds itself in the service locator under its own class and under ICameraController (what
-// the numbers overlay and the background decor follow) when created; the next colouring
-// screen's controller replaces the bindings.
+// It binds itself in the service locator under its own class, under ICameraController (what
+// the numbers overlay and the background decor follow), and as the source of taps and of
+// zooms, when created; the next colouring screen's controller replaces the bindings.
 
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "coloring/ICameraController.h"
+#include "coloring/FieldCollaborators.h"
 #include "coloring/camera/TouchMap.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Component.h"
@@ -49,7 +50,9 @@ class CameraController : public Engine::Component,
                          public Engine::UI::IPointerDownHandler,
                          public Engine::UI::IDragHandler,
                          public Engine::UI::IPointerUpHandler,
-                         public Engine::UI::IInitializePotentialDragHandler {
+                         public Engine::UI::IInitializePotentialDragHandler,
+                         public ICameraTapSource,
+                         public ICameraZoomSource {
     TINTORA_LOCATOR_CLASS(Tintora::Coloring::CameraController)
 public:
     static constexpr const char* EditorMultitouchWarning = "InEditor emulation multitouch enabled (left shift pressed)";
@@ -81,7 +84,7 @@ public:
     Engine::EventSource<Engine::Vector2>& TouchMovedEvent() { return _touchMovedEvent; }
     Engine::EventSource<Engine::Vector2>& TouchEndEvent() { return _touchEndEvent; }
     // A tap, at its press position.
-    Engine::EventSource<Engine::Vector2>& TapEvent() { return _tapEvent; }
+    Engine::EventSource<Engine::Vector2>& TapEvent() override { return _tapEvent; }
     // The new zoom after every change through the zoom behaviour.
     Engine::EventSource<float>& ZoomEvent() override { return _zoomEvent; }
     // The camera's new (x, y) after every move through the move behaviour.
@@ -119,7 +122,7 @@ public:
 
     // ---- configured values ----
     float DesktopScrollSensitivity() const { return _desktopScrollSensitivity; }
-    float MinZoom() const { return _minZoom; }
+    float MinZoom() const override { return _minZoom; }
     float MaxZoom() const override { return _maxZoom; }
     void SetMaxZoom(float zoom) { _maxZoom = zoom; }
     float HintZoom() const { return _hintZoom; }

@@ -86,6 +86,11 @@ void GameFieldUIEffectsHandler::SpawnEffectOnPosition(const std::string& effectN
     if (auto* copy = spawned->GetComponent<UIEffect>()) copy->SetColor(color);
 }
 
+void GameFieldUIEffectsHandler::SpawnEffect(std::string_view effectName, Engine::Vector2 worldPosition,
+                                            Engine::Color tint) {
+    SpawnEffectOnPosition(std::string(effectName), FieldEffectTemplate, FieldEffectsParent.Get(), worldPosition, tint);
+}
+
 void GameFieldUIEffectsHandler::ShowEffect(UIEffect& effect) {
     if (effect.Type() == EffectType::Message) ShowMessage(effect.Name());
 }

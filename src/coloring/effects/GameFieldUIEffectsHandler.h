@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "coloring/FieldCollaborators.h"
 #include "coloring/effects/UIEffects.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -27,12 +28,15 @@ struct UIEffectData {
     std::vector<std::string> ShowQueue;
 };
 
-class GameFieldUIEffectsHandler : public Engine::Component {
+class GameFieldUIEffectsHandler : public Engine::Component, public IGameFieldEffects {
 public:
     using HideEffectsHandler = std::function<void(EffectType)>;
 
     // The registered effects: each object's UIEffect under the object's name.
     std::vector<Engine::Ref<Engine::SceneObject>> EffectTemplates;
+    // Where the tap controller's field effects come from and go: a prefab address, a parent.
+    std::string FieldEffectTemplate;
+    Engine::Ref<Engine::SceneObject> FieldEffectsParent;
 
     static GameFieldUIEffectsHandler* Instance();
 
@@ -44,6 +48,9 @@ public:
     // A pooled copy of the template (a prefab address) under parent at (pos.x, pos.y, 0), tinted.
     void SpawnEffectOnPosition(const std::string& effectName, const std::string& effectTemplate,
                                Engine::SceneObject* parent, Engine::Vector2 pos, Engine::Color color);
+    // A field effect for the tap controller: SpawnEffectOnPosition with the field template and
+    // parent.
+    void SpawnEffect(std::string_view effectName, Engine::Vector2 worldPosition, Engine::Color tint) override;
     // Shows a held-back effect again; only messages are.
     void ShowEffect(UIEffect& effect);
 

@@ -44,7 +44,7 @@ void ZoomOutButton::Start() {
         }
         _screen = Core::ServiceLocator::Get<IGameFieldScreen>();
         if (IGameFieldScreen* screen = _screen.Get()) {
-            _initSubscription = screen->OnInitPattern().Subscribe([this](ContentApp::Content&) { OnInitPattern(); });
+            _initSubscription = screen->OnInitPattern().Subscribe([this](PatternContent&) { OnInitPattern(); });
         }
     }
     if (IsUseMinMaxZoom) {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "coloring/camera/CameraController.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/EventSource.h"
 #include "engine/Math.h"
@@ -25,7 +26,6 @@ class CanvasGroup;
 
 namespace Tintora::Coloring {
 
-class CameraController;
 class IGameFieldScreen;
 
 class ZoomOutButton : public UI::ButtonClickListener, public Core::LocatorMarks {

@@ -48,23 +48,6 @@ public:
     std::vector<Engine::Vector2> places;
 };
 
-// The open picture as the hint sees it: one colour's segments, 100 x 100 texels, 0.04 world
-// units a texel.
-class HintField : public Engine::Component, public IHintField {
-public:
-    int activeColor = 1;
-    std::vector<Segment> segments;
-    int boosterUses = 0;
-    int ActiveColorKey() const override { return activeColor; }
-    std::optional<std::vector<Segment>> SegmentsOfColor(int colorKey) const override {
-        if (colorKey < 0) return std::nullopt;
-        return segments;
-    }
-    void AddBoosterUsed() override { ++boosterUses; }
-    Engine::Vector2 ScalePlane() const override { return {0.04f, 0.04f}; }
-    Engine::Vector2 TextureSize() const override { return {100.0f, 100.0f}; }
-};
-
 class Boosters : public ::testing::Test {
 protected:
     Boosters() {
