@@ -93,8 +93,9 @@ public:
     // send them only when they differ from those of the frame it last presented: a frame that
     // would draw the same picture is then neither drawn nor presented, and the screen framebuffer
     // and the window keep the picture they have. Texture uploads, new textures and targets, and
-    // draws or clears outside a frame count as differences. Without BeginFrame every call is sent
-    // at once.
+    // draws or clears outside a frame count as differences. A kept draw is sent from what its
+    // call names (vertices, indices, material), so those must stay as they are until Present.
+    // Without BeginFrame every call is sent at once.
     virtual void BeginFrame() = 0;
     // Shows the screen framebuffer in the window (nothing to see when headless or windowless), and
     // ends the frame: what the driver queued for it is handed on, to be freed once drawn.
