@@ -25,14 +25,14 @@ ColoringControllerByNumbers::ColoringControllerByNumbers(ColoringFieldSetup setu
 
 void ColoringControllerByNumbers::Start() {
     Core::ServiceLocator::ResolveServicesInComponent(*this, false);
-    if (ICameraTapSource* camera = _cameraController.Get()) {
+    if (CameraController* camera = _cameraController.Get()) {
         _tapSubscription = camera->TapEvent().Subscribe([this](Engine::Vector2 position) { TouchPattern(position); });
     }
 }
 
 void ColoringControllerByNumbers::OnDestroy() {
     ColoringController::OnDestroy();
-    if (ICameraTapSource* camera = _cameraController.Get()) camera->TapEvent().Unsubscribe(_tapSubscription);
+    if (CameraController* camera = _cameraController.Get()) camera->TapEvent().Unsubscribe(_tapSubscription);
     _tapSubscription = 0;
 }
 

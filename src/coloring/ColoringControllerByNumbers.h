@@ -13,6 +13,7 @@
 
 #include "coloring/ColoringController.h"
 #include "coloring/FieldCollaborators.h"
+#include "coloring/camera/CameraController.h"
 
 namespace Tintora::Coloring {
 
@@ -54,7 +55,7 @@ private:
     void StartTapFill(const SegmentModel& segment, Engine::Vector2 uv, Engine::Vector2 tapPoint);
 
     TapSetup _tapSetup;
-    Engine::Ref<ICameraTapSource> _cameraController;
+    Engine::Ref<CameraController> _cameraController;
     Engine::SubscriptionId _tapSubscription = 0;
     std::vector<Engine::Vector2> _points;
     Engine::EventSource<Engine::Vector3, const SegmentModel&> _onTapColorSegment;

@@ -19,7 +19,7 @@ void HiddenPattern::Awake() { _image = GameObject().GetComponent<Engine::UI::Raw
 void HiddenPattern::Start() {
     GameObject().SetActive(false);
     Core::ServiceLocator::ResolveServicesInComponent(*this, true);
-    if (ICameraZoomSource* camera = _cameraController.Get()) {
+    if (CameraController* camera = _cameraController.Get()) {
         _minDigitsZoom = camera->MinZoom();
         _maxDigitsZoom = camera->MaxZoom();
     }
@@ -30,22 +30,22 @@ bool HiddenPattern::CheckHiddenPattern(const std::string& patternID) const {
     return catalog && catalog->IsHiddenPatternByID(patternID);
 }
 
-void HiddenPattern::CheckHiddenPattern(const PatternContent& pattern) {
+void HiddenPattern::CheckHiddenPattern(ContentApp::Content& pattern) {
     Core::ServiceLocator::ResolveServicesInComponent(*this, true);
     const bool hidden = CheckHiddenPattern(pattern.ID());
     GameObject().SetActive(hidden);
     if (!hidden) return;
     LoadImage();
-    if (IPatternCompletionSource* screen = _gameFieldScreen.Get()) {
-        _completionSubscription = screen->CompletedPatternEvent().Subscribe(
-            [this](const PatternContent& completed) { CompletedHiddenPattern(completed); });
+    if (IGameFieldScreen* screen = _gameFieldScreen.Get()) {
+        _completionSubscription =
+            screen->OnCompletedPattern().Subscribe([this](ContentApp::Content& completed) { CompletedHiddenPattern(completed); });
     }
-    if (ICameraZoomSource* camera = _cameraController.Get()) {
+    if (CameraController* camera = _cameraController.Get()) {
         _zoomSubscription = camera->ZoomEvent().Subscribe([this](float zoom) { OnZoom(zoom); });
     }
-    if (IBoosterSelectionSource* boosters = _boosterController.Get()) {
+    if (Booster::IBoosterController* boosters = _boosterController.Get()) {
         _boosterSubscription =
-            boosters->SelectedBoosterEvent().Subscribe([this](const std::string& state) { UseSpecialBooster(state); });
+            boosters->OnChangeSelectedBooster().Subscribe([this](const std::string& state) { UseSpecialBooster(state); });
     }
 }
 
@@ -89,11 +89,9 @@ void HiddenPattern::UseSpecialBooster(const std::string& state) {
     }
 }
 
-void HiddenPattern::CompletedHiddenPattern(const PatternContent&) {
+void HiddenPattern::CompletedHiddenPattern(ContentApp::Content&) {
     UnsubscribeZoom();
-    if (IPatternCompletionSource* screen = _gameFieldScreen.Get()) {
-        screen->CompletedPatternEvent().Unsubscribe(_completionSubscription);
-    }
+    if (IGameFieldScreen* screen = _gameFieldScreen.Get()) screen->OnCompletedPattern().Unsubscribe(_completionSubscription);
     _completionSubscription = 0;
     StartFadeOut();
 }
@@ -142,18 +140,16 @@ void HiddenPattern::SetAlpha(float alpha) {
 }
 
 void HiddenPattern::UnsubscribeZoom() {
-    if (ICameraZoomSource* camera = _cameraController.Get()) camera->ZoomEvent().Unsubscribe(_zoomSubscription);
+    if (CameraController* camera = _cameraController.Get()) camera->ZoomEvent().Unsubscribe(_zoomSubscription);
     _zoomSubscription = 0;
 }
 
 void HiddenPattern::OnDestroy() {
     UnsubscribeZoom();
-    if (IBoosterSelectionSource* boosters = _boosterController.Get()) {
-        boosters->SelectedBoosterEvent().Unsubscribe(_boosterSubscription);
+    if (Booster::IBoosterController* boosters = _boosterController.Get()) {
+        boosters->OnChangeSelectedBooster().Unsubscribe(_boosterSubscription);
     }
-    if (IPatternCompletionSource* screen = _gameFieldScreen.Get()) {
-        screen->CompletedPatternEvent().Unsubscribe(_completionSubscription);
-    }
+    if (IGameFieldScreen* screen = _gameFieldScreen.Get()) screen->OnCompletedPattern().Unsubscribe(_completionSubscription);
 }
 
 }  // namespace Tintora::Coloring

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "coloring/FieldCollaborators.h"
 #include "coloring/IColoringGameFieldController.h"
-#include "coloring/PatternContent.h"
+#include "coloring/boosters/IBoosterController.h"
+#include "coloring/camera/CameraController.h"
+#include "coloring/screen/IGameFieldScreen.h"
+#include "content/Content.h"
 #include "content/catalog/IContentCatalogService.h"
 #include "core/files/IFilesLoader.h"
 #include "core/services/LocatorMarks.h"
@@ -40,10 +42,11 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void CheckHiddenPattern(const PatternContent& pattern);
+    // A handler of the screen's picture-start event.
+    void CheckHiddenPattern(ContentApp::Content& pattern);
     bool CheckHiddenPattern(const std::string& patternID) const;
     void UseSpecialBooster(const std::string& state);
-    void CompletedHiddenPattern(const PatternContent& pattern);
+    void CompletedHiddenPattern(ContentApp::Content& pattern);
     void OnZoom(float zoom);
 
     float Alpha() const { return _digitAlpha; }
@@ -56,10 +59,10 @@ private:
     void LoadImage();
     void UnsubscribeZoom();
 
-    Engine::Ref<ICameraZoomSource> _cameraController;
-    Engine::Ref<IPatternCompletionSource> _gameFieldScreen;
+    Engine::Ref<CameraController> _cameraController;
+    Engine::Ref<IGameFieldScreen> _gameFieldScreen;
     Engine::Ref<ContentApp::IContentCatalogService> _contentCatalogService;
-    Engine::Ref<IBoosterSelectionSource> _boosterController;
+    Engine::Ref<Booster::IBoosterController> _boosterController;
     Engine::Ref<IColoringGameFieldController> _coloringController;
     Engine::Ref<Core::Files::IFilesLoader> _filesLoader;
     std::vector<std::string> _specialBooster;

@@ -2,7 +2,9 @@
 // device: every second segment, colour by colour in number order, each tapped at its number
 // place. The half-coloured picture is written to screenshots/coloring_half.png in the build
 // folder for people to look at; the test checks that each tap filled the segment it aimed at
-// and that the shown pixels of a few segments follow their progress.
+// and that the shown pixels of the coloured segments follow their palette colours. A second
+// test shows the same on a phone screen with the numbers overlay and the palette strip, whole
+// and zoomed in (screenshots/coloring_numbers_palette.png and coloring_numbers_zoomed.png).
 
 #include <gtest/gtest.h>
 
@@ -10,9 +12,22 @@
 
 #include "ColoringFixture.h"
 #include "coloring/ColoringControllerByNumbers.h"
+#include "coloring/ICameraController.h"
+#include "coloring/numbers/NumbersView.h"
+#include "coloring/palette/PalletNumbersColorView.h"
+#include "coloring/palette/PalletNumbersViewNumbers.h"
 #include "content/ContentManifest.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Files.h"
 #include "engine/render/Screenshots.h"
+#include "engine/render/SpriteAtlasFile.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VirtualCollection.h"
+#include "ui/UiBuild.h"
+#include "ui/UniversalText.h"
 
 namespace ColoringTests {
 namespace {
@@ -119,6 +134,139 @@ TEST_F(BundledPicture, HalfColouredByTapsAtTheNumberPlaces) {
         ++checked;
     }
     EXPECT_GT(checked, 5);
+}
+
+// The camera controller the numbers overlay follows; the test moves and zooms the camera itself.
+class ShotCameraController final : public Engine::Component, public Tintora::Coloring::ICameraController {
+public:
+    Engine::EventSource<Engine::Vector2>& MoveEvent() override { return move; }
+    Engine::EventSource<float>& ZoomEvent() override { return zoom; }
+    float MaxZoom() const override { return 16.0f; }
+    Engine::Camera* TargetCamera() const override { return camera; }
+    Engine::EventSource<Engine::Vector2> move;
+    Engine::EventSource<float> zoom;
+    Engine::Camera* camera = nullptr;
+};
+
+// A palette cell: the swatch over the whole cell, its number in the middle and a progress bar
+// along its foot.
+Engine::SceneObject& PaletteCell(Engine::SceneObject& content) {
+    namespace Build = Tintora::UI::Build;
+    Engine::SceneObject& cell = content.CreateChild("Cell");
+    cell.AddComponent<Engine::UI::Image>().SetColor(Engine::Color::Clear());
+    cell.AddComponent<Engine::UI::Button>();
+    auto& view = cell.AddComponent<Tintora::Coloring::PalletNumbersColorView>();
+    view._imageComponent = &Build::Sprite(Build::Filling(cell, "Swatch", 12.0f), "", Engine::Color::White());
+    Engine::SceneObject& number = Build::Filling(cell, "Number", 12.0f);
+    Build::Label(number, "", 64, Tintora::UI::Palette::Ink, Engine::TextAnchor::MiddleCenter, true);
+    view._textNum = &number.AddComponent<Tintora::UI::UniversalText>();
+    Engine::SceneObject& bar = Build::Placed(cell, "Bar", Tintora::UI::Anchors::Bottom, {0, 20}, {120, 12});
+    view._progressBar = &Build::Sprite(bar, "", Tintora::UI::Palette::Groove);
+    view._progressBarImage = &Build::Sprite(Build::Filling(bar, "Fill"), "", Tintora::UI::Palette::Success);
+    Engine::SceneObject& done = Build::Placed(cell, "Done", Tintora::UI::Anchors::Centre, {0, 0}, {60, 60});
+    view._progressCompleted = &Build::Sprite(done, "", Tintora::UI::Palette::Success);
+    return cell;
+}
+
+TEST_F(BundledPicture, HalfColouredWithItsNumbersAndPaletteOnAPhoneScreen) {
+    namespace Build = Tintora::UI::Build;
+    using namespace Tintora::Coloring;
+    if (!Engine::Files::Exists(PackedPicture() / "manifest")) {
+        GTEST_SKIP() << "no packed " << PictureId << " in " << PackedPicture() << ": build the bundled pictures";
+    }
+    // 540 x 960, one world unit a pixel; the picture, 540 wide, is centred on the world origin
+    // and the camera looks 120 units below it to leave the foot of the screen to the palette.
+    constexpr int Width = 540, Height = 960;
+    window.reset();
+    Engine::WindowOptions options;
+    options.windowWidth = options.screenWidth = Width;
+    options.windowHeight = options.screenHeight = Height;
+    options.headless = true;
+    window = Engine::OpenWindow(frames.loop, options);
+    ASSERT_TRUE(window);
+    frames.loop.Ui().SetScreen({{static_cast<float>(Width), static_cast<float>(Height)}});
+    const std::filesystem::path assets = TINTORA_BUILD_ASSETS_DIR;
+    ASSERT_TRUE(frames.loop.Fonts().RegisterStandardFonts(assets / "Fonts"));
+    auto atlas = Engine::LoadSpriteAtlasFile(assets / "UI" / "UiAtlas.json", Tintora::UI::UiAtlasName);
+    ASSERT_TRUE(atlas);
+    frames.loop.Atlases().Bind(atlas);
+    camera->SetOrthographicSize(Height * 0.5f);
+    camera->SetBackgroundColor(Tintora::UI::Palette::Cream);
+    camera->GameObject().GetTransform().position = {0, -120, -10};
+    auto& cameraController = frames.Create("CameraController").AddComponent<ShotCameraController>();
+    cameraController.camera = camera;
+    Tintora::Core::ServiceLocator::Bind<ICameraController>(&cameraController);
+
+    Engine::SceneObject& numbersObject = frames.Create("Numbers");
+    auto& numbers = numbersObject.AddComponent<NumbersView>();
+    numbers._numberTemplate = NumbersView::DefaultNumberTemplate(40.0f, Engine::Color{0.35f, 0.35f, 0.4f, 1.0f});
+    quad = &MakeQuad(Width);
+    ColoringFieldSetup setup;
+    setup.coloringObject = quad;
+    TapSetup tapSetup;
+    tapSetup.numbersView = &numbers;
+    auto& taps = frames.Create("Controller").AddComponent<ColoringControllerByNumbers>(setup, tapSetup);
+    controller = &taps;
+
+    Engine::SceneObject& canvas = frames.Create("Canvas");
+    Build::RootCanvas(canvas, 10);
+    Engine::SceneObject& strip = Build::Placed(canvas, "Pallet", Tintora::UI::Anchors::Bottom, {0, 20}, {1080, 200});
+    Build::Sprite(strip, "", Tintora::UI::Palette::White);
+    auto& palette = strip.AddComponent<PalletNumbersViewNumbers>();
+    palette._loopItemTemplate = PaletteCell;
+    Engine::SceneObject& viewport = Build::Filling(strip, "Viewport");
+    Engine::SceneObject& content = viewport.CreateChild("Content");
+    content.GetRectTransform() = {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}};
+    auto& scroll = viewport.AddComponent<Engine::UI::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetVertical(false);
+    auto& list = content.AddComponent<Engine::UI::VirtualList>();
+    list.SetAxis(Engine::UI::Axis::Horizontal);
+    list.SetItemSize({180.0f, 200.0f});
+    frames.Step();
+
+    std::shared_ptr<Pattern> pattern = LoadPackedPicture();
+    ASSERT_TRUE(pattern);
+    Open(pattern);
+    palette.InitElement(std::any(pattern));
+    frames.Step();
+
+    const PatternMetaData& meta = pattern->MetaData();
+    for (const int color : meta.SortedColors()) {
+        palette.SelectColorByColorIndex(color);
+        ASSERT_EQ(taps.ActiveColorRedKey(), color + 1) << "the palette selects on the controller";
+        const auto& segments = meta.AllSegments()[static_cast<size_t>(color)].Segments;
+        for (size_t i = 0; i < segments.size(); i += 2) {
+            const Engine::Vector2 offset =
+                taps.TexelToWorldOffset({segments[i].NumberPlace().x + 0.5f, segments[i].NumberPlace().y + 0.5f});
+            const Engine::Vector3 screen = camera->WorldToScreenPoint({offset.x, offset.y, 0.0f});
+            taps.TouchPattern({screen.x, screen.y});
+            frames.Step();
+        }
+    }
+    taps.SaveCurrentProgress();
+    // The last colour in number order that still has segments to fill shows its highlight.
+    for (auto color = meta.SortedColors().rbegin(); color != meta.SortedColors().rend(); ++color) {
+        if (pattern->IsAllSegmentsOfColorColored(*color)) continue;
+        palette.SelectColorByColorIndex(*color);
+        break;
+    }
+    frames.Step(240);  // numbers four a frame, fades, the palette's completions
+    EXPECT_GT(numbers.VisibleCount(), 0u);
+    EXPECT_LT(palette.RemainsColorsCount(), static_cast<int>(meta.ColorsCount()));
+
+    const std::filesystem::path folder = "screenshots";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Engine::SaveScreenshotPng(folder / "coloring_numbers_palette.png").ok);
+
+    // Zoomed in three times on the cat's face.
+    constexpr float Zoom = 3.0f;
+    camera->SetOrthographicSize(Height * 0.5f / Zoom);
+    camera->GameObject().GetTransform().position = {0, 60, -10};
+    cameraController.zoom.Raise(Zoom);
+    cameraController.move.Raise({0, 60});
+    frames.Step(240);
+    ASSERT_TRUE(Engine::SaveScreenshotPng(folder / "coloring_numbers_zoomed.png").ok);
 }
 
 }  // namespace

@@ -141,6 +141,15 @@ TEST_F(Taps, ATapFillsFromItsPointForTheSegmentsTimeWithItsEventAndEffect) {
     EXPECT_EQ(effects->spawned[0].tint, Engine::Color::Red());
 }
 
+TEST_F(Taps, TheCameraControllersTapsReachTheTapHandler) {
+    auto& cameraController = frames.Create("CameraController").AddComponent<Tintora::Coloring::CameraController>();
+    MakeTapController();
+    frames.Step();  // the tap controller subscribes when it starts
+    taps->SetActiveColorKey(0);
+    cameraController.TapEvent().Raise({ScreenOf(8), 32});
+    EXPECT_EQ(LastFill(0), 0);
+}
+
 TEST_F(Taps, TheSameSegmentMemoryLastsOneTapOnly) {
     TapSetup small;
     small.touchRadius = 2;

@@ -10,22 +10,16 @@
 namespace ColoringTests {
 namespace {
 
+using Tintora::Coloring::CameraController;
 using Tintora::Coloring::HiddenPattern;
-using Tintora::Coloring::ICameraZoomSource;
-
-class ZoomSource final : public Engine::Component, public ICameraZoomSource {
-public:
-    Engine::EventSource<float>& ZoomEvent() override { return zoom; }
-    float MinZoom() const override { return 0.5f; }
-    float MaxZoom() const override { return 16.0f; }
-    Engine::EventSource<float> zoom;
-};
 
 class Cover : public ::testing::Test {
 protected:
     Cover() {
-        auto& camera = frames.Create("Camera").AddComponent<ZoomSource>();
-        Tintora::Core::ServiceLocator::Bind<ICameraZoomSource>(&camera);
+        // Zoom from 0.5 to 16.
+        auto& camera = frames.Create("Camera").AddComponent<CameraController>();
+        camera._minZoom = 0.5f;
+        camera._maxZoom = 16.0f;
         Engine::SceneObject& object = frames.Create("Hidden");
         image = &object.AddComponent<Engine::UI::RawImage>();
         cover = &object.AddComponent<HiddenPattern>(std::vector<std::string>{"reveal"});
