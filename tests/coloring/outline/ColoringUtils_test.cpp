@@ -130,3 +130,25 @@ TEST(ColoringUtilsFiles, SaveFileMakesTheFoldersAndReplacesTheFile) {
 }
 
 }  // namespace
+
+#include "engine/ImageCodecs.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+TEST(ColoringUtilsFiles, SaveTextureToJpgWritesADecodableJpegAndLogsThePath) {
+    const TestSupport::TempDir folder;
+    const std::filesystem::path file = folder.Path() / "previews" / "preview.jpg";
+    Engine::Texture2D texture(8, 4, Engine::PixelFormat::RGB24);
+    Engine::LogCapture log;
+    ASSERT_TRUE(ColoringUtils::SaveTextureToJPG(texture, file, 90));
+    EXPECT_TRUE(log.Contains("ColoringUtils.SaveTextureToJPG " + file.string()));
+    const Engine::FileRead<std::vector<uint8_t>> bytes = Engine::Files::ReadBytes(file);
+    ASSERT_TRUE(bytes);
+    const Engine::ImageDecodeResult decoded = Engine::DecodeImage(bytes.value);
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+    EXPECT_EQ(decoded.image.Width(), 8);
+    EXPECT_EQ(decoded.image.Height(), 4);
+}
+
+}  // namespace

@@ -112,6 +112,21 @@ TEST_F(PaletteTest, AFinishedCellPlaysItsCompletionThenLeavesTheStrip) {
     EXPECT_FALSE(Cell(0)->Completed());
 }
 
+// While colour 3's cell plays its completion the strip may bind its cells again: each keeps its
+// colour's own number.
+TEST_F(PaletteTest, CellsBoundDuringACompletionKeepTheirColoursNumbers) {
+    Open(FiveColours);
+    Finish(3);
+    EXPECT_EQ(palette->NumPallets(), (std::vector<int>{2, 3, 4, 5}));
+    palette->_loopListView->Refresh();
+    for (int position = 1; position < 5; ++position) {
+        PalletNumbersColorView* cell = Cell(position);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->ColorIndex(), palette->PalletColors()[static_cast<size_t>(position)]);
+        EXPECT_EQ(cell->_textNum->text(), std::to_string(position + 1));
+    }
+}
+
 TEST_F(PaletteTest, InCheatModeAFinishedCellLeavesWithoutItsAnimation) {
     controller->cheatMode = true;
     Open(FiveColours);
