@@ -1,0 +1,217 @@
+#include "tools/packager/PictureContactSheet.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "content/ContentAppConstants.h"
+#include "engine/Files.h"
+#include "engine/Format.h"
+#include "engine/ImageCodecs.h"
+#include "engine/Record.h"
+#include "engine/text/TextImage.h"
+#include "engine/text/TextLayout.h"
+#include "tools/packager/ColoringContentPackager.h"
+#include "tools/packager/PatternMetaData.h"
+#include "tools/packager/PictureTier.h"
+
+namespace Tintora::Tools::Packager {
+namespace {
+
+using Engine::Color32;
+using Engine::Image;
+using Layout = ContactSheetLayout;
+
+constexpr Color32 Background{43, 43, 46, 255};
+constexpr Color32 Unreadable{110, 24, 24, 255};
+constexpr Color32 HeadingColour{250, 250, 250, 255};
+constexpr Color32 AddressColour{240, 240, 240, 255};
+constexpr Color32 DetailsColour{180, 180, 184, 255};
+constexpr std::string_view Separator = " \xC2\xB7 ";  // a middle dot between spaces
+
+// The tier's word is coloured on the sheet so the tiers stand apart at a glance.
+std::string_view TierColourHex(PictureTier tier) {
+    switch (tier) {
+        case PictureTier::Easy: return "#8fd68f";
+        case PictureTier::Medium: return "#e8d36a";
+        case PictureTier::Hard: return "#f0a050";
+        case PictureTier::Showcase: return "#e07ad8";
+        case PictureTier::None: break;
+    }
+    return "#9a9aa0";
+}
+
+int RegionCount(const PatternMetaData& meta) {
+    int regions = 0;
+    for (const PatternMetaData::SegmentsList& list : meta._segmentsList) regions += static_cast<int>(list.Segments.size());
+    return regions;
+}
+
+std::string CountText(int count, std::string_view one, std::string_view many) {
+    return Engine::Format("{0} {1}", count, count == 1 ? one : many);
+}
+
+// Draws text in a one-line box whose top-left corner is `top` pixels below the sheet's top edge.
+class SheetWriter {
+public:
+    SheetWriter(Image& sheet, Engine::GlyphCache& glyphs) : _sheet(sheet), _glyphs(glyphs), _layout(glyphs) {}
+
+    void Text(std::string_view text, int size, Color32 colour, int left, int top, int width, bool rich = false) {
+        Engine::TextSettings settings;
+        settings.size = size;
+        settings.color = Engine::Color::FromColor32(colour);
+        settings.overflow = Engine::TextOverflow::Ellipsis;
+        settings.richText = rich;
+        const int height = Layout::LineHeight(size);
+        _layout.SetText(text);
+        _layout.SetSettings(settings);
+        _layout.SetRectSize({static_cast<float>(width), static_cast<float>(height)});
+        Engine::DrawTextOnImage(_layout.Build(), _glyphs.Atlas(), _sheet, left, _sheet.Height() - top - height);
+    }
+
+    void Fill(int left, int top, int width, int height, Color32 colour) {
+        const int bottom = _sheet.Height() - top - height;
+        for (int y = bottom; y < bottom + height; ++y)
+            for (int x = left; x < left + width; ++x) _sheet.SetPixel32(x, y, colour);
+    }
+
+    void Paste(const Image& image, int left, int top) {
+        const int bottom = _sheet.Height() - top - image.Height();
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x) _sheet.SetPixel32(left + x, bottom + y, image.GetPixel32(x, y));
+    }
+
+private:
+    Image& _sheet;
+    Engine::GlyphCache& _glyphs;
+    Engine::TextLayout _layout;
+};
+
+std::string HeadingLine(std::span<const SheetPicture> pictures) {
+    std::array<int, 5> tiers{};
+    int unreadable = 0;
+    for (const SheetPicture& picture : pictures) {
+        if (!picture.problem.empty()) ++unreadable;
+        else ++tiers[static_cast<size_t>(TierOfRegionCount(picture.regions))];
+    }
+    std::string line = CountText(static_cast<int>(pictures.size()), "packed picture", "packed pictures");
+    for (const PictureTier tier : {PictureTier::Easy, PictureTier::Medium, PictureTier::Hard, PictureTier::Showcase,
+                                   PictureTier::None}) {
+        line += std::string(Separator) + Engine::Format("{0} {1}", tiers[static_cast<size_t>(tier)], TierName(tier));
+    }
+    if (unreadable > 0) line += std::string(Separator) + Engine::Format("{0} unreadable", unreadable);
+    return line;
+}
+
+std::string RichDetailsLine(const SheetPicture& picture) {
+    if (!picture.problem.empty()) return SheetDetailsLine(picture);
+    const PictureTier tier = TierOfRegionCount(picture.regions);
+    return Engine::Format("<color={0}>{1}</color>", TierColourHex(tier), TierName(tier)) + std::string(Separator) +
+           CountText(picture.colors, "colour", "colours") + std::string(Separator) +
+           CountText(picture.regions, "region", "regions");
+}
+
+void DrawCell(SheetWriter& writer, const SheetPicture& picture, int left, int top) {
+    if (picture.thumbnail.IsEmpty()) {
+        writer.Fill(left, top, Layout::CellSide, Layout::CellSide, Unreadable);
+    } else {
+        // Centred in the cell when the preview is not square.
+        writer.Paste(picture.thumbnail, left + (Layout::CellSide - picture.thumbnail.Width()) / 2,
+                     top + (Layout::CellSide - picture.thumbnail.Height()) / 2);
+    }
+    const int addressTop = top + Layout::CellSide + Layout::LabelGap;
+    writer.Text(picture.address, Layout::AddressSize, AddressColour, left, addressTop, Layout::CellSide);
+    writer.Text(picture.problem.empty() ? RichDetailsLine(picture) : SheetDetailsLine(picture), Layout::DetailsSize,
+                DetailsColour, left, addressTop + Layout::LineHeight(Layout::AddressSize), Layout::CellSide,
+                picture.problem.empty());
+}
+
+}  // namespace
+
+Image ShrinkToFit(const Image& image, int side) {
+    if (image.IsEmpty() || (image.Width() <= side && image.Height() <= side)) return image;
+    const int longest = std::max(image.Width(), image.Height());
+    const int width = std::max(1, static_cast<int>(int64_t{image.Width()} * side / longest));
+    const int height = std::max(1, static_cast<int>(int64_t{image.Height()} * side / longest));
+    Image shrunk(width, height, Engine::PixelFormat::RGB24);
+    for (int y = 0; y < height; ++y) {
+        const int y0 = static_cast<int>(int64_t{y} * image.Height() / height);
+        const int y1 = std::max(y0 + 1, static_cast<int>(int64_t{y + 1} * image.Height() / height));
+        for (int x = 0; x < width; ++x) {
+            const int x0 = static_cast<int>(int64_t{x} * image.Width() / width);
+            const int x1 = std::max(x0 + 1, static_cast<int>(int64_t{x + 1} * image.Width() / width));
+            int64_t r = 0, g = 0, b = 0;
+            for (int sy = y0; sy < y1; ++sy) {
+                for (int sx = x0; sx < x1; ++sx) {
+                    const Color32 pixel = image.GetPixel32(sx, sy);
+                    r += pixel.r;
+                    g += pixel.g;
+                    b += pixel.b;
+                }
+            }
+            const int64_t count = int64_t{x1 - x0} * (y1 - y0);
+            shrunk.SetPixel32(x, y, {static_cast<uint8_t>((r + count / 2) / count), static_cast<uint8_t>((g + count / 2) / count),
+                                     static_cast<uint8_t>((b + count / 2) / count), 255});
+        }
+    }
+    return shrunk;
+}
+
+SheetPicture ReadSheetPicture(const std::filesystem::path& packageFolder, int side) {
+    SheetPicture picture;
+    picture.address = packageFolder.filename().string();
+    const auto metaText = Engine::Files::ReadText(packageFolder / ColoringContentPackager::MetaFileName);
+    if (!metaText) {
+        picture.problem = "no meta: " + metaText.error;
+        return picture;
+    }
+    PatternMetaData meta;
+    if (const Engine::RecordResult read = Engine::Records::OverlayFromText(meta, metaText.value); !read) {
+        picture.problem = "unreadable meta: " + read.error;
+        return picture;
+    }
+    picture.colors = static_cast<int>(meta._colors.size());
+    picture.regions = RegionCount(meta);
+    const std::filesystem::path previewPath = packageFolder / std::string(ColoringContentPackager::PreviewFileName);
+    const auto previewBytes = Engine::Files::ReadBytes(previewPath);
+    if (!previewBytes) {
+        picture.problem = "no preview: " + previewBytes.error;
+        return picture;
+    }
+    const Engine::ImageDecodeResult preview =
+        Engine::DecodeImage(previewBytes.value, Engine::ImageDecodeFormat::RGB24, previewPath.string());
+    if (!preview) {
+        picture.problem = "unreadable preview: " + preview.error;
+        return picture;
+    }
+    picture.thumbnail = ShrinkToFit(preview.image, side);
+    return picture;
+}
+
+std::string SheetDetailsLine(const SheetPicture& picture) {
+    if (!picture.problem.empty()) return picture.problem;
+    return std::string(TierName(TierOfRegionCount(picture.regions))) + std::string(Separator) +
+           CountText(picture.colors, "colour", "colours") + std::string(Separator) +
+           CountText(picture.regions, "region", "regions");
+}
+
+Image RenderPictureSheet(std::span<const SheetPicture> pictures, Engine::GlyphCache& glyphs) {
+    const int count = static_cast<int>(pictures.size());
+    const int columns = std::clamp(count, 1, Layout::MaxColumns);
+    const int rows = std::max(1, (count + columns - 1) / columns);
+    const int width = 2 * Layout::Margin + columns * Layout::CellSide + (columns - 1) * Layout::Gap;
+    const int height = 2 * Layout::Margin + Layout::HeadingHeight() + rows * Layout::CellHeight() + (rows - 1) * Layout::Gap;
+    Image sheet(width, height, Engine::PixelFormat::RGB24);
+    sheet.Fill(Background);
+    SheetWriter writer(sheet, glyphs);
+    writer.Text(HeadingLine(pictures), Layout::HeadingSize, HeadingColour, Layout::Margin, Layout::Margin,
+                width - 2 * Layout::Margin);
+    for (int i = 0; i < count; ++i) {
+        const int left = Layout::Margin + (i % columns) * (Layout::CellSide + Layout::Gap);
+        const int top = Layout::Margin + Layout::HeadingHeight() + (i / columns) * (Layout::CellHeight() + Layout::Gap);
+        DrawCell(writer, pictures[static_cast<size_t>(i)], left, top);
+    }
+    return sheet;
+}
+
+}  // namespace Tintora::Tools::Packager
