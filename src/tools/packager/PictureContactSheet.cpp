@@ -30,15 +30,15 @@ constexpr Color32 DetailsColour{180, 180, 184, 255};
 constexpr std::string_view Separator = " \xC2\xB7 ";  // a middle dot between spaces
 
 // The tier's word is coloured on the sheet so the tiers stand apart at a glance.
-std::string_view TierColourHex(PictureTier tier) {
+Color32 TierColour(PictureTier tier) {
     switch (tier) {
-        case PictureTier::Easy: return "#8fd68f";
-        case PictureTier::Medium: return "#e8d36a";
-        case PictureTier::Hard: return "#f0a050";
-        case PictureTier::Showcase: return "#e07ad8";
+        case PictureTier::Easy: return {143, 214, 143, 255};
+        case PictureTier::Medium: return {232, 211, 106, 255};
+        case PictureTier::Hard: return {240, 160, 80, 255};
+        case PictureTier::Showcase: return {224, 122, 216, 255};
         case PictureTier::None: break;
     }
-    return "#9a9aa0";
+    return {154, 154, 160, 255};
 }
 
 int RegionCount(const PatternMetaData& meta) {
@@ -56,13 +56,14 @@ class SheetWriter {
 public:
     SheetWriter(Image& sheet, Engine::GlyphCache& glyphs) : _sheet(sheet), _glyphs(glyphs), _layout(glyphs) {}
 
-    void Text(std::string_view text, int size, Color32 colour, int left, int top, int width, bool rich = false) {
+    // Text wraps onto as many lines as given; what does not fit ends with an ellipsis.
+    void Text(std::string_view text, int size, Color32 colour, int left, int top, int width, int lines = 1) {
         Engine::TextSettings settings;
         settings.size = size;
         settings.color = Engine::Color::FromColor32(colour);
         settings.overflow = Engine::TextOverflow::Ellipsis;
-        settings.richText = rich;
-        const int height = Layout::LineHeight(size);
+        settings.wrap = lines > 1;
+        const int height = Layout::LineHeight(size) * lines;
         _layout.SetText(text);
         _layout.SetSettings(settings);
         _layout.SetRectSize({static_cast<float>(width), static_cast<float>(height)});
@@ -103,14 +104,6 @@ std::string HeadingLine(std::span<const SheetPicture> pictures) {
     return line;
 }
 
-std::string RichDetailsLine(const SheetPicture& picture) {
-    if (!picture.problem.empty()) return SheetDetailsLine(picture);
-    const PictureTier tier = TierOfRegionCount(picture.regions);
-    return Engine::Format("<color={0}>{1}</color>", TierColourHex(tier), TierName(tier)) + std::string(Separator) +
-           CountText(picture.colors, "colour", "colours") + std::string(Separator) +
-           CountText(picture.regions, "region", "regions");
-}
-
 void DrawCell(SheetWriter& writer, const SheetPicture& picture, int left, int top) {
     if (picture.thumbnail.IsEmpty()) {
         writer.Fill(left, top, Layout::CellSide, Layout::CellSide, Unreadable);
@@ -119,11 +112,17 @@ void DrawCell(SheetWriter& writer, const SheetPicture& picture, int left, int to
         writer.Paste(picture.thumbnail, left + (Layout::CellSide - picture.thumbnail.Width()) / 2,
                      top + (Layout::CellSide - picture.thumbnail.Height()) / 2);
     }
-    const int addressTop = top + Layout::CellSide + Layout::LabelGap;
-    writer.Text(picture.address, Layout::AddressSize, AddressColour, left, addressTop, Layout::CellSide);
-    writer.Text(picture.problem.empty() ? RichDetailsLine(picture) : SheetDetailsLine(picture), Layout::DetailsSize,
-                DetailsColour, left, addressTop + Layout::LineHeight(Layout::AddressSize), Layout::CellSide,
-                picture.problem.empty());
+    int lineTop = top + Layout::CellSide + Layout::LabelGap;
+    writer.Text(picture.address, Layout::AddressSize, AddressColour, left, lineTop, Layout::CellSide);
+    lineTop += Layout::LineHeight(Layout::AddressSize);
+    if (!picture.problem.empty()) {
+        writer.Text(picture.problem, Layout::DetailsSize, DetailsColour, left, lineTop, Layout::CellSide, 2);
+        return;
+    }
+    const PictureTier tier = TierOfRegionCount(picture.regions);
+    writer.Text(TierName(tier), Layout::DetailsSize, TierColour(tier), left, lineTop, Layout::CellSide);
+    writer.Text(SheetCountsLine(picture), Layout::DetailsSize, DetailsColour, left,
+                lineTop + Layout::LineHeight(Layout::DetailsSize), Layout::CellSide);
 }
 
 }  // namespace
@@ -188,10 +187,8 @@ SheetPicture ReadSheetPicture(const std::filesystem::path& packageFolder, int si
     return picture;
 }
 
-std::string SheetDetailsLine(const SheetPicture& picture) {
-    if (!picture.problem.empty()) return picture.problem;
-    return std::string(TierName(TierOfRegionCount(picture.regions))) + std::string(Separator) +
-           CountText(picture.colors, "colour", "colours") + std::string(Separator) +
+std::string SheetCountsLine(const SheetPicture& picture) {
+    return CountText(picture.colors, "colour", "colours") + std::string(Separator) +
            CountText(picture.regions, "region", "regions");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A picture of every packed picture for people to look at: the previews in a grid, each with
-// its address under it and a line with its tier, colours and regions, under a heading that
-// counts the pictures of each tier. A package that can't be read gets a dark red cell with the
+// its address, its tier and its colours and regions under it, below a heading that counts the
+// pictures of each tier. A package that can't be read gets a dark red cell with the
 // reason in place of its preview.
 
 #include <filesystem>
@@ -21,12 +21,14 @@ struct ContactSheetLayout {
     static constexpr int Gap = 20;
     static constexpr int HeadingSize = 22;
     static constexpr int AddressSize = 17;
-    static constexpr int DetailsSize = 14;
+    static constexpr int DetailsSize = 15;
     static constexpr int LabelGap = 6;
 
     static constexpr int LineHeight(int size) { return size + size / 3; }
-    // A preview with its two lines under it.
-    static constexpr int CellHeight() { return CellSide + LabelGap + LineHeight(AddressSize) + LineHeight(DetailsSize); }
+    // A preview with its three lines under it.
+    static constexpr int CellHeight() {
+        return CellSide + LabelGap + LineHeight(AddressSize) + 2 * LineHeight(DetailsSize);
+    }
     // The heading line and the gap under it.
     static constexpr int HeadingHeight() { return LineHeight(HeadingSize) + Gap; }
 };
@@ -45,8 +47,8 @@ SheetPicture ReadSheetPicture(const std::filesystem::path& packageFolder, int si
 // The sheet, RGB24. The glyph cache's fonts must have a default font.
 Engine::Image RenderPictureSheet(std::span<const SheetPicture> pictures, Engine::GlyphCache& glyphs);
 
-// "easy · 14 colours · 150 regions", or the problem of a picture that can't be shown.
-std::string SheetDetailsLine(const SheetPicture& picture);
+// "14 colours · 150 regions".
+std::string SheetCountsLine(const SheetPicture& picture);
 
 // The image shrunk (each pixel the average of the pixels it covers) to fit side x side with its
 // proportions kept; an image that already fits is returned as it is.

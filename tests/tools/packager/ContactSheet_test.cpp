@@ -116,8 +116,10 @@ TEST_F(ContactSheet, EveryPackageGetsItsPreviewAndItsLinesInNameOrder) {
     EXPECT_FALSE(HasLightPixels(sheet, CellLeft(0) + Layout::CellSide, Layout::Gap, cellTop, Layout::CellHeight()));
     EXPECT_TRUE(HasLightPixels(sheet, Layout::Margin, 200, Layout::Margin, Layout::HeadingSize)) << "the heading";
 
-    EXPECT_EQ(SheetDetailsLine(ReadSheetPicture(cdn / "a_square")), "easy \xC2\xB7 3 colours \xC2\xB7 90 regions");
-    EXPECT_EQ(SheetDetailsLine(ReadSheetPicture(cdn / "b_tall")), "showcase \xC2\xB7 12 colours \xC2\xB7 2400 regions");
+    const SheetPicture square = ReadSheetPicture(cdn / "a_square");
+    EXPECT_EQ(TierOfRegionCount(square.regions), PictureTier::Easy);
+    EXPECT_EQ(SheetCountsLine(square), "3 colours \xC2\xB7 90 regions");
+    EXPECT_EQ(SheetCountsLine(ReadSheetPicture(cdn / "b_tall")), "12 colours \xC2\xB7 2400 regions");
 }
 
 TEST_F(ContactSheet, APackageThatCantBeReadGetsAMarkedCellAndFailsTheRun) {
