@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "content/ContentAppConstants.h"
 #include "engine/Files.h"
@@ -132,25 +133,33 @@ Image ShrinkToFit(const Image& image, int side) {
     const int longest = std::max(image.Width(), image.Height());
     const int width = std::max(1, static_cast<int>(int64_t{image.Width()} * side / longest));
     const int height = std::max(1, static_cast<int>(int64_t{image.Height()} * side / longest));
+    const int step = Engine::BytesPerPixel(image.Format());
     Image shrunk(width, height, Engine::PixelFormat::RGB24);
+    // Sums of the source rows of one target row, per target column and channel.
+    std::vector<int64_t> sums(static_cast<size_t>(width) * 3);
+    std::vector<int> columnStart(static_cast<size_t>(width) + 1);
+    for (int x = 0; x <= width; ++x) columnStart[static_cast<size_t>(x)] = static_cast<int>(int64_t{x} * image.Width() / width);
     for (int y = 0; y < height; ++y) {
         const int y0 = static_cast<int>(int64_t{y} * image.Height() / height);
         const int y1 = std::max(y0 + 1, static_cast<int>(int64_t{y + 1} * image.Height() / height));
-        for (int x = 0; x < width; ++x) {
-            const int x0 = static_cast<int>(int64_t{x} * image.Width() / width);
-            const int x1 = std::max(x0 + 1, static_cast<int>(int64_t{x + 1} * image.Width() / width));
-            int64_t r = 0, g = 0, b = 0;
-            for (int sy = y0; sy < y1; ++sy) {
-                for (int sx = x0; sx < x1; ++sx) {
-                    const Color32 pixel = image.GetPixel32(sx, sy);
-                    r += pixel.r;
-                    g += pixel.g;
-                    b += pixel.b;
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int sourceY = y0; sourceY < y1; ++sourceY) {
+            const uint8_t* row = image.Row(sourceY);
+            for (int x = 0; x < width; ++x) {
+                const int x1 = std::max(columnStart[static_cast<size_t>(x)] + 1, columnStart[static_cast<size_t>(x) + 1]);
+                for (int sourceX = columnStart[static_cast<size_t>(x)]; sourceX < x1; ++sourceX) {
+                    const uint8_t* pixel = row + static_cast<size_t>(sourceX) * step;
+                    for (int channel = 0; channel < 3; ++channel) sums[static_cast<size_t>(x) * 3 + channel] += pixel[channel];
                 }
             }
-            const int64_t count = int64_t{x1 - x0} * (y1 - y0);
-            shrunk.SetPixel32(x, y, {static_cast<uint8_t>((r + count / 2) / count), static_cast<uint8_t>((g + count / 2) / count),
-                                     static_cast<uint8_t>((b + count / 2) / count), 255});
+        }
+        uint8_t* target = shrunk.Row(y);
+        for (int x = 0; x < width; ++x) {
+            const int x0 = columnStart[static_cast<size_t>(x)];
+            const int64_t count = int64_t{std::max(x0 + 1, columnStart[static_cast<size_t>(x) + 1]) - x0} * (y1 - y0);
+            for (int channel = 0; channel < 3; ++channel) {
+                target[x * 3 + channel] = static_cast<uint8_t>((sums[static_cast<size_t>(x) * 3 + channel] + count / 2) / count);
+            }
         }
     }
     return shrunk;
