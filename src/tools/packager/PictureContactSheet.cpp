@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "coloring/PatternMetaData.h"
 #include "content/ContentAppConstants.h"
 #include "engine/Files.h"
 #include "engine/Format.h"
 #include "engine/ImageCodecs.h"
-#include "engine/Record.h"
 #include "engine/text/TextImage.h"
 #include "engine/text/TextLayout.h"
 #include "tools/packager/ColoringContentPackager.h"
-#include "tools/packager/PatternMetaData.h"
 #include "tools/packager/PictureTier.h"
 
 namespace Tintora::Tools::Packager {
@@ -42,9 +41,9 @@ Color32 TierColour(PictureTier tier) {
     return {154, 154, 160, 255};
 }
 
-int RegionCount(const PatternMetaData& meta) {
+int RegionCount(const Coloring::PatternMetaData& meta) {
     int regions = 0;
-    for (const PatternMetaData::SegmentsList& list : meta._segmentsList) regions += static_cast<int>(list.Segments.size());
+    for (const auto& list : meta.AllSegments()) regions += static_cast<int>(list.Segments.size());
     return regions;
 }
 
@@ -173,12 +172,12 @@ SheetPicture ReadSheetPicture(const std::filesystem::path& packageFolder, int si
         picture.problem = "no meta: " + metaText.error;
         return picture;
     }
-    PatternMetaData meta;
-    if (const Engine::RecordResult read = Engine::Records::OverlayFromText(meta, metaText.value); !read) {
+    Coloring::PatternMetaData meta;
+    if (const Engine::OperationResult read = meta.ReadFromText(metaText.value); !read) {
         picture.problem = "unreadable meta: " + read.error;
         return picture;
     }
-    picture.colors = static_cast<int>(meta._colors.size());
+    picture.colors = meta.ColorsCount();
     picture.regions = RegionCount(meta);
     const std::filesystem::path previewPath = packageFolder / std::string(ColoringContentPackager::PreviewFileName);
     const auto previewBytes = Engine::Files::ReadBytes(previewPath);

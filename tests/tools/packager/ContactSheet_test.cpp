@@ -5,13 +5,13 @@
 
 #include <sstream>
 
+#include "coloring/ColoringConstants.h"
+#include "coloring/PatternMetaData.h"
 #include "engine/Files.h"
 #include "engine/Image.h"
 #include "engine/ImageCodecs.h"
-#include "engine/Record.h"
 #include "support/TestPaths.h"
 #include "tools/packager/ContactSheetCommand.h"
-#include "tools/packager/PatternMetaData.h"
 #include "tools/packager/PictureContactSheet.h"
 #include "tools/packager/PictureTier.h"
 
@@ -57,13 +57,17 @@ TEST(ContactSheetPreview, ShrinkingAveragesThePixelsEachCovers) {
 class ContactSheet : public ::testing::Test {
 protected:
     void WritePackage(const std::string& address, const Image& preview, int colours, int regions) {
-        PatternMetaData meta;
-        meta._id = address;
-        meta._colors.resize(static_cast<size_t>(colours));
-        meta._segmentsList.resize(static_cast<size_t>(colours));
-        for (int i = 0; i < regions; ++i) meta._segmentsList[static_cast<size_t>(i % colours)].Segments.emplace_back();
+        std::vector<Tintora::Coloring::PatternMetaData::SegmentsList> lists(static_cast<size_t>(colours));
+        for (int i = 0; i < regions; ++i) {
+            auto& segments = lists[static_cast<size_t>(i % colours)].Segments;
+            const Color32 key{static_cast<uint8_t>(Tintora::Coloring::ColoringConstants::RedMin + i % colours),
+                              static_cast<uint8_t>(segments.size()), 0, 255};
+            segments.emplace_back(key, 100, 0, 0, 1);
+        }
+        const Tintora::Coloring::PatternMetaData meta(address, std::vector<Tintora::Coloring::MetaColor>(colours),
+                                                      std::move(lists), 1, false);
         ASSERT_TRUE(Engine::Files::CreateDirectories(cdn / address).ok);
-        ASSERT_TRUE(Engine::Files::WriteTextAtomic(cdn / address / "meta", Engine::Records::WriteJsonText(meta)).ok);
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(cdn / address / "meta", meta.ToJsonText()).ok);
         const Engine::ImageEncodeResult jpeg = Engine::EncodeJpeg(preview, 95);
         ASSERT_TRUE(jpeg.ok);
         ASSERT_TRUE(Engine::Files::WriteBytesAtomic(cdn / address / "preview.jpg", jpeg.bytes).ok);
