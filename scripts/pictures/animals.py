@@ -26,7 +26,7 @@ def _grass_band(canvas, top, fill, blades=14, height=90, phase=0):
     canvas.polygon(points, fill)
 
 
-@picture("animal_fox")
+@picture("animal_fox", "legacy")
 def fox():
     sky, hill, hill2, meadow = "#fbe8c8", "#c9d98f", "#9fbf6b", "#6f9b4e"
     orange, rust, cream, dark = "#e8742c", "#b9501f", "#fbf3e4", "#4a2c1d"
@@ -87,7 +87,7 @@ def fox():
     return canvas
 
 
-@picture("animal_owl")
+@picture("animal_owl", "legacy")
 def owl():
     night, moon, moon2, star_c = "#23295a", "#f7e9b0", "#e6d28a", "#fff4c2"
     brown, tan, cream, bark = "#8a5a3c", "#c8955f", "#f3dfbf", "#5c3b26"
@@ -140,7 +140,7 @@ def owl():
     return canvas
 
 
-@picture("animal_cat")
+@picture("animal_cat", "legacy")
 def cat():
     wall, wall2, floor, rug = "#f4e1c1", "#ead0a8", "#b07c52", "#6c8fb5"
     rug2, fur, stripe, white = "#a9c3dc", "#f0a04b", "#c46d24", "#fff8ee"
@@ -212,7 +212,7 @@ def cat():
     return canvas
 
 
-@picture("animal_fish")
+@picture("animal_fish", "legacy")
 def fish():
     sea, sea2, sand, sand2 = "#4fb3d9", "#7fcde8", "#f1d9a7", "#e4c286"
     orange, white, dark_fin = "#f57c21", "#fffaf2", "#d4561c"
@@ -274,7 +274,7 @@ def fish():
     return canvas
 
 
-@picture("animal_butterfly")
+@picture("animal_butterfly", "legacy")
 def butterfly():
     sky, cloud, hill, grass = "#dff1f7", "#ffffff", "#b6dc8c", "#7cb95b"
     wing, wing2, wing3, edge = "#f28c28", "#fbc15e", "#8e44ad", "#3b2a4a"
@@ -328,7 +328,7 @@ def butterfly():
     return canvas
 
 
-@picture("animal_turtle")
+@picture("animal_turtle", "legacy")
 def turtle():
     sea, deep, ray, sand = "#3aa0c8", "#2278a8", "#6cc3e0", "#efd59d"
     shell, shell2, rim, skin = "#7a5a2e", "#b3843f", "#5a3f1f", "#8ec07c"

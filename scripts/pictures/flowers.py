@@ -42,7 +42,7 @@ def _tulip(canvas, x, y, size, outer, inner):
                 f"L{x},{y - s * 0.55} Z", inner)
 
 
-@picture("flower_tulips")
+@picture("flower_tulips", "legacy")
 def tulips():
     sky, cloud, hill, field = "#cfe9f7", "#ffffff", "#a7d38c", "#6aa84f"
     stem, leaf, leaf2 = "#3f7d3a", "#5aa55a", "#86c779"
@@ -73,7 +73,7 @@ def tulips():
     return canvas
 
 
-@picture("flower_sunflower")
+@picture("flower_sunflower", "legacy")
 def sunflower():
     sky, sky2, cloud, fence = "#8fd3f4", "#bfe6f8", "#ffffff", "#c89f6d"
     fence2, grass, petal, petal2 = "#a47b4f", "#77b255", "#ffc93c", "#ff9f1c"
@@ -114,7 +114,7 @@ def sunflower():
     return canvas
 
 
-@picture("flower_roses")
+@picture("flower_roses", "legacy")
 def roses():
     wall, wall2, table, table2 = "#f3e6f0", "#e6d3e4", "#b98b5e", "#9a6f45"
     vase, vase2, vase3 = "#3a7ca5", "#81c3d7", "#f5f0e1"
@@ -156,7 +156,7 @@ def roses():
     return canvas
 
 
-@picture("flower_daisies")
+@picture("flower_daisies", "legacy")
 def daisies():
     sky, hill, hill2, grass = "#fff4d6", "#c6e2a9", "#9dcb7a", "#5e9e4a"
     white, cream, yellow, orange = "#ffffff", "#fbf0c8", "#ffd23f", "#f4a020"
@@ -197,7 +197,7 @@ def daisies():
     return canvas
 
 
-@picture("flower_lotus")
+@picture("flower_lotus", "legacy")
 def lotus():
     water, water2, water3, sky = "#3c8dbc", "#6fb1d6", "#a3d2eb", "#f9e1d4"
     pad, pad2, pink, pink2 = "#3e8e5e", "#78c28a", "#f06c9b", "#f7a8c4"
@@ -229,7 +229,7 @@ def lotus():
     return canvas
 
 
-@picture("flower_blossom")
+@picture("flower_blossom", "legacy")
 def blossom():
     sky, sky2, moon, branch = "#fbeee6", "#f3d9e8", "#fff7d6", "#5a3a2e"
     pink, pink2, pink3, centre = "#f4a6c0", "#f7c6d7", "#e57aa3", "#ffd166"

@@ -30,7 +30,7 @@ def _tree(canvas, x, y, r, crown, trunk):
     canvas.blob(wavy_blob(x, y, r, r * 1.05, 7, 0.12), crown)
 
 
-@picture("house_cottage")
+@picture("house_cottage", "legacy")
 def cottage():
     sky, cloud, hill, grass = "#bfe3f2", "#ffffff", "#a6d28a", "#6fae55"
     wall, wall2, roof, roof2 = "#f6e3c0", "#e4c79a", "#c0533a", "#93392a"
@@ -81,7 +81,7 @@ def cottage():
     return canvas
 
 
-@picture("house_lighthouse")
+@picture("house_lighthouse", "legacy")
 def lighthouse():
     sky, sky2, sun, cloud = "#ffd6a5", "#ffb48a", "#ffe08a", "#fff3e6"
     sea, sea2, sea3, foam = "#2e86ab", "#1b5f85", "#5fb0d3", "#e8f6fb"
@@ -138,7 +138,7 @@ def lighthouse():
     return canvas
 
 
-@picture("landscape_mountains")
+@picture("landscape_mountains", "legacy")
 def mountains():
     bands = ["#2d1e4f", "#5b2a6e", "#a13d72", "#e0606e", "#f79d65", "#fcd581"]
     sun, far, mid, near = "#fff0b3", "#7a5c99", "#4e3d7a", "#2c2a5a"
@@ -173,7 +173,7 @@ def mountains():
     return canvas
 
 
-@picture("house_windmill")
+@picture("house_windmill", "legacy")
 def windmill():
     sky, cloud, field1, field2 = "#cde8f6", "#ffffff", "#f2d16b", "#9cc95a"
     field3, field4, tower, tower2 = "#e98a4f", "#6aa84f", "#f3e2c7", "#d9bf97"
@@ -218,7 +218,7 @@ def windmill():
     return canvas
 
 
-@picture("landscape_island")
+@picture("landscape_island", "legacy")
 def island():
     sky, sky2, sun, cloud = "#9ad9ea", "#c7ecf5", "#ffd166", "#ffffff"
     sea, sea2, sea3, sand = "#1d9bb8", "#0c6e8c", "#64c8d8", "#f5d9a0"
@@ -268,7 +268,7 @@ def island():
     return canvas
 
 
-@picture("landscape_balloons")
+@picture("landscape_balloons", "legacy")
 def balloons():
     sky, cloud, hill, hill2 = "#bfe4f5", "#ffffff", "#a5d38a", "#74b45c"
     hill3, basket, rope = "#4f8f47", "#a8743f", "#6b4a2b"

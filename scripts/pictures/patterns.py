@@ -29,7 +29,7 @@ def _corner_fans(canvas, radii, fills):
             canvas.circle(cx, cy, r, fill)
 
 
-@picture("pattern_mandala_01")
+@picture("pattern_mandala_01", "legacy")
 def mandala_warm():
     cream, coral, gold, sand = "#f6e7d0", "#e76f51", "#f4a261", "#e9c46a"
     teal, deep, sage, rose = "#2a9d8f", "#264653", "#8ab17d", "#d4737a"
@@ -57,7 +57,7 @@ def mandala_warm():
     return canvas
 
 
-@picture("pattern_mandala_02")
+@picture("pattern_mandala_02", "legacy")
 def mandala_cool():
     night, indigo, violet, lilac = "#1d2a4d", "#3d4f9a", "#7b68b5", "#c3b1e1"
     sky, mint, aqua, ice = "#5fa8d3", "#9be3c4", "#3fb8af", "#e4f1fe"
@@ -88,7 +88,7 @@ def mandala_cool():
     return canvas
 
 
-@picture("pattern_mosaic")
+@picture("pattern_mosaic", "legacy")
 def mosaic():
     """A square-tile mosaic of a sun over waves, each tile a little irregular."""
     grout = "#5b5044"
@@ -126,7 +126,7 @@ def mosaic():
     return canvas
 
 
-@picture("pattern_stained_glass")
+@picture("pattern_stained_glass", "legacy")
 def stained_glass():
     stone, stone2 = "#b8b0a2", "#9c9384"
     ruby, amber, gold, emerald = "#b23a48", "#f19c3a", "#f6d365", "#3a9d5d"
@@ -182,7 +182,7 @@ def stained_glass():
     return canvas
 
 
-@picture("pattern_tiles")
+@picture("pattern_tiles", "legacy")
 def tiles():
     """Sixteen glazed tiles, each with an eight-pointed star, joined by quarter circles."""
     white, navy, cobalt, sky = "#f4f1e8", "#1f3b73", "#3568b5", "#9cc3e6"
@@ -219,7 +219,7 @@ def tiles():
     return canvas
 
 
-@picture("pattern_honeycomb")
+@picture("pattern_honeycomb", "legacy")
 def honeycomb():
     """Hexagons, each split into a flower of six triangles in bands of colour."""
     edge = "#3b2f2f"
@@ -244,7 +244,7 @@ def honeycomb():
     return canvas
 
 
-@picture("pattern_waves")
+@picture("pattern_waves", "legacy")
 def waves():
     """Overlapping rows of fan-shaped waves."""
     deep, mid, light, foam = "#0b3c5d", "#328cc1", "#8ec9e8", "#e9f4f9"
