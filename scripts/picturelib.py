@@ -345,7 +345,7 @@ def join_specks(array, stroke, min_area, min_width, rounds=3):
         if not len(specks):
             return array, joined, 0
         objects = ndimage.find_objects(regions.labels)
-        margin = 2 * (stroke + 3)
+        margin = int(2 * (stroke + 3))
         height, width = regions.labels.shape
         for speck in specks[np.argsort(regions.area[specks])]:
             box = objects[speck - 1]
