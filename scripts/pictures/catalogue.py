@@ -35,4 +35,5 @@ def theme(address):
     return address.split("_", 1)[0]
 
 
-from pictures import animals, flowers, houses, mandalas, patterns, tilings  # noqa: E402,F401
+from pictures import (animals, flowers, houses, mandalas, patterns, tilings,  # noqa: E402,F401
+                      vehicles)

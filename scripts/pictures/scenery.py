@@ -210,3 +210,27 @@ def dotted_ring(canvas, cx, cy, radius, count, r, fill, offset=0):
     for i in range(count):
         x, y = polar(cx, cy, radius, offset + 360 * i / count)
         canvas.circle(x, y, r, fill)
+
+
+def shaded_circle(canvas, cx, cy, r, light, dark, shift=0.18):
+    """A ball lit from the upper left: its lower right a crescent of shadow."""
+    from pictures.draw import circle_d
+    canvas.shaded(circle_d(cx, cy, r), light, dark, -r * shift, -r * shift)
+
+
+def shaded_blob(canvas, points, light, dark, dx, dy):
+    canvas.shaded(smooth_closed(points), light, dark, dx, dy)
+
+
+def shaded_poly(canvas, points, light, dark, dx, dy):
+    canvas.shaded(poly_d(points), light, dark, dx, dy)
+
+
+def stars_scatter(canvas, count, fill, seed, box=(60, 60, SIZE - 60, 900), size=(30, 50)):
+    """Five-pointed stars scattered over a box."""
+    from pictures.draw import star
+    rng = random.Random(seed)
+    for _ in range(count):
+        x, y = rng.uniform(box[0], box[2]), rng.uniform(box[1], box[3])
+        r = rng.uniform(*size)
+        canvas.polygon(star(x, y, r, r * 0.5, 5, start=rng.uniform(-100, -80)), fill)
