@@ -1,0 +1,101 @@
+"""Food: a cupcake, an ice-cream cone, a plate of doughnuts."""
+
+import math
+import random
+
+from pictures.catalogue import picture
+from pictures.colour import oklch as T
+from pictures.draw import SIZE, STROKES, Canvas, poly_d, wavy_blob, smooth_closed
+from pictures.scenery import diamonds, ray_rings, shaded_circle, shards
+
+C = SIZE / 2
+
+
+def _frosting(canvas, cx, top, width, layers, tones):
+    for k in range(layers):
+        w = width * (1 - 0.22 * k)
+        y = top - k * width * 0.28
+        canvas.blob(wavy_blob(cx, y, w / 2, w * 0.2, 7, 0.18, phase=20 * k), tones[k % len(tones)])
+
+
+@picture("food_cupcake", "easy")
+def cupcake():
+    canvas = Canvas(T(0.92, 0.04, 350), stroke=STROKES["easy"])
+    diamonds(canvas, 0, 0, SIZE, 1500, 128, [T(0.92, 0.04, 350), T(0.85, 0.06, 330),
+                                             T(0.95, 0.05, 90)])
+    canvas.rect(0, 1500, SIZE, 560, T(0.62, 0.09, 60))
+    for k in range(8):
+        canvas.rect(k * 256, 1500, 128, 560, T(0.7, 0.09, 70))
+    wrapper = [(640, 1120), (1408, 1120), (1300, 1700), (748, 1700)]
+    canvas.polygon(wrapper, T(0.7, 0.14, 250))
+    for k in range(1, 6):
+        t = k / 6
+        canvas.line([(640 + 768 * t, 1120), (748 + 552 * t, 1700)])
+    _frosting(canvas, C, 1080, 900, 4, [T(0.86, 0.08, 0), T(0.78, 0.11, 355),
+                                        T(0.9, 0.06, 20), T(0.8, 0.1, 340)])
+    rng = random.Random(4)
+    for _ in range(12):
+        x, y = C + rng.uniform(-330, 330), 900 + rng.uniform(-80, 160)
+        canvas.rect(x - 34, y - 16, 68, 32, [T(0.7, 0.16, 140), T(0.85, 0.15, 95),
+                                              T(0.62, 0.15, 260), T(0.66, 0.2, 30)][rng.randrange(4)],
+                    rx=14)
+    shaded_circle(canvas, C, 620, 110, T(0.58, 0.2, 25), T(0.48, 0.19, 25))
+    canvas.curve(f"M{C},520 Q{C + 40},420 {C + 130},380")
+    return canvas
+
+
+@picture("food_icecream", "easy")
+def icecream():
+    canvas = Canvas(T(0.9, 0.06, 200), stroke=STROKES["easy"])
+    ray_rings(canvas, C, 900, 20, (500, 850, 1250), [T(0.9, 0.06, 200), T(0.84, 0.08, 170),
+                                                      T(0.94, 0.05, 110), T(0.86, 0.07, 230)])
+    cone = [(720, 1080), (1328, 1080), (C, 1900)]
+    canvas.polygon(cone, T(0.76, 0.1, 70))
+    canvas.begin_clip(poly_d(cone))
+    for k in range(-6, 7):
+        x = C + k * 120
+        canvas.line([(x - 500, 1080), (x + 500, 1900)])
+        canvas.line([(x + 500, 1080), (x - 500, 1900)])
+    canvas.end_clip()
+    canvas.polygon(cone, "none")
+    for (x, y, r), (light, dark) in zip(((830, 1000, 220), (1218, 1000, 220), (C, 760, 240)),
+                                        ((T(0.88, 0.08, 350), T(0.78, 0.1, 350)),
+                                         (T(0.84, 0.12, 140), T(0.74, 0.12, 145)),
+                                         (T(0.6, 0.1, 50), T(0.5, 0.09, 45)))):
+        canvas.shaded(smooth_closed(wavy_blob(x, y, r, r * 0.9, 8, 0.08)), light, dark,
+                      -r * 0.2, -r * 0.2)
+    shaded_circle(canvas, C, 480, 80, T(0.58, 0.2, 25), T(0.48, 0.19, 25))
+    for k, (x, y) in enumerate(((960, 700), (1100, 780), (980, 860), (1080, 650))):
+        canvas.rect(x - 34, y - 16, 68, 32, [T(0.85, 0.15, 95), T(0.62, 0.15, 260),
+                                              T(0.7, 0.16, 140)][k % 3], rx=14)
+    for k in range(6):
+        x = 240 + k * 320
+        canvas.circle(x, 1900, 90, [T(0.74, 0.14, 10), T(0.7, 0.12, 300)][k % 2])
+        canvas.circle(x, 1900, 40, T(0.97, 0.02, 90))
+    return canvas
+
+
+@picture("food_doughnuts", "medium")
+def doughnuts():
+    canvas = Canvas(T(0.9, 0.05, 90), stroke=STROKES["medium"])
+    cloth = [T(0.9, 0.05, 90), T(0.82, 0.07, 60), T(0.92, 0.06, 150), T(0.86, 0.06, 30)]
+    shards(canvas, 420, cloth, seed=6, pick=lambda x, y, rng: cloth[rng.randrange(4)])
+    canvas.circle(C, C, 800, T(0.97, 0.01, 250))
+    canvas.circle(C, C, 720, T(0.9, 0.03, 250))
+    icings = [T(0.78, 0.12, 350), T(0.5, 0.08, 45), T(0.88, 0.12, 95), T(0.74, 0.12, 150),
+              T(0.7, 0.11, 300)]
+    rng = random.Random(3)
+    sprinkles = [T(0.66, 0.19, 25), T(0.62, 0.15, 260), T(0.96, 0.03, 100), T(0.72, 0.16, 140)]
+    for k, (x, y) in enumerate(((C, C), (C - 420, C - 300), (C + 420, C - 300), (C - 420, C + 300),
+                                (C + 420, C + 300))):
+        r = 300 if k == 0 else 230
+        canvas.circle(x, y, r, T(0.72, 0.11, 65))
+        canvas.blob(wavy_blob(x, y, r * 0.9, r * 0.9, 9, 0.1, phase=k * 17), icings[k])
+        canvas.circle(x, y, r * 0.32, T(0.72, 0.11, 65))
+        canvas.circle(x, y, r * 0.22, T(0.9, 0.03, 250))
+        for _ in range(14):
+            a = rng.uniform(0, 2 * math.pi)
+            d = rng.uniform(r * 0.45, r * 0.78)
+            sx, sy = x + d * math.cos(a), y + d * math.sin(a)
+            canvas.rect(sx - 32, sy - 15, 64, 30, sprinkles[rng.randrange(4)], rx=13)
+    return canvas
