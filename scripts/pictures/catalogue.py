@@ -36,4 +36,4 @@ def theme(address):
 
 
 from pictures import (animals, flowers, houses, mandalas, patterns, tilings,  # noqa: E402,F401
-                      vehicles, food, ocean)
+                      vehicles, food, ocean, seasons)
