@@ -166,3 +166,8 @@ def rose_window(seed=89, band=42, symmetry=8):
                                flat[(k + i % 2 * 7) % len(flat)])
     canvas.circle(C, C, inner, tones[1][1])
     return canvas
+
+
+_register("mandala_lotus", "easy", 101, 8, 5)
+_register("season_snowflake", "medium", 131, 6, 8, corner_rays=24, corner_rings=(1080, 1250),
+          piece=130, families=4)
