@@ -3,6 +3,7 @@
 import math
 
 from pictures.catalogue import picture
+from pictures.scenery import backdrop
 from pictures.draw import (SIZE, Canvas, clip_convex, ellipse_points, mirror_x, polar,
                            regular, sample_closed, smooth_open, star, wavy_blob)
 
@@ -33,6 +34,7 @@ def fox():
     sun, leaf1, leaf2, trunk = "#f6c453", "#d9822b", "#c0392b", "#8a5a3b"
     pink, flower = "#f2a7a0", "#f7f1f9"
     canvas = Canvas(sky)
+    backdrop(canvas, sky, 70, 1)
     canvas.circle(1650, 380, 190, sun)
     canvas.blob([(0, 1100), (400, 930), (900, 1010), (1400, 880), (2048, 980),
                  (2200, 1500), (-150, 1500)], hill)
@@ -94,6 +96,7 @@ def owl():
     orange, amber, leaf, leaf2 = "#f08a24", "#f8c146", "#5c9e59", "#8cc56b"
     plum = "#4b3b7a"
     canvas = Canvas(night)
+    backdrop(canvas, night, 70, 2)
     canvas.circle(1500, 520, 330, moon)
     for x, y, r in ((1400, 420, 60), (1620, 620, 45), (1450, 700, 35)):
         canvas.circle(x, y, r, moon2)
@@ -147,6 +150,7 @@ def cat():
     green, pink, yarn, yarn2 = "#7fbf5f", "#f4a6a6", "#d9558a", "#f08cb4"
     frame, window = "#8b5e3c", "#bde0f2"
     canvas = Canvas(wall)
+    backdrop(canvas, wall, 70, 3)
     for i in range(8):
         canvas.rect(i * 256, 0, 256, 1400, wall if i % 2 == 0 else wall2)
     canvas.rect(1320, 180, 560, 640, frame)
@@ -219,6 +223,7 @@ def fish():
     weed, weed2, coral, coral2 = "#3f9b5f", "#79c36a", "#f06f8f", "#ffa8b8"
     bubble, shell = "#d8f3fb", "#f7b267"
     canvas = Canvas(sea)
+    backdrop(canvas, sea, 70, 4)
     for i in range(5):
         x = 200 + i * 420
         canvas.polygon([(x, 0), (x + 160, 0), (x + 40, 1300), (x - 140, 1300)], sea2)
@@ -281,6 +286,7 @@ def butterfly():
     spot, body_c, daisy, rose = "#fff6d8", "#4a3426", "#ffffff", "#e95d7b"
     sun = "#ffd65c"
     canvas = Canvas(sky)
+    backdrop(canvas, sky, 70, 5)
     for x, y, w in ((360, 300, 220), (1700, 240, 260), (1500, 620, 160)):
         canvas.cloud(x, y, w, cloud)
     canvas.blob([(-100, 1650), (700, 1520), (1400, 1600), (2150, 1500), (2150, 2150),
@@ -335,6 +341,7 @@ def turtle():
     skin2, spot, weed, bubble = "#5f9e59", "#c8e6a0", "#2f8a6a", "#d5f1fb"
     coral = "#ef7c6a"
     canvas = Canvas(sea)
+    backdrop(canvas, sea, 70, 6)
     canvas.blob([(-100, 300), (700, 200), (1500, 330), (2150, 200), (2150, -100), (-100, -100)],
                 ray)
     for i in range(4):

@@ -3,6 +3,7 @@
 import math
 
 from pictures.catalogue import picture
+from pictures.scenery import backdrop
 from pictures.draw import (SIZE, Canvas, ellipse_points, polar, smooth_open, star,
                            wavy_blob)
 
@@ -50,6 +51,7 @@ def tulips():
             ("#ffd23f", "#fff1a8"), ("#ef476f", "#ffa3bb")]
     sun = "#ffe07a"
     canvas = Canvas(sky)
+    backdrop(canvas, sky, 70, 1)
     canvas.circle(1700, 330, 170, sun)
     for x, y, w in ((380, 300, 230), (1100, 200, 180)):
         canvas.cloud(x, y, w, cloud)
@@ -80,6 +82,7 @@ def sunflower():
     disc, seed, seed2, stem = "#6b3e26", "#9c6644", "#4a2a18", "#4f8a3b"
     leaf = "#6fb34f"
     canvas = Canvas(sky)
+    backdrop(canvas, sky, 70, 2)
     canvas.circle(C, 820, 760, sky2, outline=0)
     canvas.circle(C, 820, 760, "none")
     for x, y, w in ((260, 260, 200), (1800, 1450, 170)):
@@ -114,7 +117,7 @@ def sunflower():
     return canvas
 
 
-@picture("flower_roses", "legacy")
+@picture("flower_roses", "easy")
 def roses():
     wall, wall2, table, table2 = "#f3e6f0", "#e6d3e4", "#b98b5e", "#9a6f45"
     vase, vase2, vase3 = "#3a7ca5", "#81c3d7", "#f5f0e1"
@@ -122,6 +125,7 @@ def roses():
     pink, pink2, pink3 = "#e56b9f", "#f49cbb", "#fcd1df"
     leaf, leaf2, baby = "#3d8c40", "#7cc26b", "#fffef5"
     canvas = Canvas(wall)
+    backdrop(canvas, wall, 70, 3)
     for i in range(10):
         canvas.rect(i * 205 - 20, 0, 205, 1500, wall if i % 2 else wall2)
     canvas.rect(0, 1500, SIZE, 548, table)
@@ -163,6 +167,7 @@ def daisies():
     stem, lady, lady_dot = "#3f7d3a", "#e63946", "#fff3e0"
     bee = "#ffe066"
     canvas = Canvas(sky)
+    backdrop(canvas, sky, 70, 4)
     canvas.circle(1024, 2048, 1500, "#ffe6b3")
     canvas.blob([(-100, 1000), (600, 880), (1300, 960), (2150, 860), (2150, 1400),
                  (-100, 1400)], hill)
@@ -203,6 +208,7 @@ def lotus():
     pad, pad2, pink, pink2 = "#3e8e5e", "#78c28a", "#f06c9b", "#f7a8c4"
     pink3, gold, hill, sun = "#fde0ea", "#ffcb47", "#c3a2c9", "#ffb47a"
     canvas = Canvas(sky)
+    backdrop(canvas, sky, 70, 5)
     canvas.circle(1500, 520, 220, sun)
     canvas.blob([(-100, 820), (400, 640), (900, 760), (1500, 620), (2150, 740), (2150, 900),
                  (-100, 900)], hill)
@@ -235,6 +241,7 @@ def blossom():
     pink, pink2, pink3, centre = "#f4a6c0", "#f7c6d7", "#e57aa3", "#ffd166"
     leaf, bird, bird2 = "#9ccf84", "#5fa8d3", "#f6f1e9"
     canvas = Canvas(sky)
+    backdrop(canvas, sky, 70, 6)
     canvas.circle(1450, 640, 430, sky2)
     canvas.circle(1450, 640, 300, moon)
     canvas.path("M0,1500 C400,1400 700,1200 1100,1150 C1400,1110 1700,1000 2048,820 "

@@ -4,6 +4,7 @@ a tropical island, hot-air balloons."""
 import math
 
 from pictures.catalogue import picture
+from pictures.scenery import backdrop
 from pictures.draw import SIZE, Canvas, polar, rotate, star, wavy_blob
 
 C = SIZE / 2
@@ -38,6 +39,7 @@ def cottage():
     chimney, smoke, tree, trunk = "#8c6e5a", "#eef2f5", "#4f9a4a", "#7a5232"
     flower, flower2, sun = "#f28ab2", "#ffd23f", "#ffd66b"
     canvas = Canvas(sky)
+    backdrop(canvas, sky, 70, 1)
     canvas.circle(1780, 300, 150, sun)
     canvas.cloud(400, 260, 240, cloud)
     canvas.cloud(1200, 180, 170, cloud)
@@ -88,6 +90,7 @@ def lighthouse():
     rock, rock2, red, white = "#7d6b60", "#a08f82", "#d7263d", "#fdfaf2"
     lamp, roof, grass, gull = "#fff1a8", "#3b3b58", "#8ab661", "#ffffff"
     canvas = Canvas(sky)
+    backdrop(canvas, sky, 70, 2)
     canvas.circle(560, 1220, 520, sky2)
     canvas.circle(560, 1220, 260, sun)
     canvas.cloud(400, 360, 220, cloud)
@@ -180,6 +183,7 @@ def windmill():
     roof, sail, sail2, door = "#8b3a3a", "#fbfbf5", "#b0845a", "#5c8fbf"
     sun, hub = "#ffd34e", "#4a3b35"
     canvas = Canvas(sky)
+    backdrop(canvas, sky, 70, 3)
     canvas.circle(300, 330, 160, sun)
     canvas.cloud(850, 260, 200, cloud)
     canvas.cloud(1750, 400, 220, cloud)
@@ -225,6 +229,7 @@ def island():
     sand2, trunk, trunk2, palm = "#e6bd78", "#9b6a3c", "#7a4f2a", "#3f9e4d"
     palm2, boat, sail_c, coconut = "#77c25e", "#d1495b", "#fff7e6", "#6b4226"
     canvas = Canvas(sky)
+    backdrop(canvas, sky, 70, 4)
     canvas.circle(C, 1150, 900, sky2)
     canvas.circle(1620, 420, 200, sun)
     canvas.cloud(420, 300, 230, cloud)
@@ -268,13 +273,14 @@ def island():
     return canvas
 
 
-@picture("landscape_balloons", "legacy")
+@picture("landscape_balloons", "easy")
 def balloons():
     sky, cloud, hill, hill2 = "#bfe4f5", "#ffffff", "#a5d38a", "#74b45c"
     hill3, basket, rope = "#4f8f47", "#a8743f", "#6b4a2b"
     stripes = [("#e63946", "#ffd166"), ("#457b9d", "#a8dadc"), ("#9b5de5", "#f15bb5"),
                ("#06d6a0", "#ffd166")]
     canvas = Canvas(sky)
+    backdrop(canvas, sky, 70, 5)
     for x, y, w in ((300, 420, 220), (1500, 250, 250), (1200, 1000, 180), (1800, 900, 160)):
         canvas.cloud(x, y, w, cloud)
     _hill(canvas, 1500, 80, hill, phase=0.3)

@@ -234,3 +234,18 @@ def stars_scatter(canvas, count, fill, seed, box=(60, 60, SIZE - 60, 900), size=
         x, y = rng.uniform(box[0], box[2]), rng.uniform(box[1], box[3])
         r = rng.uniform(*size)
         canvas.polygon(star(x, y, r, r * 0.5, 5, start=rng.uniform(-100, -80)), fill)
+
+
+def tints(colour, count=3):
+    """Neighbouring tones of a colour in OKLCH: a little lighter, darker and turned in hue."""
+    from pictures.colour import oklab_of, oklch
+    L, a, b = oklab_of(colour)
+    C = math.hypot(a, b)
+    h = math.degrees(math.atan2(b, a))
+    steps = [(0, 0, 0), (-0.07, 0.02, 12), (0.05, 0.0, -14), (-0.12, 0.03, 24)]
+    return [colour] + [oklch(min(0.97, L + dl), C + dc, h + dh) for dl, dc, dh in steps[1:count]]
+
+
+def backdrop(canvas, colour, count, seed, box=BOX):
+    """Shards of the tints of a background colour in place of one flat area."""
+    shards(canvas, count, tints(colour, 4), seed, box)
