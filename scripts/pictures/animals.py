@@ -27,7 +27,7 @@ def _grass_band(canvas, top, fill, blades=14, height=90, phase=0):
     canvas.polygon(points, fill)
 
 
-@picture("animal_fox", "legacy")
+@picture("animal_fox", "easy")
 def fox():
     sky, hill, hill2, meadow = "#fbe8c8", "#c9d98f", "#9fbf6b", "#6f9b4e"
     orange, rust, cream, dark = "#e8742c", "#b9501f", "#fbf3e4", "#4a2c1d"
@@ -89,7 +89,7 @@ def fox():
     return canvas
 
 
-@picture("animal_owl", "legacy")
+@picture("animal_owl", "easy")
 def owl():
     night, moon, moon2, star_c = "#23295a", "#f7e9b0", "#e6d28a", "#fff4c2"
     brown, tan, cream, bark = "#8a5a3c", "#c8955f", "#f3dfbf", "#5c3b26"
@@ -133,7 +133,7 @@ def owl():
         canvas.circle(C + side * 175, 780, 200, cream)
     for side in (-1, 1):
         canvas.circle(C + side * 175, 780, 130, amber)
-        canvas.circle(C + side * 175, 780, 70, "#000000")
+        canvas.circle(C + side * 175, 780, 70, "#2a2438")
         canvas.circle(C + side * 175 + 26, 750, 24, cream)
     canvas.polygon([(C - 60, 900), (C + 60, 900), (C, 1040)], orange)
     # feet
@@ -143,7 +143,7 @@ def owl():
     return canvas
 
 
-@picture("animal_cat", "legacy")
+@picture("animal_cat", "easy")
 def cat():
     wall, wall2, floor, rug = "#f4e1c1", "#ead0a8", "#b07c52", "#6c8fb5"
     rug2, fur, stripe, white = "#a9c3dc", "#f0a04b", "#c46d24", "#fff8ee"
@@ -159,6 +159,7 @@ def cat():
     canvas.line([(1370, 500), (1830, 500)], 24)
     canvas.blob(wavy_blob(1480, 380, 90, 45, 5, 0.2), white)
     canvas.rect(0, 1400, SIZE, 648, floor)
+    backdrop(canvas, floor, 40, 11, box=[(0, 1400), (SIZE, 1400), (SIZE, SIZE), (0, SIZE)])
     canvas.ellipse(C, 1760, 900, 220, rug)
     canvas.ellipse(C, 1760, 700, 150, rug2)
     canvas.ellipse(C, 1760, 480, 90, rug)
@@ -198,7 +199,7 @@ def cat():
     for side in (-1, 1):
         canvas.path(f"M{C + side * 240},730 Q{C + side * 160},620 {C + side * 70},730 "
                     f"Q{C + side * 160},800 {C + side * 240},730 Z", green)
-        canvas.ellipse(C + side * 155, 725, 16, 52, "#000000")
+        canvas.ellipse(C + side * 155, 725, 16, 52, "#2a2438")
     canvas.polygon([(C - 45, 850), (C + 45, 850), (C, 900)], pink)
     canvas.curve(f"M{C},900 L{C},940 M{C - 60},960 Q{C},990 {C},940 Q{C},990 {C + 60},960")
     for side in (-1, 1):
@@ -216,7 +217,7 @@ def cat():
     return canvas
 
 
-@picture("animal_fish", "legacy")
+@picture("animal_fish", "easy")
 def fish():
     sea, sea2, sand, sand2 = "#4fb3d9", "#7fcde8", "#f1d9a7", "#e4c286"
     orange, white, dark_fin = "#f57c21", "#fffaf2", "#d4561c"
@@ -270,7 +271,7 @@ def fish():
     canvas.path(f"M{cx - 40},{cy + 60} Q{cx + 120},{cy + 40} {cx + 160},{cy + 180} "
                 f"Q{cx + 40},{cy + 200} {cx - 40},{cy + 60} Z", dark_fin)
     canvas.circle(cx - 400, cy - 60, 70, white)
-    canvas.circle(cx - 410, cy - 60, 40, "#000000")
+    canvas.circle(cx - 410, cy - 60, 40, "#2a2438")
     canvas.circle(cx - 420, cy - 75, 14, white, outline=0)
     canvas.curve(f"M{cx - 545},{cy + 70} Q{cx - 500},{cy + 110} {cx - 450},{cy + 100}")
     for x, y, r in ((420, 480, 60), (360, 300, 42), (460, 150, 34), (1700, 400, 55),
@@ -279,7 +280,7 @@ def fish():
     return canvas
 
 
-@picture("animal_butterfly", "legacy")
+@picture("animal_butterfly", "easy")
 def butterfly():
     sky, cloud, hill, grass = "#dff1f7", "#ffffff", "#b6dc8c", "#7cb95b"
     wing, wing2, wing3, edge = "#f28c28", "#fbc15e", "#8e44ad", "#3b2a4a"
@@ -334,7 +335,7 @@ def butterfly():
     return canvas
 
 
-@picture("animal_turtle", "legacy")
+@picture("animal_turtle", "easy")
 def turtle():
     sea, deep, ray, sand = "#3aa0c8", "#2278a8", "#6cc3e0", "#efd59d"
     shell, shell2, rim, skin = "#7a5a2e", "#b3843f", "#5a3f1f", "#8ec07c"
@@ -365,7 +366,7 @@ def turtle():
     canvas.blob([(cx - 130, cy - 420), (cx - 150, cy - 600), (cx, cy - 720),
                  (cx + 150, cy - 600), (cx + 130, cy - 420)], skin)
     for side in (-1, 1):
-        canvas.ellipse(cx + side * 80, cy - 590, 28, 36, "#000000")
+        canvas.ellipse(cx + side * 80, cy - 590, 28, 36, "#2a2438")
         for k, (dx, dy) in enumerate(((380, -360), (520, -480), (300, 320))):
             canvas.circle(cx + side * dx, cy + dy, 40, spot)
     canvas.ellipse(cx, cy - 20, 440, 520, rim)

@@ -43,10 +43,10 @@ def _tulip(canvas, x, y, size, outer, inner):
                 f"L{x},{y - s * 0.55} Z", inner)
 
 
-@picture("flower_tulips", "legacy")
+@picture("flower_tulips", "easy")
 def tulips():
     sky, cloud, hill, field = "#cfe9f7", "#ffffff", "#a7d38c", "#6aa84f"
-    stem, leaf, leaf2 = "#3f7d3a", "#5aa55a", "#86c779"
+    stem, leaf, leaf2 = "#3f7d3a", "#4c9870", "#86c779"
     reds = [("#e63946", "#ff8a8f"), ("#f4a261", "#ffd3a1"), ("#c77dff", "#e6c3ff"),
             ("#ffd23f", "#fff1a8"), ("#ef476f", "#ffa3bb")]
     sun = "#ffe07a"
@@ -75,12 +75,12 @@ def tulips():
     return canvas
 
 
-@picture("flower_sunflower", "legacy")
+@picture("flower_sunflower", "easy")
 def sunflower():
     sky, sky2, cloud, fence = "#8fd3f4", "#bfe6f8", "#ffffff", "#c89f6d"
     fence2, grass, petal, petal2 = "#a47b4f", "#77b255", "#ffc93c", "#ff9f1c"
     disc, seed, seed2, stem = "#6b3e26", "#9c6644", "#4a2a18", "#4f8a3b"
-    leaf = "#6fb34f"
+    leaf = "#4f9a3c"
     canvas = Canvas(sky)
     backdrop(canvas, sky, 70, 2)
     canvas.circle(C, 820, 760, sky2, outline=0)
@@ -160,15 +160,15 @@ def roses():
     return canvas
 
 
-@picture("flower_daisies", "legacy")
+@picture("flower_daisies", "medium")
 def daisies():
-    sky, hill, hill2, grass = "#fff4d6", "#c6e2a9", "#9dcb7a", "#5e9e4a"
+    sky, hill, hill2, grass = "#fde2e4", "#c6e2a9", "#9dcb7a", "#5e9e4a"
     white, cream, yellow, orange = "#ffffff", "#fbf0c8", "#ffd23f", "#f4a020"
-    stem, lady, lady_dot = "#3f7d3a", "#e63946", "#fff3e0"
+    stem, lady, lady_dot = "#3f7d3a", "#e63946", "#2a2438"
     bee = "#ffe066"
     canvas = Canvas(sky)
     backdrop(canvas, sky, 70, 4)
-    canvas.circle(1024, 2048, 1500, "#ffe6b3")
+    canvas.circle(1024, 2048, 1500, "#ffd9a0")
     canvas.blob([(-100, 1000), (600, 880), (1300, 960), (2150, 860), (2150, 1400),
                  (-100, 1400)], hill)
     canvas.blob([(-100, 1300), (800, 1200), (1500, 1300), (2150, 1200), (2150, 2150),
@@ -266,7 +266,7 @@ def blossom():
                  (bx + 90, by + 120), (bx - 80, by + 110)], bird)
     canvas.circle(bx + 100, by - 90, 90, bird)
     canvas.polygon([(bx + 180, by - 110), (bx + 260, by - 80), (bx + 180, by - 60)], centre)
-    canvas.circle(bx + 120, by - 110, 18, "#000000")
+    canvas.circle(bx + 120, by - 110, 18, "#2a2438")
     canvas.petal((bx - 40, by - 10), -160, 240, 80, bird2)
     canvas.blob([(bx - 60, by + 60), (bx + 40, by + 30), (bx + 110, by + 60), (bx + 20, by + 110)],
                 bird2)

@@ -31,12 +31,12 @@ def _tree(canvas, x, y, r, crown, trunk):
     canvas.blob(wavy_blob(x, y, r, r * 1.05, 7, 0.12), crown)
 
 
-@picture("house_cottage", "legacy")
+@picture("house_cottage", "easy")
 def cottage():
     sky, cloud, hill, grass = "#bfe3f2", "#ffffff", "#a6d28a", "#6fae55"
     wall, wall2, roof, roof2 = "#f6e3c0", "#e4c79a", "#c0533a", "#93392a"
-    door, glass, frame, path_c = "#5b8bb5", "#d8f0fa", "#ffffff", "#e3c79a"
-    chimney, smoke, tree, trunk = "#8c6e5a", "#eef2f5", "#4f9a4a", "#7a5232"
+    door, glass, frame, path_c = "#5b8bb5", "#d8f0fa", "#ffffff", "#d2ae84"
+    chimney, smoke, tree, trunk = "#8c6e5a", "#e6e0f0", "#4f9a4a", "#7a5232"
     flower, flower2, sun = "#f28ab2", "#ffd23f", "#ffd66b"
     canvas = Canvas(sky)
     backdrop(canvas, sky, 70, 1)
@@ -83,9 +83,9 @@ def cottage():
     return canvas
 
 
-@picture("house_lighthouse", "legacy")
+@picture("house_lighthouse", "easy")
 def lighthouse():
-    sky, sky2, sun, cloud = "#ffd6a5", "#ffb48a", "#ffe08a", "#fff3e6"
+    sky, sky2, sun, cloud = "#ffd6a5", "#ffb48a", "#ffe08a", "#ffe4f0"
     sea, sea2, sea3, foam = "#2e86ab", "#1b5f85", "#5fb0d3", "#e8f6fb"
     rock, rock2, red, white = "#7d6b60", "#a08f82", "#d7263d", "#fdfaf2"
     lamp, roof, grass, gull = "#fff1a8", "#3b3b58", "#8ab661", "#ffffff"
@@ -176,12 +176,12 @@ def mountains():
     return canvas
 
 
-@picture("house_windmill", "legacy")
+@picture("house_windmill", "easy")
 def windmill():
     sky, cloud, field1, field2 = "#cde8f6", "#ffffff", "#f2d16b", "#9cc95a"
     field3, field4, tower, tower2 = "#e98a4f", "#6aa84f", "#f3e2c7", "#d9bf97"
-    roof, sail, sail2, door = "#8b3a3a", "#fbfbf5", "#b0845a", "#5c8fbf"
-    sun, hub = "#ffd34e", "#4a3b35"
+    roof, sail, sail2, door = "#8b3a3a", "#e4ecf6", "#b0845a", "#5c8fbf"
+    sun, hub = "#ffc23a", "#4a3b35"
     canvas = Canvas(sky)
     backdrop(canvas, sky, 70, 3)
     canvas.circle(300, 330, 160, sun)

@@ -242,8 +242,8 @@ def tints(colour, count=3):
     L, a, b = oklab_of(colour)
     C = math.hypot(a, b)
     h = math.degrees(math.atan2(b, a))
-    steps = [(0, 0, 0), (-0.07, 0.02, 12), (0.05, 0.0, -14), (-0.12, 0.03, 24)]
-    return [colour] + [oklch(min(0.97, L + dl), C + dc, h + dh) for dl, dc, dh in steps[1:count]]
+    steps = [(0, 0, 0), (-0.06, 0.02, 14), (-0.1, 0.03, -16), (-0.15, 0.04, 28)]
+    return [colour] + [oklch(L + dl, C + dc, h + dh) for dl, dc, dh in steps[1:count]]
 
 
 def backdrop(canvas, colour, count, seed, box=BOX):
