@@ -3,9 +3,10 @@
 import math
 
 from pictures.catalogue import picture
-from pictures.scenery import backdrop
-from pictures.draw import (SIZE, Canvas, ellipse_points, polar, smooth_open, star,
+from pictures.colour import oklch as T
+from pictures.draw import (SIZE, STROKES, Canvas, polar, smooth_closed, smooth_open, star,
                            wavy_blob)
+from pictures.scenery import (backdrop, half_petal, hills, rays, rings, shards, wave_bands)
 
 C = SIZE / 2
 GOLDEN_ANGLE = 137.508
@@ -202,74 +203,111 @@ def daisies():
     return canvas
 
 
-@picture("flower_lotus", "legacy")
+@picture("flower_lotus", "medium")
 def lotus():
-    water, water2, water3, sky = "#3c8dbc", "#6fb1d6", "#a3d2eb", "#f9e1d4"
-    pad, pad2, pink, pink2 = "#3e8e5e", "#78c28a", "#f06c9b", "#f7a8c4"
-    pink3, gold, hill, sun = "#fde0ea", "#ffcb47", "#c3a2c9", "#ffb47a"
-    canvas = Canvas(sky)
-    backdrop(canvas, sky, 70, 5)
-    canvas.circle(1500, 520, 220, sun)
-    canvas.blob([(-100, 820), (400, 640), (900, 760), (1500, 620), (2150, 740), (2150, 900),
-                 (-100, 900)], hill)
-    canvas.rect(0, 860, SIZE, 1200, water)
-    for k, (y, h) in enumerate(((930, 40), (1060, 50), (1240, 60), (1500, 70), (1820, 80))):
-        for i in range(3):
-            x = 250 + i * 700 + (k % 2) * 300
-            canvas.ellipse(x, y, 220 + 30 * k, h, water2 if (i + k) % 2 else water3)
-    for x, y, r, notch in ((380, 1560, 300, 20), (1640, 1480, 330, 200), (1200, 1860, 260, 100),
-                           (200, 1100, 180, 300), (1860, 1050, 170, 240)):
-        p1, p2 = polar(x, y, r, notch - 12), polar(x, y, r, notch + 12)
-        canvas.path(f"M{x},{y} L{p1[0]:.0f},{y + (p1[1] - y) * 0.42:.0f} "
-                    f"A{r},{r * 0.42:.0f} 0 1 0 {p2[0]:.0f},{y + (p2[1] - y) * 0.42:.0f} Z", pad)
-        canvas.ellipse(x, y, r * 0.5, r * 0.2, pad2)
-    cx, cy = C, 1230
-    canvas.ellipse(cx, cy + 60, 520, 120, pad)
-    for a, length, width, fill in ((-175, 460, 120, pink), (-5, 460, 120, pink),
-                                   (-150, 520, 130, pink2), (-30, 520, 130, pink2),
-                                   (-125, 580, 130, pink), (-55, 580, 130, pink),
-                                   (-105, 600, 120, pink2), (-75, 600, 120, pink2)):
-        canvas.petal((cx, cy), a, length, width, fill)
-    canvas.petal((cx, cy), -90, 620, 130, pink3)
-    canvas.ellipse(cx, cy - 60, 120, 50, gold)
+    """A lotus on a pond at sunset: petals split along their midribs, lily pads cut by their
+    veins, a sky of rays round the setting sun and the sun's path on the water."""
+    canvas = Canvas(T(0.9, 0.05, 60), stroke=STROKES["medium"])
+    sun_x, sun_y = 1480, 760
+    sky = [T(0.9, 0.05, 60), T(0.84, 0.07, 40), T(0.92, 0.05, 90), T(0.86, 0.06, 10)]
+    rays(canvas, sun_x, sun_y, 40, sky)
+    rings(canvas, sun_x, sun_y, (300, 210), [T(0.84, 0.1, 70), T(0.78, 0.14, 55)])
+    for k, (top, light, dark) in enumerate(((700, T(0.7, 0.07, 310), T(0.62, 0.08, 300)),
+                                            (790, T(0.52, 0.07, 285), T(0.45, 0.08, 275)))):
+        hills(canvas, (top,), [light], seed=3 + k, furrows=3, shadow=[dark])
+    water = [T(0.62, 0.1, 230), T(0.56, 0.1, 240), T(0.68, 0.09, 220), T(0.5, 0.09, 250)]
+    canvas.rect(0, 880, SIZE, SIZE - 880, water[0])
+    wave_bands(canvas, 880, 14, water, amplitude=16, waves=4, seed=5)
+    glint = [T(0.97, 0.04, 110), T(0.8, 0.1, 30)]
+    for k, y in enumerate((925, 985, 1050, 1125, 1210, 1300, 1400)):
+        w = 110 + 45 * k
+        for j, x in enumerate((sun_x - w * 0.7, sun_x + w * 0.5)):
+            canvas.ellipse(x + (k % 2) * 40, y, w * 0.45, 16 + 2 * k, glint[(j + k) % 2])
+    pad, pad_dark, pad_light = T(0.58, 0.12, 150), T(0.48, 0.11, 155), T(0.72, 0.12, 140)
+    for x, y, r, notch in ((330, 1640, 300, 20), (1650, 1600, 320, 200), (1150, 1900, 250, 100),
+                           (230, 1160, 190, 300), (1840, 1120, 170, 240), (700, 1930, 200, 320),
+                           (1900, 1940, 190, 150), (820, 1020, 130, 280)):
+        ry = r * 0.42
+        p1, p2 = polar(x, y, r, notch - 14), polar(x, y, r, notch + 14)
+        outline = (f"M{x},{y} L{p1[0]:.0f},{y + (p1[1] - y) * 0.42:.0f} "
+                   f"A{r},{ry:.0f} 0 1 0 {p2[0]:.0f},{y + (p2[1] - y) * 0.42:.0f} Z")
+        canvas.path(outline, pad)
+        canvas.begin_clip(outline)
+        for v in range(7):
+            a0 = notch + 14 + v * 332 / 7
+            a1 = a0 + 332 / 14
+            q0, q1 = polar(x, y, r * 1.2, a0), polar(x, y, r * 1.2, a1)
+            canvas.polygon([(x, y), (q0[0], y + (q0[1] - y) * 0.42),
+                            (q1[0], y + (q1[1] - y) * 0.42)], pad_dark)
+        canvas.end_clip()
+        canvas.path(outline, "none")
+        canvas.ellipse(x, y, r * 0.16, r * 0.07, pad_light)
+    cx, cy = C, 1260
+    canvas.ellipse(cx, cy + 70, 540, 130, pad)
+    canvas.ellipse(cx, cy + 70, 380, 80, pad_dark)
+    pinks = [(T(0.8, 0.1, 355), T(0.7, 0.14, 355)), (T(0.9, 0.05, 345), T(0.6, 0.15, 350))]
+    for k, (a, length, width) in enumerate(((-178, 460, 120), (-2, 460, 120), (-152, 530, 130),
+                                            (-28, 530, 130), (-127, 590, 130), (-53, 590, 130),
+                                            (-106, 620, 120), (-74, 620, 120))):
+        light, dark = pinks[k // 2 % 2]
+        half_petal(canvas, (cx, cy), a, length, width, light, dark)
+    half_petal(canvas, (cx, cy), -90, 640, 135, T(0.96, 0.02, 60), T(0.85, 0.07, 330))
+    canvas.ellipse(cx, cy - 50, 130, 55, T(0.84, 0.14, 90))
+    for dx in (-60, 0, 60):
+        canvas.circle(cx + dx, cy - 55, 18, T(0.66, 0.12, 120))
+    for x, y, s in ((360, 1520, 1), (1700, 1490, -1), (1120, 1800, 1)):
+        half_petal(canvas, (x, y), -90 + 8 * s, 240, 70, pinks[0][0], pinks[0][1])
+        canvas.rect(x - 10, y, 20, 70, pad_dark)
+    # a dragonfly over the water
+    dx, dy = 620, 560
+    for a in (-160, -125, -55, -20):
+        half_petal(canvas, (dx, dy), a, 190, 42, T(0.95, 0.03, 220), T(0.86, 0.05, 200))
+    canvas.ellipse(dx, dy + 110, 22, 150, T(0.6, 0.12, 200))
+    canvas.circle(dx, dy - 40, 34, T(0.5, 0.1, 210))
     return canvas
 
 
-@picture("flower_blossom", "legacy")
+@picture("flower_blossom", "easy")
 def blossom():
-    sky, sky2, moon, branch = "#fbeee6", "#f3d9e8", "#fff7d6", "#5a3a2e"
-    pink, pink2, pink3, centre = "#f4a6c0", "#f7c6d7", "#e57aa3", "#ffd166"
-    leaf, bird, bird2 = "#9ccf84", "#5fa8d3", "#f6f1e9"
-    canvas = Canvas(sky)
-    backdrop(canvas, sky, 70, 6)
-    canvas.circle(1450, 640, 430, sky2)
-    canvas.circle(1450, 640, 300, moon)
-    canvas.path("M0,1500 C400,1400 700,1200 1100,1150 C1400,1110 1700,1000 2048,820 "
-                "L2048,900 C1750,1070 1450,1200 1120,1240 C760,1290 420,1520 0,1620 Z", branch)
-    canvas.path("M700,1270 C760,1000 900,820 1000,640 L1050,660 C960,840 830,1040 780,1250 Z",
-                branch)
-    canvas.path("M1400,1130 C1450,1300 1500,1450 1600,1600 L1550,1630 C1450,1480 1390,1320 "
-                "1350,1150 Z", branch)
+    """A cherry branch in flower in front of a pale sun, and a bird on the branch."""
+    sky = [T(0.86, 0.05, 235), T(0.9, 0.04, 265), T(0.93, 0.03, 300), T(0.91, 0.05, 40)]
+    canvas = Canvas(sky[0], stroke=STROKES["easy"])
+    shards(canvas, 56, sky, seed=6)
+    rings(canvas, 1450, 640, (430, 300), [T(0.96, 0.03, 85), T(0.95, 0.08, 95)])
+    hills(canvas, (1700, 1860), [T(0.82, 0.06, 150), T(0.74, 0.08, 155)], seed=6)
+    bark, bark2 = T(0.46, 0.06, 40), T(0.36, 0.05, 35)
+    for d in ("M0,1500 C400,1400 700,1200 1100,1150 C1400,1110 1700,1000 2048,820 "
+              "L2048,920 C1750,1080 1450,1210 1120,1250 C760,1300 420,1530 0,1640 Z",
+              "M700,1270 C760,1000 900,820 1000,640 L1060,665 C970,850 840,1050 790,1255 Z",
+              "M1400,1130 C1450,1300 1500,1450 1600,1600 L1545,1635 C1440,1480 1380,1320 "
+              "1345,1150 Z"):
+        canvas.shaded(d, bark, bark2, 0, -28)
     flowers = [(300, 1440, 120), (560, 1290, 140), (880, 1160, 130), (1000, 650, 120),
                (840, 880, 130), (1240, 1150, 140), (1560, 1030, 130), (1880, 860, 120),
-               (1600, 1600, 120), (1450, 1380, 110), (200, 1700, 100), (1160, 900, 90)]
+               (1600, 1600, 120), (1450, 1380, 110), (200, 1700, 100), (1160, 900, 100)]
+    leaves = (T(0.74, 0.12, 135), T(0.62, 0.12, 145))
     for i, (x, y, r) in enumerate(flowers):
-        canvas.petal((x, y), -60 + 47 * i, r * 1.3, r * 0.35, leaf)
+        canvas.petal((x, y), -60 + 47 * i, r * 1.35, r * 0.38, leaves[i % 2])
+    petals = [(T(0.82, 0.09, 355), T(0.74, 0.12, 355)), (T(0.92, 0.04, 350), T(0.86, 0.07, 345)),
+              (T(0.68, 0.14, 18), T(0.6, 0.15, 24))]
     for i, (x, y, r) in enumerate(flowers):
+        light, dark = petals[i % 3]
         for k in range(5):
-            a = 72 * k + 17 * i
-            canvas.path(_notched_petal(x, y, a, r), pink if i % 3 else pink2)
-        canvas.circle(x, y, r * 0.3, pink3)
-        canvas.polygon(star(x, y, r * 0.25, r * 0.12, 5), centre)
+            canvas.path(_notched_petal(x, y, 72 * k + 17 * i, r), light if k % 2 else dark)
+        canvas.circle(x, y, r * 0.3, T(0.52, 0.13, 340))
+        canvas.polygon(star(x, y, r * 0.25, r * 0.12, 5), T(0.88, 0.13, 90))
     bx, by = 520, 620
-    canvas.blob([(bx - 220, by + 20), (bx - 80, by - 110), (bx + 90, by - 90), (bx + 170, by),
-                 (bx + 90, by + 120), (bx - 80, by + 110)], bird)
-    canvas.circle(bx + 100, by - 90, 90, bird)
-    canvas.polygon([(bx + 180, by - 110), (bx + 260, by - 80), (bx + 180, by - 60)], centre)
-    canvas.circle(bx + 120, by - 110, 18, "#2a2438")
-    canvas.petal((bx - 40, by - 10), -160, 240, 80, bird2)
+    blue, blue2 = T(0.66, 0.11, 240), T(0.56, 0.12, 245)
+    canvas.shaded(smooth_closed([(bx - 220, by + 20), (bx - 80, by - 110), (bx + 90, by - 90),
+                                 (bx + 170, by), (bx + 90, by + 120), (bx - 80, by + 110)]),
+                  blue, blue2, 0, -30)
+    canvas.circle(bx + 100, by - 90, 90, blue)
+    canvas.polygon([(bx + 180, by - 110), (bx + 260, by - 80), (bx + 180, by - 60)],
+                   T(0.78, 0.14, 65))
+    canvas.circle(bx + 120, by - 110, 18, T(0.25, 0.03, 280))
+    canvas.petal((bx - 40, by - 10), -160, 240, 80, T(0.95, 0.03, 230))
     canvas.blob([(bx - 60, by + 60), (bx + 40, by + 30), (bx + 110, by + 60), (bx + 20, by + 110)],
-                bird2)
+                T(0.88, 0.06, 60))
     return canvas
 
 

@@ -249,3 +249,50 @@ def tints(colour, count=3):
 def backdrop(canvas, colour, count, seed, box=BOX):
     """Shards of the tints of a background colour in place of one flat area."""
     shards(canvas, count, tints(colour, 4), seed, box)
+
+
+def half_petal(canvas, base, angle, length, width, light, dark):
+    """A petal or leaf split along its midrib: `light` on one side, `dark` on the other."""
+    from pictures.draw import petal_path
+    d = petal_path(base, angle, length, width)
+    a = math.radians(angle)
+    dx, dy = math.cos(a), math.sin(a)
+    nx, ny = -dy, dx
+    bx, by = base[0] - dx * 20, base[1] - dy * 20
+    tx, ty = base[0] + dx * (length + 20), base[1] + dy * (length + 20)
+    side = [(bx, by), (tx, ty), (tx + nx * width * 2, ty + ny * width * 2),
+            (bx + nx * width * 2, by + ny * width * 2)]
+    canvas.path(d, light)
+    canvas.begin_clip(d)
+    canvas.polygon(side, dark)
+    canvas.end_clip()
+    canvas.path(d, "none")
+
+
+def peak(canvas, left, top, right, light, dark, snow=None, snow_line=0.3):
+    """A mountain: a lit face left of the ridge line from its top and a shaded face right of
+    it; with `snow` (light, dark), a cap down to `snow_line` of its height, zigzagged."""
+    bottom = max(left[1], right[1])
+    foot = (top[0] + (right[0] - left[0]) * 0.08, bottom)
+    canvas.polygon([left, top, foot], light)
+    canvas.polygon([top, right, foot], dark)
+    if snow:
+        t = snow_line
+        a = (top[0] + (left[0] - top[0]) * t, top[1] + (left[1] - top[1]) * t)
+        b = (top[0] + (right[0] - top[0]) * t, top[1] + (right[1] - top[1]) * t)
+        m = (top[0] + (foot[0] - top[0]) * t * 1.25, top[1] + (foot[1] - top[1]) * t * 1.25)
+        ml = ((a[0] + m[0]) / 2, (a[1] + m[1]) / 2 - (m[1] - top[1]) * 0.2)
+        mr = ((b[0] + m[0]) / 2, (b[1] + m[1]) / 2 - (m[1] - top[1]) * 0.2)
+        canvas.polygon([top, a, ml, m], snow[0])
+        canvas.polygon([top, m, mr, b], snow[1])
+
+
+def pine(canvas, x, base, height, light, dark, trunk, tiers=3):
+    """A fir tree of stacked tiers, each lit on the left and shaded on the right."""
+    canvas.rect(x - height * 0.04, base - height * 0.1, height * 0.08, height * 0.14, trunk)
+    for tier in range(tiers):
+        y = base - height * 0.1 - height * 0.26 * tier
+        w = height * (0.3 - tier * 0.07)
+        tip = y - height * 0.42
+        canvas.polygon([(x - w, y), (x, tip), (x, y)], light)
+        canvas.polygon([(x, y), (x, tip), (x + w, y)], dark)
