@@ -14,8 +14,6 @@ TIERS = {
     "medium": (200, 400),
     "hard": (400, 800),
     "showcase": (2000, 6000),
-    # Pictures drawn before the tiers, checked by the older, looser rules until redrawn.
-    "legacy": (30, 800),
 }
 
 PICTURES = {}

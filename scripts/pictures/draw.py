@@ -11,7 +11,7 @@ OUTLINE = 10          # default outline width in texels
 FRAME = 12            # width of the black frame around the picture
 BLACK = "#000000"
 # Outline width by tier: denser pictures get thinner lines, so the outline stays a small share.
-STROKES = {"easy": 10, "medium": 8, "hard": 6, "showcase": 3.5, "legacy": 10}
+STROKES = {"easy": 10, "medium": 8, "hard": 6, "showcase": 3.5}
 
 
 def _fmt(value):

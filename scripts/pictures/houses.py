@@ -4,8 +4,11 @@ a tropical island, hot-air balloons."""
 import math
 
 from pictures.catalogue import picture
-from pictures.scenery import backdrop
-from pictures.draw import SIZE, Canvas, polar, rotate, star, wavy_blob
+from pictures.colour import oklch as T
+from pictures.draw import (SIZE, STROKES, Canvas, polar, ring_sector, rotate, smooth_closed, star,
+                           wavy_blob)
+from pictures.scenery import (backdrop, half_petal, hills, peak, pine, rings, shards,
+                              wave_bands)
 
 C = SIZE / 2
 
@@ -141,37 +144,56 @@ def lighthouse():
     return canvas
 
 
-@picture("landscape_mountains", "legacy")
+@picture("landscape_mountains", "medium")
 def mountains():
-    bands = ["#2d1e4f", "#5b2a6e", "#a13d72", "#e0606e", "#f79d65", "#fcd581"]
-    sun, far, mid, near = "#fff0b3", "#7a5c99", "#4e3d7a", "#2c2a5a"
-    snow, lake, lake2, pine = "#f3e9ff", "#f0a07a", "#c46a7a", "#1d3b3a"
-    pine2, shore = "#2f5d50", "#3a2f4f"
-    canvas = Canvas(bands[0])
-    for k, fill in enumerate(bands[1:], start=1):
-        canvas.circle(C, 1200, 1500 - k * 190, fill)
-    canvas.circle(1180, 680, 190, sun)
-    canvas.polygon([(-20, 1250), (300, 760), (520, 940), (820, 560), (1100, 900), (1300, 700),
-                    (1600, 980), (1800, 780), (2070, 1100), (2070, 1300), (-20, 1300)], far)
-    canvas.polygon([(-20, 1300), (260, 1000), (480, 1130), (760, 820), (1050, 1180),
-                    (1420, 900), (1750, 1200), (1950, 1040), (2070, 1150), (2070, 1380),
-                    (-20, 1380)], mid)
-    for peak, left, right in (((760, 820), (680, 900), (850, 930)),
-                              ((1420, 900), (1330, 980), (1520, 990))):
-        canvas.polygon([left, peak, right, (right[0] - 40, right[1] + 30),
-                        (peak[0], peak[1] + 90), (left[0] + 40, left[1] + 40)], snow)
-    canvas.polygon([(-20, 1380), (400, 1320), (900, 1360), (1400, 1330), (2070, 1380),
-                    (2070, 1420), (-20, 1420)], shore)
-    canvas.rect(0, 1410, SIZE, 640, lake)
-    for k, (y, w) in enumerate(((1470, 500), (1560, 640), (1680, 760), (1820, 880))):
-        canvas.ellipse(C, y, w, 22 + 6 * k, lake2 if k % 2 == 0 else bands[4])
-    for x, y, h in ((120, 1900, 520), (300, 1950, 420), (1780, 1950, 460), (1950, 1900, 560),
-                    (470, 2000, 300), (1620, 2010, 300)):
-        for tier in range(3):
-            ty = y - h * tier * 0.28
-            wdt = h * (0.34 - tier * 0.08)
-            canvas.polygon([(x - wdt, ty), (x, ty - h * 0.45), (x + wdt, ty)],
-                           pine if tier % 2 == 0 else pine2)
+    """Mountains at sunset: a sky of rings round the sun, each ring in two tones by rays;
+    ranges of peaks lit on one face and shaded on the other, snow caps, a lake that holds
+    the colours of the sky, and firs on the shore."""
+    bands = [(T(0.32, 0.08, 290), T(0.36, 0.09, 300)), (T(0.42, 0.11, 320), T(0.46, 0.12, 330)),
+             (T(0.54, 0.13, 350), T(0.58, 0.14, 0)), (T(0.66, 0.14, 20), T(0.7, 0.13, 30)),
+             (T(0.77, 0.13, 50), T(0.81, 0.12, 60)), (T(0.88, 0.1, 80), T(0.92, 0.08, 90))]
+    canvas = Canvas(bands[0][0], stroke=STROKES["medium"])
+    sun_x, sun_y = C + 60, 1000
+    radii = (1500, 1270, 1040, 820, 610, 420)
+    for k, r in enumerate(radii):
+        count = 28
+        for i in range(count):
+            a0 = 180 + 180 * i / count
+            canvas.path(ring_sector(sun_x, sun_y, 0, r, a0, a0 + 180 / count),
+                        bands[k][(i + k) % 2])
+    canvas.circle(sun_x, sun_y, 250, T(0.95, 0.07, 100))
+    canvas.circle(sun_x, sun_y, 170, T(0.98, 0.04, 105))
+    far = (T(0.56, 0.08, 305), T(0.46, 0.08, 295))
+    mid = (T(0.4, 0.08, 275), T(0.32, 0.06, 265))
+    snow = (T(0.96, 0.03, 320), T(0.84, 0.05, 290))
+    for left, top, right in (((-200, 1150), (220, 700), (620, 1150)),
+                             ((380, 1150), (820, 560), (1260, 1150)),
+                             ((1000, 1150), (1380, 680), (1760, 1150)),
+                             ((1500, 1150), (1900, 760), (2300, 1150))):
+        peak(canvas, left, top, right, far[0], far[1], snow=snow, snow_line=0.28)
+    for left, top, right in (((-300, 1240), (120, 880), (560, 1240)),
+                             ((420, 1240), (1040, 820), (1560, 1240)),
+                             ((1300, 1240), (1700, 900), (2200, 1240))):
+        peak(canvas, left, top, right, mid[0], mid[1], snow=snow, snow_line=0.22)
+    shore = T(0.24, 0.04, 250)
+    canvas.polygon([(-20, 1200), (400, 1220), (900, 1200), (1400, 1215), (2070, 1200),
+                    (2070, 1300), (-20, 1300)], shore)
+    lake_top = 1290
+    canvas.rect(0, lake_top, SIZE, SIZE - lake_top, bands[3][0])
+    for k in range(6):
+        y0 = lake_top + k * 95
+        band = bands[5 - k] if k < 6 else bands[0]
+        canvas.rect(0, y0, SIZE, 95, band[0])
+        for i in range(5):
+            w = 240 + 60 * ((i + k) % 3)
+            x = 120 + i * 430 + (k % 2) * 180
+            canvas.ellipse(x + w / 2, y0 + 47, w / 2, 18, band[1])
+    canvas.rect(0, lake_top + 570, SIZE, SIZE - lake_top - 570, bands[1][0])
+    firs = (T(0.4, 0.07, 170), T(0.3, 0.05, 180))
+    trunk = T(0.32, 0.04, 40)
+    for x, base, h in ((120, 2000, 620), (330, 2030, 470), (520, 2040, 330), (1560, 2040, 330),
+                       (1740, 2030, 480), (1940, 2000, 640)):
+        pine(canvas, x, base, h, firs[0], firs[1], trunk)
     canvas.rect(0, 1990, SIZE, 60, shore)
     return canvas
 
@@ -222,54 +244,56 @@ def windmill():
     return canvas
 
 
-@picture("landscape_island", "legacy")
+@picture("landscape_island", "easy")
 def island():
-    sky, sky2, sun, cloud = "#9ad9ea", "#c7ecf5", "#ffd166", "#ffffff"
-    sea, sea2, sea3, sand = "#1d9bb8", "#0c6e8c", "#64c8d8", "#f5d9a0"
-    sand2, trunk, trunk2, palm = "#e6bd78", "#9b6a3c", "#7a4f2a", "#3f9e4d"
-    palm2, boat, sail_c, coconut = "#77c25e", "#d1495b", "#fff7e6", "#6b4226"
-    canvas = Canvas(sky)
-    backdrop(canvas, sky, 70, 4)
-    canvas.circle(C, 1150, 900, sky2)
-    canvas.circle(1620, 420, 200, sun)
-    canvas.cloud(420, 300, 230, cloud)
-    canvas.cloud(1100, 180, 160, cloud)
-    canvas.rect(0, 1150, SIZE, 900, sea)
-    for k, y in enumerate((1230, 1340, 1480, 1650, 1850)):
-        for i in range(3):
-            x = 150 + i * 650 + (k % 2) * 300
-            canvas.ellipse(x, y, 180 + 20 * k, 20 + 6 * k, sea3 if (i + k) % 2 else sea2)
-    canvas.blob([(520, 1500), (800, 1330), (1200, 1300), (1560, 1380), (1720, 1520),
-                 (1400, 1640), (900, 1650)], sand)
-    canvas.blob([(800, 1540), (1100, 1470), (1400, 1520), (1200, 1600), (900, 1600)], sand2)
-    # palm trunk, in segments
+    """A palm island in a sky of shards: a shaded sand bank, fronds split along their ribs,
+    a sailing boat and bands of sea."""
+    sky = [T(0.88, 0.06, 215), T(0.84, 0.07, 230), T(0.91, 0.05, 195), T(0.86, 0.06, 250)]
+    canvas = Canvas(sky[0], stroke=STROKES["easy"])
+    shards(canvas, 40, sky, seed=4, box=[(-20, -20), (SIZE + 20, -20), (SIZE + 20, 1170),
+                                         (-20, 1170)])
+    rings(canvas, 1620, 420, (250, 190), [T(0.92, 0.09, 95), T(0.86, 0.14, 80)])
+    for x, y, w in ((420, 300, 230), (1100, 180, 160)):
+        canvas.cloud(x, y + 40, w * 0.9, T(0.9, 0.03, 250))
+        canvas.cloud(x, y, w, T(0.98, 0.01, 250))
+    hills(canvas, (1100,), [T(0.62, 0.08, 170)], seed=9)
+    sea = [T(0.62, 0.1, 215), T(0.54, 0.1, 230), T(0.7, 0.09, 205), T(0.48, 0.09, 245)]
+    canvas.rect(0, 1150, SIZE, 900, sea[0])
+    wave_bands(canvas, 1150, 7, sea, amplitude=20, waves=4, seed=3)
+    sand, sand2, wet = T(0.9, 0.07, 85), T(0.82, 0.08, 75), T(0.74, 0.07, 70)
+    canvas.blob([(500, 1530), (800, 1360), (1200, 1330), (1580, 1410), (1740, 1550),
+                 (1400, 1680), (900, 1690)], wet)
+    canvas.shaded(smooth_closed([(540, 1500), (800, 1340), (1200, 1310), (1560, 1390),
+                                 (1700, 1520), (1400, 1630), (900, 1640)]), sand, sand2, -40, -40)
     base, top = (1120, 1450), (900, 620)
+    trunk, trunk2 = T(0.55, 0.08, 60), T(0.46, 0.07, 55)
     segments = 7
     for k in range(segments):
         t0, t1 = k / segments, (k + 1) / segments
+
         def at(t, side):
             x = base[0] + (top[0] - base[0]) * t + 120 * math.sin(math.pi * t)
             y = base[1] + (top[1] - base[1]) * t
-            w = 60 - 25 * t
-            return (x + side * w, y)
+            return (x + side * (60 - 25 * t), y)
         canvas.polygon([at(t0, -1), at(t0, 1), at(t1, 1.15), at(t1, -1.15)],
                        trunk if k % 2 else trunk2)
-    tx, ty = top[0] + 0, top[1]
-    for k, a in enumerate((-170, -130, -90, -50, -10, 30, 150)):
-        canvas.petal((tx, ty), a, 480, 110, palm if k % 2 else palm2)
-        canvas.curve(f"M{tx},{ty} Q{polar(tx, ty, 260, a - 8)[0]:.0f},"
-                     f"{polar(tx, ty, 260, a - 8)[1]:.0f} "
-                     f"{polar(tx, ty, 460, a)[0]:.0f},{polar(tx, ty, 460, a)[1]:.0f}", 8)
-    for dx, dy in ((-40, 40), (40, 50), (0, 90)):
-        canvas.circle(tx + dx, ty + dy, 42, coconut)
-    # sailing boat
+    palm, palm2 = T(0.68, 0.15, 140), T(0.56, 0.14, 150)
+    for a in (-170, -130, -90, -50, -10, 30, 150):
+        half_petal(canvas, top, a, 480, 110, palm, palm2)
+    canvas.circle(top[0], top[1] + 10, 50, trunk2)
+    for dx, dy in ((-40, 50), (40, 60), (0, 100)):
+        canvas.circle(top[0] + dx, top[1] + dy, 42, T(0.4, 0.06, 50))
     bx, by = 360, 1700
-    canvas.path(f"M{bx - 200},{by} L{bx + 200},{by} L{bx + 140},{by + 90} L{bx - 140},{by + 90} Z",
-                boat)
-    canvas.rect(bx - 10, by - 420, 20, 420, trunk2)
-    canvas.polygon([(bx + 20, by - 400), (bx + 20, by - 40), (bx + 230, by - 40)], sail_c)
-    canvas.polygon([(bx - 20, by - 340), (bx - 20, by - 40), (bx - 180, by - 40)], sail_c)
-    canvas.polygon(star(1700, 1850, 70, 30, 5), "#f28482")
+    canvas.shaded(f"M{bx - 200},{by} L{bx + 200},{by} L{bx + 140},{by + 90} L{bx - 140},{by + 90} Z",
+                  T(0.62, 0.17, 20), T(0.52, 0.16, 20), 0, -30)
+    canvas.rect(bx - 15, by - 420, 30, 420, trunk2)
+    canvas.polygon([(bx + 25, by - 400), (bx + 25, by - 40), (bx + 230, by - 40)],
+                   T(0.97, 0.02, 90))
+    canvas.polygon([(bx - 25, by - 340), (bx - 25, by - 40), (bx - 180, by - 40)],
+                   T(0.9, 0.06, 60))
+    canvas.polygon(star(1700, 1850, 70, 30, 5), T(0.72, 0.13, 25))
+    for x, y in ((1000, 1560), (1300, 1540)):
+        canvas.ellipse(x, y, 40, 26, T(0.92, 0.05, 20))
     return canvas
 
 
