@@ -11,36 +11,58 @@ from pictures.scenery import diamonds, ray_rings, shaded_circle, shards
 C = SIZE / 2
 
 
-def _frosting(canvas, cx, top, width, layers, tones):
+def _frosting(canvas, cx, bottom, width, layers, flavours):
+    """A piped swirl: rolls narrowing upwards, each overlapping the one below, shaded on its
+    underside, in turns of the flavours (light, dark), and a pointed tip on top."""
+    y = bottom
     for k in range(layers):
-        w = width * (1 - 0.22 * k)
-        y = top - k * width * 0.28
-        canvas.blob(wavy_blob(cx, y, w / 2, w * 0.2, 7, 0.18, phase=20 * k), tones[k % len(tones)])
+        rx = width / 2 * (1 - 0.19 * k)
+        ry = 150 - 14 * k
+        light, dark = flavours[k % len(flavours)]
+        d = smooth_closed(wavy_blob(cx, y, rx, ry, 9 - k, 0.07, phase=10 * k))
+        canvas.shaded(d, light, dark, 0, -ry * 0.4)
+        top = y - ry
+        y -= ry * 0.85
+    light, dark = flavours[layers % len(flavours)]
+    tip = (f"M{cx - 120},{top + 40} C{cx - 120},{top - 60} {cx - 20},{top - 90} {cx + 30},{top - 170} "
+           f"C{cx + 70},{top - 80} {cx + 130},{top - 40} {cx + 120},{top + 40} Z")
+    canvas.shaded(tip, light, dark, 0, -30)
+    return top - 170
 
 
 @picture("food_cupcake", "easy")
 def cupcake():
-    canvas = Canvas(T(0.92, 0.04, 350), stroke=STROKES["easy"])
-    diamonds(canvas, 0, 0, SIZE, 1500, 128, [T(0.92, 0.04, 350), T(0.85, 0.06, 330),
-                                             T(0.95, 0.05, 90)])
+    """A cupcake on a plate: a pleated paper case, a swirl of strawberry and vanilla frosting
+    with sprinkles, and a cherry, in front of a diamond wall."""
+    wall = [T(0.92, 0.04, 350), T(0.86, 0.06, 330), T(0.93, 0.04, 170)]
+    canvas = Canvas(wall[0], stroke=STROKES["easy"])
+    diamonds(canvas, 0, 0, SIZE, 1500, 128, wall)
     canvas.rect(0, 1500, SIZE, 560, T(0.62, 0.09, 60))
     for k in range(8):
         canvas.rect(k * 256, 1500, 128, 560, T(0.7, 0.09, 70))
-    wrapper = [(640, 1120), (1408, 1120), (1300, 1700), (748, 1700)]
-    canvas.polygon(wrapper, T(0.7, 0.14, 250))
-    for k in range(1, 6):
-        t = k / 6
-        canvas.line([(640 + 768 * t, 1120), (748 + 552 * t, 1700)])
-    _frosting(canvas, C, 1080, 900, 4, [T(0.86, 0.08, 0), T(0.78, 0.11, 355),
-                                        T(0.9, 0.06, 20), T(0.8, 0.1, 340)])
+    canvas.ellipse(C, 1720, 620, 130, T(0.9, 0.03, 240))
+    canvas.ellipse(C, 1710, 470, 80, T(0.82, 0.04, 240))
+    case = [(670, 1160), (1378, 1160), (1300, 1720), (748, 1720)]
+    pleats = 9
+    for k in range(pleats):
+        t0, t1 = k / pleats, (k + 1) / pleats
+        canvas.polygon([(670 + 708 * t0, 1160), (670 + 708 * t1, 1160),
+                        (748 + 552 * t1, 1720), (748 + 552 * t0, 1720)],
+                       (T(0.72, 0.13, 250), T(0.62, 0.14, 255))[k % 2])
+    canvas.polygon(case, "none")
+    flavours = [(T(0.84, 0.09, 355), T(0.76, 0.11, 355)), (T(0.95, 0.04, 85), T(0.88, 0.06, 75))]
+    top = _frosting(canvas, C, 1090, 940, 4, flavours)
     rng = random.Random(4)
-    for _ in range(12):
-        x, y = C + rng.uniform(-330, 330), 900 + rng.uniform(-80, 160)
-        canvas.rect(x - 34, y - 16, 68, 32, [T(0.7, 0.16, 140), T(0.85, 0.15, 95),
-                                              T(0.62, 0.15, 260), T(0.66, 0.2, 30)][rng.randrange(4)],
-                    rx=14)
-    shaded_circle(canvas, C, 620, 110, T(0.58, 0.2, 25), T(0.48, 0.19, 25))
-    canvas.curve(f"M{C},520 Q{C + 40},420 {C + 130},380")
+    sprinkles = [T(0.7, 0.16, 140), T(0.85, 0.15, 95), T(0.55, 0.17, 295), T(0.66, 0.2, 30)]
+    for _ in range(14):
+        x, y = C + rng.uniform(-300, 300), rng.uniform(760, 1080)
+        if abs(x - C) > 400 - (1080 - y) * 0.7:
+            continue
+        canvas.rect(x - 32, y - 15, 64, 30, sprinkles[rng.randrange(4)], rx=13)
+    x, y = C + 20, top + 40
+    canvas.path(f"M{x - 14},{y - 90} Q{x + 30},{y - 210} {x + 150},{y - 250} L{x + 160},{y - 216} "
+                f"Q{x + 60},{y - 180} {x + 16},{y - 90} Z", T(0.5, 0.1, 120))
+    shaded_circle(canvas, x, y, 110, T(0.58, 0.2, 25), T(0.48, 0.19, 25))
     return canvas
 
 
