@@ -7,6 +7,7 @@ from pictures.catalogue import picture
 from pictures.colour import oklch as T
 from pictures.draw import (SIZE, STROKES, Canvas, polar, ring_sector, rotate, smooth_closed, star,
                            wavy_blob)
+from pictures.buildings import cobbles, house
 from pictures.scenery import (backdrop, half_petal, hills, peak, pine, rings, shards,
                               wave_bands)
 
@@ -334,4 +335,65 @@ def balloons():
             right = edge(-1 + 2 * (k + 1) / gores)
             canvas.polygon(left + right[::-1], a if k % 2 == 0 else b)
         canvas.rect(x - r * 0.3, bottom - r * 0.15, r * 0.6, r * 0.08, rope)
+    return canvas
+
+
+def _lamp(canvas, x, base, height, post, glass):
+    canvas.rect(x - 14, base - height, 28, height, post)
+    canvas.rect(x - 40, base - 30, 80, 30, post)
+    canvas.polygon([(x - 55, base - height - 110), (x + 55, base - height - 110),
+                    (x + 40, base - height), (x - 40, base - height)], glass)
+    canvas.polygon([(x - 70, base - height - 110), (x, base - height - 170),
+                    (x + 70, base - height - 110)], post)
+
+
+def _awning(canvas, x, y, w, h, fills, stripes=6):
+    """A striped shop awning with a scalloped edge."""
+    step = w / stripes
+    for k in range(stripes):
+        x0 = x + k * step
+        canvas.path(f"M{x0},{y} L{x0 + step},{y} L{x0 + step},{y + h} "
+                    f"A{step / 2},{step / 3} 0 0 1 {x0},{y + h} Z", fills[k % 2])
+
+
+@picture("house_street", "medium")
+def street():
+    """A town street: a row of house fronts in many colours, gabled, stepped and flat, with a
+    shop and its striped awning, lamp posts, window boxes and a cobbled road."""
+    sky = [T(0.88, 0.05, 230), T(0.83, 0.06, 245), T(0.92, 0.04, 210)]
+    canvas = Canvas(sky[0], stroke=STROKES["medium"])
+    shards(canvas, 30, sky, seed=11, box=[(-20, -20), (SIZE + 20, -20), (SIZE + 20, 900),
+                                          (-20, 900)])
+    rings(canvas, 1780, 240, (150, 100), [T(0.93, 0.1, 95), T(0.84, 0.14, 65)])
+    canvas.cloud(420, 230, 200, T(1, 0, 0))
+    canvas.cloud(1150, 150, 150, T(1, 0, 0))
+    glass, frame = T(0.68, 0.07, 225), T(0.94, 0.03, 85)
+    roofs = [(T(0.58, 0.13, 35), T(0.48, 0.12, 30)), (T(0.45, 0.06, 250), T(0.37, 0.05, 250))]
+    fronts = [
+        (20, 380, 1000, (T(0.86, 0.09, 80), T(0.78, 0.1, 75)), "gable", 0, 3, 2),
+        (400, 420, 1160, (T(0.76, 0.09, 150), T(0.68, 0.1, 155)), "step", 1, 3, 2),
+        (820, 400, 900, (T(0.8, 0.1, 20), T(0.71, 0.11, 20)), "flat", 1, 3, 3),
+        (1220, 380, 1080, (T(0.84, 0.06, 290), T(0.76, 0.07, 290)), "gable", 1, 3, 2),
+        (1600, 430, 960, (T(0.82, 0.07, 195), T(0.74, 0.08, 200)), "step", 0, 3, 2),
+    ]
+    base = 1560
+    doors = [T(0.5, 0.1, 150), T(0.4, 0.1, 15), T(0.45, 0.1, 260)]
+    for k, (x, w, h, wall, top, roof, rows, cols) in enumerate(fronts):
+        house(canvas, x, base, w, h, wall, roofs[roof], glass, frame, doors[k % 3], rows=rows,
+              cols=cols, top=top, roof_h=w * 0.4, arch=top == "step")
+    _awning(canvas, 830, 1300, 380, 90, (T(0.62, 0.17, 25), frame), stripes=6)
+    flowers = [T(0.7, 0.17, 10), T(0.88, 0.14, 95), T(0.7, 0.12, 320)]
+    for k, x in enumerate((90, 330, 1290, 1540, 1960)):
+        canvas.polygon([(x - 50, 1500), (x + 50, 1500), (x + 36, 1580), (x - 36, 1580)],
+                       T(0.6, 0.11, 45))
+        canvas.petal((x, 1500), -130, 110, 34, T(0.62, 0.13, 145))
+        canvas.petal((x, 1500), -50, 110, 34, T(0.62, 0.13, 145))
+        canvas.circle(x, 1440, 44, flowers[k % 3])
+    canvas.rect(0, 1560, SIZE, 110, T(0.82, 0.02, 80))
+    for k in range(9):
+        canvas.rect(k * 240 - 40, 1560, 240, 110, T(0.74, 0.02, 70) if k % 2 else T(0.82, 0.02, 80))
+    cobbles(canvas, 0, 1670, SIZE, SIZE, 200, 110, [T(0.62, 0.03, 260), T(0.55, 0.03, 250),
+                                                    T(0.68, 0.03, 60)], seed=3)
+    for x in (380, 1210):
+        _lamp(canvas, x, 1620, 520, T(0.3, 0.03, 250), T(0.97, 0.06, 100))
     return canvas
