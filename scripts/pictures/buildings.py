@@ -7,10 +7,16 @@ lit left slope and a shaded right slope.
 
 from pictures.draw import poly_d
 
+PANED = 76   # a window this wide (or tall below its arch) is cut in two that way
 
-def window(canvas, x, y, w, h, glass, frame, arch=False):
-    """A window of four panes in a frame; `arch` rounds its top."""
+
+def window(canvas, x, y, w, h, glass, frame, arch=False, shutters=None):
+    """A window in a frame, cut into four panes (two where it is too small for four);
+    `arch` rounds its top; `shutters` (a colour) opens a shutter on either side."""
     m = max(10, w * 0.12)
+    if shutters:
+        for sx in (x - m - w * 0.45, x + w + m):
+            canvas.rect(sx, y - m, w * 0.45, h + 2 * m, shutters)
     if arch:
         canvas.path(f"M{x - m},{y + h + m} L{x - m},{y + w / 2} A{w / 2 + m},{w / 2 + m} 0 0 1 "
                     f"{x + w + m},{y + w / 2} L{x + w + m},{y + h + m} Z", frame)
@@ -21,8 +27,10 @@ def window(canvas, x, y, w, h, glass, frame, arch=False):
         canvas.rect(x - m, y - m, w + 2 * m, h + 2 * m, frame)
         canvas.rect(x, y, w, h, glass)
         top = y
-    canvas.line([(x + w / 2, y if not arch else y), (x + w / 2, y + h)])
-    canvas.line([(x, top + (y + h - top) / 2), (x + w, top + (y + h - top) / 2)])
+    if w >= PANED:
+        canvas.line([(x + w / 2, y), (x + w / 2, y + h)])
+    if y + h - top >= PANED:
+        canvas.line([(x, top + (y + h - top) / 2), (x + w, top + (y + h - top) / 2)])
 
 
 def door(canvas, x, base, w, h, fill, frame=None):
@@ -37,12 +45,13 @@ def door(canvas, x, base, w, h, fill, frame=None):
 
 
 def house(canvas, x, base, w, h, wall, roof, glass, frame, door_fill, rows=2, cols=2,
-          top="gable", roof_h=None, snow=None, shade=0.16, door_at=None, arch=False):
+          top="gable", roof_h=None, snow=None, shade=0.1, door_at=None, arch=False,
+          shutters=None):
     """A house front from x to x + w standing on `base`, its wall h tall.
 
     `wall` and `roof` are (light, dark) pairs; `top` is "gable", "step" (a stepped gable),
-    "flat" (a cornice) or "none". `snow` (light, dark) lays a cap on the roof. Returns the
-    y of the roof's top."""
+    "flat" (a cornice) or "none". `snow` (light, dark) lays a cap on the roof; `shutters` (a
+    colour) flanks every window. Returns the y of the roof's top."""
     roof_h = roof_h if roof_h is not None else w * 0.45
     y0 = base - h
     canvas.rect(x, y0, w, h, wall[0])
@@ -83,7 +92,7 @@ def house(canvas, x, base, w, h, wall, roof, glass, frame, door_fill, rows=2, co
         canvas.rect(x - 14, y0 - 40, w + 28, 46, roof[0])
         canvas.rect(x - 14, y0 - 40, w + 28, 18, roof[1])
         peak = y0 - 40
-    margin_x = w * 0.14
+    margin_x = w * 0.16
     win_w = (w - 2 * margin_x) / cols * 0.56
     gap_x = (w - 2 * margin_x - cols * win_w) / max(1, cols - 1) if cols > 1 else 0
     floor_h = (h - 40) / (rows + 1)
@@ -93,7 +102,7 @@ def house(canvas, x, base, w, h, wall, roof, glass, frame, door_fill, rows=2, co
         y = y0 + 40 + r * floor_h + (floor_h - win_h) / 2
         for c in range(cols):
             wx = x + margin_x + c * (win_w + gap_x) if cols > 1 else x + (w - win_w) / 2
-            window(canvas, wx, y, win_w, win_h, glass, frame, arch=arch)
+            window(canvas, wx, y, win_w, win_h, glass, frame, arch=arch, shutters=shutters)
     door_w = min(w * 0.26, floor_h * 0.7)
     door_h = floor_h * 0.92
     dx = x + (w - door_w) / 2

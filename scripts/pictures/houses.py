@@ -8,7 +8,7 @@ from pictures.colour import oklch as T
 from pictures.draw import (SIZE, STROKES, Canvas, polar, ring_sector, rotate, smooth_closed, star,
                            wavy_blob)
 from pictures.buildings import cobbles, house
-from pictures.scenery import (backdrop, half_petal, hills, peak, pine, rings, shards,
+from pictures.scenery import (backdrop, bricks, half_petal, hills, peak, pine, rings, shards,
                               wave_bands)
 
 C = SIZE / 2
@@ -396,4 +396,87 @@ def street():
                                                     T(0.68, 0.03, 60)], seed=3)
     for x in (380, 1210):
         _lamp(canvas, x, 1620, 520, T(0.3, 0.03, 250), T(0.97, 0.06, 100))
+    return canvas
+
+
+def _boat(canvas, x, y, w, hull, stripe, cabin, glass, mast, sail=None):
+    """A harbour boat on the water line y: a shaded hull with a stripe, a cabin with round
+    windows, a mast and, if given, a furled sail (light, dark)."""
+    d = (f"M{x - w / 2},{y - w * 0.16} L{x + w / 2},{y - w * 0.2} L{x + w * 0.38},{y + w * 0.06} "
+         f"L{x - w * 0.4},{y + w * 0.06} Z")
+    canvas.shaded(d, hull[0], hull[1], 0, -w * 0.05)
+    canvas.polygon([(x - w * 0.47, y - w * 0.12), (x + w * 0.47, y - w * 0.155),
+                    (x + w * 0.45, y - w * 0.11), (x - w * 0.45, y - w * 0.08)], stripe)
+    canvas.rect(x - w * 0.22, y - w * 0.38, w * 0.36, w * 0.2, cabin)
+    canvas.rect(x - w * 0.26, y - w * 0.42, w * 0.44, w * 0.06, hull[1])
+    for k in range(2):
+        canvas.circle(x - w * 0.12 + k * w * 0.16, y - w * 0.28, w * 0.045, glass)
+    canvas.rect(x + w * 0.24, y - w * 1.1, 22, w * 0.92, mast)
+    if sail:
+        canvas.polygon([(x + w * 0.24 + 26, y - w * 1.05), (x + w * 0.24 + 26, y - w * 0.3),
+                        (x + w * 0.62, y - w * 0.3)], sail[0])
+        canvas.polygon([(x + w * 0.24 - 4, y - w * 0.95), (x + w * 0.24 - 4, y - w * 0.3),
+                        (x - w * 0.08, y - w * 0.3)], sail[1])
+
+
+@picture("house_harbour", "hard")
+def harbour():
+    """A harbour: a row of tall, narrow, brightly painted houses on a stone quay, their
+    colours mirrored in the rippling water, and boats moored in front."""
+    sky = [T(0.9, 0.04, 230), T(0.85, 0.05, 250), T(0.93, 0.04, 200)]
+    canvas = Canvas(sky[0], stroke=STROKES["hard"])
+    shards(canvas, 80, sky, seed=21, box=[(-20, -20), (SIZE + 20, -20), (SIZE + 20, 700),
+                                          (-20, 700)])
+    rings(canvas, 300, 220, (130, 86), [T(0.94, 0.09, 95), T(0.86, 0.13, 75)])
+    canvas.cloud(1000, 200, 190, T(1, 0, 0))
+    canvas.cloud(1650, 300, 230, T(1, 0, 0))
+    glass, frame, white = T(0.62, 0.06, 240), T(0.93, 0.03, 85), T(1, 0, 0)
+    tiles, slate = (T(0.5, 0.12, 32), T(0.42, 0.1, 30)), (T(0.42, 0.05, 255), T(0.33, 0.04, 255))
+    yellow, red = (T(0.86, 0.12, 92), T(0.78, 0.13, 82)), (T(0.62, 0.16, 25), T(0.55, 0.16, 22))
+    blue, orange = (T(0.7, 0.1, 240), T(0.62, 0.1, 248)), (T(0.74, 0.13, 58), T(0.67, 0.14, 50))
+    green, pink = (T(0.72, 0.1, 150), T(0.64, 0.1, 158)), (T(0.82, 0.07, 350), T(0.74, 0.09, 345))
+    walls = [yellow, red, blue, orange, green, pink, blue, yellow]
+    doors = [slate[1], green[1], tiles[1]]
+    quay = 1180
+    width = SIZE / 8
+    heights = (760, 660, 820, 700, 780, 640, 840, 720)
+    for k in range(8):
+        x = k * width
+        house(canvas, x, quay, width, heights[k], walls[k], (tiles, slate)[k % 2], glass, frame,
+              doors[k % 3], rows=4, cols=2, top=("gable", "step", "gable", "flat")[k % 4],
+              roof_h=width * 0.5, arch=k % 4 == 1, shutters=walls[(k + 3) % 8][1])
+    stone = [T(0.66, 0.03, 70), T(0.58, 0.03, 60), T(0.73, 0.02, 100)]
+    bricks(canvas, 0, quay, SIZE, quay + 150, 96, 38, stone, seed=4)
+    for x in (200, 760, 1320, 1880):
+        canvas.rect(x - 30, quay - 70, 60, 70, slate[1], rx=20)
+    water_top = quay + 150
+    water = [T(0.56, 0.08, 220), T(0.5, 0.08, 232), T(0.44, 0.07, 244)]
+    canvas.rect(0, water_top, SIZE, SIZE - water_top, water[0])
+    for k in range(8):
+        canvas.rect(k * width, water_top, width, 300, walls[k][1])
+    wave_bands(canvas, water_top + 120, 12, water, amplitude=14, waves=7, seed=8)
+    for k in range(8):
+        canvas.begin_clip(f"M{k * width},{water_top} h{width} v420 h{-width} Z")
+        wave_bands(canvas, water_top + 40, 5, [walls[k][0], walls[k][1]], amplitude=12,
+                   waves=7, seed=k)
+        canvas.end_clip()
+    for k, (x, y, w) in enumerate(((420, 1780, 560), (1200, 1700, 480), (1700, 1920, 520))):
+        hull, stripe = ((red, yellow[0]), (blue, frame), ((frame, stone[2]), red[0]))[k]
+        _boat(canvas, x, y, w, hull, stripe, white if k != 2 else yellow[0], glass, tiles[1],
+              (white, stone[2]) if k != 1 else None)
+    flags = [red[0], yellow[0], blue[0], green[0], white]
+    for k, (y0, y1, sag) in enumerate(((560, 420, 120), (460, 600, 100))):
+        count = 18
+        for i in range(count):
+            t0, t1 = i / count, (i + 0.8) / count
+
+            def on(t):
+                return (t * SIZE, y0 + (y1 - y0) * t + sag * 4 * t * (1 - t))
+            (ax, ay), (bx, by) = on(t0), on(t1)
+            canvas.polygon([(ax, ay), (bx, by), ((ax + bx) / 2, (ay + by) / 2 + 70)],
+                           flags[(i + 2 * k) % 5])
+        canvas.line([on(i / 36) for i in range(37)])
+    for x, y in ((700, 540), (820, 470), (1350, 600)):
+        canvas.path(f"M{x - 60},{y} Q{x - 30},{y - 40} {x},{y} Q{x + 30},{y - 40} {x + 60},{y} "
+                    f"Q{x + 30},{y - 14} {x},{y + 16} Q{x - 30},{y - 14} {x - 60},{y} Z", white)
     return canvas
