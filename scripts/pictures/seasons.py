@@ -6,8 +6,9 @@ import random
 from pictures.catalogue import picture
 from pictures.colour import oklch as T
 from pictures.draw import SIZE, STROKES, Canvas, poly_d, star
-from pictures.scenery import (bricks, hills, ray_rings, shaded_circle, shaded_poly, shards,
-                              stars_scatter, wave_bands)
+from pictures.buildings import house
+from pictures.scenery import (bricks, hills, ray_rings, rings, shaded_circle, shaded_poly,
+                              shards, stars_scatter, wave_bands)
 
 C = SIZE / 2
 
@@ -170,4 +171,74 @@ def crystals():
         for points, fill in faces:
             canvas.polygon(points, fill)
     stars_scatter(canvas, 22, T(0.93, 0.1, 95), seed=4, box=(100, 100, SIZE - 100, 800))
+    return canvas
+
+
+def _snowy_pine(canvas, x, base, height, green, snow, trunk):
+    """A fir of three tiers, each green below a scalloped cap of snow."""
+    canvas.rect(x - height * 0.05, base - height * 0.12, height * 0.1, height * 0.14, trunk)
+    for tier in range(3):
+        y = base - height * 0.1 - height * 0.25 * tier
+        w = height * (0.32 - tier * 0.07)
+        tip = y - height * 0.4
+        canvas.polygon([(x - w, y), (x, tip), (x + w, y)], green[tier % 2])
+        canvas.path(f"M{x},{tip} L{x - w * 0.5},{(y + tip) / 2} Q{x - w * 0.25},{(y + tip) / 2 + 30} "
+                    f"{x},{(y + tip) / 2 + 6} Q{x + w * 0.25},{(y + tip) / 2 + 30} "
+                    f"{x + w * 0.5},{(y + tip) / 2} Z", snow)
+
+
+@picture("season_village", "hard")
+def winter_village():
+    """A village on a winter night: houses with snow on their roofs and lit windows on three
+    rows of snowy hills, a church with a spire, firs under snow, a moon and falling snow."""
+    night = [T(0.3, 0.07, 270), T(0.36, 0.08, 260), T(0.26, 0.06, 285)]
+    canvas = Canvas(night[0], stroke=STROKES["hard"])
+    ray_rings(canvas, 1650, 330, 30, (300, 560, 860, 1200), night)
+    rings(canvas, 1650, 330, (220, 150), [T(0.82, 0.05, 95), T(0.95, 0.06, 100)])
+    snow = [T(0.97, 0.01, 240), T(0.88, 0.03, 250), T(0.8, 0.04, 260)]
+    stars_scatter(canvas, 26, snow[0], seed=14, box=(60, 60, 1300, 900), size=(30, 46))
+    glass, frame = T(0.88, 0.13, 90), T(0.94, 0.02, 80)
+    roofs = [(T(0.46, 0.1, 30), T(0.38, 0.09, 28)), (T(0.4, 0.05, 250), T(0.32, 0.04, 250))]
+    walls = [(T(0.66, 0.1, 40), T(0.58, 0.1, 36)), (T(0.6, 0.07, 230), T(0.52, 0.07, 235)),
+             (T(0.72, 0.08, 85), T(0.64, 0.09, 80)), (T(0.58, 0.08, 150), T(0.5, 0.08, 155)),
+             (T(0.62, 0.09, 350), T(0.54, 0.09, 345))]
+    doors = [T(0.4, 0.07, 15), T(0.34, 0.06, 160)]
+    green = (T(0.46, 0.08, 165), T(0.38, 0.07, 170))
+    trunk = T(0.36, 0.05, 50)
+    rows = (
+        (1080, 1160, [(60, 200, 240), (300, 180, 200), (520, 210, 260), (1100, 190, 230),
+                      (1320, 220, 250), (1780, 200, 220)]),
+        (1420, 1480, [(120, 300, 320), (520, 280, 300), (1240, 300, 330), (1640, 320, 300)]),
+        (1780, 1850, [(60, 380, 380), (560, 360, 340), (1560, 420, 400)]),
+    )
+    for k, (hill_top, base, houses) in enumerate(rows):
+        hills(canvas, (hill_top,), [snow[(k + 1) % 3]], seed=31 + k, furrows=2,
+              shadow=[snow[(k + 2) % 3]])
+        if k == 0:
+            x = 800
+            house(canvas, x, base, 200, 420, walls[2], roofs[1], glass, frame, doors[0], rows=2,
+                  cols=1, roof_h=160, snow=(snow[0], snow[1]), arch=True)
+            canvas.polygon([(x + 40, base - 580), (x + 100, base - 900), (x + 160, base - 580)],
+                           roofs[1][0])
+            canvas.polygon([(x + 100, base - 900), (x + 160, base - 580), (x + 100, base - 580)],
+                           roofs[1][1])
+            canvas.rect(x + 40, base - 600, 120, 40, snow[0])
+        for j, (x, w, h) in enumerate(houses):
+            house(canvas, x, base, w, h, walls[(j + 2 * k) % 5], roofs[(j + k) % 2], glass, frame,
+                  doors[j % 2], rows=1 if h < 300 else 2, cols=2, roof_h=w * 0.5,
+                  snow=(snow[0], snow[1]))
+            canvas.rect(x + w * 0.7, base - h - w * 0.42, w * 0.12, w * 0.3, walls[(j + 2) % 5][1])
+            canvas.rect(x + w * 0.68, base - h - w * 0.46, w * 0.16, w * 0.07, snow[0])
+        for x, hgt in ((440 + 300 * k, 240 + 80 * k), (1000 + 260 * k, 220 + 90 * k),
+                       (1960 - 80 * k, 260 + 80 * k)):
+            _snowy_pine(canvas, x, base + 20, hgt, green, snow[0], trunk)
+    rng = random.Random(6)
+    for k in range(13):
+        x = 40 + k * 160
+        canvas.rect(x, 1900, 44, 120, frame)
+        canvas.rect(x - 6, 1884, 56, 22, snow[0], rx=10)
+    canvas.rect(0, 1940, SIZE, 26, frame)
+    for _ in range(30):
+        canvas.circle(rng.uniform(60, SIZE - 60), rng.uniform(60, SIZE - 60), rng.uniform(22, 30),
+                      snow[0])
     return canvas
