@@ -4,8 +4,8 @@ import math
 
 from pictures.catalogue import picture
 from pictures.colour import oklch as T
-from pictures.draw import SIZE, STROKES, Canvas, circle_d, poly_d, rect_d, star
-from pictures.scenery import (cloud_band, hills, ray_rings, rings, shaded_circle,
+from pictures.draw import SIZE, STROKES, Canvas, circle_d, poly_d, rect_d, ring_sector, star
+from pictures.scenery import (bricks, cloud_band, hills, ray_rings, rings, shaded_circle,
                               shaded_poly, shards, stars_scatter, wave_bands)
 
 C = SIZE / 2
@@ -144,4 +144,89 @@ def rocket():
         canvas.path(f"M{C - w},1420 Q{C - w * 0.8},{1420 + h * 0.7} {C},{1420 + h} "
                     f"Q{C + w * 0.8},{1420 + h * 0.7} {C + w},1420 Z", fill)
     canvas.polygon(star(1500, 300, 60, 25, 4), T(0.93, 0.1, 95))
+    return canvas
+
+
+def _carriage(canvas, x, y, w, h, body, roof, glass, frame, tyre, rim, windows=4):
+    """A railway carriage on its wheels: a shaded body under a rounded roof, a row of
+    two-pane windows and a band below them."""
+    canvas.path(f"M{x - 10},{y + 40} Q{x + w / 2},{y - 50} {x + w + 10},{y + 40} Z", roof)
+    shaded_poly(canvas, [(x, y + 30), (x + w, y + 30), (x + w, y + h), (x, y + h)], body[0],
+                body[1], 0, -30)
+    gap = w / windows
+    for k in range(windows):
+        wx = x + k * gap + gap * 0.18
+        canvas.rect(wx - 10, y + 70, gap * 0.64 + 20, h * 0.42 + 20, frame)
+        canvas.rect(wx, y + 80, gap * 0.64, h * 0.42, glass)
+        canvas.line([(wx + gap * 0.32, y + 80), (wx + gap * 0.32, y + 80 + h * 0.42)])
+    canvas.rect(x, y + h * 0.72, w, h * 0.1, frame)
+    for k in (0.2, 0.8):
+        _wheel(canvas, x + w * k, y + h + 20, 62, tyre, rim, body[1], 4)
+
+
+@picture("vehicle_station", "hard")
+def station():
+    """A railway station: a hall of brick under an arched glass roof of many panes, a great
+    clock, a blue engine and its carriages at the platform, lamps and a tiled floor."""
+    brick = [T(0.58, 0.1, 35), T(0.52, 0.1, 30), T(0.64, 0.09, 45)]
+    canvas = Canvas(brick[0], stroke=STROKES["hard"])
+    bricks(canvas, 0, 0, SIZE, 1320, 128, 56, brick, seed=7)
+    glass = [T(0.86, 0.05, 215), T(0.8, 0.06, 230), T(0.9, 0.04, 190)]
+    iron = T(0.36, 0.04, 250)
+    cx, spring = C, 1000
+    radii = (960, 840, 720, 600, 480, 360, 240)
+    canvas.path(ring_sector(cx, spring, 0, 1000, 180, 360), iron)
+    for k in range(len(radii) - 1):
+        ribs = 24 if k < 3 else 12
+        for i in range(ribs):
+            a0 = 180 + 180 * i / ribs
+            canvas.path(ring_sector(cx, spring, radii[k + 1], radii[k], a0 + 0.5,
+                                    a0 + 180 / ribs - 0.5), glass[(i + k) % 3])
+    canvas.path(ring_sector(cx, spring, 0, radii[-1], 180, 360), glass[2])
+    canvas.path(ring_sector(cx, spring, 0, 140, 180, 360), iron)
+    canvas.rect(0, spring, SIZE, 40, iron)
+    face, rim = T(0.97, 0.02, 90), T(0.75, 0.12, 85)
+    canvas.circle(cx, 560, 190, rim)
+    canvas.circle(cx, 560, 160, face)
+    for k in range(12):
+        canvas.path(ring_sector(cx, 560, 118, 160, 30 * k - 7, 30 * k + 7), iron)
+    canvas.polygon([(cx - 22, 575), (cx, 450), (cx + 22, 575)], iron)
+    canvas.polygon([(cx - 14, 545), (cx + 105, 610), (cx - 4, 585)], iron)
+    for x in (200, 560, 1488, 1848):
+        canvas.path(f"M{x - 110},1320 L{x - 110},1150 A110,110 0 0 1 {x + 110},1150 L{x + 110},1320 Z",
+                    T(0.46, 0.04, 250))
+        canvas.path(f"M{x - 80},1320 L{x - 80},1160 A80,80 0 0 1 {x + 80},1160 L{x + 80},1320 Z",
+                    glass[0])
+        canvas.line([(x, 1080), (x, 1320)])
+    canvas.rect(0, 1320, SIZE, 200, T(0.44, 0.03, 60))
+    canvas.rect(0, 1440, SIZE, 22, T(0.7, 0.02, 250))
+    for k in range(16):
+        canvas.rect(k * 130, 1462, 80, 40, T(0.5, 0.06, 50))
+    tyre, rim_c = T(0.28, 0.02, 260), T(0.8, 0.02, 260)
+    engine = (T(0.55, 0.12, 250), T(0.46, 0.11, 250))
+    frame = T(0.9, 0.12, 90)
+    shaded_poly(canvas, [(1380, 1130), (1900, 1130), (1980, 1300), (1980, 1420), (1380, 1420)],
+                engine[0], engine[1], 0, -40)
+    canvas.polygon([(1700, 1150), (1880, 1150), (1940, 1280), (1700, 1280)], glass[1])
+    canvas.rect(1400, 1170, 220, 150, glass[0])
+    canvas.rect(1380, 1340, 600, 30, frame)
+    canvas.circle(1950, 1370, 28, T(0.96, 0.1, 100))
+    for x in (1500, 1800):
+        _wheel(canvas, x, 1440, 70, tyre, rim_c, engine[1], 4)
+    cars = [(T(0.62, 0.16, 25), T(0.52, 0.15, 25)), (T(0.64, 0.12, 150), T(0.54, 0.12, 150))]
+    for k, x in enumerate((60, 720)):
+        _carriage(canvas, x, 1130, 620, 290, cars[k], iron, glass[0], frame, tyre, rim_c)
+    for k in range(14):
+        for j in range(5):
+            canvas.rect(k * 147, 1540 + j * 104, 147, 104,
+                        (T(0.82, 0.02, 80), T(0.74, 0.02, 70))[(k + j) % 2])
+    canvas.rect(0, 1520, SIZE, 30, frame)
+    for x in (300, 1100, 1800):
+        canvas.rect(x - 16, 1560, 32, 330, iron)
+        canvas.circle(x, 1540, 56, T(0.96, 0.1, 100))
+        canvas.rect(x - 60, 1880, 120, 40, iron)
+    canvas.rect(560, 1780, 360, 40, T(0.55, 0.09, 55))
+    canvas.rect(560, 1700, 360, 40, T(0.55, 0.09, 55))
+    for x in (580, 880):
+        canvas.rect(x, 1820, 24, 90, iron)
     return canvas
