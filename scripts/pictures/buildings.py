@@ -1,5 +1,5 @@
 """Building pieces shared by the town pictures: house fronts with gabled, stepped or flat
-tops, windows of four panes, arched doors, cobbles and snow caps.
+tops, windows of four panes, arched doors, cobbles, snow caps and striped awnings.
 
 A house front is lit from the left: its wall has a shaded strip on the right, a gable roof a
 lit left slope and a shaded right slope.
@@ -129,3 +129,12 @@ def cobbles(canvas, x0, y0, x1, y1, width, height, fills, seed=0):
         row += 1
     canvas.end_clip()
     canvas.rect(x0, y0, x1 - x0, y1 - y0, "none")
+
+
+def awning(canvas, x, y, w, h, fills, stripes=6):
+    """A striped shop awning with a scalloped edge."""
+    step = w / stripes
+    for k in range(stripes):
+        x0 = x + k * step
+        canvas.path(f"M{x0},{y} L{x0 + step},{y} L{x0 + step},{y + h} "
+                    f"A{step / 2},{step / 3} 0 0 1 {x0},{y + h} Z", fills[k % 2])

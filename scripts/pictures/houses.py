@@ -7,7 +7,7 @@ from pictures.catalogue import picture
 from pictures.colour import oklch as T
 from pictures.draw import (SIZE, STROKES, Canvas, polar, ring_sector, rotate, smooth_closed, star,
                            wavy_blob)
-from pictures.buildings import cobbles, house
+from pictures.buildings import awning, cobbles, house
 from pictures.scenery import (backdrop, bricks, half_petal, hills, peak, pine, rings, shards,
                               wave_bands)
 
@@ -347,15 +347,6 @@ def _lamp(canvas, x, base, height, post, glass):
                     (x + 70, base - height - 110)], post)
 
 
-def _awning(canvas, x, y, w, h, fills, stripes=6):
-    """A striped shop awning with a scalloped edge."""
-    step = w / stripes
-    for k in range(stripes):
-        x0 = x + k * step
-        canvas.path(f"M{x0},{y} L{x0 + step},{y} L{x0 + step},{y + h} "
-                    f"A{step / 2},{step / 3} 0 0 1 {x0},{y + h} Z", fills[k % 2])
-
-
 @picture("house_street", "medium")
 def street():
     """A town street: a row of house fronts in many colours, gabled, stepped and flat, with a
@@ -381,7 +372,7 @@ def street():
     for k, (x, w, h, wall, top, roof, rows, cols) in enumerate(fronts):
         house(canvas, x, base, w, h, wall, roofs[roof], glass, frame, doors[k % 3], rows=rows,
               cols=cols, top=top, roof_h=w * 0.4, arch=top == "step")
-    _awning(canvas, 830, 1300, 380, 90, (T(0.62, 0.17, 25), frame), stripes=6)
+    awning(canvas, 830, 1300, 380, 90, (T(0.62, 0.17, 25), frame), stripes=6)
     flowers = [T(0.7, 0.17, 10), T(0.88, 0.14, 95), T(0.7, 0.12, 320)]
     for k, x in enumerate((90, 330, 1290, 1540, 1960)):
         canvas.polygon([(x - 50, 1500), (x + 50, 1500), (x + 36, 1580), (x - 36, 1580)],
