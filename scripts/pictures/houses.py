@@ -5,11 +5,11 @@ import math
 
 from pictures.catalogue import picture
 from pictures.colour import oklch as T
-from pictures.draw import (SIZE, STROKES, Canvas, polar, ring_sector, rotate, smooth_closed, star,
-                           wavy_blob)
+from pictures.draw import (SIZE, STROKES, Canvas, polar, ring_sector, rotate, smooth_closed,
+                           smooth_open, star, wavy_blob)
 from pictures.buildings import awning, cobbles, house
-from pictures.scenery import (backdrop, bricks, half_petal, hills, peak, pine, rings, shards,
-                              wave_bands)
+from pictures.scenery import (backdrop, bricks, half_petal, hill_points, hills,
+                              peak, pine, rays, rings, shards, wave_bands)
 
 C = SIZE / 2
 
@@ -470,4 +470,74 @@ def harbour():
     for x, y in ((700, 540), (820, 470), (1350, 600)):
         canvas.path(f"M{x - 60},{y} Q{x - 30},{y - 40} {x},{y} Q{x + 30},{y - 40} {x + 60},{y} "
                     f"Q{x + 30},{y - 14} {x},{y + 16} Q{x - 30},{y - 14} {x - 60},{y} Z", white)
+    return canvas
+
+
+def _fields(canvas, d, box, count, fills, seed):
+    """A hill cut into a patchwork of fields (Voronoi cells) in the given crops' colours."""
+    canvas.path(d, fills[0])
+    canvas.begin_clip(d)
+    shards(canvas, count, fills, seed, box=box, pick=lambda x, y, rng: fills[rng.randrange(len(fills))],
+           relax=1)
+    canvas.end_clip()
+    canvas.path(d, "none")
+
+
+def _river(canvas, points, widths, fill):
+    left, right = [], []
+    for k, ((x, y), w) in enumerate(zip(points, widths)):
+        left.append((x - w / 2, y))
+        right.append((x + w / 2, y))
+    canvas.path(smooth_open(left) + " L" + smooth_open(right[::-1])[1:] + " Z", fill)
+
+
+@picture("landscape_valley", "hard")
+def valley():
+    """A valley in summer: a patchwork of fields over rolling hills, a river winding down
+    from the mountains, round trees and poplars along it, a farmhouse, and a sky of rays
+    and cloud bands."""
+    sky = [T(0.88, 0.05, 230), T(0.84, 0.06, 245), T(0.92, 0.04, 210)]
+    canvas = Canvas(sky[0], stroke=STROKES["hard"])
+    rays(canvas, 1650, 260, 30, sky)
+    rings(canvas, 1650, 260, (170, 115), [T(0.94, 0.1, 95), T(0.78, 0.15, 60)])
+    white = T(1, 0, 0)
+    for x, y, w in ((260, 300, 180), (760, 200, 150), (1200, 360, 140)):
+        canvas.cloud(x, y, w, white)
+    rock = (T(0.66, 0.05, 270), T(0.56, 0.05, 265))
+    snow = (white, T(0.8, 0.03, 290))
+    for left, top, right in (((-200, 820), (260, 470), (720, 820)), ((500, 820), (980, 380),
+                             (1460, 820)), ((1250, 820), (1700, 520), (2250, 820))):
+        peak(canvas, left, top, right, rock[0], rock[1], snow=snow, snow_line=0.3)
+    wheat, grass, meadow, dark = T(0.86, 0.12, 95), T(0.78, 0.12, 130), T(0.7, 0.13, 140), \
+        T(0.62, 0.12, 145)
+    sage, soil, lavender = T(0.74, 0.09, 170), T(0.64, 0.08, 60), T(0.72, 0.09, 310)
+    crops = [[grass, meadow, wheat, sage], [wheat, meadow, soil, grass, lavender],
+             [meadow, wheat, dark, soil, grass]]
+    tops = (800, 1050, 1380)
+    counts = (170, 180, 200)
+    for k, top in enumerate(tops):
+        d = smooth_closed(hill_points(top, 70, 1.2 * k + 0.4, waves=1.5 + 0.5 * k))
+        bottom = tops[k + 1] + 120 if k + 1 < len(tops) else SIZE + 20
+        _fields(canvas, d, [(-20, top - 100), (SIZE + 20, top - 100), (SIZE + 20, bottom),
+                            (-20, bottom)], counts[k], crops[k], seed=40 + k)
+    water, water2 = T(0.66, 0.09, 230), T(0.8, 0.06, 200)
+    course = [(1000, 780), (1120, 900), (880, 1060), (1180, 1250), (820, 1480), (1150, 1760),
+              (960, 2100)]
+    _river(canvas, course, [20, 60, 110, 170, 240, 320, 420], water)
+    _river(canvas, course[1:], [20, 40, 60, 90, 120, 160], water2)
+    crown, crown2, trunk = T(0.52, 0.12, 150), T(0.44, 0.1, 155), T(0.44, 0.06, 55)
+    for x, y, r in ((700, 1020, 60), (1330, 1000, 55), (620, 1330, 80), (1420, 1260, 75),
+                    (560, 1700, 110), (1420, 1600, 100), (1650, 1950, 130), (330, 1960, 120)):
+        canvas.rect(x - r * 0.15, y, r * 0.3, r * 0.9, trunk)
+        canvas.shaded(smooth_closed(wavy_blob(x, y - r * 0.2, r, r * 1.05, 7, 0.1)), crown,
+                      crown2, -r * 0.3, -r * 0.3)
+    for x, y, h in ((1550, 1150, 260), (1600, 1170, 220), (420, 1230, 240), (470, 1250, 200)):
+        half_petal(canvas, (x, y), -90, h, 40, crown, crown2)
+    house(canvas, 1580, 1500, 300, 220, (T(0.9, 0.05, 70), T(0.82, 0.06, 65)),
+          (T(0.56, 0.13, 35), T(0.46, 0.12, 30)), T(0.48, 0.08, 235), white,
+          T(0.38, 0.07, 15), rows=1, cols=2, roof_h=150)
+    for x, y in ((150, 1650), (260, 1780), (1860, 1700), (1940, 1560), (760, 1900), (1260, 1960)):
+        for j in range(5):
+            canvas.petal((x, y), -90 + 72 * j, 44, 22, white)
+        canvas.circle(x, y, 16, T(0.78, 0.15, 60))
     return canvas
