@@ -1,11 +1,14 @@
-"""Animals: a fox, an owl, a cat, a clownfish, a butterfly, a sea turtle."""
+"""Animals: a fox, an owl, a cat, a clownfish, a butterfly, a sea turtle, a peacock and koi."""
 
 import math
+import random
 
 from pictures.catalogue import picture
-from pictures.scenery import backdrop
-from pictures.draw import (SIZE, Canvas, clip_convex, ellipse_points, mirror_x, polar,
-                           regular, sample_closed, smooth_open, star, wavy_blob)
+from pictures.colour import oklch as T
+from pictures.scenery import backdrop, half_petal, ray_rings, shards, wave_bands
+from pictures.draw import (SIZE, STROKES, Canvas, clip_convex, ellipse_points, mirror_x,
+                           petal_path, polar, regular, ring_sector, sample_closed, smooth_closed,
+                           smooth_open, star, wavy_blob)
 
 C = SIZE / 2
 
@@ -381,4 +384,166 @@ def turtle():
     for x, y, r in ((400, 420, 50), (330, 260, 36), (1660, 1100, 46), (1720, 960, 32),
                     (1600, 300, 40)):
         canvas.circle(x, y, r, bubble)
+    return canvas
+
+
+def _eye(canvas, x, y, length, width, angle, rings):
+    """The eye of a tail feather: nested drops pointing along `angle` (towards the body)."""
+    if width < 70:
+        rings = rings[1:]
+    for k, fill in enumerate(rings):
+        s = 1 - (0.27 if len(rings) > 2 else 0.4) * k
+        canvas.path(petal_path(polar(x, y, -length * 0.5 * s, angle), angle, length * s,
+                               width * s), fill)
+
+
+@picture("animal_peacock", "hard")
+def peacock():
+    """A peacock showing its tail: rows of eyed feathers fanned in bands of two greens behind
+    a shaded blue body with a crest and folded wings, on a lawn with daisies."""
+    garden = [T(0.93, 0.03, 300), T(0.88, 0.04, 280), T(0.93, 0.04, 85)]
+    white = T(0.98, 0.01, 90)
+    canvas = Canvas(garden[0], stroke=STROKES["hard"])
+    cx, cy = C, 1420
+    ray_rings(canvas, cx, cy, 56, (1040, 1260), garden)
+    vanes = [(T(0.64, 0.12, 140), T(0.56, 0.12, 150)), (T(0.76, 0.12, 120), T(0.69, 0.12, 108))]
+    eye_rings = [(T(0.84, 0.13, 95), T(0.52, 0.12, 215), T(0.3, 0.08, 265)),
+                 (T(0.8, 0.14, 75), T(0.6, 0.11, 235), T(0.36, 0.1, 290))]
+    edges = (1000, 830, 660, 500, 350, 220)
+    counts = (19, 16, 13, 10, 7)
+    start, spread = 188, 164
+    fringe = 38
+    for i in range(fringe):
+        a0 = start + spread * i / fringe
+        canvas.path(ring_sector(cx, cy, edges[0], edges[0] + 50, a0, a0 + spread / fringe),
+                    eye_rings[i % 2][0])
+    for k, n in enumerate(counts):
+        r1, r0 = edges[k], edges[k + 1]
+        for i in range(n):
+            a0 = start + spread * i / n
+            a1 = a0 + spread / n
+            mid = (a0 + a1) / 2
+            light, dark = vanes[k % 2]
+            canvas.path(ring_sector(cx, cy, r0, r1, a0, mid), light)
+            canvas.path(ring_sector(cx, cy, r0, r1, mid, a1), dark)
+    for k, n in enumerate(counts):
+        r1, r0 = edges[k], edges[k + 1]
+        for i in range(n):
+            mid = start + spread * (i + 0.5) / n
+            x, y = polar(cx, cy, (r0 + r1) / 2 + 10, mid)
+            span = math.radians(spread / n) * (r0 + r1) / 2
+            _eye(canvas, x, y, (r1 - r0) * 0.9, span * 0.42, mid + 180, eye_rings[(i + k) % 2])
+    canvas.path(ring_sector(cx, cy, 0, edges[-1], start - 4, start + spread + 4), vanes[0][1])
+    grass = [vanes[0][0], vanes[0][1], vanes[1][0]]
+    wave_bands(canvas, 1620, 5, grass, amplitude=24, waves=9, seed=5)
+    blue, blue2 = T(0.5, 0.14, 255), T(0.42, 0.13, 260)
+    wing, wing2 = T(0.72, 0.08, 70), T(0.62, 0.08, 60)
+    for side in (-1, 1):
+        canvas.shaded(smooth_closed([(cx + side * 50, 1180), (cx + side * 210, 1290),
+                                     (cx + side * 230, 1470), (cx + side * 120, 1620),
+                                     (cx + side * 40, 1480)]), wing, wing2, 0, -40)
+    canvas.shaded(smooth_closed([(cx, 1640), (cx - 140, 1500), (cx - 160, 1320), (cx - 90, 1130),
+                                 (cx - 50, 960), (cx - 40, 860), (cx + 40, 860), (cx + 55, 960),
+                                 (cx + 95, 1130), (cx + 160, 1320), (cx + 140, 1500)]),
+                  blue, blue2, -30, -30)
+    canvas.circle(cx + 10, 800, 90, blue)
+    canvas.ellipse(cx + 30, 790, 48, 32, white)
+    canvas.circle(cx + 38, 790, 17, T(0.2, 0.02, 260))
+    canvas.polygon([(cx + 88, 780), (cx + 175, 815), (cx + 90, 845)], T(0.76, 0.1, 70))
+    for k, a in enumerate((-122, -98, -74)):
+        x, y = polar(cx, 720, 170, a)
+        canvas.line([(cx + 6 * (k - 1), 720), (x, y)], 8)
+        canvas.circle(x, y, 30, blue)
+    for x in (cx - 60, cx + 60):
+        canvas.rect(x - 14, 1620, 28, 120, wing2)
+        canvas.ellipse(x, 1750, 70, 26, wing2)
+    rng = random.Random(4)
+    for _ in range(9):
+        x, y = rng.uniform(120, 1920), rng.uniform(1760, 1960)
+        if abs(x - cx) < 200:
+            continue
+        for j in range(5):
+            canvas.petal((x, y), -90 + 72 * j, 70, 32, white)
+        canvas.circle(x, y, 26, T(0.78, 0.15, 60))
+    return canvas
+
+
+def _koi(canvas, x, y, length, angle, skin, patches, fin, seed):
+    """A koi seen from above, swimming along `angle`: a long body with patches of colour,
+    side fins and a two-lobed tail."""
+    rng = random.Random(seed)
+    a = math.radians(angle)
+    dx, dy = math.cos(a), math.sin(a)
+    nx, ny = -dy, dx
+
+    def at(along, across):
+        return (x + dx * along + nx * across, y + dy * along + ny * across)
+    w = length * 0.2
+    for side in (-1, 1):
+        canvas.petal(at(length * 0.22, side * w * 0.6), angle + side * 120, length * 0.26,
+                     length * 0.08, fin)
+    for side in (-1, 1):
+        canvas.petal(at(-length * 0.42, 0), angle + 180 + side * 22, length * 0.34,
+                     length * 0.1, fin)
+    outline = [at(length * 0.5, 0), at(length * 0.36, w), at(0, w * 1.05), at(-length * 0.3, w * 0.6),
+               at(-length * 0.46, w * 0.2), at(-length * 0.46, -w * 0.2),
+               at(-length * 0.3, -w * 0.6), at(0, -w * 1.05), at(length * 0.36, -w)]
+    d = smooth_closed(outline)
+    canvas.path(d, skin)
+    canvas.begin_clip(d)
+    for k, fill in enumerate(patches):
+        along = length * (0.3 - 0.28 * k) + rng.uniform(-20, 20)
+        across = rng.uniform(-w * 0.5, w * 0.5)
+        cx_, cy_ = at(along, across)
+        canvas.blob(wavy_blob(cx_, cy_, w * 0.9, w * 0.7, 5, 0.2, phase=rng.uniform(0, 60)), fill)
+    canvas.end_clip()
+    canvas.path(d, "none")
+
+
+@picture("animal_koi", "medium")
+def koi():
+    """A koi pond seen from above: carp patched in orange, white and black among lily pads
+    and ripples, in water of shards, with stones at the corners."""
+    water = [T(0.52, 0.08, 200), T(0.46, 0.08, 215), T(0.58, 0.07, 190), T(0.42, 0.07, 225)]
+    canvas = Canvas(water[0], stroke=STROKES["medium"])
+    shards(canvas, 110, water, seed=23, pick=lambda x, y, rng: water[rng.randrange(4)])
+    ripple = (T(0.66, 0.07, 195), T(0.6, 0.07, 205))
+    for x, y, r in ((640, 760, 260), (1500, 1320, 300), (900, 1650, 220)):
+        for k, rr in enumerate((r, r * 0.8, r * 0.6, r * 0.4)):
+            canvas.circle(x, y, rr, (ripple[k % 2], water[(k + 1) % 4])[k % 2])
+    stone = [T(0.72, 0.03, 70), T(0.62, 0.03, 60), T(0.8, 0.02, 90)]
+    rng = random.Random(8)
+    for cx, cy in ((0, 0), (SIZE, SIZE), (SIZE, 0)):
+        for _ in range(9):
+            a = rng.uniform(0, 2 * math.pi)
+            d = rng.uniform(60, 360)
+            x, y = cx + d * math.cos(a), cy + d * math.sin(a)
+            r = rng.uniform(70, 120)
+            canvas.shaded(smooth_closed(wavy_blob(x, y, r * 1.2, r, 5, 0.1, phase=rng.uniform(0, 90))),
+                          stone[rng.randrange(3)], stone[1], -r * 0.3, -r * 0.3)
+    pad, pad2 = T(0.64, 0.13, 140), T(0.54, 0.12, 150)
+    for x, y, r, notch in ((300, 1500, 190, 30), (1650, 650, 170, 200), (1200, 420, 120, 110),
+                           (380, 1900, 150, 300), (1780, 1760, 140, 250)):
+        p1, p2 = polar(x, y, r, notch - 12), polar(x, y, r, notch + 12)
+        outline = f"M{x},{y} L{p1[0]:.0f},{p1[1]:.0f} A{r},{r} 0 1 0 {p2[0]:.0f},{p2[1]:.0f} Z"
+        canvas.shaded(outline, pad, pad2, -r * 0.25, -r * 0.25)
+    for x, y, r in ((330, 1460, 120), (1680, 620, 110), (1800, 1740, 90)):
+        for k in range(8):
+            canvas.petal((x, y), 45 * k + 22, r, r * 0.36, T(0.88, 0.07, 350))
+        for k in range(6):
+            canvas.petal((x, y), 60 * k, r * 0.6, r * 0.26, T(0.78, 0.12, 355))
+        canvas.circle(x, y, r * 0.22, T(0.86, 0.14, 95))
+    rng = random.Random(12)
+    for _ in range(9):
+        x, y = rng.uniform(200, 1850), rng.uniform(200, 1850)
+        canvas.petal((x, y), rng.uniform(0, 360), 80, 30, T(0.82, 0.09, 0))
+    orange, white, black = T(0.7, 0.17, 50), T(0.97, 0.01, 90), T(0.28, 0.02, 260)
+    fin = T(0.9, 0.05, 60)
+    for k, (x, y, length, angle, skin, patches) in enumerate((
+            (760, 1000, 520, -30, white, (orange, orange, black)),
+            (1320, 900, 460, 160, orange, (white, black, white)),
+            (1100, 1500, 480, 20, white, (orange, black, orange)),
+            (560, 450, 400, 70, orange, (white, orange, black)),
+            (1560, 1880, 420, -150, white, (black, orange, orange)))):
+        _koi(canvas, x, y, length, angle, skin, patches, fin, seed=k)
     return canvas
