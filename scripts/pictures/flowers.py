@@ -1,6 +1,8 @@
-"""Flowers: tulips, a sunflower, a bouquet of roses, daisies, a lotus, cherry blossom."""
+"""Flowers: tulips, a sunflower, a bouquet of roses, daisies, a lotus, cherry blossom and a
+summer meadow."""
 
 import math
+import random
 
 from pictures.catalogue import picture
 from pictures.colour import oklch as T
@@ -319,3 +321,70 @@ def _notched_petal(x, y, angle, r):
     return (f"M{at(0, 0)} C{at(r * 0.4, r * 0.55)} {at(r, r * 0.6)} {at(r * 1.0, r * 0.2)} "
             f"L{at(r * 0.85, 0)} L{at(r * 1.0, -r * 0.2)} "
             f"C{at(r, -r * 0.6)} {at(r * 0.4, -r * 0.55)} {at(0, 0)} Z")
+
+
+def _daisy(canvas, x, y, r, petal, centre, count=10):
+    for k in range(count):
+        canvas.petal((x, y), 360 * k / count, r, r * 0.3, petal[k % 2])
+    canvas.circle(x, y, r * 0.3, centre)
+
+
+def _poppy(canvas, x, y, r, light, dark, centre):
+    for k in range(4):
+        canvas.blob(wavy_blob(*polar(x, y, r * 0.42, 45 + 90 * k), r * 0.55, r * 0.5, 4, 0.1),
+                    light if k % 2 else dark)
+    canvas.circle(x, y, r * 0.26, centre)
+
+
+def _cornflower(canvas, x, y, r, light, dark, centre):
+    for k in range(8):
+        a = 22.5 + 45 * k
+        canvas.polygon([polar(x, y, r * 0.2, a - 16), polar(x, y, r, a - 12), polar(x, y, r * 0.86, a),
+                        polar(x, y, r, a + 12), polar(x, y, r * 0.2, a + 16)], light if k % 2 else dark)
+    canvas.circle(x, y, r * 0.24, centre)
+
+
+@picture("flower_meadow", "hard")
+def meadow():
+    """A summer meadow: rows of daisies, poppies and cornflowers, larger towards the front,
+    among tufts of grass, with butterflies, hills and a sky of shards."""
+    sky = [T(0.88, 0.05, 230), T(0.84, 0.06, 245), T(0.92, 0.04, 205)]
+    canvas = Canvas(sky[0], stroke=STROKES["hard"])
+    shards(canvas, 44, sky, seed=31, box=[(-20, -20), (SIZE + 20, -20), (SIZE + 20, 760),
+                                          (-20, 760)])
+    rings(canvas, 360, 280, (160, 110), [T(0.94, 0.1, 95), T(0.84, 0.14, 70)])
+    hills(canvas, (700, 820), [T(0.74, 0.1, 150), T(0.66, 0.12, 140)], seed=13, furrows=2,
+          shadow=[T(0.68, 0.09, 160), T(0.6, 0.11, 150)])
+    grass = [T(0.7, 0.14, 135), T(0.62, 0.14, 140), T(0.76, 0.13, 125), T(0.56, 0.12, 145)]
+    wave_bands(canvas, 930, 6, grass, amplitude=28, waves=6, seed=9)
+    white = (T(0.98, 0.01, 90), T(0.9, 0.03, 80))
+    yellow = T(0.84, 0.15, 85)
+    red = (T(0.62, 0.2, 28), T(0.54, 0.19, 24))
+    blue = (T(0.62, 0.14, 262), T(0.52, 0.14, 268))
+    dark = T(0.28, 0.04, 300)
+    leaf = (T(0.5, 0.13, 150), T(0.42, 0.11, 155))
+    rng = random.Random(5)
+    for row, (y, r, count) in enumerate(((1010, 76, 11), (1200, 90, 10), (1410, 108, 9),
+                                         (1640, 128, 8), (1890, 156, 7))):
+        step = SIZE / count
+        for i in range(count):
+            x = step * (i + 0.5) + rng.uniform(-step * 0.2, step * 0.2) + (step / 2 if row % 2 else 0)
+            if x > SIZE - 40:
+                x -= SIZE
+            yy = y + rng.uniform(-40, 40)
+            if (i + row) % 3 == 0:
+                half_petal(canvas, (x + r * 0.6, yy + r * 1.6), -100, r * 1.8, r * 0.3, *leaf)
+            kind = (i + 2 * row) % (2 if r < 90 else 3)
+            if kind == 0:
+                _daisy(canvas, x, yy, r, white, yellow)
+            elif kind == 1:
+                _poppy(canvas, x, yy, r, red[0], red[1], dark)
+            else:
+                _cornflower(canvas, x, yy, r, blue[0], blue[1], dark)
+    for x, y, s, hue in ((1300, 500, 1, 300), (1700, 760, -1, 60)):
+        wing = (T(0.76, 0.13, hue), T(0.66, 0.14, hue + 10))
+        for side in (-1, 1):
+            half_petal(canvas, (x, y), -90 + side * 55, 150, 70, *wing)
+            half_petal(canvas, (x, y + 20), 90 - side * 50, 110, 50, *wing)
+        canvas.ellipse(x, y + 10, 16, 70, dark)
+    return canvas
