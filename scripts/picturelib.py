@@ -1,17 +1,42 @@
-"""PNG reading and writing and colour-region labelling for the bundled pictures.
+"""PNG reading and writing, colour-region labelling and speck joining for the bundled pictures.
 
-Standard library only. Pictures are flat-colour images, so rows are handled as runs
-of equal colour (found by a regular expression in C speed) and regions are unions of
-runs that overlap between neighbouring rows (4-connectivity).
+PNG files are read and written with the standard library. Regions are labelled with numpy and
+scipy: pictures are flat-colour images, and a region is a 4-connected area of one colour that is
+not black; black is the outline.
 """
 
-import re
+import os
 import struct
+import sys
 import zlib
+
+
+def _python_with_numpy():
+    """Runs the script again under the system Python when this one lacks numpy and scipy.
+
+    scripts/setup installs python3-numpy and python3-scipy into the system Python, which a Python
+    of a version manager earlier on the PATH does not see.
+    """
+    try:
+        import numpy  # noqa: F401
+        import scipy.ndimage  # noqa: F401
+        return
+    except ImportError:
+        pass
+    system = "/usr/bin/python3"
+    if os.access(system, os.X_OK) and os.path.realpath(sys.executable) != os.path.realpath(system):
+        os.execv(system, [system] + sys.argv)
+    sys.exit("the picture scripts need numpy and scipy: scripts/setup installs python3-numpy "
+             "and python3-scipy")
+
+
+_python_with_numpy()
+
+import numpy as np  # noqa: E402
+from scipy import ndimage  # noqa: E402
 
 BLACK = b"\x00\x00\x00"
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
-_RUN_PATTERN = re.compile(rb"(...)\1*", re.S)
 _CHANNELS_BY_COLOUR_TYPE = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}
 
 
@@ -173,89 +198,164 @@ def write_png(path, image):
                 + _chunk(b"IEND", b""))
 
 
-def row_runs(row):
-    """Returns the runs of one row as (first x, end x, colour bytes)."""
-    return [(m.start() // 3, m.end() // 3, m.group(1)) for m in _RUN_PATTERN.finditer(row)]
+# -- arrays ---------------------------------------------------------------------------------
+def to_array(image):
+    """The image as a (height, width, 3) uint8 array."""
+    data = np.frombuffer(b"".join(image.rows), dtype=np.uint8)
+    return data.reshape(image.height, image.width, 3)
 
 
-class Regions:
-    """4-connected regions of equal non-black colour."""
+def from_array(array):
+    array = np.ascontiguousarray(array, dtype=np.uint8)
+    return Image(array.shape[1], array.shape[0], [row.tobytes() for row in array])
 
-    def __init__(self, image):
-        self.runs = [row_runs(row) for row in image.rows]
-        parent = []
-        self.run_ids = []
 
-        def find(i):
-            while parent[i] != i:
-                parent[i] = parent[parent[i]]
-                i = parent[i]
-            return i
+def colour_keys(array):
+    """Each texel's colour as one integer 0xRRGGBB."""
+    a = array.astype(np.int32)
+    return (a[..., 0] << 16) | (a[..., 1] << 8) | a[..., 2]
 
-        previous = []
-        previous_ids = []
-        for runs in self.runs:
-            ids = []
-            for (x0, x1, colour) in runs:
-                ids.append(len(parent))
-                parent.append(len(parent))
-            j = 0
-            for k, (x0, x1, colour) in enumerate(runs):
-                if colour == BLACK:
-                    continue
-                while j < len(previous) and previous[j][1] <= x0:
-                    j += 1
-                m = j
-                while m < len(previous) and previous[m][0] < x1:
-                    if previous[m][2] == colour:
-                        a, b = find(ids[k]), find(previous_ids[m])
-                        if a != b:
-                            parent[max(a, b)] = min(a, b)
-                    m += 1
-            previous = runs
-            previous_ids = ids
-            self.run_ids.append(ids)
 
-        self.area = {}
-        self.colour = {}
-        self.bounds = {}
-        for y, runs in enumerate(self.runs):
-            ids = self.run_ids[y]
-            for k, (x0, x1, colour) in enumerate(runs):
-                if colour == BLACK:
-                    continue
-                root = find(ids[k])
-                ids[k] = root
-                self.area[root] = self.area.get(root, 0) + (x1 - x0)
-                self.colour[root] = colour
-                bx0, by0, bx1, by1 = self.bounds.get(root, (x0, y, x1, y))
-                self.bounds[root] = (min(bx0, x0), min(by0, y), max(bx1, x1), max(by1, y))
-
-    def count(self):
-        return len(self.area)
-
-    def smallest(self):
-        """(area, region id) of the smallest region, or None without regions."""
-        if not self.area:
-            return None
-        root = min(self.area, key=self.area.get)
-        return self.area[root], root
-
-    def recolour(self, image, region_ids, colour):
-        """Paints the given regions in one colour; returns the new image."""
-        rows = []
-        for y, runs in enumerate(self.runs):
-            ids = self.run_ids[y]
-            if not any(ids[k] in region_ids for k in range(len(runs)) if runs[k][2] != BLACK):
-                rows.append(image.rows[y])
-                continue
-            row = bytearray(image.rows[y])
-            for k, (x0, x1, run_colour) in enumerate(runs):
-                if run_colour != BLACK and ids[k] in region_ids:
-                    row[x0 * 3:x1 * 3] = colour * (x1 - x0)
-            rows.append(bytes(row))
-        return Image(image.width, image.height, rows)
+def key_bytes(key):
+    return bytes(((key >> 16) & 0xFF, (key >> 8) & 0xFF, key & 0xFF))
 
 
 def hex_colour(colour):
     return "#%02x%02x%02x" % tuple(colour)
+
+
+class Regions:
+    """The 4-connected regions of equal non-black colour of an RGB array.
+
+    `labels` holds each texel's region number (1 to `count`), 0 for black; `colour[r]` is the
+    0xRRGGBB key of region r and `area[r]` its texel count (index 0 stands for black).
+    """
+
+    def __init__(self, array):
+        keys = colour_keys(array)
+        present = np.flatnonzero(np.bincount(keys.ravel(), minlength=1 << 24))
+        lookup = np.zeros(1 << 24, dtype=np.int32)
+        lookup[present] = np.arange(1, len(present) + 1)
+        index = lookup[keys]
+        self.labels = np.zeros(keys.shape, dtype=np.int32)
+        region_colours = [0]
+        for number, box in enumerate(ndimage.find_objects(index), start=1):
+            key = int(present[number - 1])
+            if key == 0 or box is None:
+                continue
+            labelled, found = ndimage.label(index[box] == number)
+            inside = labelled > 0
+            self.labels[box][inside] = labelled[inside] + (len(region_colours) - 1)
+            region_colours.extend([key] * found)
+        self.count = len(region_colours) - 1
+        self.colour = np.array(region_colours, dtype=np.int64)
+        self.area = np.bincount(self.labels.ravel(), minlength=self.count + 1)
+        self.colours = [int(k) for k in present if k != 0]
+        self._widths = None
+
+    def widths(self):
+        """Diameter in texels of each region's widest inscribed circle (index 0 unused).
+
+        A texel's distance to the nearest texel outside its region (black, another region or
+        the image's edge); the widest circle is twice the largest distance less the centre texel.
+        """
+        if self._widths is None:
+            free = self.labels > 0
+            lab = self.labels
+            across = (lab[:, 1:] != lab[:, :-1]) & (lab[:, 1:] > 0) & (lab[:, :-1] > 0)
+            down = (lab[1:, :] != lab[:-1, :]) & (lab[1:, :] > 0) & (lab[:-1, :] > 0)
+            free[:, 1:] &= ~across
+            free[:, :-1] &= ~across
+            free[1:, :] &= ~down
+            free[:-1, :] &= ~down
+            distance = ndimage.distance_transform_edt(np.pad(free, 1))[1:-1, 1:-1]
+            largest = np.zeros(self.count + 1)
+            for number, box in enumerate(ndimage.find_objects(lab), start=1):
+                if box is not None:
+                    largest[number] = distance[box][lab[box] == number].max()
+            self._widths = 2 * largest - 1
+            self._widths[0] = 0.0
+        return self._widths
+
+    def regions_per_colour(self):
+        """{0xRRGGBB: number of regions}."""
+        keys, counts = np.unique(self.colour[1:], return_counts=True)
+        return {int(k): int(c) for k, c in zip(keys, counts)}
+
+
+def black_thickness(array):
+    """Diameter in texels of the widest circle that fits in the black (outline) area, measured
+    on every second texel (to two texels)."""
+    black = colour_keys(array[::2, ::2]) == 0
+    if not black.any():
+        return 0.0
+    distance = ndimage.distance_transform_edt(np.pad(black, 1))
+    return 2 * (2 * float(distance.max()) - 1)
+
+
+# -- speck joining -----------------------------------------------------------------------------
+def _distance_to(mask):
+    """Distance of every texel of a window to the nearest texel of the mask (inf without one)."""
+    if not mask.any():
+        return np.full(mask.shape, np.inf)
+    return ndimage.distance_transform_edt(~mask)
+
+
+def _join_one(array, labels, speck, window, stroke, is_speck):
+    """Gives one speck the colour of the neighbour it shares the longest border with, and opens
+    the outline between them so both become one region. False when no neighbour is in reach."""
+    win = labels[window]
+    mine = win == speck
+    if not mine.any():
+        return True
+    reach = stroke + 3
+    near = _distance_to(mine)
+    ring = (near <= reach) & (win > 0) & ~mine
+    if not ring.any():
+        return False
+    candidates, counts = np.unique(win[ring], return_counts=True)
+    lasting = np.array([not is_speck[c] for c in candidates])
+    if lasting.any():
+        candidates, counts = candidates[lasting], counts[lasting]
+    neighbour = int(candidates[np.argmax(counts)])
+    theirs = win == neighbour
+    others = (win > 0) & ~mine & ~theirs
+    wall = ((win == 0) & (near <= reach) & (_distance_to(theirs) <= reach)
+            & (_distance_to(others) > stroke / 2 + 1.5))
+    paint = mine | wall
+    colour = array[window][theirs][0]
+    array[window][paint] = colour
+    win[paint] = neighbour
+    return True
+
+
+def join_specks(array, stroke, min_area, min_width, rounds=3):
+    """Joins every region smaller than `min_area` texels or narrower than `min_width` into a
+    neighbour (see `_join_one`). What no round could join is painted black at the end.
+
+    Returns (new array, number of specks joined, number painted black)."""
+    array = np.array(array, dtype=np.uint8)
+    joined = 0
+    for _ in range(rounds):
+        regions = Regions(array)
+        widths = regions.widths()
+        is_speck = (regions.area < min_area) | (widths < min_width)
+        is_speck[0] = False
+        specks = np.flatnonzero(is_speck)
+        if not len(specks):
+            return array, joined, 0
+        objects = ndimage.find_objects(regions.labels)
+        margin = int(2 * (stroke + 3))
+        height, width = regions.labels.shape
+        for speck in specks[np.argsort(regions.area[specks])]:
+            box = objects[speck - 1]
+            window = (slice(max(0, box[0].start - margin), min(height, box[0].stop + margin)),
+                      slice(max(0, box[1].start - margin), min(width, box[1].stop + margin)))
+            joined += _join_one(array, regions.labels, int(speck), window, stroke, is_speck)
+    regions = Regions(array)
+    widths = regions.widths()
+    left = (regions.area < min_area) | (widths < min_width)
+    left[0] = False
+    if left.any():
+        array[left[regions.labels]] = 0
+    return array, joined, int(left.sum())

@@ -7,9 +7,11 @@ earlier ones, so outlines close every region. Coordinates are texels of a 2048 c
 import math
 
 SIZE = 2048
-OUTLINE = 10          # outline width in texels
-FRAME = 24            # width of the black frame around the picture
+OUTLINE = 10          # default outline width in texels
+FRAME = 12            # width of the black frame around the picture
 BLACK = "#000000"
+# Outline width by tier: denser pictures get thinner lines, so the outline stays a small share.
+STROKES = {"easy": 10, "medium": 8, "hard": 6, "showcase": 3.5}
 
 
 def _fmt(value):
@@ -21,13 +23,19 @@ def _points_text(points):
 
 
 class Canvas:
-    def __init__(self, background):
+    """Shapes in drawing order. `outline` of a shape defaults to the canvas's stroke."""
+
+    def __init__(self, background, stroke=OUTLINE):
         self.items = []
+        self.defs = []
         self.depth = 0
+        self.stroke = stroke
         self.rect(0, 0, SIZE, SIZE, background, outline=0)
 
     # -- output -------------------------------------------------------------------------
     def _add(self, tag, fill, outline, attributes):
+        if outline is None:
+            outline = self.stroke
         parts = [f"<{tag}"]
         for key, value in attributes.items():
             if isinstance(value, float):
@@ -39,44 +47,77 @@ class Canvas:
         self.items.append("  " * (self.depth + 1) + "".join(parts) + "/>")
 
     def svg(self):
-        frame = (f'  <rect x="{FRAME // 2}" y="{FRAME // 2}" width="{SIZE - FRAME}" '
-                 f'height="{SIZE - FRAME}" fill="none" stroke="{BLACK}" stroke-width="{FRAME}"/>')
+        inner = SIZE - FRAME
+        frame = (f'  <path id="frame" fill-rule="evenodd" fill="{BLACK}" d="M0,0 H{SIZE} V{SIZE} '
+                 f'H0 Z M{FRAME},{FRAME} V{inner} H{inner} V{FRAME} Z"/>')
+        defs = ["  <defs>", *self.defs, "  </defs>"] if self.defs else []
         return "\n".join([
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
             f'viewBox="0 0 {SIZE} {SIZE}" shape-rendering="crispEdges" '
             f'stroke-linejoin="round" stroke-linecap="round">',
-            *self.items, frame, "</svg>", ""])
+            *defs, *self.items, frame, "</svg>", ""])
+
+    # -- clipping -------------------------------------------------------------------------
+    def begin_clip(self, d):
+        """Shapes up to `end_clip` show only inside the closed path d."""
+        name = f"clip{len(self.defs)}"
+        self.defs.append(f'    <clipPath id="{name}"><path d="{d}"/></clipPath>')
+        self.items.append("  " * (self.depth + 1) + f'<g clip-path="url(#{name})">')
+        self.depth += 1
+
+    def end_clip(self):
+        self.depth -= 1
+        self.items.append("  " * (self.depth + 1) + "</g>")
+
+    def shaded(self, d, light, dark, dx, dy, outline=None):
+        """A closed path in two tones: `light` where the shape moved by (dx, dy) still covers
+        it, `dark` in the crescent left on the far side, with a line between them."""
+        self.path(d, dark, outline)
+        self.begin_clip(d)
+        self._add("path", light, outline, dict(d=d, transform=f"translate({_fmt(dx)} {_fmt(dy)})"))
+        self.end_clip()
+        self.path(d, "none", outline)
+
+    def split(self, d, fills, cuts, outline=None):
+        """A closed path cut by open lines (path data) into parts; `fills` are drawn in order
+        as closed paths clipped to the shape, the first one covering it all."""
+        self.path(d, fills[0], outline)
+        self.begin_clip(d)
+        for part in cuts:
+            self.path(part[0], part[1], outline)
+        self.end_clip()
+        self.path(d, "none", outline)
 
     # -- shapes -------------------------------------------------------------------------
-    def rect(self, x, y, w, h, fill, outline=OUTLINE, rx=0):
+    def rect(self, x, y, w, h, fill, outline=None, rx=0):
         attributes = dict(x=float(x), y=float(y), width=float(w), height=float(h))
         if rx:
             attributes["rx"] = float(rx)
         self._add("rect", fill, outline, attributes)
 
-    def circle(self, cx, cy, r, fill, outline=OUTLINE):
+    def circle(self, cx, cy, r, fill, outline=None):
         self._add("circle", fill, outline, dict(cx=float(cx), cy=float(cy), r=float(r)))
 
-    def ellipse(self, cx, cy, rx, ry, fill, angle=0, outline=OUTLINE):
+    def ellipse(self, cx, cy, rx, ry, fill, angle=0, outline=None):
         attributes = dict(cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry))
         if angle:
             attributes["transform"] = f"rotate({_fmt(angle)} {_fmt(cx)} {_fmt(cy)})"
         self._add("ellipse", fill, outline, attributes)
 
-    def polygon(self, points, fill, outline=OUTLINE):
+    def polygon(self, points, fill, outline=None):
         self._add("polygon", fill, outline, dict(points=_points_text(points)))
 
-    def path(self, d, fill, outline=OUTLINE):
+    def path(self, d, fill, outline=None):
         self._add("path", fill, outline, dict(d=d))
 
-    def line(self, points, width=OUTLINE):
+    def line(self, points, width=None):
         """An open black line, for dividing a region without a new shape."""
         self._add("polyline", "none", width, dict(points=_points_text(points)))
 
-    def curve(self, d, width=OUTLINE):
+    def curve(self, d, width=None):
         self._add("path", "none", width, dict(d=d))
 
-    def blob(self, points, fill, outline=OUTLINE):
+    def blob(self, points, fill, outline=None):
         """A smooth closed shape through the given points."""
         self.path(smooth_closed(points), fill, outline)
 
@@ -84,7 +125,7 @@ class Canvas:
         """A scalloped cloud about twice as wide as it is tall."""
         self.blob(wavy_blob(x, y, width, width * 0.42, 6, 0.2), fill)
 
-    def petal(self, base, angle, length, width, fill, outline=OUTLINE):
+    def petal(self, base, angle, length, width, fill, outline=None):
         self.path(petal_path(base, angle, length, width), fill, outline)
 
 
@@ -233,3 +274,21 @@ def wavy_blob(cx, cy, rx, ry, bumps, depth, phase=0):
         k = 1 if i % 2 == 0 else 1 - depth
         points.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
     return points
+
+
+# -- path data of closed shapes, for clipping and shading ---------------------------------------
+def poly_d(points):
+    return "M" + " L".join(f"{_fmt(x)},{_fmt(y)}" for x, y in points) + " Z"
+
+
+def circle_d(cx, cy, r):
+    return (f"M{_fmt(cx - r)},{_fmt(cy)} A{_fmt(r)},{_fmt(r)} 0 1 0 {_fmt(cx + r)},{_fmt(cy)} "
+            f"A{_fmt(r)},{_fmt(r)} 0 1 0 {_fmt(cx - r)},{_fmt(cy)} Z")
+
+
+def ellipse_d(cx, cy, rx, ry, angle=0):
+    return poly_d(ellipse_points(cx, cy, rx, ry, 72, angle))
+
+
+def rect_d(x, y, w, h):
+    return poly_d([(x, y), (x + w, y), (x + w, y + h), (x, y + h)])

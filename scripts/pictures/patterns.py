@@ -4,8 +4,9 @@ import math
 import random
 
 from pictures.catalogue import picture
-from pictures.draw import (SIZE, Canvas, lerp, polar, regular, ring_sector, rotate,
-                           smooth_closed, star)
+from pictures.colour import oklch as T
+from pictures.draw import SIZE, STROKES, Canvas, polar, regular, ring_sector, star
+from pictures.scenery import ray_rings, shards
 
 C = SIZE / 2
 
@@ -29,25 +30,28 @@ def _corner_fans(canvas, radii, fills):
             canvas.circle(cx, cy, r, fill)
 
 
-@picture("pattern_mandala_01")
+@picture("pattern_mandala_01", "medium")
 def mandala_warm():
-    cream, coral, gold, sand = "#f6e7d0", "#e76f51", "#f4a261", "#e9c46a"
-    teal, deep, sage, rose = "#2a9d8f", "#264653", "#8ab17d", "#d4737a"
-    plum, peach = "#7d4e6d", "#f9c9a6"
-    canvas = Canvas(cream)
+    cream, cream2, cream3 = T(0.95, 0.03, 80), T(0.89, 0.05, 55), T(0.92, 0.05, 110)
+    coral, gold, sand = T(0.66, 0.15, 35), T(0.78, 0.13, 65), T(0.86, 0.1, 90)
+    teal, deep, sage = T(0.6, 0.09, 185), T(0.38, 0.06, 220), T(0.74, 0.08, 135)
+    rose, plum, peach = T(0.68, 0.11, 5), T(0.45, 0.08, 340), T(0.84, 0.07, 45)
+    sky, mint = T(0.8, 0.06, 225), T(0.88, 0.05, 165)
+    canvas = Canvas(cream, stroke=STROKES["medium"])
+    ray_rings(canvas, C, C, 24, (1060, 1280), (cream, cream2, cream3))
     _corner_fans(canvas, (420, 330, 240, 150), (teal, sand, coral, peach))
     _petal_ring(canvas, 24, 760, 230, 60, (coral, gold))
-    _petal_ring(canvas, 24, 760, 160, 40, (sage,), offset=7.5)
+    _petal_ring(canvas, 24, 760, 160, 40, (sage, mint), offset=7.5)
     canvas.circle(C, C, 790, deep)
     _petal_ring(canvas, 16, 560, 230, 80, (sand, peach))
     canvas.circle(C, C, 660, teal, outline=0)
     canvas.circle(C, C, 780, "none")
     _sector_ring(canvas, 32, 720, 780, (rose, gold))
-    _petal_ring(canvas, 16, 480, 230, 85, (sand, peach), offset=11.25)
+    _petal_ring(canvas, 16, 480, 230, 85, (sky, mint), offset=11.25)
     canvas.circle(C, C, 520, plum)
     for i in range(16):
         x, y = polar(C, C, 440, 360 * i / 16 + 11.25)
-        canvas.circle(x, y, 48, gold)
+        canvas.circle(x, y, 48, (gold, sand)[i % 2])
     canvas.circle(C, C, 380, coral)
     _petal_ring(canvas, 12, 150, 210, 70, (peach, sand))
     _petal_ring(canvas, 12, 110, 200, 60, (sage,), offset=15)
@@ -57,13 +61,15 @@ def mandala_warm():
     return canvas
 
 
-@picture("pattern_mandala_02")
+@picture("pattern_mandala_02", "easy")
 def mandala_cool():
-    night, indigo, violet, lilac = "#1d2a4d", "#3d4f9a", "#7b68b5", "#c3b1e1"
-    sky, mint, aqua, ice = "#5fa8d3", "#9be3c4", "#3fb8af", "#e4f1fe"
-    rose, blush = "#e08db7", "#f6c9dd"
-    canvas = Canvas(night)
-    for i, (x, y) in enumerate(((0, 0), (SIZE, 0), (0, SIZE), (SIZE, SIZE))):
+    night, night2, night3 = T(0.3, 0.07, 270), T(0.36, 0.08, 285), T(0.26, 0.06, 250)
+    indigo, violet, lilac = T(0.45, 0.12, 275), T(0.58, 0.12, 295), T(0.8, 0.07, 300)
+    sky, mint, aqua, ice = T(0.7, 0.1, 240), T(0.86, 0.08, 165), T(0.7, 0.1, 190), T(0.95, 0.02, 240)
+    rose, blush = T(0.72, 0.12, 350), T(0.88, 0.05, 350)
+    canvas = Canvas(night, stroke=STROKES["easy"])
+    ray_rings(canvas, C, C, 16, (1240,), (night, night2, night3))
+    for x, y in ((0, 0), (SIZE, 0), (0, SIZE), (SIZE, SIZE)):
         canvas.polygon(star(x, y, 420, 250, 12), violet)
         canvas.circle(x, y, 220, sky)
         canvas.circle(x, y, 120, mint)
@@ -71,7 +77,6 @@ def mandala_cool():
     canvas.polygon(star(C, C, 900, 700, 12, start=-90 + 15), lilac)
     canvas.polygon(star(C, C, 880, 660, 12), violet)
     canvas.circle(C, C, 640, ice)
-    _petal_ring(canvas, 24, 420, 220, 42, (sky, aqua))
     canvas.circle(C, C, 470, indigo)
     _petal_ring(canvas, 12, 280, 220, 80, (rose,))
     _petal_ring(canvas, 12, 280, 160, 50, (blush,), offset=15)
@@ -82,51 +87,63 @@ def mandala_cool():
     canvas.polygon(star(C, C, 110, 60, 6, start=-60), rose)
     for i in range(12):
         x, y = polar(C, C, 560, 360 * i / 12 + 15)
-        canvas.circle(x, y, 55, mint)
+        canvas.circle(x, y, 62, mint)
+        canvas.circle(x, y, 30, aqua)
         x, y = polar(C, C, 560, 360 * i / 12)
-        canvas.polygon(regular(x, y, 50, 4, start=360 * i / 12), blush)
+        canvas.polygon(regular(x, y, 62, 4, start=360 * i / 12), blush)
     return canvas
 
 
-@picture("pattern_mosaic")
+@picture("pattern_mosaic", "hard")
 def mosaic():
-    """A square-tile mosaic of a sun over waves, each tile a little irregular."""
-    grout = "#5b5044"
-    sky1, sky2, sun1, sun2, sun3 = "#a8d8ea", "#cdebf5", "#ffd166", "#f4a259", "#ef8354"
-    sea1, sea2, sea3, foam = "#118ab2", "#2a6f97", "#73c2d6", "#eaf6f6"
+    """A mosaic of a sun over the sea: a grid of hand-set tiles (each corner nudged a little),
+    each tile one of two neighbouring tones of the part of the scene it sits in."""
     rng = random.Random(7)
-    canvas = Canvas(grout)
     n = 24
-    step = (SIZE - 48) / n
+    step = SIZE / n
+    sky = [(T(0.8, 0.07, 230), T(0.74, 0.08, 240)), (T(0.86, 0.06, 210), T(0.9, 0.05, 190)),
+           (T(0.9, 0.06, 80), T(0.85, 0.08, 60))]
+    sun = (T(0.9, 0.14, 95), T(0.84, 0.16, 80))
+    halo = (T(0.74, 0.15, 55), T(0.67, 0.16, 40))
+    ray = (T(0.82, 0.09, 20), T(0.76, 0.1, 5))
+    cloud = (T(0.97, 0.01, 250), T(0.93, 0.02, 280))
+    sea = [(T(0.62, 0.1, 215), T(0.56, 0.1, 225)), (T(0.5, 0.1, 235), T(0.45, 0.09, 245)),
+           (T(0.4, 0.08, 250), T(0.35, 0.07, 260))]
+    foam = (T(0.96, 0.04, 110), T(0.8, 0.07, 175))
+    corners = [[(i * step + (rng.uniform(-0.16, 0.16) * step if 0 < i < n else 0),
+                 j * step + (rng.uniform(-0.16, 0.16) * step if 0 < j < n else 0))
+                for i in range(n + 1)] for j in range(n + 1)]
 
-    def colour(i, j):
-        x, y = (i + 0.5) / n, (j + 0.5) / n
-        wave = 0.66 + 0.04 * math.sin(x * math.pi * 4)
-        if y > wave:
-            band = int((y - wave) * 30 + 0.5 * math.sin(x * 9))
-            return (sea3, sea1, foam, sea2, sea1, sea3)[band % 6]
-        d = math.hypot(x - 0.5, y - 0.45)
-        if d < 0.16:
-            return sun1
-        if d < 0.22:
-            return sun2
-        ray = (math.degrees(math.atan2(y - 0.45, x - 0.5)) + 360) % 45
-        if d < 0.36 and ray < 18:
-            return sun3
-        return sky1 if (i + j) % 3 else sky2
+    def tones(x, y):
+        horizon = 0.62 + 0.015 * math.sin(x * math.pi * 6)
+        if y > horizon:
+            depth = (y - horizon) / (1 - horizon)
+            if math.sin(x * math.pi * 5 + depth * 14) > 0.82:
+                return foam
+            return sea[min(2, int(depth * 3))]
+        d = math.hypot(x - 0.5, (y - 0.46) * 1.1)
+        if d < 0.13:
+            return sun
+        if d < 0.19:
+            return halo
+        angle = (math.degrees(math.atan2(y - 0.46, x - 0.5)) + 360 + 11) % 45
+        if d < 0.36 and angle < 22:
+            return ray
+        for cx, cy, w in ((0.2, 0.18, 0.13), (0.8, 0.12, 0.1)):
+            if abs(y - cy) < 0.045 and abs(x - cx) < w * (1 - abs(y - cy) / 0.09):
+                return cloud
+        return sky[min(2, int(y / horizon * 3))]
 
+    canvas = Canvas(sky[0][0], stroke=STROKES["hard"])
     for j in range(n):
         for i in range(n):
-            x0, y0 = 24 + i * step, 24 + j * step
-            corners = [(x0, y0), (x0 + step, y0), (x0 + step, y0 + step), (x0, y0 + step)]
-            centre = (x0 + step / 2, y0 + step / 2)
-            tile = [lerp(centre, p, 0.86 + rng.uniform(-0.05, 0.05)) for p in corners]
-            tile = rotate(tile, centre[0], centre[1], rng.uniform(-4, 4))
-            canvas.polygon(tile, colour(i, j), outline=8)
+            quad = [corners[j][i], corners[j][i + 1], corners[j + 1][i + 1], corners[j + 1][i]]
+            pair = tones((i + 0.5) / n, (j + 0.5) / n)
+            canvas.polygon(quad, pair[rng.random() < 0.35])
     return canvas
 
 
-@picture("pattern_stained_glass")
+@picture("pattern_stained_glass", "easy")
 def stained_glass():
     stone, stone2 = "#b8b0a2", "#9c9384"
     ruby, amber, gold, emerald = "#b23a48", "#f19c3a", "#f6d365", "#3a9d5d"
@@ -145,6 +162,11 @@ def stained_glass():
     window = f"M{inner_l},{bottom - 50} L{inner_l},{top} A610,610 0 0 1 {inner_r},{top} " \
              f"L{inner_r},{bottom - 50} Z"
     canvas.path(window, azure, outline=14)
+    canvas.begin_clip(window)
+    shards(canvas, 36, (azure, T(0.68, 0.1, 245), T(0.82, 0.06, 215), T(0.74, 0.08, 195)), seed=5,
+           box=[(inner_l, 300), (inner_r, 300), (inner_r, bottom), (inner_l, bottom)])
+    canvas.end_clip()
+    canvas.path(window, "none", outline=14)
     # rose window
     cx, cy = C, 640
     canvas.circle(cx, cy, 420, sapphire, outline=14)
@@ -155,9 +177,6 @@ def stained_glass():
         canvas.petal((cx, cy), 360 * i / 12 + 15, 300, 62, (gold, emerald, violet)[i % 3])
     canvas.circle(cx, cy, 90, ruby, outline=14)
     canvas.polygon(star(cx, cy, 70, 35, 6), gold)
-    # spandrels of the arch above the lancets
-    for sx in (inner_l, inner_r):
-        canvas.circle(sx + (1 if sx < C else -1) * 120, 1060, 60, pale)
     # three lancets
     lancet_top, lancet_bottom = 1120, 1800
     widths = [(470, 830), (864, 1184), (1218, 1578)]
@@ -182,12 +201,18 @@ def stained_glass():
     return canvas
 
 
-@picture("pattern_tiles")
+@picture("pattern_tiles", "medium")
 def tiles():
-    """Sixteen glazed tiles, each with an eight-pointed star, joined by quarter circles."""
-    white, navy, cobalt, sky = "#f4f1e8", "#1f3b73", "#3568b5", "#9cc3e6"
-    terracotta, ochre, olive, mint = "#c8553d", "#e8a33d", "#7a8b3c", "#b7dfc9"
-    canvas = Canvas(white)
+    """Sixteen glazed tiles, each with an eight-pointed star in one of three glazes, joined by
+    rings at the corners and diamonds at the edges."""
+    white, navy, cobalt, sky = T(0.96, 0.015, 90), T(0.35, 0.09, 260), T(0.52, 0.13, 255), \
+        T(0.8, 0.06, 240)
+    terracotta, ochre, olive, mint = T(0.6, 0.14, 38), T(0.76, 0.13, 70), T(0.58, 0.1, 125), \
+        T(0.88, 0.05, 165)
+    teal, rose, sand, plum = T(0.56, 0.08, 195), T(0.76, 0.09, 10), T(0.88, 0.07, 85), \
+        T(0.45, 0.09, 330)
+    glazes = ((navy, ochre, olive), (terracotta, mint, olive), (teal, rose, plum))
+    canvas = Canvas(white, stroke=7)
     n = 4
     step = SIZE / n
     for j in range(n):
@@ -195,18 +220,19 @@ def tiles():
             canvas.rect(i * step, j * step, step, step, white)
     for j in range(n + 1):
         for i in range(n + 1):
-            canvas.circle(i * step, j * step, 150, cobalt)
-            canvas.circle(i * step, j * step, 90, ochre)
+            ring, centre = ((cobalt, ochre), (teal, sand))[(i + j) % 2]
+            for k in range(8):
+                canvas.path(ring_sector(i * step, j * step, 90, 150, 45 * k, 45 * k + 45),
+                            (ring, sky)[k % 2])
+            canvas.circle(i * step, j * step, 90, centre)
     for j in range(n):
         for i in range(n):
-            x0, y0 = i * step, j * step
-            cx, cy = x0 + step / 2, y0 + step / 2
-            alt = (i + j) % 2
+            cx, cy = (i + 0.5) * step, (j + 0.5) * step
+            glaze_star, glaze_oct, glaze_core = glazes[(i + 2 * j) % 3]
             canvas.circle(cx, cy, 200, sky)
-            canvas.polygon(star(cx, cy, 190, 125, 8, start=-90 + 22.5),
-                           terracotta if alt else navy)
-            canvas.polygon(regular(cx, cy, 115, 8, start=22.5), mint if alt else ochre)
-            canvas.polygon(star(cx, cy, 95, 52, 4, start=-90 + 45 * alt), olive)
+            canvas.polygon(star(cx, cy, 190, 125, 8, start=-90 + 22.5), glaze_star)
+            canvas.polygon(regular(cx, cy, 115, 8, start=22.5), glaze_oct)
+            canvas.polygon(star(cx, cy, 95, 52, 4, start=-90 + 45 * ((i + j) % 2)), glaze_core)
     for j in range(n + 1):
         for i in range(n + 1):
             for mx, my, horizontal in ((i * step + step / 2, j * step, True),
@@ -215,45 +241,52 @@ def tiles():
                     continue
                 a, b = (80, 42) if horizontal else (42, 80)
                 canvas.polygon([(mx - a, my), (mx, my - b), (mx + a, my), (mx, my + b)],
-                               terracotta if (i + j) % 2 else navy)
+                               (terracotta, navy, plum)[(i + j) % 3])
     return canvas
 
 
-@picture("pattern_honeycomb")
+@picture("pattern_honeycomb", "hard")
 def honeycomb():
-    """Hexagons, each split into a flower of six triangles in bands of colour."""
-    edge = "#3b2f2f"
-    bands = [("#f9d56e", "#f3a953"), ("#f3a953", "#ee6f57"), ("#8fcb9b", "#5b9279"),
-             ("#a0c4ff", "#5e81ac"), ("#cdb4db", "#9d79bc")]
-    canvas = Canvas(edge)
+    """Hexagons, each a small hexagon in a flower of six trapezoids, in rings of colour
+    around the centre."""
+    bands = [(T(0.9, 0.1, 95), T(0.8, 0.13, 80), T(0.66, 0.13, 65)),
+             (T(0.84, 0.1, 55), T(0.72, 0.14, 40), T(0.58, 0.15, 30)),
+             (T(0.88, 0.07, 150), T(0.74, 0.1, 155), T(0.6, 0.1, 165)),
+             (T(0.86, 0.06, 240), T(0.7, 0.1, 250), T(0.54, 0.11, 260)),
+             (T(0.86, 0.06, 310), T(0.7, 0.1, 315), T(0.55, 0.12, 320))]
+    canvas = Canvas(bands[0][0], stroke=STROKES["hard"])
     r = 150
     w = math.sqrt(3) * r
     row_step = 1.5 * r
-    rows = int(SIZE / row_step) + 2
-    cols = int(SIZE / w) + 2
-    for row in range(rows):
-        for col in range(cols):
-            cx = col * w + (w / 2 if row % 2 else 0)
-            cy = row * row_step
-            corners = regular(cx, cy, r, 6, start=-90)
-            d = math.hypot(cx - C, cy - C)
-            light, dark = bands[int(d / 260) % len(bands)]
+    rows = int(C / row_step) + 2
+    cols = int(C / w) + 2
+    for row in range(-rows, rows + 1):
+        for col in range(-cols, cols + 1):
+            cx = C + col * w + (w / 2 if row % 2 else 0)
+            cy = C + row * row_step
+            outer = regular(cx, cy, r, 6, start=-90)
+            inner = regular(cx, cy, r * 0.42, 6, start=-90)
+            light, mid, dark = bands[int(math.hypot(cx - C, cy - C) / 260) % len(bands)]
             for k in range(6):
-                canvas.polygon([(cx, cy), corners[k], corners[(k + 1) % 6]],
-                               light if k % 2 == 0 else dark)
+                canvas.polygon([inner[k], outer[k], outer[(k + 1) % 6], inner[(k + 1) % 6]],
+                               light if k % 2 == 0 else mid)
+            canvas.polygon(inner, dark)
     return canvas
 
 
-@picture("pattern_waves")
+@picture("pattern_waves", "hard")
 def waves():
-    """Overlapping rows of fan-shaped waves."""
-    deep, mid, light, foam = "#0b3c5d", "#328cc1", "#8ec9e8", "#e9f4f9"
-    sand, coral = "#f2c57c", "#e07a5f"
-    teal, navy = "#3aa7a3", "#1d2f6f"
-    canvas = Canvas(foam)
-    r = 240
-    rings = [(r, deep), (r * 0.8, mid), (r * 0.6, light), (r * 0.4, foam), (r * 0.2, coral)]
-    alt_rings = [(r, navy), (r * 0.8, teal), (r * 0.6, foam), (r * 0.4, sand), (r * 0.2, mid)]
+    """Overlapping rows of fan-shaped waves in three sets of rings."""
+    sets = [
+        (T(0.35, 0.08, 245), T(0.55, 0.11, 240), T(0.78, 0.07, 230), T(0.95, 0.02, 220),
+         T(0.7, 0.14, 30)),
+        (T(0.3, 0.07, 270), T(0.62, 0.09, 190), T(0.95, 0.02, 220), T(0.86, 0.08, 80),
+         T(0.55, 0.11, 240)),
+        (T(0.45, 0.1, 285), T(0.7, 0.09, 215), T(0.86, 0.06, 170), T(0.8, 0.12, 70),
+         T(0.62, 0.09, 190)),
+    ]
+    canvas = Canvas(sets[0][3], stroke=STROKES["hard"])
+    r = 230
     row_step = r * 0.5
     rows = int(SIZE / row_step) + 3
     for row in range(rows):
@@ -261,6 +294,7 @@ def waves():
         offset = 0 if row % 2 == 0 else r
         for col in range(-1, int(SIZE / (2 * r)) + 2):
             cx = col * 2 * r + offset
-            for radius, fill in (alt_rings if (row // 2 + col) % 3 == 0 else rings):
-                canvas.circle(cx, cy, radius, fill)
+            tones = sets[(row // 2 + col) % 3]
+            for k, fill in enumerate(tones):
+                canvas.circle(cx, cy, r * (1 - 0.2 * k), fill)
     return canvas

@@ -3,6 +3,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "content/IContentLoadService.h"
@@ -112,6 +114,13 @@ TEST_F(GameApp, HeadlessRunReachesTheMainSceneAndWritesItsLogInTheDataFolder) {
     EXPECT_NE(text.value.find("Loader load next scene"), std::string::npos);
 }
 
+// The number of pictures in the catalogue file that ships with the game.
+static size_t BundledCataloguePictureCount() {
+    const auto text = Engine::Files::ReadText(std::filesystem::path(TINTORA_ASSETS_DIR) / "Catalog" / "catalog.json");
+    EXPECT_TRUE(text.ok) << text.error;
+    return text.ok ? nlohmann::json::parse(text.value)["Content"].size() : 0;
+}
+
 // The game loads its catalogue at start-up, with the content CDN folder as its catalogue storage.
 TEST_F(GameApp, StartUpLoadsTheBundledCatalogueWithTheCdnFolderAsItsStorage) {
     TestSupport::TempDir dir;
@@ -122,7 +131,8 @@ TEST_F(GameApp, StartUpLoadsTheBundledCatalogueWithTheCdnFolderAsItsStorage) {
 
     EXPECT_EQ(RunGame(options, clock), 0);
     EXPECT_TRUE(log.Contains("SDNContentCatalogMonolithService: catalogue storage file://" + options.cdnDir));
-    EXPECT_TRUE(log.Contains("SDNContentCatalogMonolithService: Content InfoCount: 25"));
+    EXPECT_TRUE(log.Contains("SDNContentCatalogMonolithService: Content InfoCount: " +
+                             std::to_string(BundledCataloguePictureCount())));
     EXPECT_TRUE(log.Contains("SDNContentCatalogMonolithService: Fully Loaded"));
     EXPECT_TRUE(Engine::Files::Exists(dir / "Catalog" / "catalog.json"));
 }
