@@ -72,6 +72,9 @@ public:
     void AddCurrency(std::optional<CURRENCY>, int, REASON, const std::string&, PLACE) override {
         throw std::runtime_error("the ledger is gone");
     }
+    void SetCurrencyBalance(std::optional<CURRENCY>, int, REASON, const std::string&, PLACE) override {
+        throw std::runtime_error("the ledger is gone");
+    }
     bool RemoveCurrency(std::optional<CURRENCY>, int, REASON, const std::string&, PLACE) override { return false; }
     std::string GetCurrencyIconAddress(CURRENCY, bool) const override { return ""; }
 };
