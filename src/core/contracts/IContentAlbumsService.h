@@ -42,6 +42,9 @@ public:
     virtual std::optional<std::string> GetStoryByPatternID(std::string_view patternID) = 0;
     // The hidden flag of the configured story; false for an unknown ID.
     virtual bool IsHiddenStory(std::string_view id) const = 0;
+    // Remembers the story that holds the picture: the next time the lobby shows, that story's
+    // popup and page open.
+    virtual void OpenLastOpenStory(std::string_view patternID) = 0;
 };
 
 }  // namespace Tintora::Progression
