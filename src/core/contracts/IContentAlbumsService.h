@@ -45,6 +45,9 @@ public:
     // Remembers the story that holds the picture: the next time the lobby shows, that story's
     // popup and page open.
     virtual void OpenLastOpenStory(std::string_view patternID) = 0;
+    // The lock name of a story picture for analytics: "Coins" when its story has a coin cost,
+    // else "Free".
+    virtual std::string DefinePurchaseType(std::string_view patternID) = 0;
 };
 
 }  // namespace Tintora::Progression

@@ -81,6 +81,7 @@ public:
     std::optional<std::string> GetStoryByPatternID(std::string_view) override { return std::nullopt; }
     bool IsHiddenStory(std::string_view) const override { return false; }
     void OpenLastOpenStory(std::string_view patternID) override { opened.emplace_back(patternID); }
+    std::string DefinePurchaseType(std::string_view) override { return "Free"; }
 };
 
 }  // namespace Tintora::ColoringTestFakes

@@ -1,0 +1,106 @@
+#pragma once
+// Shared by the lobby tests: a stepped loop with a 1080 x 1920 screen and a root canvas, page
+// templates registered at "Pages/<id>", and a pages list on a horizontal scroll view.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/Prefabs.h"
+#include "engine/Resources.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
+#include "lobby/pages/Page.h"
+#include "lobby/pages/PagesScrollList.h"
+#include "support/SteppedLoop.h"
+#include "ui/UiBuild.h"
+
+namespace Tintora::LobbyTests {
+
+using namespace Tintora;
+using namespace Tintora::Lobby;
+
+constexpr Engine::Vector2 PhoneScreen{1080.0f, 1920.0f};
+
+// A scene object filling its parent.
+inline Engine::SceneObject& FillingChild(Engine::SceneObject& parent, std::string name) {
+    Engine::SceneObject& child = parent.CreateChild(std::move(name));
+    Engine::RectTransform& rect = child.GetRectTransform();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    return child;
+}
+
+// Makes the horizontal scroll view of a pages list under parent (its content grows rightwards
+// from the left edge) and adds the list, inactive until the caller activates it.
+inline PagesScrollList& MakePagesList(Engine::SceneObject& parent, std::string name = "Pages") {
+    Engine::SceneObject& root = FillingChild(parent, std::move(name));
+    root.SetActive(false);
+    auto& scroll = root.AddComponent<Engine::UI::ScrollRect>();
+    scroll.SetVertical(false);
+    scroll.SetInertia(false);
+    Engine::SceneObject& content = root.CreateChild("Content");
+    Engine::RectTransform& rect = content.GetRectTransform();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {0.0f, 1.0f};
+    rect.pivot = {0.0f, 0.5f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    scroll.SetContent(&content);
+    return root.AddComponent<PagesScrollList>();
+}
+
+class LobbyTest : public ::testing::Test {
+protected:
+    LobbyTest() {
+        Engine::Resources::SetRoot(TINTORA_ASSETS_DIR);
+        frames.loop.Ui().SetScreen({PhoneScreen});
+        canvas = &frames.Create("Canvas");
+        UI::Build::RootCanvas(*canvas, 0);
+    }
+
+    // A template at "Pages/<id>": a root with a Page (or a T derived from it).
+    template <class T = Page>
+    void RegisterPage(const std::string& id) {
+        frames.loop.PrefabRegistry().Register(std::string(PagesScrollList::PagesAddressPrefix) + id,
+                                              [](Engine::SceneObject& parent) -> Engine::SceneObject& {
+                                                  Engine::SceneObject& root = FillingChild(parent, "PageTemplate");
+                                                  root.AddComponent<T>();
+                                                  return root;
+                                              });
+    }
+
+    // A list under the canvas, built from the ids, stepped until built (or a frame limit).
+    PagesScrollList& BuiltList(const std::vector<std::string>& ids, int defaultIndex = 0) {
+        PagesScrollList& list = MakePagesList(*canvas);
+        list.SetDefaultPageIndex(defaultIndex);
+        list.GameObject().SetActive(true);
+        frames.Step();
+        list.Init(ids);
+        StepUntil([&] { return list.IsInited(); });
+        return list;
+    }
+
+    template <class Predicate>
+    bool StepUntil(Predicate done, int maxFrames = 60) {
+        for (int i = 0; i < maxFrames && !done(); ++i) frames.Step();
+        return done();
+    }
+
+    static std::vector<std::string> Names(const PageList& pages) {
+        std::vector<std::string> names;
+        for (const auto& page : pages) names.push_back(page ? page->UniqueID() : "<gone>");
+        return names;
+    }
+
+    Engine::LogCapture log;
+    TestSupport::SteppedLoop frames;
+    Engine::SceneObject* canvas = nullptr;
+};
+
+}  // namespace Tintora::LobbyTests
+
+namespace LobbyTests = Tintora::LobbyTests;
