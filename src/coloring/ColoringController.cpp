@@ -160,7 +160,8 @@ bool ColoringController::Init(const std::shared_ptr<Pattern>& pattern) {
 
 void ColoringController::RestoreProgress() {
     const int side = _pattern->TextureSegments()->Width();
-    const ContentApp::TexturePtr saved = _pattern->TextureSavedProgress();
+    // A replay starts from a blank picture.
+    const ContentApp::TexturePtr saved = RestoresSavedProgress() ? _pattern->TextureSavedProgress() : nullptr;
     if (saved && saved->Width() == side && saved->Height() == side) {
         _progressSavedTexture = saved;
         _fill.RestoreProgress(*saved);
@@ -176,7 +177,7 @@ void ColoringController::RestoreProgress() {
                                  ": discarded, the progress is rebuilt from \"progressmeta\"",
                              this);
     }
-    RebuildProgressFromMeta();
+    if (RestoresSavedProgress()) RebuildProgressFromMeta();
 }
 
 void ColoringController::RebuildProgressFromMeta() {

@@ -136,6 +136,8 @@ public:
     static Engine::Color GetColorUVKey(int colorIndex);
 
 protected:
+    // Whether Init restores the picture's saved progress; a replay starts blank instead.
+    virtual bool RestoresSavedProgress() const { return true; }
     Engine::Camera* RayCamera() const;
     void SetActiveColorRedKey(int redKey);
     void BakeCurrentProgress();

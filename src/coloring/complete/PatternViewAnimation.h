@@ -50,6 +50,8 @@ public:
     void SetLoop(bool loop, std::optional<float> animLoopDelay = std::nullopt);
     void OnAnimationEnd();
     bool IsPlaying() const { return _animIsPlaying; }
+    // A replay took the picture (and gives its reference back when it goes).
+    bool HasReplay() const { return _fillAnimation.Get() != nullptr; }
 
 private:
     void OnFillEnd();

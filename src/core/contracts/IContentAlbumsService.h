@@ -42,6 +42,9 @@ public:
     virtual std::optional<std::string> GetStoryByPatternID(std::string_view patternID) = 0;
     // The hidden flag of the configured story; false for an unknown ID.
     virtual bool IsHiddenStory(std::string_view id) const = 0;
+    // Remembers the story that holds the picture: the next time the lobby shows, that story's
+    // popup and page open.
+    virtual void OpenLastOpenStory(std::string_view patternID) = 0;
     // The lock name of a story picture for analytics: "Coins" when its story has a coin cost,
     // else "Free".
     virtual std::string DefinePurchaseType(std::string_view patternID) = 0;

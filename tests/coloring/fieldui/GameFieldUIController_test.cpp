@@ -9,6 +9,8 @@
 #include "coloring/ColoringTestSupport.h"
 #include "coloring/fieldui/GameFieldDoubleTapHandler.h"
 #include "coloring/fieldui/GameFieldUIController.h"
+#include "coloring/fieldui/ProgressPercentLabel.h"
+#include "core/standins/FakeLocalisationManager.h"
 #include "coloring/hint/HintViewHandlers.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/ui/Text.h"
@@ -171,6 +173,36 @@ TEST_F(DoubleTouch, ASecondTouchNearAndSoonIsADoubleTouchAtItsPosition) {
     handler->OnTouchStart({100.0f, 100.0f});
     EXPECT_TRUE(handler->IsWaiting());
     EXPECT_EQ(touches.size(), 1u);
+}
+
+class FixedProgress : public Engine::Component, public Tintora::Coloring::IGameFieldController {
+public:
+    float progress = 0.0f;
+    float GetProgress() const override { return progress; }
+};
+
+TEST(ProgressPercent, ShowsTheWholePercentThroughItsKeyOrAlone) {
+    TestSupport::SteppedLoop frames;
+    auto& field = frames.Create("Field").AddComponent<FixedProgress>();
+    ServiceLocator::Bind<Tintora::Coloring::IGameFieldController>(&field);
+    Engine::SceneObject& object = frames.Create("Percent");
+    object.AddComponent<Engine::UI::Text>();
+    auto& label = object.AddComponent<Tintora::Coloring::ProgressPercentLabel>();
+    label._label = &object.AddComponent<Tintora::UI::UniversalText>();
+    frames.Step();
+    for (const auto& [progress, text] : std::vector<std::pair<float, std::string>>{{0.999f, "99"}, {1.0f, "100"}, {0.0f, "0"}}) {
+        field.progress = progress;
+        label.UpdatePercentLabel();
+        EXPECT_EQ(label._label->text(), text);
+    }
+    auto& localisation = frames.Create("Localisation").AddComponent<Tintora::Localisation::FakeLocalisationManager>();
+    localisation.Load();
+    localisation.SetTranslation("Done", "{0}% done");
+    ServiceLocator::BindServicesFromComponent(localisation);
+    label._localizationID = "Done";
+    field.progress = 0.5f;
+    label.Start();
+    EXPECT_EQ(label._label->text(), "50% done");
 }
 
 }  // namespace

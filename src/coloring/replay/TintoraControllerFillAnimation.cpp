@@ -1,0 +1,116 @@
+#include "coloring/replay/TintoraControllerFillAnimation.h"
+
+#include "engine/Log.h"
+#include "engine/LoopServices.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+namespace Tintora::Coloring {
+
+void TintoraControllerFillAnimation::Awake() {
+    ColoringController::Awake();
+    _setuped = true;
+}
+
+void TintoraControllerFillAnimation::Init(std::shared_ptr<ContentApp::Content> pattern,
+                                          std::function<void()> callbackStartRecording,
+                                          std::function<void(float)> callbackProgressRecording,
+                                          std::function<void()> callbackEndRecording) {
+    _replayPattern = std::dynamic_pointer_cast<Pattern>(pattern);
+    if (pattern && !_replayPattern) Engine::Log::Error("TintoraControllerFillAnimation : Init : the content is no picture", this);
+    _callbackStartRecording = std::move(callbackStartRecording);
+    _callbackProgressRecording = std::move(callbackProgressRecording);
+    _callbackEndRecording = std::move(callbackEndRecording);
+    if (_setuped) InitAnimation();
+}
+
+void TintoraControllerFillAnimation::InitAnimation() {
+    if (!_replayPattern) return;
+    // The material still names the last fill of a replay before: no fill, so that the bake of
+    // the show commits nothing into the new textures.
+    SegmentModel noFill;
+    noFill.d = {FillRenderer::NoKey, FillRenderer::NoKey, 0, 0, 0, 0};
+    ColorSegment({}, 0.0f, Engine::Color{}, noFill, false);
+    // Fresh, blank progress textures over the picture's key texture (see RestoresSavedProgress).
+    _inited = ColoringController::Init(_replayPattern);
+}
+
+void TintoraControllerFillAnimation::StartAnimation(float duration) {
+    if (!_replayPattern || !_setuped) return;
+    if (!_inited) {
+        if (_replay.IsValid()) StopRoutine(_replay);
+        InitAnimation();
+    }
+    _inited = false;
+    if (GameObject().ActiveInHierarchy()) {
+        RunReplay(duration);
+    } else {
+        _autoPlayOnEnableTime = duration;
+    }
+}
+
+void TintoraControllerFillAnimation::OnEnable() {
+    ColoringController::OnEnable();
+    if (!_setuped || _autoPlayOnEnableTime < 0.0f) return;
+    const float duration = _autoPlayOnEnableTime;
+    _autoPlayOnEnableTime = -1.0f;
+    StartAnimation(duration);
+}
+
+void TintoraControllerFillAnimation::RunReplay(float duration) {
+    _coloringEnd = false;
+    _forceEnded = false;
+    const float perSegment = ReplayTimePerSegment(duration, HistoryCount(), ColoringAnimationTime());
+    FillReplayCallbacks callbacks;
+    callbacks.start = _callbackStartRecording;
+    callbacks.progress = _callbackProgressRecording;
+    callbacks.end = [this] { OnReplayEnd(); };
+    _replay = StartRoutine(FillReplay(*this, perSegment, OwnerLoop().FrameTime().TargetFrameRate(), std::move(callbacks),
+                                      _forceEnded));
+}
+
+void TintoraControllerFillAnimation::OnReplayEnd() {
+    BakeCurrentProgress();
+    _coloringEnd = true;
+    Engine::TimedCalls& timers = OwnerLoop().Timers();
+    if (_endCall != Engine::TimedCalls::NoCall) timers.Cancel(_endCall);
+    _endCall = timers.Schedule(*this, 0.0, Engine::TimeMode::Real, [this] {
+        _endCall = Engine::TimedCalls::NoCall;
+        if (_callbackEndRecording) _callbackEndRecording();
+    });
+}
+
+void TintoraControllerFillAnimation::StopAnimation(bool rewindToEnd) {
+    if (!_setuped) return;
+    if (rewindToEnd) {
+        _forceEnded = true;
+        return;
+    }
+    if (_replay.IsValid()) StopRoutine(_replay);
+    _replay = {};
+}
+
+size_t TintoraControllerFillAnimation::HistoryCount() const {
+    return _replayPattern ? _replayPattern->ProgressMetaData().SegmentsColoredHistory().size() : 0;
+}
+
+int TintoraControllerFillAnimation::HistoryEntry(size_t position) const {
+    return _replayPattern->ProgressMetaData().SegmentsColoredHistory()[position];
+}
+
+bool TintoraControllerFillAnimation::ReplaySegment(int segmentIndex, float fillTime) {
+    if (!_replayPattern || !_replayPattern->IsInited()) return false;
+    const auto flat = _replayPattern->MetaData().SegmentsFlatList();
+    if (segmentIndex < 0 || static_cast<size_t>(segmentIndex) >= flat.size()) return false;
+    const SegmentModel& segment = *flat[static_cast<size_t>(segmentIndex)];
+    // The fill before becomes part of the progress; the picture's own progress is not touched.
+    BakeCurrentProgress();
+    const Engine::Vector2 size = TextureSize();
+    const Engine::Vector2 place = segment.NumberPlace();
+    const Engine::Vector2 start = size.x > 0.0f ? Engine::Vector2{place.x / size.x, place.y / size.y} : Engine::Vector2{};
+    const Engine::Color32 palette = _replayPattern->GetColorByIndex(segment.ColorIndex());
+    ColorSegment(start, fillTime, {palette.r / 255.0f, palette.g / 255.0f, palette.b / 255.0f, 1.0f}, segment, false);
+    return true;
+}
+
+}  // namespace Tintora::Coloring

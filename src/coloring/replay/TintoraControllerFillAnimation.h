@@ -1,0 +1,65 @@
+#pragma once
+// The replay controller of the completion popup's preview: a colouring controller that starts
+// from a blank picture and fills its segments again in the order of the picture's colouring
+// history, with the pacing of FillReplay, without ever changing the picture's progress. It can
+// take its picture before it is set up, and a start while its object is inactive waits for the
+// object to become active. Every start after the first prepares a blank picture again.
+//
+// The end callback runs on the frame after the last fill (outside the replay), so that it may
+// start the replay again; the last fill is committed before it.
+
+#include <functional>
+#include <memory>
+
+#include "coloring/ColoringController.h"
+#include "coloring/replay/FillReplay.h"
+#include "coloring/replay/IPatternFillAnimation.h"
+#include "engine/TimedCalls.h"
+
+namespace Tintora::Coloring {
+
+class TintoraControllerFillAnimation : public ColoringController, public IPatternFillAnimation, public IFillReplayTarget {
+    TINTORA_LOCATOR_CLASS(Tintora::Coloring::TintoraControllerFillAnimation)
+public:
+    explicit TintoraControllerFillAnimation(ColoringFieldSetup setup) : ColoringController(std::move(setup)) {}
+
+    // ---- IPatternFillAnimation ----
+    void Init(std::shared_ptr<ContentApp::Content> pattern, std::function<void()> callbackStartRecording,
+              std::function<void(float)> callbackProgressRecording, std::function<void()> callbackEndRecording) override;
+    void StartAnimation(float duration) override;
+    void StopAnimation(bool rewindToEnd) override;
+    void ForceEndAnimation() override { _forceEnded = true; }
+    bool PatternColored() const override { return _coloringEnd; }
+
+    // ---- IFillReplayTarget ----
+    size_t HistoryCount() const override;
+    int HistoryEntry(size_t position) const override;
+    bool ReplaySegment(int segmentIndex, float fillTime) override;
+
+    using ColoringController::Init;
+
+    void Awake() override;
+    void OnEnable() override;
+
+protected:
+    bool RestoresSavedProgress() const override { return false; }
+
+private:
+    void InitAnimation();
+    void RunReplay(float duration);
+    void OnReplayEnd();
+
+    std::shared_ptr<Pattern> _replayPattern;
+    std::function<void()> _callbackStartRecording;
+    std::function<void(float)> _callbackProgressRecording;
+    std::function<void()> _callbackEndRecording;
+    bool _forceEnded = false;
+    bool _coloringEnd = false;
+    float _autoPlayOnEnableTime = -1.0f;
+    bool _inited = false;
+    bool _setuped = false;
+    Engine::RoutineHandle _replay;
+    Engine::TimedCallId _endCall = Engine::TimedCalls::NoCall;
+};
+
+}  // namespace Tintora::Coloring

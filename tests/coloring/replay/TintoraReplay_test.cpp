@@ -1,0 +1,113 @@
+// The preview's replay controller on the GL device: it starts from a blank picture, fills the
+// history again and leaves the picture's progress as it was.
+
+#include <gtest/gtest.h>
+
+#include "coloring/ColoringFixture.h"
+#include "coloring/replay/TintoraControllerFillAnimation.h"
+
+namespace ColoringTests {
+namespace {
+
+using Tintora::Coloring::TintoraControllerFillAnimation;
+
+constexpr Color32 Red{200, 30, 30, 255};
+constexpr Color32 Green{30, 200, 30, 255};
+
+// 16 x 16: colour 0 has two segments side by side below, colour 1 one segment above.
+KeyPicture ReplayKey() {
+    KeyPicture key(16, 16);
+    key.Fill(0, 0, 8, 8, {1, 0, 0}).Fill(8, 0, 8, 8, {1, 1, 0}).Fill(0, 8, 16, 8, {2, 0, 0});
+    key.Palette({Red, Green});
+    return key;
+}
+
+// Texels of the listed segments (by key R and G) have their colour, all others are uncoloured.
+int Mismatches(const Image& progress, const KeyPicture& key, const std::vector<std::pair<Color32, Color32>>& colored) {
+    int wrong = 0;
+    for (int y = 0; y < progress.Height(); ++y) {
+        for (int x = 0; x < progress.Width(); ++x) {
+            Color32 expected{0, 0, 0, 255};
+            for (const auto& [segment, color] : colored) {
+                if (key.Key(x, y).r == segment.r && key.Key(x, y).g == segment.g) expected = color;
+            }
+            const Color32 texel = progress.GetPixel32(x, y);
+            if (texel.r != expected.r || texel.g != expected.g || texel.b != expected.b) ++wrong;
+        }
+    }
+    return wrong;
+}
+
+class PreviewReplay : public ColoringTest {
+protected:
+    void SetUp() override {
+        ColoringTest::SetUp();
+        if (IsSkipped()) return;
+        quad = &MakeQuad(16);
+        ColoringFieldSetup setup;
+        setup.coloringObject = quad;
+        replay = &frames.Create("Replay").AddComponent<TintoraControllerFillAnimation>(std::move(setup));
+        controller = replay;
+        frames.Step();
+        pattern = key.MakePicture();
+        pattern->Init(false);
+        const auto flat = pattern->MetaData().SegmentsFlatList();
+        for (int index : {2, 0, 1}) pattern->ProgressMetaData().AddColoredSegment(*flat[static_cast<size_t>(index)]);
+    }
+    bool RunToEnd() {
+        for (int i = 0; i < 500 && ends == 0; ++i) frames.Step();
+        return ends == 1;
+    }
+
+    KeyPicture key = ReplayKey();
+    TintoraControllerFillAnimation* replay = nullptr;
+    std::shared_ptr<Pattern> pattern;
+    int starts = 0;
+    int ends = 0;
+};
+
+TEST_F(PreviewReplay, StartsBlankFillsTheHistoryAndLeavesThePicturesProgressAlone) {
+    replay->Init(pattern, [this] { ++starts; }, [](float) {}, [this] { ++ends; });
+    frames.Step(ColoringController::ShowDelayFrames);
+    EXPECT_EQ(Mismatches(CurrentProgress(), key, {}), 0);  // blank, although the picture is finished
+    replay->StartAnimation(0.0f);
+    EXPECT_FALSE(replay->PatternColored());
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(replay->PatternColored());
+    EXPECT_EQ(Mismatches(CurrentProgress(), key, {{{1, 0, 0, 0}, Red}, {{1, 1, 0, 0}, Red}, {{2, 0, 0, 0}, Green}}), 0);
+    EXPECT_EQ(pattern->ProgressMetaData().SegmentsColoredHistory().size(), 3u);
+    EXPECT_TRUE(pattern->ProgressMetaData().IsAllSegmentsColored());
+
+    // Every later start replays from a blank picture again.
+    replay->StartAnimation(0.0f);
+    frames.Step(ColoringController::ShowDelayFrames);
+    EXPECT_EQ(Mismatches(CurrentProgress(), key, {}), 0);
+    EXPECT_FALSE(replay->PatternColored());
+}
+
+TEST_F(PreviewReplay, ARewindFillsEverythingAtOnceAfterTheFirstHalfSecond) {
+    replay->Init(pattern, {}, [](float) {}, [this] { ++ends; });
+    frames.Step(ColoringController::ShowDelayFrames);
+    replay->StartAnimation(0.0f);
+    replay->StopAnimation(true);
+    frames.Step(24);
+    EXPECT_FALSE(replay->PatternColored());
+    frames.Step(2);
+    EXPECT_TRUE(replay->PatternColored());
+    EXPECT_EQ(Mismatches(CurrentProgress(), key, {{{1, 0, 0, 0}, Red}, {{1, 1, 0, 0}, Red}, {{2, 0, 0, 0}, Green}}), 0);
+}
+
+TEST_F(PreviewReplay, AStartWhileInactivePlaysOnceThePreviewIsEnabled) {
+    replay->Init(pattern, [this] { ++starts; }, [](float) {}, [this] { ++ends; });
+    replay->GameObject().SetActive(false);
+    replay->StartAnimation(0.0f);
+    frames.Step(40);
+    EXPECT_EQ(starts, 0);
+    replay->GameObject().SetActive(true);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(starts, 1);
+}
+
+}  // namespace
+}  // namespace ColoringTests
