@@ -213,7 +213,7 @@ protected:
             BuildGridPage<Lobby::ContentCatalogCategoryPage>(root, CellTemplate);
             return root;
         });
-        frames.loop.PrefabRegistry().Register("Pages/Daily", [](Engine::SceneObject& parent) -> Engine::SceneObject& {
+        frames.loop.PrefabRegistry().Register("Pages/DailyGrid", [](Engine::SceneObject& parent) -> Engine::SceneObject& {
             Engine::SceneObject& root = FillingChild(parent, "DailyPage");
             auto& page = BuildGridPage<Lobby::DailyCatalogCategoryPage>(root, DailyCellTemplate);
             Engine::SceneObject& content = *page._loopGridView->Container();
