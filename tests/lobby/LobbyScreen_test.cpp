@@ -40,8 +40,7 @@ private:
 class LobbyScreenTest : public CatalogWorldTest {
 protected:
     LobbyScreenTest() {
-        // "Pages/Daily" is the catalogue's daily page.
-        for (const char* id : {"Catalog", "Progress", "Shop"}) RegisterPage(id);
+        for (const char* id : {"Catalog", "Daily", "Progress", "Shop"}) RegisterPage(id);
     }
     static nlohmann::json Catalogue() {
         return {{"Content", {Picture("cat"), Picture("dog")}},
