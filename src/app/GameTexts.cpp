@@ -32,6 +32,10 @@ constexpr Text EnglishTexts[] = {
     {"DailyLockedMessage", "This picture opens on its day. Come back then!"},
     {"AskDeleteMessage", "Delete this picture and its colouring?"},
     {"Delete", "Delete"},
+    {"Continue", "Continue"},
+    {"ColorAgain", "Colour again"},
+    {"Done", "Done"},
+    {"Recording", "Recording"},
 };
 
 }  // namespace
