@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "coloring/PatternMetaData.h"
 #include "content/ContentAppConstants.h"
 #include "content/ContentManifest.h"
 #include "engine/Files.h"
@@ -15,7 +16,6 @@
 #include "tools/packager/PackageFiles.h"
 #include "tools/packager/PackagerConstants.h"
 #include "tools/packager/PackagerPaths.h"
-#include "tools/packager/PatternMetaData.h"
 
 namespace Tintora::Tools::Packager {
 namespace {
@@ -35,23 +35,22 @@ OperationResult WriteText(const std::string& text, const std::string& path) {
     return SaveFile(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), path);
 }
 
-PatternMetaData BuildMeta(const std::string& address, const std::vector<Engine::Color32>& palette,
+std::string BuildMetaText(const std::string& address, const std::vector<Engine::Color32>& palette,
                           const std::vector<RawSegmentData>& segments, const TexturePixelsData& pixels, bool details) {
-    PatternMetaData meta;
-    meta._id = address;
-    meta._formatVersion = FormatVersion;
-    meta._detailsFeature = details;
-    for (const Engine::Color32 color : palette) meta._colors.push_back({color.r, color.g, color.b, color.a});
-    meta._segmentsList.resize(palette.size());
+    std::vector<Coloring::MetaColor> colors;
+    colors.reserve(palette.size());
+    for (const Engine::Color32 color : palette) colors.push_back({color.r, color.g, color.b, color.a});
+    std::vector<Coloring::PatternMetaData::SegmentsList> segmentsList(palette.size());
     for (const RawSegmentData& segment : segments) {
         const auto found = std::find(palette.begin(), palette.end(), segment.colorOrigin);
         if (found == palette.end()) continue;
         const int x = segment.centerPixel == NoTexel ? 0 : pixels.GetCoordinateX(segment.centerPixel);
         const int y = segment.centerPixel == NoTexel ? 0 : pixels.GetCoordinateY(segment.centerPixel);
-        meta._segmentsList[static_cast<size_t>(found - palette.begin())].Segments.emplace_back(
+        segmentsList[static_cast<size_t>(found - palette.begin())].Segments.emplace_back(
             segment.colorKey, segment.GetPixelCount(), x, y, segment.centerRadius);
     }
-    return meta;
+    const Coloring::PatternMetaData meta(address, std::move(colors), std::move(segmentsList), FormatVersion, details);
+    return meta.ToJsonText();
 }
 
 // Puts the staged folder in the package's place; the old package stays until that succeeded.
@@ -165,9 +164,9 @@ OperationResult ColoringContentPackager::PackInto(const std::string& folder) {
 
     if (OperationResult preview = WritePreview(folder); !preview) return preview;
 
-    const PatternMetaData meta = BuildMeta(_contentAddress, _sourcePalletColors, _segments, *_pixelsData,
+    const std::string meta = BuildMetaText(_contentAddress, _sourcePalletColors, _segments, *_pixelsData,
                                            _sourceDetailsTexture != nullptr);
-    if (OperationResult saved = WriteText(Engine::Records::WriteJsonText(meta), InFolder(folder, MetaFileName)); !saved) {
+    if (OperationResult saved = WriteText(meta, InFolder(folder, MetaFileName)); !saved) {
         return saved;
     }
     manifest.AddFileToList({MetaFileName, FileProperties::FileFormat::Binary, FileProperties::DownloadPriority::Critical,

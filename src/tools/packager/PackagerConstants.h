@@ -5,24 +5,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "coloring/ColoringConstants.h"
 #include "engine/Color.h"
 
 namespace Tintora::Tools::Packager {
 
-namespace ColoringConstants {
-// The first red value that names a segment; red 0 is never a segment.
-inline constexpr int RedMin = 1;
-// Black: a source texel of this red, green and blue (alpha ignored) is outline.
-inline constexpr Engine::Color32 ColorOutlineSource{0, 0, 0, 255};
-// The key of the outline in the key texture.
-inline constexpr Engine::Color32 ColorOutlineMap{0, 0, 255, 255};
-// The smallest segment area a finger can tap.
-inline constexpr int SegmentAreaMinPossible = 100;
-}  // namespace ColoringConstants
+// The key-texture vocabulary shared with the colouring.
+namespace ColoringConstants = ::Tintora::Coloring::ColoringConstants;
 
 // Palette positions a key's red can name (1 .. 253), and segments one colour can hold (green 0 .. 253).
-inline constexpr int MaxPaletteColors = 255 - ColoringConstants::RedMin - 1;
-inline constexpr int MaxSegmentsOfOneColor = 254;
+inline constexpr int MaxPaletteColors = ColoringConstants::MaxColors;
+inline constexpr int MaxSegmentsOfOneColor = ColoringConstants::MaxSegmentsOfOneColor;
 
 // Join radii tried around a small segment, and the number-place search's last ring.
 inline constexpr int JoinRingRadiusMax = 3;
@@ -32,7 +25,7 @@ inline constexpr int SofteningPasses = 4;
 inline constexpr Engine::Color32 DebugCenterMarker{255, 235, 4, 255};
 
 // The meta format version written into every package.
-inline constexpr int FormatVersion = 1;
+inline constexpr int FormatVersion = ColoringConstants::FormatVersion;
 inline constexpr int ManifestVersion = 1;
 inline constexpr int DetailsJpegQuality = 75;
 inline constexpr int PreviewJpegQuality = 50;

@@ -1,0 +1,82 @@
+#include "coloring/Pattern.h"
+
+#include "engine/Log.h"
+
+namespace Tintora::Coloring {
+namespace {
+
+std::string_view TextOf(const ContentApp::FileBytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+}  // namespace
+
+Pattern::Pattern(std::string id) : PatternContent(std::move(id)), _metaData(std::make_unique<PatternMetaData>()) {}
+
+Pattern::~Pattern() = default;
+
+void Pattern::Init(bool reinit) {
+    const bool wasInited = _inited;
+    if (reinit || !wasInited) {
+        Engine::Log::Info("Pattern : " + ID() + " : Init : reinit=" + (reinit ? "True" : "False"));
+        ContentApp::Content::Init(reinit);
+    }
+    if (!wasInited && !ParseMeta()) return;
+    if (reinit || !wasInited) {
+        ParseProgress();
+        _inited = true;
+        Engine::Log::Info("Pattern : " + ID() + " : Init completed");
+    }
+}
+
+bool Pattern::ParseMeta() {
+    _metaData = std::make_unique<PatternMetaData>();
+    const ContentApp::FileBytes* meta = GetBinary(ColoringConstants::Meta);
+    if (!meta) {
+        Engine::Log::Error("Pattern : " + ID() + " : Init : the picture holds no \"meta\"");
+        return false;
+    }
+    if (Engine::OperationResult read = _metaData->ReadFromText(TextOf(*meta)); !read) {
+        Engine::Log::Error("Pattern : " + ID() + " : Init : \"meta\" can't be used: " + read.error);
+        _metaData = std::make_unique<PatternMetaData>();
+        return false;
+    }
+    _metaData->Init();
+    const ContentApp::FileBytes* outline = GetBinary(ColoringConstants::OutlineSvg);
+    _spritesOutline = outline && !outline->empty() ? MakePatternOutline(*outline, ID()) : nullptr;
+    return true;
+}
+
+void Pattern::ParseProgress() {
+    _progressMetaData.Reset();
+    if (const ContentApp::FileBytes* progress = GetBinary(ColoringConstants::ProgressMeta)) {
+        if (Engine::OperationResult read = _progressMetaData.ReadFromText(TextOf(*progress)); !read) {
+            Engine::Log::Error("Pattern : " + ID() + " : Init : \"progressmeta\" can't be read, the progress starts afresh: " +
+                               read.error);
+        }
+    }
+    _progressMetaData.Init(*_metaData);
+}
+
+float Pattern::GetProgress() const { return _inited ? _progressMetaData.GetSegmentsColoredPercent() : 0.0f; }
+
+ContentApp::TexturePtr Pattern::TextureSegments() const { return GetTexture(ColoringConstants::TextureSegments); }
+ContentApp::TexturePtr Pattern::TextureSavedProgress() const { return GetTexture(ColoringConstants::TextureProgress); }
+ContentApp::TexturePtr Pattern::TextureDetails() const { return GetTexture(ColoringConstants::TextureDetails); }
+
+std::string Pattern::PatternProgressMetaDataFileName() const { return std::string(ColoringConstants::ProgressMeta); }
+
+ContentApp::FileBytes Pattern::GetProgressMetaDataBytes() const {
+    const std::string text = _progressMetaData.ToJsonText();
+    return {text.begin(), text.end()};
+}
+
+int Pattern::GetSegmentsColoredCount(int colorIndex) const { return _progressMetaData.GetSegmentsColoredCount(colorIndex); }
+int Pattern::GetSegmentsInColorCount(int colorIndex) const { return _metaData->GetSegmentsCount(colorIndex); }
+bool Pattern::IsAllSegmentsOfColorColored(int colorIndex) const {
+    return _progressMetaData.IsAllSegmentsOfColorColored(colorIndex);
+}
+Engine::Color32 Pattern::GetColorByIndex(int colorIndex) const { return _metaData->GetColorByIndex(colorIndex); }
+int Pattern::GetColorsCount() const { return static_cast<int>(_metaData->SortedColors().size()); }
+
+}  // namespace Tintora::Coloring

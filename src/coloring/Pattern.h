@@ -1,0 +1,73 @@
+#pragma once
+// A colour-by-number picture: a content whose files describe a key texture cutting the picture
+// into segments ("segments.png"), a palette with the segments of each colour ("meta"), an
+// optional outline ("outline.svg") and detail art ("details.jpg"), and the player's progress
+// ("progressmeta", "progress.png").
+//
+// Init parses the files into the model once; Init(true) keeps the parsed meta and the outline
+// and starts the progress afresh from what the content now holds (the content loader does this
+// after deleting the progress files). A "meta" that can't be read, or that breaks the model's
+// bounds, is logged and leaves the picture not inited; nothing then reads its segments.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "coloring/IColoringPattern.h"
+#include "coloring/PatternContent.h"
+#include "coloring/PatternMetaData.h"
+#include "coloring/PatternOutline.h"
+#include "coloring/PatternProgressMetaData.h"
+
+namespace Tintora::Coloring {
+
+class Pattern : public PatternContent, public IColoringPattern {
+public:
+    explicit Pattern(std::string id);
+    ~Pattern() override;
+
+    void Init(bool reinit) override;
+    // Finished colours over all colours; 0 until inited.
+    float GetProgress() const override;
+    bool IsInited() const { return _inited; }
+
+    const PatternMetaData& MetaData() const { return *_metaData; }
+    PatternProgressMetaData& ProgressMetaData() { return _progressMetaData; }
+    const PatternProgressMetaData& ProgressMetaData() const { return _progressMetaData; }
+
+    // The held textures "segments.png", "progress.png" and "details.jpg", or null.
+    ContentApp::TexturePtr TextureSegments() const;
+    ContentApp::TexturePtr TextureSavedProgress() const;
+    ContentApp::TexturePtr TextureDetails() const;
+    // Null when the picture has no outline drawing.
+    const std::shared_ptr<PatternOutline>& SpritesOutline() const { return _spritesOutline; }
+
+    // ---- PatternContent ----
+    const std::string& Category() const override { return _category; }
+    void SetCategory(std::string category) override { _category = std::move(category); }
+    // The picture keeps no stickers of its own: always empty, and an add stores nothing.
+    std::vector<StickerRecord> StickersAddedToPattern() const override { return {}; }
+    void AddedStickersToPattern(const std::vector<StickerRecord>&) override {}
+    std::string PatternProgressMetaDataFileName() const override;
+    int PreviewLocalTextureSize() const override { return ColoringConstants::PreviewLocalTextureSize; }
+    ContentApp::FileBytes GetProgressMetaDataBytes() const override;
+
+    // ---- IColoringPattern ----
+    int GetSegmentsColoredCount(int colorIndex) const override;
+    int GetSegmentsInColorCount(int colorIndex) const override;
+    bool IsAllSegmentsOfColorColored(int colorIndex) const override;
+    Engine::Color32 GetColorByIndex(int colorIndex) const override;
+    int GetColorsCount() const override;
+
+private:
+    bool ParseMeta();
+    void ParseProgress();
+
+    std::unique_ptr<PatternMetaData> _metaData;
+    PatternProgressMetaData _progressMetaData;
+    std::shared_ptr<PatternOutline> _spritesOutline;
+    std::string _category;
+    bool _inited = false;
+};
+
+}  // namespace Tintora::Coloring
