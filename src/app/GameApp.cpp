@@ -28,8 +28,8 @@
 #include "engine/sdl/Window.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/UiSystem.h"
+#include "lobby/build/LobbyPrefabs.h"
 #include "platform/QuitSignals.h"
-#include "ui/HomeScreen.h"
 #include "ui/LoadingViews.h"
 #include "ui/PopupsLayer.h"
 
@@ -149,7 +149,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     UI::RegisterSplashScreenPrefab(loop.PrefabRegistry());
     UI::RegisterGenericPopupPrefabs(loop.PrefabRegistry());
     UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());
-    UI::RegisterHomeScreenPrefab(loop.PrefabRegistry());
+    Lobby::RegisterLobbyPrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir});
     AddLaunchScreen(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);

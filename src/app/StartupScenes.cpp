@@ -25,7 +25,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "ui/HomeScreen.h"
+#include "lobby/screen/LobbyScreen.h"
 #include "ui/InternetConnection.h"
 #include "ui/LoadingViews.h"
 #include "ui/PopupsLayer.h"
@@ -188,12 +188,14 @@ void BuildStartupScene(Engine::Scene& scene, const GameScenesSettings& settings)
 
 // ---- The main scene ----
 
-// The main scene opens on the home screen and, while the device has no network, shows the
-// connection-problem popup every few minutes.
+// The main scene opens on the lobby (in the first session too) and, while the device has no
+// network, shows the connection-problem popup every few minutes.
 void BuildMainScene(Engine::Scene& scene) {
     AddMainCamera(scene, UI::Palette::Cream);
     Engine::SceneObject& main = scene.CreateObject("MainScene");
-    main.AddComponent<UI::ShowScreenOnStart>()._startScreen = UI::HomeScreenId;
+    auto& router = main.AddComponent<Lobby::StartScreenRouter>();
+    router._firstSessionStartScreen = SCREEN::Lobby;
+    router._defaultStartScreen = SCREEN::Lobby;
     main.AddComponent<UI::InternetConnection>();
 }
 

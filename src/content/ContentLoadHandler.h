@@ -65,6 +65,9 @@ public:
     // A started picture opens the continue popup instead of the colouring screen.
     bool _showPopupContinueColoring = false;
 
+    // The picture class the handler loads pictures as (others that load pictures use the same).
+    const PictureClass& GetPictureClass() const { return _pictureClass; }
+
 private:
     void ShowColoringScreen(const ContentPtr& picture, const std::string& category);
 

@@ -23,6 +23,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdl/Window.h"
+#include "lobby/pages/PagesList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -49,11 +50,10 @@ protected:
     static void SetUpTestSuite() { TestSupport::LoadGlDriversResident(); }
 };
 
-// Frames of a run on a 60 Hz clock: in the middle of the start-up, on the home screen once the
-// splash has gone, and from a press to its popup shown with the overlay faded in.
+// Frames of a run on a 60 Hz clock: in the middle of the start-up, and in the lobby once the
+// splash has gone and the previews are in.
 constexpr long SplashMidLoadingFrame = 8;
-constexpr long ArrivedFrame = 120;
-constexpr long PopupShownFrames = 45;
+constexpr long ArrivedFrame = 150;
 
 AppOptions HeadlessOptions(const TestSupport::TempDir& dir, long frames) {
     AppOptions options;
@@ -230,6 +230,7 @@ public:
         std::string screen;        // the current screen, once it is showing
         std::string popupTitle;    // the current message popup's title
         bool connectionProblem = false;  // the no-network popup is showing
+        std::string lobbyPage;     // the lobby's focused page
     };
 
     int Run(AppOptions options) {
@@ -292,6 +293,11 @@ private:
             }
             seen.connectionProblem = popups->IsPopupShowing(Tintora::POPUP::ConnectionProblem);
         }
+        if (const Tintora::Lobby::PagesList* lobby = Tintora::Lobby::UsePagesList::Registered()) {
+            const Tintora::Lobby::Page* page =
+                lobby->_pagesScrollList ? lobby->_pagesScrollList->FocusedPage() : nullptr;
+            if (page) seen.lobbyPage = page->UniqueID();
+        }
         return seen;
     }
 
@@ -310,6 +316,9 @@ std::filesystem::path ScreenshotPath(const char* name) {
     std::filesystem::create_directories(folder);
     return folder / name;
 }
+
+// The build's packed pictures: the desktop game's content CDN.
+std::string PackedPictures() { return (std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn").string(); }
 
 Engine::Image LoadShot(const std::filesystem::path& path) {
     auto png = Engine::LoadImageFile(path);
@@ -342,16 +351,19 @@ TEST_F(GameApp, TheGameStartsOnTheSplashWithItsLoadingBar) {
     EXPECT_LT(filled.b, 140) << "the coral part of the bar";
 }
 
-// The main scene opens on the home screen, which takes the splash away.
-TEST_F(GameApp, TheGameArrivesOnTheHomeScreenAndTheSplashGoes) {
+// The main scene opens on the lobby, which takes the splash away: the catalogue's pictures with
+// their previews, its category strip and the lobby's tabs.
+TEST_F(GameApp, TheGameArrivesInTheLobbyAndTheSplashGoes) {
     TestSupport::TempDir dir;
     Engine::LogCapture log;
     WatchedRun run;
     AppOptions options = HeadlessOptions(dir, ArrivedFrame);
-    options.screenshotPath = ScreenshotPath("game_home_screen.png").string();
+    options.cdnDir = PackedPictures();
+    options.screenshotPath = ScreenshotPath("game_lobby.png").string();
 
     ASSERT_EQ(run.Run(options), 0);
     EXPECT_EQ(run.last.screen, "Lobby");
+    EXPECT_EQ(run.last.lobbyPage, "Catalog");
     EXPECT_FALSE(run.last.splashShown);
     EXPECT_EQ(run.last.splashBar, 1.0f);
     EXPECT_TRUE(log.Contains("SceneLoadingHandler: OnSceneChanged Main"));
@@ -359,34 +371,30 @@ TEST_F(GameApp, TheGameArrivesOnTheHomeScreenAndTheSplashGoes) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
 
     const Engine::Image shot = LoadShot(options.screenshotPath);
-    EXPECT_EQ(shot.GetPixel32(20, 20), Cream) << "the screen's background";
-    const Engine::Color32 button = shot.GetPixel32(300, 290);
-    EXPECT_GT(button.r, 200);
-    EXPECT_LT(button.b, 140) << "the coral start button";
+    EXPECT_EQ(shot.GetPixel32(20, 1900), Cream) << "the lobby's background";
+    EXPECT_EQ(shot.GetPixel32(540, 8), (Engine::Color32{255, 255, 255, 255})) << "the tab bar";
+    EXPECT_EQ(shot.GetPixel32(195, 1705), Violet) << "the chip of the category shown";
+    EXPECT_NE(shot.GetPixel32(270, 1300), Cream) << "a picture's preview";
 }
 
-// A press on the home screen's button opens the message popup over the screen.
-TEST_F(GameApp, TheHomeScreensButtonOpensAMessagePopupOverIt) {
+// A tap on the lobby's daily tab brings the daily page into view.
+TEST_F(GameApp, TheDailyTabOfTheLobbyShowsTheDailyPictures) {
+    constexpr long TapFrames = 40;
     TestSupport::TempDir dir;
     Engine::LogCapture log;
     WatchedRun run;
-    AppOptions options = HeadlessOptions(dir, ArrivedFrame + PopupShownFrames);
-    options.screenshotPath = ScreenshotPath("message_popup_over_screen.png").string();
-    run.PressAt(ArrivedFrame, {540.0f, 280.0f});
+    AppOptions options = HeadlessOptions(dir, ArrivedFrame + TapFrames);
+    options.cdnDir = PackedPictures();
+    options.screenshotPath = ScreenshotPath("game_lobby_daily.png").string();
+    run.PressAt(ArrivedFrame, {540.0f, 100.0f});
 
     ASSERT_EQ(run.Run(options), 0);
-    EXPECT_EQ(run.last.screen, "Lobby");
-    EXPECT_EQ(run.last.popupTitle, "Coming soon");
-    EXPECT_TRUE(log.Contains("Popup: Show : Message"));
-
-    const Engine::Image shot = LoadShot(options.screenshotPath);
-    const Engine::Color32 corner = shot.GetPixel32(20, 20);
-    EXPECT_LT(corner.r, Cream.r) << "the overlay dims the screen";
-    EXPECT_GT(corner.r, 60) << "but the screen still shows through";
-    EXPECT_EQ(shot.GetPixel32(540, 1100), (Engine::Color32{255, 255, 255, 255})) << "the popup's panel";
+    EXPECT_EQ(run.last.lobbyPage, "Daily");
+    EXPECT_TRUE(log.Contains("Analytics: CustomEvent tn_btn_click 0 pr_content_id=tab_Daily"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
-// A device without a network still starts, and on the home screen is shown the connection
+// A device without a network still starts, and in the lobby is shown the connection
 // popup once three minutes of game time have passed.
 TEST_F(GameApp, OfflineTheGameStartsAndShowsTheConnectionPopupAfterThreeMinutes) {
     constexpr double ThirdOfASecond = 1.0 / 3.0;

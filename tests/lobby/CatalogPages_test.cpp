@@ -33,7 +33,7 @@ protected:
                 {"Content", content},
                 {"Categories",
                  nlohmann::json::array({
-                     {{"ID", "Daily"}, {"PrefabAddress", "Pages/Daily"}},
+                     {{"ID", "Daily"}, {"PrefabAddress", "Pages/DailyGrid"}},
                      {{"ID", "Easy"}, {"PrefabAddress", "Pages/Category"}, {"SortingType", 1},
                       {"ContentList", {"cat", "dog", "fox", "owl"}}},
                      {{"ID", "Hard"}, {"PrefabAddress", "Category"}, {"SortingType", 2},

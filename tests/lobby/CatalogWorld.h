@@ -22,6 +22,7 @@
 #include "core/services/ServiceLocator.h"
 #include "core/standins/FakeAnalyticsManager.h"
 #include "core/user/IUserInfoService.h"
+#include "engine/Cancellation.h"
 #include "engine/Files.h"
 #include "engine/Image.h"
 #include "engine/ImageCodecs.h"
@@ -66,6 +67,9 @@ public:
     Engine::Task<void> LoadContentAsync(std::string contentID, std::string category) override {
         opened.push_back(contentID + " from " + category);
         co_return;
+    }
+    Engine::Task<ContentApp::TexturePtr> LoadContentPreviewTexture(std::string name) override {
+        return _contentLoadService->LoadContentPreview(std::move(name), std::make_shared<Engine::CancellationTokenSource>());
     }
     std::vector<std::string> opened;
 };
@@ -213,7 +217,7 @@ protected:
             BuildGridPage<Lobby::ContentCatalogCategoryPage>(root, CellTemplate);
             return root;
         });
-        frames.loop.PrefabRegistry().Register("Pages/Daily", [](Engine::SceneObject& parent) -> Engine::SceneObject& {
+        frames.loop.PrefabRegistry().Register("Pages/DailyGrid", [](Engine::SceneObject& parent) -> Engine::SceneObject& {
             Engine::SceneObject& root = FillingChild(parent, "DailyPage");
             auto& page = BuildGridPage<Lobby::DailyCatalogCategoryPage>(root, DailyCellTemplate);
             Engine::SceneObject& content = *page._loopGridView->Container();

@@ -17,31 +17,10 @@ public:
     int hides = 0;
 };
 
-// The screens asked for, none shown.
-class RecordingScreens final : public Engine::Component, public UI::IScreenService {
-public:
-    Engine::EventSource<std::optional<SCREEN>>& ScreenShowEvent() override { return _show; }
-    Engine::EventSource<std::optional<SCREEN>>& ScreenShowedEvent() override { return _show; }
-    Engine::EventSource<>& ScreenStartCloseEvent() override { return _close; }
-    void ShowScreenAsync(std::optional<SCREEN> type, std::any, bool, bool) override { shown.push_back(type); }
-    Engine::Task<void> CloseCurrentScreen() override { return Engine::Tasks::CompletedTask(); }
-    UI::Screen* GetCurrentScreen() const override { return nullptr; }
-    bool EnabledBackButton() const override { return true; }
-    void SetEnabledBackButton(bool) override {}
-    bool EnabledWaitAnim() const override { return false; }
-    void SetEnabledWaitAnim(bool) override {}
-    std::vector<std::optional<SCREEN>> shown;
-
-private:
-    Engine::EventSource<std::optional<SCREEN>> _show;
-    Engine::EventSource<> _close;
-};
-
 class LobbyScreenTest : public CatalogWorldTest {
 protected:
     LobbyScreenTest() {
-        // "Pages/Daily" is the catalogue's daily page.
-        for (const char* id : {"Catalog", "Progress", "Shop"}) RegisterPage(id);
+        for (const char* id : {"Catalog", "Daily", "Progress", "Shop"}) RegisterPage(id);
     }
     static nlohmann::json Catalogue() {
         return {{"Content", {Picture("cat"), Picture("dog")}},

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/pages/Page.h"
+#include "ui/IScreenService.h"
 #include "lobby/pages/PagesScrollList.h"
 #include "support/WebSteppedLoop.h"
 #include "ui/UiBuild.h"
@@ -53,6 +54,30 @@ inline PagesScrollList& MakePagesList(Engine::SceneObject& parent, std::string n
     scroll.SetContent(&content);
     return root.AddComponent<PagesScrollList>();
 }
+
+// The screens asked for, none shown.
+class RecordingScreens final : public Engine::Component, public UI::IScreenService {
+public:
+    Engine::EventSource<std::optional<SCREEN>>& ScreenShowEvent() override { return _show; }
+    Engine::EventSource<std::optional<SCREEN>>& ScreenShowedEvent() override { return _show; }
+    Engine::EventSource<>& ScreenStartCloseEvent() override { return _close; }
+    void ShowScreenAsync(std::optional<SCREEN> type, std::any given, bool, bool) override {
+        shown.push_back(type);
+        data.push_back(std::move(given));
+    }
+    Engine::Task<void> CloseCurrentScreen() override { return Engine::Tasks::CompletedTask(); }
+    UI::Screen* GetCurrentScreen() const override { return nullptr; }
+    bool EnabledBackButton() const override { return true; }
+    void SetEnabledBackButton(bool) override {}
+    bool EnabledWaitAnim() const override { return false; }
+    void SetEnabledWaitAnim(bool) override {}
+    std::vector<std::optional<SCREEN>> shown;
+    std::vector<std::any> data;
+
+private:
+    Engine::EventSource<std::optional<SCREEN>> _show;
+    Engine::EventSource<> _close;
+};
 
 class LobbyTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "engine/ui/RectMath.h"
 #include "lobby/cells/ContentCatalogItemView.h"
 #include "lobby/cells/ContentCatalogItemViewDaily.h"
+#include "core/contracts/IAdsManager.h"
 #include "ui/LayoutContainers.h"
 
 namespace Tintora::Lobby {

@@ -1,0 +1,92 @@
+// The lobby screen: the game's name over the lobby's pages, and the tab bar under them.
+
+#include "core/constants/EnumNames.h"
+#include "engine/Prefabs.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "lobby/build/LobbyLook.h"
+#include "lobby/build/LobbyPrefabs.h"
+#include "lobby/pages/PagesList.h"
+#include "lobby/pages/PagesScrollList.h"
+#include "lobby/screen/LobbyScreen.h"
+#include "lobby/tabs/PagesScrollTabs.h"
+#include "core/contracts/IAdsManager.h"
+#include "ui/LayoutContainers.h"
+#include "ui/ScreenService.h"
+#include "ui/ScreensLayer.h"
+
+namespace Tintora::Lobby {
+namespace {
+
+namespace Palette = UI::Palette;
+namespace Build = UI::Build;
+using Engine::TextAnchor;
+
+void AddHeader(Engine::SceneObject& body) {
+    Engine::SceneObject& header = Look::TopBand(body, "Header", 0.0f, Look::HeaderHeight);
+    Engine::SceneObject& logo = Look::Pinned(header, "Logo", {0.0f, 0.5f}, {0.0f, 0.5f}, {36.0f, -4.0f}, {96.0f, 96.0f});
+    Build::Sprite(logo, "splash_logo", Palette::White).SetPreserveAspect(true);
+    Engine::SceneObject& title = Look::Between(header, "Title", 0.0f, 0.0f);
+    Engine::UI::SetOffsetMin(title, {150.0f, 0.0f});
+    Build::Label(title, "Tintora", 64, Palette::Violet, TextAnchor::MiddleLeft, true);
+}
+
+PagesScrollList& AddPages(Engine::SceneObject& body) {
+    Engine::SceneObject& object = Look::Between(body, "LobbyPages", Look::HeaderHeight, Look::TabBarHeight);
+    Engine::UI::ScrollRect& scroll = Look::ScrollView(object, true, false);
+    scroll.SetInertia(false);
+    auto& list = object.AddComponent<PagesScrollList>();
+    list._predefinedPages = {"Catalog", "Daily", "Progress"};
+    object.AddComponent<PagesList>()._pagesScrollList = &list;
+    return list;
+}
+
+void AddTabBar(Engine::SceneObject& body, PagesScrollList& pages) {
+    Engine::SceneObject& bar = body.CreateChild("TabBar");
+    Engine::RectTransform& rect = bar.GetRectTransform();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 0.0f};
+    rect.pivot = {0.5f, 0.0f};
+    rect.sizeDelta = {0.0f, Look::TabBarHeight};
+    Build::SoftShadow(bar, 30.0f, -6.0f, 0.12f);
+    Build::Sprite(Build::Filling(bar, "Background"), "", Palette::White, true);
+    Engine::SceneObject& row = Build::Filling(bar, "Tabs");
+    auto& layout = row.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    layout.SetPadding({40.0f, 40.0f, 0.0f, 10.0f});
+    auto& tabs = row.AddComponent<PagesScrollTabs>();
+    tabs._pagesScrollList = &pages;
+    tabs._tabResource = LobbyTabAddress;
+}
+
+Engine::SceneObject& BuildLobbyScreen(Engine::SceneObject& parent) {
+    UI::ScreenFrame frame = UI::BuildScreenFrame(parent, EnumToString(SCREEN::Lobby), Palette::Cream);
+    Engine::SceneObject& body = Build::Filling(frame.body, "SafeArea");
+    body.AddComponent<UI::ScreenSafeAreaContainer>()._adsBannerAffect = false;
+    AddHeader(body);
+    PagesScrollList& pages = AddPages(body);
+    AddTabBar(body, pages);
+    auto& lobby = frame.root.AddComponent<LobbyScreen>();
+    lobby._lobbyPages = &pages;
+    lobby._hideSplashScreenOnShow = true;
+    return frame.root;
+}
+
+}  // namespace
+
+void RegisterLobbyScreenPrefab(Engine::Prefabs& prefabs) {
+    prefabs.Register(UI::ScreenService::ScreensAddressPrefix + EnumToString(SCREEN::Lobby), BuildLobbyScreen);
+}
+
+void RegisterLobbyPrefabs(Engine::Prefabs& prefabs) {
+    RegisterCellPrefabs(prefabs);
+    RegisterTabPrefabs(prefabs);
+    RegisterPagePrefabs(prefabs);
+    RegisterLobbyScreenPrefab(prefabs);
+    RegisterPopupPrefabs(prefabs);
+}
+
+}  // namespace Tintora::Lobby

@@ -1,0 +1,129 @@
+// The popups of a started or finished picture: the picture (its replay under a white cover that
+// fades) on a rounded panel, the share buttons under it and the actions at the bottom.
+
+#include "core/constants/EnumNames.h"
+#include "engine/Prefabs.h"
+#include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "lobby/build/LobbyLook.h"
+#include "lobby/build/LobbyPrefabs.h"
+#include "lobby/popups/ContinueColoring.h"
+#include "lobby/popups/PicturePreviewReplay.h"
+#include "lobby/popups/PopupFillProgress.h"
+#include "ui/PopupAnimation.h"
+#include "ui/PopupsManager.h"
+
+namespace Tintora::Lobby {
+namespace {
+
+namespace Palette = UI::Palette;
+namespace Build = UI::Build;
+
+constexpr float PanelWidth = 920.0f;
+constexpr float PanelHeight = 1400.0f;
+constexpr float PictureSide = 780.0f;
+constexpr Engine::Vector2 MainButton{620.0f, 132.0f};
+constexpr Engine::Vector2 SmallButton{360.0f, 104.0f};
+constexpr float MainButtonBottom = 190.0f;
+constexpr float SmallButtonBottom = 56.0f;
+
+template <class TPopup>
+struct Frame {
+    Engine::SceneObject& root;
+    Engine::SceneObject& panel;
+    TPopup& popup;
+};
+
+// The root over the whole screen (inactive until shown) with its canvas, fading group, animator
+// and popup; the panel with the picture and its cover.
+template <class TPopup>
+Frame<TPopup> MakeFrame(Engine::SceneObject& parent, std::string name) {
+    Engine::SceneObject& root = Build::Filling(parent, std::move(name));
+    root.SetActive(false);
+    root.AddComponent<Engine::UI::Canvas>();
+    auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
+    auto& animator = root.AddComponent<Engine::Animator>();
+    auto& popup = root.AddComponent<TPopup>();
+    Engine::SceneObject& panel = Build::Placed(root, "Panel", UI::Anchors::Centre, {0.0f, 0.0f}, {PanelWidth, PanelHeight});
+    Build::SoftShadow(panel, 46.0f, 14.0f, 0.3f);
+    Build::Sprite(Build::Filling(panel, "Background"), "panel_rounded", Palette::White, true);
+    UI::AttachPopupAnimation(animator, group, panel);
+
+    Engine::SceneObject& picture = Look::Pinned(panel, "Picture", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -70.0f},
+                                                {PictureSide, PictureSide});
+    Build::Sprite(Build::Filling(picture, "Frame", -12.0f), "panel_rounded", Palette::Groove);
+    Engine::SceneObject& view = Build::Filling(picture, "Replay");
+    auto& replay = view.AddComponent<PicturePreviewReplay>();
+    replay._view = &view.AddComponent<Engine::UI::RawImage>();
+    popup._coloringControllerFillAnimation = &replay;
+    popup._hidePanel = &Build::Sprite(Build::Filling(picture, "Cover"), "", Palette::White);
+    return {root, panel, popup};
+}
+
+Engine::UI::Button& Action(Engine::SceneObject& panel, std::string name, float bottom, Engine::Vector2 size,
+                           Engine::Color color, const char* key, const char* english) {
+    auto& button = Build::PillButton(panel, std::move(name), UI::Anchors::Bottom, {0.0f, bottom + size.y / 2.0f}, size,
+                                     color, english);
+    Build::Localised(*button.GameObject().Child(0), key);
+    return button;
+}
+
+Engine::UI::Button& RoundAction(Engine::SceneObject& parent, std::string name, float x, std::string_view icon) {
+    Engine::SceneObject& object = Look::RoundBadge(parent, std::move(name), {0.5f, 0.5f}, {x, 0.0f}, 120.0f,
+                                                   Palette::Violet, icon);
+    object.GetComponent<Engine::UI::Image>()->SetRaycastTarget(true);
+    return object.AddComponent<Engine::UI::Button>();
+}
+
+Engine::SceneObject& BuildFillProgress(Engine::SceneObject& parent) {
+    auto frame = MakeFrame<PopupFillProgress>(parent, "PopupFillProgress");
+    PopupFillProgress& popup = frame.popup;
+    Engine::SceneObject& share = Look::Pinned(frame.panel, "Share", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -890.0f},
+                                              {PanelWidth, 130.0f});
+    popup._sharePanel = &share;
+    popup._shareImageBtn = &RoundAction(share, "ShareImage", -80.0f, "placeholder_picture");
+    popup._shareVideoBtn = &RoundAction(share, "ShareVideo", 80.0f, "play_triangle");
+    Engine::SceneObject& progress = Look::Pinned(share, "VideoProgress", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -6.0f},
+                                                 {300.0f, 12.0f});
+    auto& fill = Build::Sprite(progress, "", Palette::Violet);
+    fill.SetType(Engine::UI::ImageType::Filled);
+    fill.SetFillMethod(Engine::UI::FillMethod::Horizontal);
+    popup._createVideoLoaderImage = &fill;
+
+    popup._continueColorBtn = &Action(frame.panel, "Continue", MainButtonBottom, MainButton, Palette::Coral, "Continue",
+                                      "Continue");
+    popup._colorAgainBtn = &Action(frame.panel, "ColorAgain", MainButtonBottom, MainButton, Palette::Violet, "ColorAgain",
+                                   "Colour again");
+    popup._completeBtn = &Action(frame.panel, "Done", MainButtonBottom, MainButton, Palette::Coral, "Done", "Done");
+    popup._deleteBtn = &Action(frame.panel, "Delete", SmallButtonBottom, SmallButton, Palette::Danger, "Delete", "Delete");
+    popup._loadingBtn = &Action(frame.panel, "Recording", SmallButtonBottom, SmallButton, Palette::InkSoft, "Recording",
+                                "Recording");
+    popup._loadingBtn->GameObject().SetActive(false);
+    return frame.root;
+}
+
+Engine::SceneObject& BuildContinueColoring(Engine::SceneObject& parent) {
+    auto frame = MakeFrame<PopupContinueColoring>(parent, "PopupContinueColoring");
+    PopupContinueColoring& popup = frame.popup;
+    popup._continueColorBtn = &Action(frame.panel, "Continue", MainButtonBottom + 150.0f, MainButton, Palette::Coral,
+                                      "Continue", "Continue");
+    popup._colorAgainBtn = &Action(frame.panel, "ColorAgain", MainButtonBottom, MainButton, Palette::Violet, "ColorAgain",
+                                   "Colour again");
+    popup._deleteBtn = &Action(frame.panel, "Delete", SmallButtonBottom, SmallButton, Palette::Danger, "Delete", "Delete");
+    return frame.root;
+}
+
+}  // namespace
+
+void RegisterPopupPrefabs(Engine::Prefabs& prefabs) {
+    const std::string prefix = UI::PopupsManager::PopupsAddressPrefix;
+    prefabs.Register(prefix + EnumToString(POPUP::PopupFillProgress), BuildFillProgress);
+    prefabs.Register(prefix + EnumToString(POPUP::PopupContinueColoring), BuildContinueColoring);
+}
+
+}  // namespace Tintora::Lobby

@@ -1,0 +1,155 @@
+#include "lobby/popups/PicturePopup.h"
+
+#include "content/ContentLoadHandler.h"
+#include "core/constants/Constants.h"
+#include "core/services/ServiceLocator.h"
+#include "engine/Cancellation.h"
+#include "engine/Find.h"
+#include "engine/Log.h"
+#include "engine/LoopServices.h"
+#include "engine/TaskWaits.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/GenericPopups.h"
+#include "ui/PopupShow.h"
+
+namespace Tintora::Lobby {
+namespace {
+
+// Frames between the picture's arrival and the start of its replay.
+constexpr int ReplayDelayFrames = 3;
+
+// A picture loaded when no colour-by-number handler says what class pictures are.
+class LoadedPicture final : public ContentApp::Content {
+public:
+    using Content::Content;
+    float GetProgress() const override { return 0.0f; }
+};
+
+}  // namespace
+
+const ContentApp::PictureClass* HandlerPictureClass() {
+    const auto* handler = Engine::FindObjectOfType<ContentApp::ContentLoadHandlerNumbers>(true);
+    return handler ? &handler->GetPictureClass() : nullptr;
+}
+
+ContentApp::ContentFactory PictureFactory() {
+    if (const ContentApp::PictureClass* pictures = HandlerPictureClass(); pictures && pictures->Make) return pictures->Make;
+    return [](const std::string& id) -> ContentApp::ContentPtr { return std::make_shared<LoadedPicture>(id); };
+}
+
+bool PicturePopup::ReadPictureID(const std::any& data) {
+    const auto* id = UI::PopupArgAs<std::string>(data, 0);
+    if (!id) return false;
+    _patternID = *id;
+    return true;
+}
+
+void PicturePopup::LoadWhenShown() {
+    if (!GetAnimator()) OnShowAnimationEnded();
+}
+
+void PicturePopup::OnShowAnimationEnded() {
+    if (_loadStarted || _patternID.empty()) return;
+    _loadStarted = true;
+    LoadPopupContent().Forget();
+}
+
+Engine::Task<void> PicturePopup::LoadPopupContent() {
+    Core::ServiceLocator::ResolveServicesInComponent(*this, true);
+    ContentApp::IContentLoadService* service = _contentLoadService.Get();
+    ContentApp::ContentPtr picture;
+    if (service) {
+        const Engine::Ref<PicturePopup> self = this;
+        const Engine::Ref<ContentApp::IContentLoadService> serviceRef = service;
+        Engine::Task<ContentApp::ContentPtr> load = service->LoadContentWithFactoryAsync(
+            _patternID, PictureFactory(), std::make_shared<Engine::CancellationTokenSource>(), std::string());
+        picture = co_await load;
+        if (!self) {
+            // The popup went while the picture loaded: nobody holds this reference.
+            if (picture && serviceRef) serviceRef->UnloadContent(picture.get());
+            co_return;
+        }
+        if (picture) _reference = PictureReference(*service, picture);
+    }
+    StartRoutine(FadeCover());
+    if (!picture) {
+        Engine::Log::Warning("PicturePopup: " + _patternID + " did not load; its actions are hidden", this);
+        _pictureFailed = true;
+        OnPictureFailed();
+        co_return;
+    }
+    PreparePicture(*picture);
+    OnPictureArrived();
+    IPictureReplay* replay = _coloringControllerFillAnimation.Get();
+    if (!replay) co_return;
+    replay->Init(picture);
+    const Engine::Ref<PicturePopup> self = this;
+    co_await Engine::Tasks::DelayFrames(ReplayDelayFrames);
+    if (!self) co_return;
+    if (IPictureReplay* live = _coloringControllerFillAnimation.Get()) live->StartAnimation(0.0f);
+}
+
+Engine::Routine PicturePopup::FadeCover() {
+    Engine::UI::Image* cover = _hidePanel.Get();
+    if (!cover) co_return;
+    cover->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    while (true) {
+        co_await Engine::WaitForNextFrame{};
+        Engine::UI::Image* live = _hidePanel.Get();
+        if (!live) co_return;
+        Engine::Color color = live->GetColor();
+        const float step = CoverFadeSpeed * static_cast<float>(OwnerLoop().FrameTime().UnscaledDeltaTime());
+        color = {color.r + (1.0f - color.r) * step, color.g + (1.0f - color.g) * step,
+                 color.b + (1.0f - color.b) * step, color.a - color.a * step};
+        if (color.a <= CoverSnapAlpha) color.a = 0.0f;
+        live->SetColor(color);
+        if (color.a <= 0.0f) co_return;
+    }
+}
+
+void PicturePopup::OpenColoring(bool restart) {
+    const ContentApp::ContentPtr picture = _reference.Picture();
+    ContentApp::IContentLoadService* service = _contentLoadService.Get();
+    if (!picture || !service) {
+        Close();
+        return;
+    }
+    if (restart) service->DeleteLocalContentProgress(*picture);
+    service->IncreaseReferences(picture->ID());
+    if (UI::IScreenService* screens = _screenService.Get()) {
+        screens->ShowScreenAsync(SCREEN::Coloring, std::any(picture), false, false);
+    } else {
+        // Nobody takes the colouring screen's reference over.
+        service->UnloadContent(picture.get());
+    }
+    Close();
+}
+
+void PicturePopup::ConfirmDelete() {
+    UI::IPopupsManager* popups = _popupsManager.Get();
+    const Engine::Ref<ContentApp::IContentLoadService> service = _contentLoadService;
+    if (!popups || !service) return;
+    // The confirmation takes the popup's reference over; whatever happens to it, it goes back once.
+    auto held = std::make_shared<PictureReference>(std::move(_reference));
+    const std::string id = _patternID;
+    auto accept = [held, service, id] {
+        held->Forget();
+        if (ContentApp::IContentLoadService* live = service.Get()) live->DeleteLocalContent(id);
+    };
+    popups
+        ->ShowPopupAsync<UI::PopupConfirm>(
+            POPUP::PopupConfirm, UI::PopupShow::REPLACE_CURRENT,
+            std::function<void(UI::PopupConfirm&)>([accept](UI::PopupConfirm& confirm) {
+                confirm.Init("", DeleteQuestionKey, DeleteQuestionHeight, DeleteKey, CancelKey, true, accept, {});
+            }))
+        .Forget();
+}
+
+void PicturePopup::OnDestroy() {
+    _reference.Release();
+    UI::Popup::OnDestroy();
+}
+
+}  // namespace Tintora::Lobby

@@ -1,0 +1,95 @@
+#pragma once
+// What the fill-progress popup and the continue popup share: the show data [picture ID, ...],
+// loading the picture for the replay once the show animation has ended (the popup holds that
+// reference until it goes), the white cover over the replay that fades out, and the actions on
+// the picture: open it on the colouring screen (with a reference of its own), restart it, and
+// delete it after a confirmation.
+//
+// The picture's actions do nothing until the picture has arrived; after a failed load they are
+// hidden, so the popup never acts on no picture. Deleting hands the popup's reference to the
+// confirmation: accepted, the deletion gives it back; declined or closed, it is given back then.
+// Either way exactly one reference goes back.
+//
+// Pictures load as the class the colour-by-number content handler loads them as.
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "content/ContentLoadHandler.h"
+#include "content/IContentLoadService.h"
+#include "core/services/LocatorMarks.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Task.h"
+#include "lobby/contracts/PicturePopupServices.h"
+#include "lobby/popups/PictureReference.h"
+#include "ui/IPopupsManager.h"
+#include "ui/IScreenService.h"
+#include "ui/Popup.h"
+
+namespace Engine::UI {
+class Button;
+class Image;
+}  // namespace Engine::UI
+
+namespace Tintora::Lobby {
+
+class PicturePopup : public UI::Popup, public Core::LocatorMarks {
+    TINTORA_INJECT_SERVICES(PicturePopup, Core::LocatorMarks, TINTORA_INJECT(_contentLoadService),
+                            TINTORA_INJECT(_screenService), TINTORA_INJECT(_popupsManager))
+public:
+    static constexpr const char* DeleteQuestionKey = "AskDeleteMessage";
+    static constexpr float DeleteQuestionHeight = 230.0f;
+    static constexpr const char* DeleteKey = "Delete";
+    static constexpr const char* CancelKey = "Cancel";
+    // The cover's fade speed (per unscaled second) and where it snaps to transparent.
+    static constexpr float CoverFadeSpeed = 4.0f;
+    static constexpr float CoverSnapAlpha = 0.05f;
+
+    Engine::Ref<Engine::UI::Image> _hidePanel;
+    Engine::Ref<IPictureReplay> _coloringControllerFillAnimation;
+
+    void OnShowAnimationEnded() override;
+    void OnDestroy() override;
+
+    const std::string& PatternID() const { return _patternID; }
+    // The loaded picture; null before it arrives and after a failed load.
+    const ContentApp::ContentPtr& Pattern() const { return _reference.Picture(); }
+    bool PictureFailed() const { return _pictureFailed; }
+
+protected:
+    // Reads the picture ID of the show data; false without one.
+    bool ReadPictureID(const std::any& data);
+    // Starts the load when the popup has no show animation (otherwise its end starts it).
+    void LoadWhenShown();
+    // The picture's own actions: usable once it has arrived, hidden after a failed load.
+    virtual void OnPictureArrived() {}
+    virtual void OnPictureFailed() {}
+    // Opens the colouring screen with the picture (restarted first when asked) and closes.
+    void OpenColoring(bool restart);
+    // Asks to delete the picture; the accepted deletion gives the popup's reference back.
+    void ConfirmDelete();
+    // Called on the picture once it has arrived, before the replay starts.
+    virtual void PreparePicture(ContentApp::Content&) {}
+
+    Engine::Ref<ContentApp::IContentLoadService> _contentLoadService;
+    Engine::Ref<UI::IScreenService> _screenService;
+    Engine::Ref<UI::IPopupsManager> _popupsManager;
+    std::string _patternID;
+    PictureReference _reference;
+
+private:
+    Engine::Task<void> LoadPopupContent();
+    Engine::Routine FadeCover();
+
+    bool _loadStarted = false;
+    bool _pictureFailed = false;
+};
+
+// The picture class of the colour-by-number content handler in the scene; null without one.
+const ContentApp::PictureClass* HandlerPictureClass();
+// The factory of the picture class pictures are loaded as.
+ContentApp::ContentFactory PictureFactory();
+
+}  // namespace Tintora::Lobby

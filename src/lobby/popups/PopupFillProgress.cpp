@@ -1,0 +1,172 @@
+#include "lobby/popups/PopupFillProgress.h"
+
+#include "core/constants/EnumNames.h"
+#include "core/files/ImageUtils.h"
+#include "core/services/ServiceLocator.h"
+#include "engine/Log.h"
+#include "engine/PersistentFolder.h"
+#include "engine/TaskWaits.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace Tintora::Lobby {
+namespace {
+
+void SetShown(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
+    if (Engine::UI::Button* target = button.Get()) target->GameObject().SetActive(shown);
+}
+
+void SetUsable(const Engine::Ref<Engine::UI::Button>& button, bool usable) {
+    if (Engine::UI::Button* target = button.Get()) target->SetInteractable(usable);
+}
+
+void Bind(const Engine::Ref<Engine::UI::Button>& button, std::function<void()> action) {
+    if (Engine::UI::Button* target = button.Get()) target->OnClick().AddListener(std::move(action));
+}
+
+}  // namespace
+
+void PopupFillProgress::Show(const std::any& data) {
+    Core::ServiceLocator::ResolveServicesInComponent(*this, true);
+    UI::Popup::Show(data);
+    if (!data.has_value() || !ReadPictureID(data)) return;
+    const bool* just = UI::PopupArgAs<bool>(data, 1);
+    _justCompleted = just && *just;
+    const ContentApp::IContentLoadService* service = _contentLoadService.Get();
+    _completed = service && service->IsLocalContentCompleted(_patternID);
+    const bool c = _completed, j = _justCompleted;
+    if (Engine::SceneObject* share = _sharePanel.Get()) share->SetActive(c || j);
+    SetShown(_continueColorBtn, !c && !j);
+    SetShown(_completeBtn, j);
+    SetShown(_colorAgainBtn, c && !j);
+    SetShown(_deleteBtn, !j);
+    SetShown(_loadingBtn, false);
+    // The picture's own actions wait for the picture.
+    SetPictureActions(true, false);
+    ShowNextLeves(j);
+    if (Engine::UI::Image* loader = _createVideoLoaderImage.Get()) loader->GameObject().SetActive(false);
+    LoadWhenShown();
+}
+
+void PopupFillProgress::Start() {
+    Bind(_shareImageBtn, [this] { OnClickShareImage(); });
+    Bind(_shareVideoBtn, [this] { OnClickShareVideo(); });
+    Bind(_continueColorBtn, [this] { OnClickContinueColor(); });
+    Bind(_colorAgainBtn, [this] { OnClickColorAgain(); });
+    Bind(_deleteBtn, [this] { OnClickDelete(); });
+    Bind(_completeBtn, [this] { OnClickComplete(); });
+}
+
+bool PopupFillProgress::ShowNextLevels() {
+    if (!_nextLevelsPanel) _showNextLevels = false;
+    return _showNextLevels;
+}
+
+void PopupFillProgress::ShowNextLeves(bool state) {
+    INextLevelsPanel* panel = _nextLevelsPanel.Get();
+    if (!panel) return;
+    if (state && ShowNextLevels()) {
+        panel->Init();
+    } else {
+        panel->Hide();
+    }
+}
+
+void PopupFillProgress::SetPictureActions(bool shown, bool usable) {
+    for (const Engine::Ref<Engine::UI::Button>* button : {&_continueColorBtn, &_colorAgainBtn, &_shareImageBtn, &_shareVideoBtn}) {
+        SetUsable(*button, usable);
+    }
+    if (!shown) {
+        SetShown(_continueColorBtn, false);
+        SetShown(_colorAgainBtn, false);
+        if (Engine::SceneObject* share = _sharePanel.Get()) share->SetActive(false);
+    }
+}
+
+void PopupFillProgress::OnPictureArrived() {
+    SetPictureActions(true, true);
+    // Without a camera or a recorder that share has nothing to share.
+    if (!_quadCamera) SetShown(_shareImageBtn, false);
+    if (!_videoMaker) SetShown(_shareVideoBtn, false);
+}
+
+void PopupFillProgress::OnPictureFailed() { SetPictureActions(false, false); }
+
+void PopupFillProgress::OnClickContinueColor() {
+    if (_justCompleted) {
+        Close();
+        return;
+    }
+    OpenColoring(false);
+}
+
+void PopupFillProgress::OnClickColorAgain() { OpenColoring(true); }
+
+Engine::Task<void> PopupFillProgress::ShareImageAsync() {
+    IPictureSnapshot* camera = _quadCamera.Get();
+    if (!camera || !Pattern()) co_return;
+    if (IPictureReplay* replay = _coloringControllerFillAnimation.Get()) replay->ForceEndAnimation();
+    const Engine::Ref<PopupFillProgress> self = this;
+    co_await Engine::Tasks::EndOfFrame();
+    if (!self || !(camera = _quadCamera.Get())) co_return;
+    const ContentApp::TexturePtr shot = camera->TakeScreenShoot(_screenshotResolution);
+    const std::filesystem::path path = Engine::PersistentFolder::At(ScreenshotFile);
+    if (!shot || !Core::Files::ImageUtils::SaveTextureToJPG(*shot, path, ScreenshotQuality)) {
+        Engine::Log::Error("PopupFillProgress: the picture's image could not be made for sharing", this);
+        co_return;
+    }
+    Share(path.string());
+}
+
+void PopupFillProgress::OnClickShareVideo() {
+    IPictureReplay* replay = _coloringControllerFillAnimation.Get();
+    IVideoMaker* video = _videoMaker.Get();
+    if (!replay || !video || !Pattern()) return;
+    replay->StopAnimation();
+    const Engine::Ref<PopupFillProgress> self = this;
+    ReplayCallbacks callbacks;
+    callbacks.started = [self] {
+        if (PopupFillProgress* popup = self.Get()) {
+            popup->EnabledButtons(false);
+            if (Engine::UI::Image* loader = popup->_createVideoLoaderImage.Get()) loader->GameObject().SetActive(true);
+        }
+    };
+    callbacks.progress = [self](float fill) {
+        if (PopupFillProgress* popup = self.Get()) {
+            if (Engine::UI::Image* loader = popup->_createVideoLoaderImage.Get()) loader->SetFillAmount(fill);
+        }
+    };
+    callbacks.ended = [self] {
+        PopupFillProgress* popup = self.Get();
+        if (!popup) return;
+        popup->EnabledButtons(true);
+        if (IVideoMaker* maker = popup->_videoMaker.Get()) maker->Stop();
+        if (Engine::UI::Image* loader = popup->_createVideoLoaderImage.Get()) loader->GameObject().SetActive(false);
+    };
+    replay->Init(Pattern(), std::move(callbacks));
+    replay->StartAnimation(VideoSeconds);
+    video->Run([self](const std::string& path) {
+        if (PopupFillProgress* popup = self.Get()) popup->Share(path);
+    });
+}
+
+void PopupFillProgress::EnabledButtons(bool value) {
+    SetUsable(_shareImageBtn, value);
+    SetUsable(_shareVideoBtn, value);
+    SetShown(_justCompleted ? _completeBtn : _deleteBtn, value);
+    SetShown(_colorAgainBtn, value && !_justCompleted && _completed);
+    SetShown(_loadingBtn, !value);
+}
+
+void PopupFillProgress::Share(const std::string& path) {
+    Engine::Log::Info("Share filepath = " + path, this);
+    if (path.empty()) return;
+    if (auto* analytics = Core::ServiceLocator::Get<Analytics::IAnalyticsManager>(true)) {
+        analytics->CustomEvent(ShareCheckoutEvent, 0,
+                               {{"pr_content_id", std::string(ShareId)}, {"pr_placement", EnumToString(PLACE::Progress)}});
+    }
+    if (auto* sheet = Core::ServiceLocator::Get<IShareSheet>(true)) sheet->ShareFile(path);
+}
+
+}  // namespace Tintora::Lobby

@@ -1,0 +1,82 @@
+#pragma once
+// The popup of a picture the player has coloured (POPUP PopupFillProgress): it replays the
+// colouring and, by the picture's state, offers continue, colour again, delete, done, sharing
+// an image or a recorded video of the replay, and for a picture finished a moment ago a panel of
+// next pictures. Show data: [picture ID, justCompleted].
+//
+//   control              shown when (C: completed on the device, J: just completed)
+//   share panel          C or J
+//   continue             neither C nor J
+//   done                 J
+//   colour again         C and not J
+//   delete               not J
+//   next-pictures panel  J
+//
+// A shared image is the picture shot square at _screenshotResolution and written as
+// "screenshot.jpg" in the persistent folder (overwritten by every share); a video is the replay
+// recorded over 5 s, the buttons disabled while it records.
+
+#include <string>
+
+#include "core/contracts/IAnalyticsManager.h"
+#include "lobby/popups/PicturePopup.h"
+
+namespace Tintora::Lobby {
+
+class PopupFillProgress : public PicturePopup {
+public:
+    static constexpr int DefaultScreenshotResolution = 2048;
+    static constexpr int ScreenshotQuality = 100;
+    static constexpr const char* ScreenshotFile = "screenshot.jpg";
+    static constexpr float VideoSeconds = 5.0f;
+    static constexpr const char* ShareCheckoutEvent = "tn_share_checkout";
+    static constexpr const char* ShareId = "Progress";
+
+    int _screenshotResolution = DefaultScreenshotResolution;
+    Engine::Ref<Engine::SceneObject> _sharePanel;
+    Engine::Ref<Engine::UI::Button> _shareImageBtn;
+    Engine::Ref<Engine::UI::Button> _shareVideoBtn;
+    Engine::Ref<Engine::UI::Button> _continueColorBtn;
+    Engine::Ref<Engine::UI::Button> _completeBtn;
+    Engine::Ref<Engine::UI::Button> _colorAgainBtn;
+    Engine::Ref<Engine::UI::Button> _deleteBtn;
+    Engine::Ref<Engine::UI::Button> _loadingBtn;
+    Engine::Ref<IPictureSnapshot> _quadCamera;
+    Engine::Ref<IVideoMaker> _videoMaker;
+    Engine::Ref<Engine::UI::Image> _createVideoLoaderImage;
+    Engine::Ref<INextLevelsPanel> _nextLevelsPanel;
+
+    void Show(const std::any& data) override;
+    void Start() override;
+
+    // _showNextLevels while a panel is set; false (and cleared) without one.
+    bool ShowNextLevels();
+    void SetShowNextLevels(bool value) { _showNextLevels = _nextLevelsPanel ? value : false; }
+    void ShowNextLeves(bool state);
+
+    void OnClickContinueColor();
+    void OnClickColorAgain();
+    void OnClickDelete() { ConfirmDelete(); }
+    void OnClickComplete() { Close(); }
+    void OnClickShareImage() { ShareImageAsync().Forget(); }
+    void OnClickShareVideo();
+    void EnabledButtons(bool value);
+
+    bool JustCompleted() const { return _justCompleted; }
+    bool Completed() const { return _completed; }
+
+protected:
+    void OnPictureArrived() override;
+    void OnPictureFailed() override;
+
+private:
+    Engine::Task<void> ShareImageAsync();
+    void Share(const std::string& path);
+    void SetPictureActions(bool shown, bool usable);
+
+    bool _showNextLevels = true;
+    bool _justCompleted = false;
+    bool _completed = false;
+};
+
+}  // namespace Tintora::Lobby
