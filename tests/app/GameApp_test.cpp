@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <csignal>
 #include <filesystem>
@@ -462,6 +463,9 @@ TEST_F(GameApp, ASecondRunInTheSameProcessStartsCleanAndSeesWhatTheFirstSaw) {
             if (message.starts_with(InstallDateLine)) message = std::string(InstallDateLine) + "<date>";
             seen.messages.push_back(std::move(message));
         }
+        // Downloads and decodes end in whatever order the worker threads finish them, so the
+        // lines are compared as a set of lines, not in the order they arrived.
+        std::sort(seen.messages.begin(), seen.messages.end());
         seen.last = run.last;
         return seen;
     };
