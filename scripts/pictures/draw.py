@@ -58,10 +58,12 @@ class Canvas:
             *defs, *self.items, frame, "</svg>", ""])
 
     # -- clipping -------------------------------------------------------------------------
-    def begin_clip(self, d):
-        """Shapes up to `end_clip` show only inside the closed path d."""
+    def begin_clip(self, d, evenodd=False):
+        """Shapes up to `end_clip` show only inside the closed path d; with `evenodd`, a
+        path of several loops leaves out the inside of its inner loops."""
         name = f"clip{len(self.defs)}"
-        self.defs.append(f'    <clipPath id="{name}"><path d="{d}"/></clipPath>')
+        rule = ' clip-rule="evenodd"' if evenodd else ""
+        self.defs.append(f'    <clipPath id="{name}"><path d="{d}"{rule}/></clipPath>')
         self.items.append("  " * (self.depth + 1) + f'<g clip-path="url(#{name})">')
         self.depth += 1
 

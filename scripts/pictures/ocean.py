@@ -140,29 +140,99 @@ def whale():
     return canvas
 
 
+def _brain_coral(canvas, x, y, r, light, dark):
+    """A round coral with winding grooves: rings of alternating tones, each scalloped."""
+    for k in range(4):
+        rr = r * (1 - 0.22 * k)
+        canvas.blob(wavy_blob(x, y, rr, rr * 0.8, 8 + 2 * k, 0.08, phase=17 * k), (light, dark)[k % 2])
+
+
+def _tube_sponge(canvas, x, base, heights, width, light, dark, mouth):
+    for k, h in enumerate(heights):
+        tx = x + (k - (len(heights) - 1) / 2) * width * 1.1
+        canvas.shaded(f"M{tx - width / 2},{base} L{tx - width / 2},{base - h} "
+                      f"A{width / 2},{width / 5} 0 0 1 {tx + width / 2},{base - h} L{tx + width / 2},{base} Z",
+                      light, dark, -width * 0.3, 0)
+        canvas.ellipse(tx, base - h, width * 0.36, width * 0.14, mouth)
+
+
+def _striped_fish(canvas, x, y, s, body, stripe, fin, flip=1):
+    """A clownfish: an orange body crossed by white bands, a rounded tail."""
+    f = flip
+    canvas.path(f"M{x - f * s * 0.8},{y} L{x - f * s * 1.45},{y - s * 0.55} "
+                f"Q{x - f * s * 1.6},{y} {x - f * s * 1.45},{y + s * 0.55} Z", fin)
+    d = smooth_closed([(x + f * s, y), (x + f * s * 0.5, y - s * 0.55), (x - f * s * 0.4, y - s * 0.6),
+                       (x - f * s * 0.95, y), (x - f * s * 0.4, y + s * 0.6),
+                       (x + f * s * 0.5, y + s * 0.55)])
+    canvas.path(d, body)
+    canvas.begin_clip(d)
+    for along in (0.45, -0.35):
+        cx = x + f * s * along
+        canvas.path(f"M{cx - s * 0.14},{y - s} Q{cx + f * s * 0.1},{y} {cx - s * 0.14},{y + s} "
+                    f"L{cx + s * 0.14},{y + s} Q{cx + f * s * 0.38},{y} {cx + s * 0.14},{y - s} Z",
+                    stripe)
+    canvas.end_clip()
+    canvas.path(d, "none")
+    canvas.circle(x + f * s * 0.55, y - s * 0.12, max(18, s * 0.14), T(0.2, 0.02, 260))
+
+
 @picture("ocean_reef", "hard")
 def reef():
+    """A coral reef: light falling through water that darkens with depth, rocks carrying
+    brain corals, tube sponges and branching corals, anemones, clownfish and a school of
+    fish, shells and a starfish on the sand."""
     canvas = Canvas(T(0.6, 0.1, 210), stroke=STROKES["hard"])
-    water = [T(0.72, 0.08, 200), T(0.66, 0.09, 210), T(0.6, 0.1, 220), T(0.54, 0.1, 230)]
-    shards(canvas, 420, water, seed=12)
-    wave_bands(canvas, 1700, 4, [T(0.82, 0.07, 85), T(0.76, 0.08, 75), T(0.86, 0.06, 95)],
-               amplitude=22, seed=3)
-    rng = random.Random(7)
-    corals = [T(0.68, 0.15, 20), T(0.76, 0.13, 350), T(0.72, 0.14, 300), T(0.8, 0.14, 60)]
-    for k, x in enumerate((240, 620, 1060, 1460, 1820)):
-        fill = corals[k % 4]
+    water = [(T(0.8, 0.08, 195), T(0.76, 0.08, 205)), (T(0.7, 0.09, 205), T(0.66, 0.09, 215)),
+             (T(0.6, 0.1, 218), T(0.56, 0.1, 228)), (T(0.5, 0.1, 232), T(0.46, 0.1, 242))]
+    depth_rays(canvas, 800, -900, 48, (0, 1250, 1520, 1790, 2060, 2330), water)
+    sand = [T(0.86, 0.06, 85), T(0.8, 0.07, 75), T(0.9, 0.05, 95)]
+    wave_bands(canvas, 1820, 4, sand, amplitude=20, waves=4, seed=3)
+    rock = (T(0.6, 0.05, 60), T(0.5, 0.05, 50))
+    for x, y, rx, ry in ((250, 1700, 420, 260), (1000, 1780, 380, 180), (1760, 1660, 460, 300)):
+        canvas.shaded(smooth_closed(wavy_blob(x, y, rx, ry, 7, 0.12)), rock[0], rock[1],
+                      -rx * 0.2, -ry * 0.3)
+    corals = [(T(0.72, 0.14, 20), T(0.64, 0.15, 15)), (T(0.74, 0.13, 320), T(0.66, 0.14, 315)),
+              (T(0.8, 0.14, 65), T(0.72, 0.15, 55)), (T(0.7, 0.12, 290), T(0.62, 0.13, 285))]
+    for x, base, spread, coral in ((520, 1560, 70, corals[0]), (1480, 1480, 60, corals[1]),
+                                   (1000, 1660, 55, corals[2]), (1900, 1440, 50, corals[3]),
+                                   (80, 1500, 50, corals[1])):
         for j in range(7):
-            a = -90 + (j - 3) * 20
-            canvas.petal((x, 1800), a, rng.uniform(300, 480), 55, fill if j % 2 else corals[(k + 1) % 4])
-        canvas.blob(wavy_blob(x, 1800, 130, 70, 6, 0.2), T(0.62, 0.12, 140))
-    for _ in range(9):
-        _fish(canvas, rng.uniform(220, 1820), rng.uniform(260, 1300), rng.uniform(70, 110),
-              [T(0.8, 0.16, 70), T(0.7, 0.13, 160), T(0.74, 0.14, 330)][rng.randrange(3)],
-              T(0.64, 0.16, 40), rng.choice((-1, 1)))
-    for _ in range(14):
-        canvas.circle(rng.uniform(100, 1950), rng.uniform(100, 1500), rng.uniform(22, 40),
-                      T(0.88, 0.05, 200))
-    for x, y in ((400, 1940), (1280, 1960), (1700, 1920)):
-        shaded_circle(canvas, x, y, 60, T(0.86, 0.08, 30), T(0.76, 0.09, 30))
-    canvas.polygon(star(860, 1930, 90, 40, 5), T(0.7, 0.16, 45))
+            half_petal(canvas, (x, base), -90 + (j - 3) * spread / 3, 300 + 40 * (j % 3), 46,
+                       coral[0], coral[1])
+    fan_x, fan_y = 1320, 1500
+    for k, (r0, r1) in enumerate(((60, 160), (160, 260), (260, 360))):
+        for i in range(6 + 2 * k):
+            a0 = 200 + 140 * i / (6 + 2 * k)
+            canvas.path(ring_sector(fan_x, fan_y, r0, r1, a0, a0 + 140 / (6 + 2 * k)),
+                        corals[1][(i + k) % 2])
+    for x, y, r, coral in ((220, 1560, 150, corals[2]), (1720, 1560, 170, corals[0]),
+                           (760, 1760, 120, corals[3]), (1900, 1800, 110, corals[3]),
+                           (1460, 1700, 100, corals[2])):
+        _brain_coral(canvas, x, y, r, coral[0], coral[1])
+    _tube_sponge(canvas, 1240, 1760, (320, 420, 260), 70, T(0.76, 0.12, 100), T(0.68, 0.13, 95),
+                 T(0.5, 0.1, 90))
+    _tube_sponge(canvas, 380, 1860, (240, 320), 64, corals[1][0], corals[1][1], T(0.5, 0.1, 320))
+    anemone = (T(0.86, 0.08, 350), T(0.78, 0.1, 345))
+    for x, y in ((640, 1880), (1580, 1860)):
+        for j in range(7):
+            half_petal(canvas, (x, y), -162 + j * 24, 170, 40, *anemone)
+        canvas.ellipse(x, y, 90, 40, T(0.62, 0.12, 340))
+    orange, white, fin = corals[2][1], T(0.98, 0.01, 90), T(0.6, 0.17, 32)
+    for x, y, s, f in ((700, 1540, 90, 1), (860, 1440, 70, -1)):
+        _striped_fish(canvas, x, y, s, orange, white, fin, f)
+    rng = random.Random(7)
+    kinds = [(T(0.86, 0.15, 95), T(0.76, 0.15, 80)), (T(0.72, 0.13, 160), T(0.62, 0.13, 170)),
+             corals[3]]
+    for k in range(12):
+        col, row = k % 4, k // 4
+        x = 300 + col * 430 + (row % 2) * 200 + rng.uniform(-50, 50)
+        y = 300 + row * 330 + rng.uniform(-50, 50)
+        body, tail = kinds[(k + row) % 3]
+        _fish(canvas, x, y, rng.uniform(80, 105), body, tail, (-1, 1)[(row + k) % 2])
+    for _ in range(22):
+        canvas.circle(rng.uniform(100, 1950), rng.uniform(100, 1300), rng.uniform(24, 40),
+                      T(0.92, 0.04, 200))
+    for x, y in ((1360, 1960), (180, 1970)):
+        shaded_circle(canvas, x, y, 56, T(0.88, 0.07, 30), T(0.78, 0.08, 30), shift=0.3)
+    canvas.polygon(star(960, 1950, 90, 40, 5), fin)
     return canvas

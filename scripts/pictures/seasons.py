@@ -1,11 +1,12 @@
 """Seasons and holidays, and fairy tales: a snowman, pumpkins, painted eggs, a castle,
 mushroom houses and a crystal cave."""
 
+import math
 import random
 
 from pictures.catalogue import picture
 from pictures.colour import oklch as T
-from pictures.draw import SIZE, STROKES, Canvas, poly_d, star
+from pictures.draw import SIZE, STROKES, Canvas, poly_d, smooth_closed, star, wavy_blob
 from pictures.buildings import house
 from pictures.scenery import (bricks, hills, ray_rings, rings, shaded_circle, shaded_poly,
                               shards, stars_scatter, wave_bands)
@@ -147,30 +148,62 @@ def mushrooms():
     return canvas
 
 
+def _crystal(canvas, base, angle, length, width, hue):
+    """A six-sided crystal growing from `base` at `angle` (degrees from upright): a lit and a
+    shaded face up its length and two facets on its pointed tip."""
+    a = math.radians(angle)
+    dx, dy = math.sin(a), -math.cos(a)
+    nx, ny = math.cos(a), math.sin(a)
+
+    def at(along, across):
+        return (base[0] + dx * along + nx * across, base[1] + dy * along + ny * across)
+    body = length * 0.78
+    bl, bm, br = at(0, -width / 2), at(0, width * 0.1), at(0, width / 2)
+    tl, tm, tr = at(body, -width / 2), at(body, width * 0.1), at(body, width / 2)
+    apex = at(length, width * 0.05)
+    canvas.polygon([bl, tl, tm, bm], T(0.8, 0.1, hue))
+    canvas.polygon([bm, tm, tr, br], T(0.62, 0.13, hue))
+    canvas.polygon([tl, apex, tm], T(0.9, 0.07, hue))
+    canvas.polygon([tm, apex, tr], T(0.72, 0.12, hue))
+
+
 @picture("fairytale_crystals", "hard")
 def crystals():
+    """A crystal cave: clusters of faceted crystals fanning up from the rock floor, each in a
+    glow of rings, walls of rock shards round a mouth that opens on a starry night."""
     canvas = Canvas(T(0.35, 0.07, 290), stroke=STROKES["hard"])
-    cave = [T(0.35, 0.07, 290), T(0.42, 0.07, 300), T(0.3, 0.06, 275), T(0.47, 0.06, 310)]
-    shards(canvas, 560, cave, seed=21, pick=lambda x, y, rng: cave[rng.randrange(4)])
-    hues = (200, 300, 160, 340)
-    rng = random.Random(5)
-    for k in range(14):
-        x = 120 + k * 140 + rng.uniform(-40, 40)
-        h = rng.uniform(500, 1100)
-        w = rng.uniform(80, 130)
-        hue = hues[k % 4]
-        base = 2000
-        top = base - h
-        faces = [
-            ([(x - w, base), (x - w, top + w), (x, top), (x, top + w * 0.6), (x - w * 0.3, base)],
-             T(0.82, 0.1, hue)),
-            ([(x - w * 0.3, base), (x, top + w * 0.6), (x + w * 0.3, base)], T(0.7, 0.12, hue)),
-            ([(x + w * 0.3, base), (x, top + w * 0.6), (x, top), (x + w, top + w), (x + w, base)],
-             T(0.6, 0.13, hue)),
-        ]
-        for points, fill in faces:
-            canvas.polygon(points, fill)
-    stars_scatter(canvas, 22, T(0.93, 0.1, 95), seed=4, box=(100, 100, SIZE - 100, 800))
+    night = [T(0.28, 0.07, 275), T(0.34, 0.08, 265), T(0.24, 0.06, 290)]
+    ray_rings(canvas, C, 700, 36, (260, 520, 800), night)
+    rings(canvas, C, 700, (150, 100), [T(0.86, 0.06, 95), T(0.95, 0.05, 100)])
+    stars_scatter(canvas, 14, T(0.93, 0.1, 95), seed=4, box=(500, 200, 1550, 800), size=(30, 46))
+    mouth = (f"M-20,-20 H{SIZE + 20} V{SIZE + 20} H-20 Z M420,1250 C420,500 700,260 {C},260 "
+             f"C1350,260 1630,500 1630,1250 Z")
+    cave = [T(0.42, 0.05, 300), T(0.48, 0.05, 310), T(0.54, 0.05, 320)]
+    canvas.begin_clip(mouth, evenodd=True)
+    shards(canvas, 300, cave, seed=21, pick=lambda x, y, rng: cave[rng.randrange(3)])
+    canvas.end_clip()
+    canvas.curve(mouth[mouth.index("M420"):])
+    shards(canvas, 60, cave, seed=9, box=[(-20, 1750), (SIZE + 20, 1700), (SIZE + 20, SIZE + 20),
+                                           (-20, SIZE + 20)])
+    glow = [T(0.56, 0.08, 300), T(0.64, 0.08, 310)]
+    clusters = ((330, 1850, 200, 1.0), (1030, 1930, 300, 1.25), (1720, 1860, 160, 1.0),
+                (700, 1780, 70, 0.75), (1420, 1760, 340, 0.8))
+    for x, y, hue, scale in clusters:
+        for k, r in enumerate((380 * scale, 280 * scale)):
+            canvas.circle(x, y - 200 * scale, r, glow[k])
+    rock = (T(0.64, 0.05, 295), T(0.34, 0.05, 300))
+    for x, y, hue, scale in clusters:
+        for angle, length, width in ((-58, 380, 96), (52, 400, 100), (-38, 500, 110),
+                                     (34, 520, 116), (-18, 640, 130), (16, 600, 124),
+                                     (0, 780, 150)):
+            _crystal(canvas, (x + angle * 2.2 * scale, y + abs(angle) * 0.8 * scale), angle,
+                     length * scale, width * scale, hue)
+        canvas.shaded(smooth_closed(wavy_blob(x, y + 60 * scale, 230 * scale, 110 * scale, 6, 0.12)),
+                      rock[0], rock[1], -40, -30)
+    rng = random.Random(3)
+    for _ in range(14):
+        x, y = rng.uniform(200, 1850), rng.uniform(900, 1500)
+        canvas.polygon(star(x, y, 46, 14, 4), T(0.95, 0.05, 300))
     return canvas
 
 

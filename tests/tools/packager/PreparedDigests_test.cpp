@@ -159,10 +159,9 @@ TEST_F(PreparedDigestsTest, PreparationsOfLargerPicturesKeepTheirResults) {
           "793d15fb32b5fb2612d2aa0bfd292913"}},
         {"pattern_tiles",
          [this] {
-             // A copy of an earlier bundled picture, kept here so that redrawing the bundled art
-             // does not move the packer's pinned results.
-             const auto source =
-                 Engine::Files::ReadBytes(TINTORA_SOURCE_DIR "/tests/tools/packager/fixtures/pattern_tiles_segments.png");
+             // A fixed copy of a glazed-tiles picture the game once bundled: the bundled
+             // pictures are redrawn from time to time, these digests stay.
+             const auto source = Engine::Files::ReadBytes(TINTORA_SOURCE_DIR "/tests/tools/packager/data/glazed_tiles.png");
              ASSERT_TRUE(source.ok);
              WriteSourceBytes("pattern_tiles", "segments.png", source.value);
          },
