@@ -70,7 +70,8 @@ void AddPopupsLayer(Engine::SceneObject& object) { UI::BuildPopupsLayer(object);
 
 // The unlocker hands the pictures it lets through to the colour-by-number handler beside it.
 void AddContentUnlocker(Engine::SceneObject& object) {
-    auto& handler = object.AddComponent<ContentApp::ContentLoadHandlerNumbers>();
+    // A started picture opens its continue popup first.
+    auto& handler = object.AddComponent<ContentApp::ContentLoadHandlerNumbers>(ContentApp::PictureClass{}, true);
     object.AddComponent<ContentApp::ContentUnlockerService>().SetContentLoader(&handler);
 }
 
