@@ -36,6 +36,8 @@ constexpr Text EnglishTexts[] = {
     {"ColorAgain", "Colour again"},
     {"Done", "Done"},
     {"Recording", "Recording"},
+    {"ContinueTitle", "Continue colouring"},
+    {"ContinueBody", "Your pictures in progress"},
 };
 
 }  // namespace

@@ -72,7 +72,8 @@ void AddPopupsLayer(Engine::SceneObject& object) { UI::BuildPopupsLayer(object);
 // The unlocker hands the pictures it lets through to the colour-by-number handler beside it,
 // which loads them as colour-by-number pictures.
 void AddContentUnlocker(Engine::SceneObject& object) {
-    auto& handler = object.AddComponent<ContentApp::ContentLoadHandlerNumbers>(Coloring::PatternPictureClass());
+    // A started picture opens its continue popup first.
+    auto& handler = object.AddComponent<ContentApp::ContentLoadHandlerNumbers>(Coloring::PatternPictureClass(), true);
     object.AddComponent<ContentApp::ContentUnlockerService>().SetContentLoader(&handler);
 }
 

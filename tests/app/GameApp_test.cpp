@@ -56,8 +56,13 @@ protected:
 constexpr long SplashMidLoadingFrame = 8;
 constexpr long ArrivedFrame = 150;
 
+// The build's packed pictures: the desktop game's content CDN.
+std::string PackedPictures() { return (std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn").string(); }
+
+// A run as the game makes it, its content CDN the build's packed pictures.
 AppOptions HeadlessOptions(const TestSupport::TempDir& dir, long frames) {
     AppOptions options;
+    options.cdnDir = PackedPictures();
     options.headless = true;
     options.frames = frames;
     options.dataDir = dir.Path().string();
@@ -318,9 +323,6 @@ std::filesystem::path ScreenshotPath(const char* name) {
     return folder / name;
 }
 
-// The build's packed pictures: the desktop game's content CDN.
-std::string PackedPictures() { return (std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn").string(); }
-
 Engine::Image LoadShot(const std::filesystem::path& path) {
     auto png = Engine::LoadImageFile(path);
     EXPECT_TRUE(png.ok) << png.error;
@@ -359,7 +361,6 @@ TEST_F(GameApp, TheGameArrivesInTheLobbyAndTheSplashGoes) {
     Engine::LogCapture log;
     WatchedRun run;
     AppOptions options = HeadlessOptions(dir, ArrivedFrame);
-    options.cdnDir = PackedPictures();
     options.screenshotPath = ScreenshotPath("game_lobby.png").string();
 
     ASSERT_EQ(run.Run(options), 0);
@@ -385,7 +386,6 @@ TEST_F(GameApp, TheDailyTabOfTheLobbyShowsTheDailyPictures) {
     Engine::LogCapture log;
     WatchedRun run;
     AppOptions options = HeadlessOptions(dir, ArrivedFrame + TapFrames);
-    options.cdnDir = PackedPictures();
     options.screenshotPath = ScreenshotPath("game_lobby_daily.png").string();
     run.PressAt(ArrivedFrame, {540.0f, 100.0f});
 

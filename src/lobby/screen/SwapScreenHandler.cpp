@@ -72,6 +72,8 @@ Engine::Task<void> SwapScreenHandler::LoadPreview(std::string contentID) {
         texture = co_await load;
     }
     if (!self) co_return;
+    // A newer request took over: its own result decides; this one is dropped.
+    if (_cancellationTokenSource != source) co_return;
     OnPreviewArrived(std::move(texture));
 }
 

@@ -4,8 +4,10 @@
 // shows it faded out, loads the preview and, when it arrives for the latest request (the
 // texture is named after the picture), shows it and moves it to _previewInPopupRect over
 // _animTime seconds; at the end of the move it hides itself unless CanHide is off, in which case
-// it hides on the first frame CanHide is on again. A preview that fails to load or is
-// superseded still calls the callback, is destroyed, and the overlay hides.
+// it hides on the first frame CanHide is on again. A preview that fails to load, or arrives
+// under another picture's name, still calls the callback, is destroyed, and the overlay hides.
+// The result of a request superseded by a newer one is dropped without a word: it neither
+// calls the newer request's callback nor hides the overlay the newer request shows.
 
 #include <functional>
 #include <memory>

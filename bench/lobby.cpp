@@ -1,0 +1,265 @@
+// The lobby on the headless GL device at 1080 x 1920, the whole game running under it.
+//   BM_LobbyScrollThousandPictures  the "All" page of a generated catalogue of 1,000 pictures
+//       (over the bundled pictures' previews) scrolled at a steady fling of 2,400 units a second,
+//       one 60 Hz frame an iteration. Reported: CPU time per frame (main thread), the cells alive
+//       at once, the previews that arrived per second of game time, and heap allocations per
+//       frame (operator new is counted in this file).
+//   BM_LobbyScrollCachedPreviews    the same after a first pass over the whole page, so every
+//       preview comes from the files loader's cache ("contentpreview").
+//   BM_LobbyIdleFrame               the lobby standing still: time and allocations per frame.
+//   BM_ColdStartToFirstLobbyFrame   a launch: the loop, the window, the start-up scene, the
+//       services and the main scene up to the first frame that shows the lobby.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "BenchMain.h"
+#include "CountingAllocator.h"
+#include "app/GameApp.h"
+#include "core/services/ServiceLocator.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Find.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/PersistentFolder.h"
+#include "engine/Resources.h"
+#include "engine/RunContext.h"
+#include "engine/render/Texture2D.h"
+#include "engine/sdl/Window.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/VirtualCollection.h"
+#include "lobby/catalog/ContentCatalogCategoryPage.h"
+#include "lobby/cells/ContentCatalogItemView.h"
+#include "lobby/pages/PagesList.h"
+#include "ui/IScreenService.h"
+#include "ui/Screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ScreenWidth = 1080;
+constexpr int ScreenHeight = 1920;
+constexpr int Pictures = 1000;
+constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr float FlingUnitsPerFrame = 40.0f;  // 2,400 units a second
+constexpr int64_t MaxFrames = 1200;
+
+// The build's packed pictures.
+fs::path BundledCdn() { return fs::path(TINTORA_BUILD_DIR) / "cdn"; }
+
+// An asset folder like the game's, whose catalogue lists the generated pictures, and a CDN
+// folder whose pictures' previews are the bundled ones in turn.
+struct GeneratedCatalogue {
+    fs::path root = fs::temp_directory_path() / "tintora-bench-lobby";
+    fs::path assets = root / "assets";
+    fs::path cdn = root / "cdn";
+
+    GeneratedCatalogue() {
+        fs::remove_all(root);
+        fs::create_directories(assets / "ServiceConfigs");
+        fs::create_directories(assets / "Catalog");
+        const fs::path real = fs::path(TINTORA_SOURCE_DIR) / "assets";
+        for (const auto& entry : fs::directory_iterator(real)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "ServiceConfigs" && name != "Catalog") fs::create_directory_symlink(entry.path(), assets / name);
+        }
+        for (const auto& entry : fs::directory_iterator(real / "ServiceConfigs")) {
+            if (entry.path().filename() != "SdnContentCatalogService.json") {
+                fs::create_symlink(entry.path(), assets / "ServiceConfigs" / entry.path().filename());
+            }
+        }
+        nlohmann::json config = nlohmann::json::parse(Engine::Files::ReadText(real / "ServiceConfigs/SdnContentCatalogService.json").value);
+        config["CategoriesData"] = nlohmann::json::array({{{"ID", "All"}, {"PrefabAddress", "Pages/All"}}});
+        config["NewContentList"] = nlohmann::json::array();
+        Engine::Files::WriteTextAtomic(assets / "ServiceConfigs/SdnContentCatalogService.json", config.dump());
+
+        std::vector<fs::path> previews;
+        for (const auto& entry : fs::directory_iterator(BundledCdn())) {
+            if (fs::exists(entry.path() / "preview.jpg")) previews.push_back(entry.path() / "preview.jpg");
+        }
+        nlohmann::json content = nlohmann::json::array();
+        for (int i = 0; i < Pictures; ++i) {
+            const std::string id = "picture_" + std::to_string(i);
+            content.push_back({{"ID", id}});
+            fs::create_directories(cdn / id);
+            if (!previews.empty()) fs::create_symlink(previews[static_cast<size_t>(i) % previews.size()], cdn / id / "preview.jpg");
+        }
+        Engine::Files::WriteTextAtomic(assets / "Catalog/catalog.json", nlohmann::json{{"Version", 1}, {"Content", content}}.dump());
+        Engine::Files::WriteTextAtomic(assets / "Catalog/chunks.json", R"({"Version":1,"Chunks":[]})");
+    }
+    ~GeneratedCatalogue() { fs::remove_all(root); }
+};
+
+// The game on a stepped clock and a headless window, run to its lobby.
+struct LobbyRun {
+    LobbyRun(const fs::path& assets, const fs::path& cdn, const fs::path& data) {
+        Engine::PersistentFolder::Set(data);
+        Engine::Resources::SetRoot(assets);
+        Engine::WindowOptions window;
+        window.windowWidth = window.screenWidth = ScreenWidth;
+        window.windowHeight = window.screenHeight = ScreenHeight;
+        window.headless = true;
+        screen = Engine::OpenWindow(loop, window);
+        loop.Ui().SetScreen({{float(ScreenWidth), float(ScreenHeight)}});
+        options.assetsDir = assets.string();
+        options.cdnDir = cdn.string();
+        options.generatedAssetsDir = TINTORA_BUILD_DIR "/assets";
+        Tintora::App::RegisterGeneratedAssets(options, loop);
+        Tintora::App::StartGame(loop, options);
+    }
+    void Frame() {
+        clock.AdvanceSeconds(FrameSeconds);
+        loop.RunFrame();
+    }
+    bool LobbyShowing() {
+        auto* screens = Tintora::Core::ServiceLocator::Get<Tintora::UI::IScreenService>(true);
+        const Tintora::UI::Screen* screen = screens ? screens->GetCurrentScreen() : nullptr;
+        return screen && screen->IsShowing() && screen->IdName() == "Lobby";
+    }
+    // The "All" page of the catalogue, once built and shown.
+    Tintora::Lobby::ContentCatalogCategoryPage* AllPage() {
+        for (auto* page : Engine::FindObjectsOfType<Tintora::Lobby::ContentCatalogCategoryPage>()) {
+            if (page->UniqueID() == "All" && page->IsGridInited()) return page;
+        }
+        return nullptr;
+    }
+
+    Engine::SteppedClock clock;
+    Engine::Loop loop{clock};
+    std::unique_ptr<Engine::Window> screen;
+    Tintora::App::AppOptions options;
+};
+
+// Counts the previews that arrive in the cells in view: a cell showing a texture it did not
+// show the frame before.
+struct PreviewArrivals {
+    std::map<const Engine::SceneObject*, const Engine::Texture*> shown;
+    int64_t arrivals = 0;
+
+    int Count(const Engine::UI::VirtualGrid& grid) {
+        int alive = 0;
+        for (int i = grid.FirstShownIndex(); i < grid.FirstShownIndex() + grid.ShownCount(); ++i) {
+            const Engine::SceneObject* view = grid.ViewForIndex(i);
+            if (!view || !view->ActiveSelf()) continue;
+            ++alive;
+            const auto* cell = view->GetComponent<Tintora::Lobby::ContentCatalogItemView>();
+            const Engine::Texture* texture = cell && cell->_contentPreview ? cell->_contentPreview->GetTexture().get() : nullptr;
+            const Engine::Texture*& last = shown[view];
+            if (texture && texture != last) ++arrivals;
+            last = texture;
+        }
+        return alive;
+    }
+};
+
+void ScrollLobby(benchmark::State& state, bool cachedFirst) {
+    Engine::Log::SetStderrEnabled(false);
+    GeneratedCatalogue catalogue;
+    Engine::RunContext run;
+    LobbyRun lobby(catalogue.assets, catalogue.cdn, catalogue.root / "data");
+    if (!lobby.screen) {
+        state.SkipWithError("no OpenGL ES 3 context");
+        return;
+    }
+    Tintora::Lobby::ContentCatalogCategoryPage* page = nullptr;
+    for (int64_t frame = 0; frame < MaxFrames && !page; ++frame) {
+        lobby.Frame();
+        if (lobby.LobbyShowing()) page = lobby.AllPage();
+    }
+    if (!page || page->CategoryContent().size() != Pictures) {
+        state.SkipWithError("the lobby's catalogue page did not come up with the generated pictures");
+        return;
+    }
+    auto& scroll = *page->GetComponent<Engine::UI::ScrollRect>();
+    Engine::SceneObject& content = *scroll.Content();
+    Engine::UI::VirtualGrid& grid = *page->_loopGridView->Grid();
+    const float end = Engine::UI::RectSize(content).y - Engine::UI::RectSize(scroll.ViewRect()).y;
+    auto move = [&] {
+        float& y = content.GetRectTransform().anchoredPosition.y;
+        y = y + FlingUnitsPerFrame > end ? 0.0f : y + FlingUnitsPerFrame;
+        scroll.StopMovement();
+        grid.UpdateViews();
+    };
+    if (cachedFirst) {
+        // One pass over the whole page with time to let every preview arrive: they are cached.
+        for (float y = 0.0f; y < end; y += FlingUnitsPerFrame) {
+            move();
+            for (int i = 0; i < 4; ++i) lobby.Frame();
+        }
+        content.GetRectTransform().anchoredPosition.y = 0.0f;
+    }
+    PreviewArrivals arrivals;
+    int mostAlive = 0;
+    const int64_t allocationsBefore = BenchSupport::AllocationCount().load();
+    for (auto _ : state) {
+        move();
+        lobby.Frame();
+        mostAlive = std::max(mostAlive, arrivals.Count(grid));
+    }
+    const int64_t allocations = BenchSupport::AllocationCount().load() - allocationsBefore;
+    const double frames = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["cellsAlive"] = mostAlive;
+    state.counters["cellsMade"] = grid.CreatedViewCount();
+    state.counters["previewsPerSecond"] = static_cast<double>(arrivals.arrivals) / (frames * FrameSeconds);
+    state.counters["allocsPerFrame"] = static_cast<double>(allocations) / frames;
+}
+
+void BM_LobbyScrollThousandPictures(benchmark::State& state) { ScrollLobby(state, false); }
+void BM_LobbyScrollCachedPreviews(benchmark::State& state) { ScrollLobby(state, true); }
+
+void BM_LobbyIdleFrame(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    GeneratedCatalogue catalogue;
+    Engine::RunContext run;
+    LobbyRun lobby(fs::path(TINTORA_SOURCE_DIR) / "assets", BundledCdn(), catalogue.root / "data");
+    if (!lobby.screen) {
+        state.SkipWithError("no OpenGL ES 3 context");
+        return;
+    }
+    for (int64_t frame = 0; frame < MaxFrames && !lobby.LobbyShowing(); ++frame) lobby.Frame();
+    // The previews in view arrive and the show animation ends.
+    for (int frame = 0; frame < 180; ++frame) lobby.Frame();
+    const int64_t allocationsBefore = BenchSupport::AllocationCount().load();
+    for (auto _ : state) lobby.Frame();
+    const int64_t allocations = BenchSupport::AllocationCount().load() - allocationsBefore;
+    state.counters["allocsPerFrame"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+}
+
+void BM_ColdStartToFirstLobbyFrame(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    const fs::path data = fs::temp_directory_path() / "tintora-bench-lobby-start";
+    int64_t frames = 0;
+    for (auto _ : state) {
+        fs::remove_all(data);
+        Engine::RunContext run;
+        LobbyRun lobby(fs::path(TINTORA_SOURCE_DIR) / "assets", BundledCdn(), data);
+        frames = 0;
+        while (frames < MaxFrames && !lobby.LobbyShowing()) {
+            lobby.Frame();
+            ++frames;
+        }
+        lobby.Frame();  // the lobby's first frame drawn
+        if (frames >= MaxFrames) state.SkipWithError("the lobby was not reached");
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    fs::remove_all(data);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LobbyScrollThousandPictures)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_LobbyScrollCachedPreviews)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_LobbyIdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColdStartToFirstLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+TINTORA_BENCHMARK_MAIN()
