@@ -26,10 +26,10 @@ bool ParseWindowSize(std::string_view text, int& width, int& height) {
            height > 0;
 }
 
-std::string WindowSizeProblem(const std::string& text, int& width, int& height) {
-    if (!ParseWindowSize(text, width, height)) return "--window needs WIDTHxHEIGHT, got '" + text + "'";
+std::string SizeProblem(std::string_view flag, const std::string& text, int& width, int& height) {
+    if (!ParseWindowSize(text, width, height)) return std::string(flag) + " needs WIDTHxHEIGHT, got '" + text + "'";
     if (width > AppOptions::MaxWindowSide || height > AppOptions::MaxWindowSide) {
-        return Engine::Format("--window takes at most {0}x{0}, got '{1}'", AppOptions::MaxWindowSide, text);
+        return Engine::Format("{0} takes at most {1}x{1}, got '{2}'", flag, AppOptions::MaxWindowSide, text);
     }
     return {};
 }
@@ -84,7 +84,8 @@ const std::map<std::string, ValueParser>& ValueFlags() {
              o.screenshotPath = v;
              return v.empty() ? std::string("--screenshot needs a file name") : std::string();
          }},
-        {"--window", [](AppOptions& o, const std::string& v) { return WindowSizeProblem(v, o.windowWidth, o.windowHeight); }},
+        {"--window", [](AppOptions& o, const std::string& v) { return SizeProblem("--window", v, o.windowWidth, o.windowHeight); }},
+        {"--screen", [](AppOptions& o, const std::string& v) { return SizeProblem("--screen", v, o.screenWidth, o.screenHeight); }},
         {"--safe-area",
          [](AppOptions& o, const std::string& v) {
              Engine::Rect area;
@@ -106,6 +107,8 @@ const char* AppUsage() {
            "  --frames N           run N frames as fast as they go, then quit (default: until the window\n"
            "                       closes, or headless until the home screen, at 60 frames a second)\n"
            "  --window WxH         the window's size in pixels, each side at most 16384 (default 540x960)\n"
+           "  --screen WxH         the size of the screen the game draws, shown in the window, each side\n"
+           "                       at most 16384 (default 1080x1920; 2732x2048 is a tablet held sideways)\n"
            "  --screenshot FILE    write the last frame as PNG, then exit\n"
            "  --safe-area x,y,w,h  the screen's safe area in screen pixels, y up from the bottom\n"
            "  --data-dir DIR       the persistent folder (default $TINTORA_DATA_DIR, else\n"

@@ -12,6 +12,8 @@ namespace Tintora::App {
 struct AppOptions {
     static constexpr int DefaultWindowWidth = 540;
     static constexpr int DefaultWindowHeight = 960;
+    static constexpr int DefaultScreenWidth = 1080;
+    static constexpr int DefaultScreenHeight = 1920;
     // SDL makes no window with a longer side.
     static constexpr int MaxWindowSide = 16384;
 
@@ -25,6 +27,9 @@ struct AppOptions {
     std::string cdnDir;             // the content CDN as a local folder; main sets the build's packed pictures
     int windowWidth = DefaultWindowWidth;
     int windowHeight = DefaultWindowHeight;
+    // The screen the game draws (its framebuffer), shown scaled in the window.
+    int screenWidth = DefaultScreenWidth;
+    int screenHeight = DefaultScreenHeight;
     std::string screenshotPath;     // written after the last frame; the run then exits
     std::optional<Engine::Rect> safeArea;  // in screen pixels, y-up
     bool helpRequested = false;     // --help: print the usage and exit

@@ -57,6 +57,8 @@ std::unique_ptr<Engine::Window> OpenGameWindow(const AppOptions& options, Engine
     Engine::WindowOptions windowOptions;
     windowOptions.windowWidth = options.windowWidth;
     windowOptions.windowHeight = options.windowHeight;
+    windowOptions.screenWidth = options.screenWidth;
+    windowOptions.screenHeight = options.screenHeight;
     windowOptions.headless = options.headless;
     auto window = Engine::OpenWindow(loop, windowOptions, &pump);
     if (!window && !options.headless) {

@@ -79,10 +79,13 @@ TEST(AppOptions, ParsesTheGameFlagsAndRefusesBadOnes) {
     EXPECT_EQ(parsed.options->frames, 10);
     EXPECT_EQ(parsed.options->dataDir, "/tmp/x");
 
-    auto window = ParseAppOptions({"--window", "720x1280", "--safe-area", "0,80,1080,1760", "--screenshot", "a.png"});
+    auto window = ParseAppOptions({"--window", "720x1280", "--safe-area", "0,80,1080,1760", "--screenshot", "a.png",
+                                   "--screen", "2732x2048"});
     ASSERT_TRUE(window.options);
     EXPECT_EQ(window.options->windowWidth, 720);
     EXPECT_EQ(window.options->windowHeight, 1280);
+    EXPECT_EQ(window.options->screenWidth, 2732);
+    EXPECT_EQ(window.options->screenHeight, 2048);
     EXPECT_EQ(window.options->safeArea, (Engine::Rect{0, 80, 1080, 1760}));
     EXPECT_EQ(window.options->screenshotPath, "a.png");
 
@@ -97,6 +100,7 @@ TEST(AppOptions, ParsesTheGameFlagsAndRefusesBadOnes) {
         {{"--fast"}, "unknown option '--fast'"},
         {{"--window", "540"}, "--window needs WIDTHxHEIGHT, got '540'"},
         {{"--window", "0x960"}, "--window needs WIDTHxHEIGHT, got '0x960'"},
+        {{"--screen", "wide"}, "--screen needs WIDTHxHEIGHT, got 'wide'"},
         {{"--safe-area", "0,80,1080"}, "--safe-area needs x,y,width,height in screen pixels, got '0,80,1080'"},
     };
     for (const auto& c : cases) {
