@@ -53,6 +53,7 @@ constexpr int Pictures = 1000;
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr float FlingUnitsPerFrame = 40.0f;  // 2,400 units a second
 constexpr int64_t MaxFrames = 1200;
+constexpr int MeasuredFrames = 300;
 
 // The build's packed pictures.
 fs::path BundledCdn() { return fs::path(TINTORA_BUILD_DIR) / "cdn"; }
@@ -191,10 +192,11 @@ void ScrollLobby(benchmark::State& state, bool cachedFirst) {
         grid.UpdateViews();
     };
     if (cachedFirst) {
-        // One pass over the whole page with time to let every preview arrive: they are cached.
-        for (float y = 0.0f; y < end; y += FlingUnitsPerFrame) {
+        // A first pass over the stretch the measured frames cover, with time for every preview
+        // to arrive: they are in the files loader's cache then.
+        for (int step = 0; step < MeasuredFrames; ++step) {
             move();
-            for (int i = 0; i < 4; ++i) lobby.Frame();
+            for (int i = 0; i < 3; ++i) lobby.Frame();
         }
         content.GetRectTransform().anchoredPosition.y = 0.0f;
     }
@@ -258,8 +260,8 @@ void BM_ColdStartToFirstLobbyFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LobbyScrollThousandPictures)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK(BM_LobbyScrollCachedPreviews)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_LobbyScrollThousandPictures)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
+BENCHMARK(BM_LobbyScrollCachedPreviews)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
 BENCHMARK(BM_LobbyIdleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColdStartToFirstLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 TINTORA_BENCHMARK_MAIN()

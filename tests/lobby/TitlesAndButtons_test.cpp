@@ -146,3 +146,31 @@ TEST_F(TitlesAndButtonsTest, TheSwapOverlayShowsOnlyTheLatestPreviewAndHidesWhen
     ASSERT_TRUE(frames.RunUntil([&] { return loaded == 2; })) << "called also when no preview came";
     EXPECT_FALSE(SwapScreenHandler::Visible());
 }
+
+TEST_F(TitlesAndButtonsTest, ThePatternSelectionFramePlacesItselfOverTheCellAtMost512Wide) {
+    StartServices({{"Content", {Picture("cat")}}});
+    struct Case {
+        Engine::Vector2 cell;
+        Engine::Vector2 frame;
+    };
+    for (const Case& c : {Case{{600.0f, 600.0f}, {512.0f, 512.0f}}, Case{{300.0f, 300.0f}, {300.0f, 300.0f}}}) {
+        SCOPED_TRACE(c.cell.x);
+        Engine::SceneObject& cell = canvas->CreateChild("Cell");
+        cell.GetRectTransform().sizeDelta = c.cell;
+        Engine::SceneObject& root = FillingChild(*canvas, "Selection");
+        root.SetActive(false);
+        auto& popup = root.AddComponent<PopupPatternSelection>();
+        popup._flyingObj = &root.CreateChild("Frame");
+        root.SetActive(true);
+        DataPopupPatternSelection data;
+        data.StartRect = &cell;
+        popup.Show(UI::PopupArgs{std::any(data)});
+        EXPECT_EQ(popup._flyingObj->GetRectTransform().sizeDelta, c.frame);
+        // Moved from the cell's place by half its own size right and down.
+        const Engine::Vector2 offset = Engine::UI::LocalPosition(*popup._flyingObj) - Engine::UI::LocalPosition(cell);
+        EXPECT_NEAR(offset.x, c.frame.x / 2.0f, 0.5f);
+        EXPECT_NEAR(offset.y, -c.frame.y / 2.0f, 0.5f);
+        Engine::DestroyImmediate(root);
+        Engine::DestroyImmediate(cell);
+    }
+}
