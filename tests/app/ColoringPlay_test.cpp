@@ -18,6 +18,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"
+#include "engine/ui/Text.h"
 
 namespace AppTests {
 namespace {
@@ -194,6 +195,7 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
     std::string id;
     const SegmentModel* last = nullptr;
     bool lobbyShowsDone = false;
+    std::string percentShown, percentOfPicture;
     OpenFromLobby(game, id, Phone);
     game.Wait(30);
     game.Then("half of it is coloured", [] {
@@ -202,7 +204,11 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
         return true;
     });
     game.Wait(180);
-    game.Then("the half-coloured picture is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_half.png")).ok; });
+    game.Then("the half-coloured picture is seen", [&] {
+        percentShown = Engine::Find("Percent")->GetComponentInChildren<Engine::UI::Text>()->GetText();
+        percentOfPicture = std::to_string(static_cast<int>(ShownPicture()->GetProgress() * 100.0f)) + "%";
+        return Engine::SaveScreenshotPng(Shot("coloring_half.png")).ok;
+    });
     game.Then("all but one segment is coloured", [&last] {
         ColoringController* controller = ShownPicture();
         const Pattern& pattern = *controller->CurrentPattern();
@@ -245,6 +251,8 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
 
     ASSERT_EQ(game.Run(Options()), 0);
     ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_NE(percentOfPicture, "0%");
+    EXPECT_EQ(percentShown, percentOfPicture) << "the percent follows the colouring";
     EXPECT_TRUE(lobbyShowsDone);
     EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "completed"));
     EXPECT_TRUE(log.Contains("ColoringScreen : CompletePatternColoringAsync"));
@@ -332,6 +340,57 @@ TEST_F(ColoringPlay, TheWheelZoomsAboutThePointerADragPansAndLeftShiftWithADragP
     EXPECT_NEAR(panned.y, 0.0f, 0.01f);
     EXPECT_EQ(coloredAfter, coloredBefore) << "a drag fills nothing";
     EXPECT_LT(pinchSize, wheelSize) << "spreading the fingers zooms in";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
+// The buttons over the field: the hint zooms the camera in on a segment of the active colour
+// still to be coloured, and the zoom button then takes it back out to the whole picture.
+TEST_F(ColoringPlay, TheHintButtonZoomsOntoASegmentToColourAndTheZoomButtonBackOut) {
+    PlayedGame game;
+    std::string id;
+    float startSize = 0.0f, hintSize = 0.0f, backSize = 0.0f;
+    bool hintOnUncoloured = false;
+    OpenFromLobby(game, id, Phone);
+    game.Wait(30);
+    game.Then("the hint button is tapped", [&] {
+        Engine::SceneObject* hint = Engine::Find("HintButton");
+        if (!hint) return false;
+        startSize = FieldCamera()->OrthographicSize();
+        game.Tap(Centre(*hint));
+        return true;
+    });
+    game.Wait(40);
+    game.Then("the camera is on a segment to colour", [&] {
+        Engine::Camera* camera = FieldCamera();
+        const ColoringController* controller = ShownPicture();
+        hintSize = camera->OrthographicSize();
+        const Engine::Vector3 at = camera->GameObject().GetTransform().position;
+        const Pattern& pattern = *controller->CurrentPattern();
+        const int color = controller->ActiveColorRedKey() - 1;
+        for (const SegmentModel& segment : pattern.MetaData().AllSegments()[static_cast<size_t>(color)].Segments) {
+            const Engine::Vector2 place = controller->TexelToWorldOffset(segment.NumberPlace());
+            const float dx = place.x - at.x, dy = place.y - at.y;
+            if (!pattern.ProgressMetaData().IsSegmentColored(segment) && dx * dx + dy * dy < 0.01f) hintOnUncoloured = true;
+        }
+        return true;
+    });
+    game.Then("the zoom button is tapped", [&game] {
+        Engine::SceneObject* zoom = Engine::Find("ZoomButton");
+        if (zoom) game.Tap(Centre(*zoom));
+        return zoom != nullptr;
+    });
+    game.Wait(40);
+    game.Then("the whole picture is in view again", [&] {
+        backSize = FieldCamera()->OrthographicSize();
+        return true;
+    });
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_LT(hintSize, startSize / 4.0f) << "the hint zooms in close";
+    EXPECT_TRUE(hintOnUncoloured) << "on a segment of the active colour still to colour";
+    EXPECT_TRUE(log.ContainsSubstring("tn_use_booster"));
+    EXPECT_NEAR(backSize, startSize, 0.01f) << "the zoom button shows the whole picture";
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
