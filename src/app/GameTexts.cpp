@@ -38,6 +38,14 @@ constexpr Text EnglishTexts[] = {
     {"Recording", "Recording"},
     {"ContinueTitle", "Continue colouring"},
     {"ContinueBody", "Your pictures in progress"},
+    // The colouring screen and its popups.
+    {"ColoringPercent", "{0}%"},
+    {"MessageAwesome", "Awesome!"},
+    {"ExitTitle", "Leave this picture?"},
+    {"ExitPercent", "{0}% coloured"},
+    {"KeepColouring", "Keep colouring"},
+    {"Leave", "Leave"},
+    {"CompleteTitle", "Well done!"},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A bundled picture (packed by the build into <build>/cdn) coloured by taps on the offscreen GL
 // device: every second segment, colour by colour in number order, each tapped at its number
-// place. The half-coloured picture is written to screenshots/coloring_half.png in the build
+// place. The half-coloured picture is written to screenshots/coloring_half_taps.png in the build
 // folder for people to look at; the test checks that each tap filled the segment it aimed at
 // and that the shown pixels of the coloured segments follow their palette colours. A second
 // test shows the same on a phone screen with the numbers overlay and the palette strip, whole
@@ -110,7 +110,7 @@ TEST_F(BundledPicture, HalfColouredByTapsAtTheNumberPlaces) {
 
     const std::filesystem::path folder = "screenshots";
     std::filesystem::create_directories(folder);
-    ASSERT_TRUE(Engine::SaveScreenshotPng(folder / "coloring_half.png").ok);
+    ASSERT_TRUE(Engine::SaveScreenshotPng(folder / "coloring_half_taps.png").ok);
 
     // The number place of a coloured segment shows its palette colour times the details and
     // the outline's darkening there.
