@@ -20,6 +20,7 @@ constexpr Text EnglishTexts[] = {
     {"Daily", "Daily"},
     {"Progress", "My works"},
     {"All", "All"},
+    {"AllCategories", "All categories"},
     {"Animals", "Animals"},
     {"Flowers", "Flowers"},
     {"Places", "Places"},

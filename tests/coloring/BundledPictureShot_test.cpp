@@ -12,7 +12,7 @@
 
 #include "ColoringFixture.h"
 #include "coloring/ColoringControllerByNumbers.h"
-#include "coloring/ICameraController.h"
+#include "FakeCameraController.h"
 #include "coloring/numbers/NumbersView.h"
 #include "coloring/palette/PalletNumbersColorView.h"
 #include "coloring/palette/PalletNumbersViewNumbers.h"
@@ -136,18 +136,6 @@ TEST_F(BundledPicture, HalfColouredByTapsAtTheNumberPlaces) {
     EXPECT_GT(checked, 5);
 }
 
-// The camera controller the numbers overlay follows; the test moves and zooms the camera itself.
-class ShotCameraController final : public Engine::Component, public Tintora::Coloring::ICameraController {
-public:
-    Engine::EventSource<Engine::Vector2>& MoveEvent() override { return move; }
-    Engine::EventSource<float>& ZoomEvent() override { return zoom; }
-    float MaxZoom() const override { return 16.0f; }
-    Engine::Camera* TargetCamera() const override { return camera; }
-    Engine::EventSource<Engine::Vector2> move;
-    Engine::EventSource<float> zoom;
-    Engine::Camera* camera = nullptr;
-};
-
 // A palette cell: the swatch over the whole cell, its number in the middle and a progress bar
 // along its foot.
 Engine::SceneObject& PaletteCell(Engine::SceneObject& content) {
@@ -193,7 +181,7 @@ TEST_F(BundledPicture, HalfColouredWithItsNumbersAndPaletteOnAPhoneScreen) {
     camera->SetOrthographicSize(Height * 0.5f);
     camera->SetBackgroundColor(Tintora::UI::Palette::Cream);
     camera->GameObject().GetTransform().position = {0, -120, -10};
-    auto& cameraController = frames.Create("CameraController").AddComponent<ShotCameraController>();
+    auto& cameraController = frames.Create("CameraController").AddComponent<FakeCameraController>();
     cameraController.camera = camera;
     Tintora::Core::ServiceLocator::Bind<ICameraController>(&cameraController);
 
