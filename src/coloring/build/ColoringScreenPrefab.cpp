@@ -93,7 +93,6 @@ void AddZoomButton(Engine::SceneObject& panel, float x) {
     Engine::UI::Button& button =
         Look::RoundIconButton(panel, "ZoomButton", Right, {x, 0.0f}, Look::RoundButtonSide, Palette::White, "");
     Engine::SceneObject& object = button.GameObject();
-    object.AddComponent<Engine::UI::CanvasGroup>();
     auto& zoom = object.AddComponent<ZoomOutButton>();
     zoom.IsHideOnMaxZoom = false;
     zoom.IsUseMinMaxZoom = true;
