@@ -30,8 +30,8 @@ constexpr float PanelHeight = 1400.0f;
 constexpr float PictureSide = 780.0f;
 constexpr Engine::Vector2 MainButton{620.0f, 132.0f};
 constexpr Engine::Vector2 SmallButton{360.0f, 104.0f};
-constexpr float MainButtonBottom = 190.0f;
-constexpr float SmallButtonBottom = 56.0f;
+constexpr float MainButtonBottom = 170.0f;
+constexpr float SmallButtonBottom = 40.0f;
 constexpr float ShareButtonGap = 40.0f;
 
 template <class TPopup>
@@ -88,7 +88,7 @@ Engine::SceneObject& BuildFillProgress(Engine::SceneObject& parent) {
     auto frame = MakeFrame<PopupFillProgress>(parent, "PopupFillProgress");
     PopupFillProgress& popup = frame.popup;
     popup._quadCamera = &frame.replay;
-    Engine::SceneObject& share = Look::Pinned(frame.panel, "Share", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -890.0f},
+    Engine::SceneObject& share = Look::Pinned(frame.panel, "Share", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -875.0f},
                                               {PanelWidth, 130.0f});
     popup._sharePanel = &share;
     // The share buttons side by side, centred whichever of them is offered.
