@@ -7,6 +7,7 @@
 #include "app/StartupScenes.h"
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/debug/PlacementLog.h"
+#include "coloring/build/ColoringPrefabs.h"
 #include "core/loading/Loader.h"
 #include "core/loading/ProjectEntryPoint.h"
 #include "core/save/SaveStoragePrefabs.h"
@@ -186,6 +187,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     UI::RegisterGenericPopupPrefabs(loop.PrefabRegistry());
     UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());
     Lobby::RegisterLobbyPrefabs(loop.PrefabRegistry());
+    Coloring::RegisterColoringPrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir});
     AddLaunchScreen(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);

@@ -20,6 +20,7 @@ constexpr Text EnglishTexts[] = {
     {"Daily", "Daily"},
     {"Progress", "My works"},
     {"All", "All"},
+    {"AllCategories", "All categories"},
     {"Animals", "Animals"},
     {"Flowers", "Flowers"},
     {"Places", "Places"},
@@ -38,6 +39,14 @@ constexpr Text EnglishTexts[] = {
     {"Recording", "Recording"},
     {"ContinueTitle", "Continue colouring"},
     {"ContinueBody", "Your pictures in progress"},
+    // The colouring screen and its popups.
+    {"ColoringPercent", "{0}%"},
+    {"MessageAwesome", "Awesome!"},
+    {"ExitTitle", "Leave this picture?"},
+    {"ExitPercent", "{0}% coloured"},
+    {"KeepColouring", "Keep colouring"},
+    {"Leave", "Leave"},
+    {"CompleteTitle", "Well done!"},
 };
 
 }  // namespace

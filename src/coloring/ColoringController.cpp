@@ -142,6 +142,8 @@ bool ColoringController::Init(const std::shared_ptr<Pattern>& pattern) {
     _fill.SetKeyTexture(key);
     RestoreProgress();
 
+    // Init again on the same picture: one subscription, so none outlives the controller.
+    _pattern->FileAddedToContentEvent().Unsubscribe(_fileAddedSubscription);
     _fileAddedSubscription =
         _pattern->FileAddedToContentEvent().Subscribe([this](const std::string& fileName) { OnFileAdded(fileName); });
     OnFileAdded(std::string(Names::TextureDetails));
@@ -234,6 +236,26 @@ void ColoringController::ColorSegment(Engine::Vector2 startColoringCoordinates, 
     } else {
         _bakeRoutine = StartRoutine(DelayedBake(coloringTime));
     }
+}
+
+void ColoringController::StartReplayFill(const SegmentModel& segment, Engine::Vector2 start, Engine::Color color,
+                                         float fillTime) {
+    StopDelayedBake();
+    BakeCurrentProgress();
+    _fill.SetFill(segment, start, color, OwnerLoop().FrameTime().GameTime(), fillTime);
+    _bakeRoutine = StartRoutine(DelayedBake(fillTime));
+}
+
+void ColoringController::CommitReplayFill() {
+    StopDelayedBake();
+    BakeCurrentProgress();
+}
+
+void ColoringController::ClearPendingFill() {
+    StopDelayedBake();
+    SegmentModel noFill;
+    noFill.d = {FillRenderer::NoKey, FillRenderer::NoKey, 0, 0, 0, 0};
+    _fill.SetFill(noFill, {}, Engine::Color{}, OwnerLoop().FrameTime().GameTime(), 0.0f);
 }
 
 void ColoringController::ColorSegmentsAtOnce(std::span<const SegmentModel* const> segments) {

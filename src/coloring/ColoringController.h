@@ -141,6 +141,13 @@ protected:
     Engine::Camera* RayCamera() const;
     void SetActiveColorRedKey(int redKey);
     void BakeCurrentProgress();
+    // A replay's fill: the fill before is committed first, and this one by the bake routine
+    // once its time has run; the picture's progress is neither recorded nor counted.
+    void StartReplayFill(const SegmentModel& segment, Engine::Vector2 start, Engine::Color color, float fillTime);
+    // Commits the running fill now instead of at the end of its bake routine.
+    void CommitReplayFill();
+    // Forgets the fill the material still names, so that the next bake commits nothing of it.
+    void ClearPendingFill();
 
 private:
     bool CheckKeyTexture(const Pattern& pattern) const;

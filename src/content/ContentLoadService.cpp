@@ -51,9 +51,7 @@ void ContentLoadService::OnDestroy() {
 }
 
 void ContentLoadService::SetContentStorageFolder(const std::filesystem::path& folder) {
-    std::string path = folder.lexically_normal().string();
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    _contentStorageFolderUrl = path.empty() ? std::string() : Core::Files::FilesLoadService::FileUrl(path);
+    _contentStorageFolderUrl = Core::Files::FilesLoadService::FolderUrl(folder);
 }
 
 void ContentLoadService::UpdateParameterFromConfig() {

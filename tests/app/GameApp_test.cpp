@@ -539,6 +539,23 @@ TEST_F(GameApp, TheGameLoadsABundledPictureFromThePackedCdnThroughTheContentServ
     EXPECT_TRUE(log.Contains("ContentLoadService :animal_cat critical files loaded success!"));
 }
 
+// A CDN that serves nothing: every preview fetch fails and waits to be tried again when the game
+// quits. The waits end with the run and no fault is logged for them.
+TEST_F(GameApp, AQuitWhileFetchesWaitToBeTriedAgainLogsNoFault) {
+    TestSupport::TempDir dir;
+    TestSupport::TempDir emptyCdn;
+    Engine::LogCapture log;
+    WatchedRun run;
+    AppOptions options = HeadlessOptions(dir, ArrivedFrame + 60);
+    options.cdnDir = emptyCdn.Path().string();
+
+    ASSERT_EQ(run.Run(options), 0);
+    ASSERT_EQ(run.last.screen, "Lobby");
+    EXPECT_TRUE(log.ContainsSubstring("preview.jpg failed")) << "the previews were asked for and failed";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Exception), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
 namespace {
 
 // Raises a signal in the given frame, as the system would send it to the game.

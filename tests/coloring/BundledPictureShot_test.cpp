@@ -1,6 +1,6 @@
 // A bundled picture (packed by the build into <build>/cdn) coloured by taps on the offscreen GL
 // device: every second segment, colour by colour in number order, each tapped at its number
-// place. The half-coloured picture is written to screenshots/coloring_half.png in the build
+// place. The half-coloured picture is written to screenshots/coloring_half_taps.png in the build
 // folder for people to look at; the test checks that each tap filled the segment it aimed at
 // and that the shown pixels of the coloured segments follow their palette colours. A second
 // test shows the same on a phone screen with the numbers overlay and the palette strip, whole
@@ -12,7 +12,7 @@
 
 #include "ColoringFixture.h"
 #include "coloring/ColoringControllerByNumbers.h"
-#include "coloring/ICameraController.h"
+#include "FakeCameraController.h"
 #include "coloring/numbers/NumbersView.h"
 #include "coloring/palette/PalletNumbersColorView.h"
 #include "coloring/palette/PalletNumbersViewNumbers.h"
@@ -110,7 +110,7 @@ TEST_F(BundledPicture, HalfColouredByTapsAtTheNumberPlaces) {
 
     const std::filesystem::path folder = "screenshots";
     std::filesystem::create_directories(folder);
-    ASSERT_TRUE(Engine::SaveScreenshotPng(folder / "coloring_half.png").ok);
+    ASSERT_TRUE(Engine::SaveScreenshotPng(folder / "coloring_half_taps.png").ok);
 
     // The number place of a coloured segment shows its palette colour times the details and
     // the outline's darkening there.
@@ -135,18 +135,6 @@ TEST_F(BundledPicture, HalfColouredByTapsAtTheNumberPlaces) {
     }
     EXPECT_GT(checked, 5);
 }
-
-// The camera controller the numbers overlay follows; the test moves and zooms the camera itself.
-class ShotCameraController final : public Engine::Component, public Tintora::Coloring::ICameraController {
-public:
-    Engine::EventSource<Engine::Vector2>& MoveEvent() override { return move; }
-    Engine::EventSource<float>& ZoomEvent() override { return zoom; }
-    float MaxZoom() const override { return 16.0f; }
-    Engine::Camera* TargetCamera() const override { return camera; }
-    Engine::EventSource<Engine::Vector2> move;
-    Engine::EventSource<float> zoom;
-    Engine::Camera* camera = nullptr;
-};
 
 // A palette cell: the swatch over the whole cell, its number in the middle and a progress bar
 // along its foot.
@@ -193,7 +181,7 @@ TEST_F(BundledPicture, HalfColouredWithItsNumbersAndPaletteOnAPhoneScreen) {
     camera->SetOrthographicSize(Height * 0.5f);
     camera->SetBackgroundColor(Tintora::UI::Palette::Cream);
     camera->GameObject().GetTransform().position = {0, -120, -10};
-    auto& cameraController = frames.Create("CameraController").AddComponent<ShotCameraController>();
+    auto& cameraController = frames.Create("CameraController").AddComponent<FakeCameraController>();
     cameraController.camera = camera;
     Tintora::Core::ServiceLocator::Bind<ICameraController>(&cameraController);
 

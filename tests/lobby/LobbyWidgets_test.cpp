@@ -4,7 +4,12 @@
 #include "core/contracts/IAdsManager.h"
 #include "engine/ui/RectMath.h"
 #include "lobby/LobbyTestSupport.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "lobby/banner/BannerChangeAnimation.h"
+#include "lobby/banner/BannerScrollSource.h"
+#include "lobby/build/LobbyLook.h"
+#include "lobby/build/LobbyPrefabs.h"
 #include "lobby/categories/ListCategoriesOverlay.h"
 #include "lobby/feed/MyFeedPage.h"
 #include "ui/LayoutContainers.h"
@@ -57,7 +62,36 @@ TEST(CategoryRows, TabsWrapWhenTheRowIsFullAndFullRowsAreAligned) {
 
 namespace {
 
-class LobbyWidgetsTest : public LobbyTest {};
+class LobbyWidgetsTest : public LobbyTest {
+protected:
+    // The lobby's list of all categories over the canvas, handed the pages of a built list by a
+    // ListAllCategories (whose page's focus closes it).
+    ListAllCategories& CategoriesOverlay(const std::vector<std::string>& ids) {
+        RegisterTabPrefabs(frames.loop.PrefabRegistry());
+        for (const std::string& id : ids) RegisterPage(id);
+        PagesScrollList& list = BuiltList(ids);
+        AddCategoriesOverlay(*canvas);
+        overlay = ListCategoriesOverlay::Instance();
+        Engine::SceneObject& holder = canvas->CreateChild("AllCategories");
+        holder.SetActive(false);
+        auto& all = holder.AddComponent<ListAllCategories>();
+        all._pagesScrollList = &list;
+        all._page = &FillingChild(*canvas, "Catalog").AddComponent<Page>();
+        all._tabTemplate = CategoryTabAddress;
+        holder.SetActive(true);
+        panel = overlay->_contentBg.Get();
+        return all;
+    }
+    float PanelHeight() const { return panel->GetRectTransform().sizeDelta.y; }
+    bool Open(ListAllCategories& all) {
+        all.Show();
+        return StepUntil([&] { return PanelHeight() == overlay->PanelHeight(); });
+    }
+    bool Closed() const { return PanelHeight() <= 0.0f && !overlay->_bg->ActiveSelf(); }
+
+    ListCategoriesOverlay* overlay = nullptr;
+    Engine::SceneObject* panel = nullptr;
+};
 
 // A feed block that counts its openings and says when it has loaded.
 class TestBlock : public Engine::Component, public IMyFeedElement {
@@ -185,3 +219,114 @@ TEST_F(LobbyWidgetsTest, TheFeedWaitsForEachBlockInUseAndOpensOnlyWhatIsLoaded) 
     frames.Step(3);
     EXPECT_EQ(made.size(), 4u);
 }
+
+TEST_F(LobbyWidgetsTest, EveryPageGetsATabNamedAfterItAndATapGoesToThePageAndCloses) {
+    ListAllCategories& all = CategoriesOverlay({"Daily", "Animals", "Flowers"});
+    ASSERT_NE(overlay, nullptr);
+    std::vector<std::string> names;
+    for (const auto& tab : overlay->Tabs()) names.push_back(tab ? tab->Name() : "<none>");
+    EXPECT_THAT(names, ElementsAre("Daily", "Animals", "Flowers"));
+    EXPECT_EQ(overlay->Tabs()[0]->GetComponent<Engine::UI::Image>()->GetColor(), Look::Amber) << "the daily template";
+    EXPECT_TRUE(Closed());
+
+    ASSERT_TRUE(Open(all));
+    EXPECT_TRUE(overlay->_bg->ActiveSelf());
+    overlay->Tabs()[2]->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(StepUntil([&] { return Closed(); }));
+    PagesScrollList& list = *all._pagesScrollList;
+    EXPECT_EQ(list.FocusedPage()->UniqueID(), "Flowers");
+}
+
+TEST_F(LobbyWidgetsTest, TheMotionStartedLastWinsAndThePagesFocusClosesAtOnce) {
+    ListAllCategories& all = CategoriesOverlay({"Animals", "Flowers"});
+    all.Show();
+    frames.Step(3);
+    overlay->Hide();  // while it still opens: the closing takes over
+    frames.Step(8);
+    EXPECT_TRUE(Closed());
+    frames.Step(5);
+    EXPECT_LE(PanelHeight(), 0.0f) << "nothing opens it again";
+
+    ASSERT_TRUE(Open(all));
+    all._page->SetIsFocused(true);
+    EXPECT_EQ(PanelHeight(), 0.0f);
+    EXPECT_FALSE(overlay->_bg->ActiveSelf());
+}
+
+// The sheet's edge follows the finger on the reference phone and on a tablet whose canvas is
+// scaled; lifted below where it began, the sheet closes.
+class OverlayDrag : public LobbyWidgetsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OverlayDrag, TheSheetFollowsTheFingerDownAndClosesWhenLifted) {
+    if (GetParam()) SetScreen({2732.0f, 2048.0f}, true);
+    ListAllCategories& all = CategoriesOverlay({"Animals", "Flowers", "Places"});
+    ASSERT_TRUE(Open(all));
+    auto& drag = *panel->GetComponent<MovingPanel>();
+    const Engine::Rect sheet = Engine::UI::WorldRect(*panel);
+    Engine::UI::PointerEventData pointer;
+    pointer.position = {sheet.Center().x, sheet.YMax() - 20.0f};
+    drag.OnBeginDrag(pointer);
+    pointer.position.y = sheet.y + sheet.height / 2.0f;
+    drag.OnDrag(pointer);
+    EXPECT_NEAR(PanelHeight(), overlay->PanelHeight() / 2.0f + MovingPanel::FingerLift, 0.5f);
+    drag.OnEndDrag(pointer);
+    EXPECT_TRUE(StepUntil([&] { return Closed(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OverlayDrag, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+// A banner over a catalogue under a canvas, following a nested scroll view's drags.
+class BannerFollow : public LobbyWidgetsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BannerFollow, TheBannerKeepsUpWithTheFingerOfTheGridInView) {
+    if (GetParam()) SetScreen({2732.0f, 2048.0f}, true);
+    Engine::SceneObject& root = FillingChild(*canvas, "Lobby");
+    root.SetActive(false);
+    Engine::SceneObject& top = root.CreateChild("TopPanel");
+    Engine::SceneObject& catalogue = FillingChild(root, "Catalogue");
+    auto& banner = root.AddComponent<BannerChangeAnimation>();
+    banner._rectTopPanel = &top;
+    banner._rectCatalog = &catalogue;
+    banner._rectTitleImage = &top;
+    root.SetActive(true);
+
+    // Two grid pages in a list on a lobby page: the banner follows the focused one.
+    for (const char* id : {"A", "B"}) {
+        frames.loop.PrefabRegistry().Register(std::string(PagesScrollList::PagesAddressPrefix) + id,
+                                              [](Engine::SceneObject& parent) -> Engine::SceneObject& {
+                                                  Engine::SceneObject& page = FillingChild(parent, "Grid");
+                                                  page.AddComponent<Page>();
+                                                  auto& scroll = page.AddComponent<UI::ScrollRectNested>();
+                                                  scroll.SetContent(&page.CreateChild("Content"));
+                                                  return page;
+                                              });
+    }
+    Engine::SceneObject& lobbyPage = FillingChild(catalogue, "Catalog");
+    auto& page = lobbyPage.AddComponent<Page>();
+    PagesScrollList& list = MakePagesList(lobbyPage);
+    list.GameObject().SetActive(true);
+    frames.Step();
+    list.Init({"A", "B"});
+    ASSERT_TRUE(StepUntil([&] { return list.IsInited(); }));
+    auto& source = lobbyPage.AddComponent<BannerScrollSource>();
+    source._page = &page;
+    source._pagesScrollList = &list;
+    page.SetIsFocused(true);
+    frames.Step();
+    auto gridOf = [&](int index) { return list.Pages()[static_cast<size_t>(index)]->GetComponent<UI::ScrollRectNested>(); };
+    EXPECT_EQ(banner.Scroll(), gridOf(0));
+    list.GoToPage(1, false, false);
+    EXPECT_EQ(banner.Scroll(), gridOf(1));
+
+    const float before = Engine::UI::WorldRect(top).y;
+    Engine::UI::PointerEventData pointer;
+    gridOf(1)->BeginDragEvent.Raise(pointer);
+    gridOf(1)->DragEvent.Raise(0.0f, 60.0f);
+    EXPECT_NEAR(Engine::UI::WorldRect(top).y - before, 60.0f, 0.05f) << "60 pixels up on the screen";
+    gridOf(0)->DragEvent.Raise(0.0f, 60.0f);
+    EXPECT_NEAR(Engine::UI::WorldRect(top).y - before, 60.0f, 0.05f) << "the grid out of view drives nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BannerFollow, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "coloring/PatternMetaData.h"
+#include "coloring/PatternPictureClass.h"
+#include "core/constants/EnumNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "lobby/CatalogWorld.h"
@@ -56,11 +59,153 @@ protected:
         for (double passed = 0.0; passed < seconds - 1e-9; passed += 0.1) frames.Step(1, 0.1);
     }
 
+    // A finished colour-by-number picture on the device: a 16 x 16 key of three segments in two
+    // colours, its meta, and a progress that coloured the upper one first, then the lower two.
+    void FinishColouredPicture(const std::string& id) {
+        Engine::Image key(16, 16, Engine::PixelFormat::RGB24);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const Engine::Color32 texel = y >= 8 ? Engine::Color32{2, 0, 0, 255}
+                                                     : Engine::Color32{1, static_cast<uint8_t>(x >= 8 ? 1 : 0), 0, 255};
+                key.SetPixel32(x, y, texel);
+            }
+        }
+        using Tintora::Coloring::PatternMetaData;
+        using Tintora::Coloring::SegmentModel;
+        std::vector<PatternMetaData::SegmentsList> lists(2);
+        lists[0].Segments = {SegmentModel({1, 0, 0, 0}, 64, 0, 0, 1), SegmentModel({1, 1, 0, 0}, 64, 8, 0, 1)};
+        lists[1].Segments = {SegmentModel({2, 0, 0, 0}, 128, 0, 8, 1)};
+        const PatternMetaData meta(id, {{200, 30, 30, 255}, {30, 200, 30, 255}}, std::move(lists), 1, false);
+        const std::filesystem::path folder = DeviceFolder(id);
+        ASSERT_TRUE(Engine::Files::CreateDirectories(folder));
+        ASSERT_TRUE(Engine::Files::WriteBytesAtomic(folder / "segments.png", Engine::EncodePng(key).bytes));
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(folder / "meta", meta.ToJsonText()));
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(
+            folder / "progressmeta",
+            R"({"_segmentsColored":[{"SegmentsID":[0,1]},{"SegmentsID":[0]}],"_segmentsColoredHistory":[2,0,1],)"
+            R"("_coloredMinutes":1,"_boosterUsedCount":0,"_protectedColors":[],"_misscoloredPixels":[]})"));
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(
+            folder / "manifest",
+            R"({"_version":1,"_filesList":[{"FileName":"segments.png","Format":1,"Priority":0,"ProgressFile":false},)"
+            R"({"FileName":"meta","Format":0,"Priority":0,"ProgressFile":false},)"
+            R"({"FileName":"progressmeta","Format":0,"Priority":0,"ProgressFile":true}]})"));
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(folder / "completed", "done"));
+    }
+    // Pictures load as the colour-by-number handler makes them.
+    void UseColouringPictures() {
+        frames.Create("Handler").AddComponent<ContentApp::ContentLoadHandlerNumbers>(Coloring::PatternPictureClass());
+    }
+    static Coloring::ColoringControllerFillAnimation& Replay(const PicturePopup& popup) {
+        return *popup._coloringControllerFillAnimation;
+    }
+    bool ReplayEnds(const PicturePopup& popup) {
+        return frames.RunUntil([&] { return Replay(popup).IsReplaying(); }) &&
+               frames.RunUntil([&] { return !Replay(popup).IsReplaying(); });
+    }
+
     UI::PopupsManager* popups = nullptr;
     RecordingScreens* screens = nullptr;
 };
 
+// Takes the picture's shot and notes whether the replay had ended by then.
+class RecordingSnapshot final : public Engine::Component, public IPictureSnapshot {
+public:
+    ContentApp::TexturePtr TakeScreenShoot(int resolution) override {
+        shotWhileReplaying.push_back(replay && replay->IsReplaying());
+        return std::make_shared<Engine::Texture2D>(resolution, resolution, Engine::PixelFormat::RGB24);
+    }
+    Engine::Ref<Coloring::ColoringControllerFillAnimation> replay;
+    std::vector<bool> shotWhileReplaying;
+};
+
+// Records the replay into nothing; stopping it hands a path back.
+class RecordingVideo final : public Engine::Component, public IVideoMaker {
+public:
+    void Run(std::function<void(const std::string&)> callbackComplete) override { _complete = std::move(callbackComplete); }
+    void Stop() override {
+        ++stops;
+        if (_complete) _complete("video.mp4");
+    }
+    int stops = 0;
+
+private:
+    std::function<void(const std::string&)> _complete;
+};
+
 }  // namespace
+
+TEST_F(PicturePopupsTest, TheReplayHoldsThePopupsReferenceReplaysTheHistoryAndGivesItBackOnce) {
+    FinishColouredPicture("tulip");
+    UseColouringPictures();
+    Start();
+    const std::pair<POPUP, std::any> shows[] = {{POPUP::PopupFillProgress, std::any(false)},
+                                                {POPUP::PopupContinueColoring, std::any(std::string("All"))}};
+    for (const auto& [show, second] : shows) {
+        SCOPED_TRACE(EnumToString(show));
+        log.Clear();
+        PicturePopup& popup = Open<PicturePopup>(show, {std::any(std::string("tulip")), second});
+        ASSERT_NE(popup.ReplayedPicture(), nullptr);
+        EXPECT_EQ(Replay(popup).HeldPicture(), popup.ReplayedPicture()) << "the replay holds the popup's reference";
+        EXPECT_EQ(References("tulip"), 1);
+        ASSERT_TRUE(ReplayEnds(popup));
+        EXPECT_EQ(popup.ReplayedPicture()->ProgressMetaData().SegmentsColoredHistory().size(), 3u)
+            << "the replay leaves the picture's progress alone";
+        popup.CloseForced();
+        frames.Step(3);
+        EXPECT_EQ(References("tulip"), 0) << "given back with the popup";
+        EXPECT_FALSE(log.ContainsSubstring("is not loaded")) << "and only once";
+    }
+}
+
+TEST_F(PicturePopupsTest, AnImageShareWaitsForTheForcedEndOfTheReplay) {
+    FinishColouredPicture("tulip");
+    UseColouringPictures();
+    Start();
+    PopupFillProgress& popup = OpenFillProgress("tulip", false);
+    auto& camera = frames.Create("Snapshot").AddComponent<RecordingSnapshot>();
+    camera.replay = popup._coloringControllerFillAnimation;
+    popup._quadCamera = &camera;
+    ASSERT_TRUE(frames.RunUntil([&] { return Replay(popup).IsReplaying(); }));
+    for (int share = 0; share < 2; ++share) {
+        log.Clear();
+        popup.OnClickShareImage();
+        EXPECT_TRUE(frames.RunUntil([&] { return log.ContainsSubstring("Share filepath = "); })) << share;
+    }
+    EXPECT_EQ(camera.shotWhileReplaying, (std::vector<bool>{false, false})) << "the whole picture, both times";
+    EXPECT_TRUE(Engine::Files::Exists(DataFolder() / PopupFillProgress::ScreenshotFile));
+}
+
+TEST_F(PicturePopupsTest, AVideoReplaysThePictureAgainWithTheButtonsOffAndKeepsOneReference) {
+    FinishColouredPicture("tulip");
+    UseColouringPictures();
+    Start();
+    PopupFillProgress& popup = OpenFillProgress("tulip", false);
+    auto& video = frames.Create("Video").AddComponent<RecordingVideo>();
+    popup._videoMaker = &video;
+    ASSERT_TRUE(ReplayEnds(popup));
+    popup.OnClickShareVideo();
+    ASSERT_TRUE(frames.RunUntil([&] { return popup._loadingBtn->GameObject().ActiveSelf(); }));
+    EXPECT_FALSE(Usable(popup._shareImageBtn));
+    EXPECT_FALSE(Usable(popup._shareVideoBtn));
+    EXPECT_FALSE(Shown(popup._deleteBtn)) << "the loading button in its place";
+    EXPECT_EQ(References("tulip"), 1) << "the same picture again: no second reference";
+    ASSERT_TRUE(frames.RunUntil([&] { return video.stops == 1; }));
+    EXPECT_TRUE(Usable(popup._shareVideoBtn));
+    EXPECT_TRUE(Shown(popup._deleteBtn));
+    EXPECT_TRUE(Shown(popup._colorAgainBtn));
+    EXPECT_FALSE(Shown(popup._loadingBtn));
+    EXPECT_TRUE(log.Contains("Share filepath = video.mp4"));
+
+    popup.OnClickDelete();
+    ASSERT_TRUE(frames.RunUntil([&] { return popups->GetCurrentPopup<UI::PopupConfirm>() != nullptr; }));
+    frames.Step(20);
+    EXPECT_EQ(References("tulip"), 1) << "the popup's went with it; the confirmation holds its own";
+    popups->GetCurrentPopup<UI::PopupConfirm>()->AcceptClicked();
+    frames.Step(20);
+    EXPECT_EQ(References("tulip"), 0);
+    EXPECT_FALSE(Engine::Files::DirectoryExists(DeviceFolder("tulip")));
+    EXPECT_FALSE(log.ContainsSubstring("is not loaded")) << "nothing given back twice";
+}
 
 TEST_F(PicturePopupsTest, TheControlsFollowThePicturesStateAndWhetherItWasJustCompleted) {
     FinishPicture("cat");

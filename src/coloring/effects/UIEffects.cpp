@@ -6,41 +6,44 @@
 
 namespace Tintora::Coloring {
 
+// ---- FieldUIEffect ----
+
+void FieldUIEffect::SubscribeToHiding() {
+    _hideSubscription = GameFieldUIEffectsHandler::SubscribeToEvents([this](EffectType type) { OnHideEffects(type); });
+}
+
+void FieldUIEffect::UnsubscribeFromHiding() {
+    GameFieldUIEffectsHandler::UnsubscribeToEvents(_hideSubscription);
+    _hideSubscription = 0;
+}
+
+void FieldUIEffect::OnHideEffects(EffectType type) {
+    if (type == _hidesWith && GameObject().ActiveInHierarchy()) Hide();
+}
+
 // ---- MessageEffectScript ----
 
 void MessageEffectScript::OnEnable() {
     GameFieldUIEffectsHandler::EffectActive(_effectType);
-    _hideSubscription = GameFieldUIEffectsHandler::SubscribeToEvents([this](EffectType type) { OnHideEffects(type); });
+    SubscribeToHiding();
 }
 
 void MessageEffectScript::OnDisable() {
     GameFieldUIEffectsHandler::EffectDisabled(_effectType);
-    GameFieldUIEffectsHandler::UnsubscribeToEvents(_hideSubscription);
-    _hideSubscription = 0;
-}
-
-void MessageEffectScript::OnHideEffects(EffectType type) {
-    if (type == EffectType::Message && GameObject().ActiveInHierarchy()) Hide();
+    UnsubscribeFromHiding();
 }
 
 // ---- TouchEndEffect ----
 
-void TouchEndEffect::OnEnable() {
-    _hideSubscription = GameFieldUIEffectsHandler::SubscribeToEvents([this](EffectType type) { OnHideEffects(type); });
-}
+void TouchEndEffect::OnEnable() { SubscribeToHiding(); }
 
 void TouchEndEffect::OnDisable() {
-    GameFieldUIEffectsHandler::UnsubscribeToEvents(_hideSubscription);
-    _hideSubscription = 0;
+    UnsubscribeFromHiding();
     GameFieldUIEffectsHandler::DespawnEffect(GameObject());
 }
 
 void TouchEndEffect::SetColor(Engine::Color color) {
     if (Engine::SpriteRenderer* particle = _particle.Get()) particle->SetColor(color);
-}
-
-void TouchEndEffect::OnHideEffects(EffectType type) {
-    if (type == EffectType::OnField && GameObject().ActiveInHierarchy()) Hide();
 }
 
 // ---- UIEffectStateHandler ----

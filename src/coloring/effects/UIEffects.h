@@ -36,57 +36,57 @@ public:
     virtual std::string Name() const = 0;
 };
 
-// A message that counts itself active while enabled and hides when another message shows.
-class MessageEffectScript : public GameFieldUIElement, public UIEffect {
+// A field UI element that is also an effect: shown and hidden as an element, with its kind,
+// delay and wait set by the scene. While subscribed it hides itself when the handler hides the
+// effects of the kind it hides with.
+class FieldUIEffect : public GameFieldUIElement, public UIEffect {
 public:
-    EffectType _effectType = EffectType::Message;
+    EffectType _effectType;
     float _delayTime = 0.0f;
     EffectType _waitUntilEffectEnd = EffectType::None;
-
-    void OnEnable() override;
-    void OnDisable() override;
 
     void Show(bool rePlay) override { GameFieldUIElement::Show(rePlay); }
     void Hide() override { GameFieldUIElement::Hide(); }
     bool IsVisible() const override { return GameFieldUIElement::IsVisible(); }
-    void SetColor(Engine::Color) override {}
     float DelayTime() const override { return _delayTime; }
     EffectType WaitUntilEffectEnd() const override { return _waitUntilEffectEnd; }
     EffectType Type() const override { return _effectType; }
     std::string Name() const override { return GameObject().Name(); }
 
+protected:
+    FieldUIEffect(EffectType type, EffectType hidesWith) : _effectType(type), _hidesWith(hidesWith) {}
+    void SubscribeToHiding();
+    void UnsubscribeFromHiding();
+
 private:
     void OnHideEffects(EffectType type);
 
+    EffectType _hidesWith;
     Engine::SubscriptionId _hideSubscription = 0;
+};
+
+// A message that counts itself active while enabled and hides when another message shows.
+class MessageEffectScript : public FieldUIEffect {
+public:
+    MessageEffectScript() : FieldUIEffect(EffectType::Message, EffectType::Message) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetColor(Engine::Color) override {}
 };
 
 // The burst at a filled segment: tinted with the segment's colour, hidden when the next burst
 // starts, back to its pool when disabled. It does not count itself.
-class TouchEndEffect : public GameFieldUIElement, public UIEffect {
+class TouchEndEffect : public FieldUIEffect {
 public:
     // Its start colour is the segment's colour.
     Engine::Ref<Engine::SpriteRenderer> _particle;
-    EffectType _effectType = EffectType::OnField;
-    float _delayTime = 0.0f;
-    EffectType _waitUntilEffectEnd = EffectType::None;
+
+    TouchEndEffect() : FieldUIEffect(EffectType::OnField, EffectType::OnField) {}
 
     void OnEnable() override;
     void OnDisable() override;
-
-    void Show(bool rePlay) override { GameFieldUIElement::Show(rePlay); }
-    void Hide() override { GameFieldUIElement::Hide(); }
-    bool IsVisible() const override { return GameFieldUIElement::IsVisible(); }
     void SetColor(Engine::Color color) override;
-    float DelayTime() const override { return _delayTime; }
-    EffectType WaitUntilEffectEnd() const override { return _waitUntilEffectEnd; }
-    EffectType Type() const override { return _effectType; }
-    std::string Name() const override { return GameObject().Name(); }
-
-private:
-    void OnHideEffects(EffectType type);
-
-    Engine::SubscriptionId _hideSubscription = 0;
 };
 
 class UIEffectStateHandler : public Engine::Component {

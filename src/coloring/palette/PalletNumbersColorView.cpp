@@ -1,5 +1,7 @@
 #include "coloring/palette/PalletNumbersColorView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "coloring/palette/PalletNumbersView.h"
@@ -22,6 +24,13 @@ constexpr double CompletedPauseSeconds = 1.0;
 constexpr double ShrinkSeconds = 0.2;
 
 Engine::Color ToColor(Engine::Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+
+// The relative luminance of an sRGB colour (0 black, 1 white) and the contrast ratio of two.
+float Linear(float channel) {
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+float RelativeLuminance(Engine::Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
+float ContrastRatio(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
 
 }  // namespace
 
@@ -86,9 +95,10 @@ void PalletNumbersColorView::Init(int colorIndex, int sortedColorIndex, float pe
 }
 
 Engine::Color PalletNumbersColorView::DigitColor() const {
-    const Engine::Color swatch = ToColor(_color);
-    const float mean = (swatch.r + swatch.g + swatch.b) / 3.0f;
-    return mean > LightSwatchMean ? _colorIndexTextDark : _colorIndexTextLight;
+    const float swatch = RelativeLuminance(ToColor(_color));
+    const float dark = ContrastRatio(swatch, RelativeLuminance(_colorIndexTextDark));
+    const float light = ContrastRatio(swatch, RelativeLuminance(_colorIndexTextLight));
+    return dark >= light ? _colorIndexTextDark : _colorIndexTextLight;
 }
 
 void PalletNumbersColorView::ShowProtection() {

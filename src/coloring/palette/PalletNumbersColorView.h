@@ -1,7 +1,7 @@
 #pragma once
 // PalletNumbersColorView: one cell of the palette strip. It shows its colour's swatch, its
-// number (digit sprites when there are, else text, dark on light swatches and light on dark
-// ones), the colour's progress and whether it is the selected colour; a click selects it. When
+// number (digit sprites when there are, else text, in the digit colour that stands out more
+// against the swatch), the colour's progress and whether it is the selected colour; a click selects it. When
 // its colour is finished it plays the completion (the completion effect when there is one, else
 // a punch of the swatch, the completed mark and a shrink) and asks the palette to remove it.
 //
@@ -31,8 +31,6 @@ public:
     static constexpr const char* SelectedParameter = "Selected";
     static constexpr const char* StartTrigger = "Start";
     static constexpr const char* CompleteSuffix = "_Complete";
-    // A swatch whose mean channel is over this takes the dark digit colour.
-    static constexpr float LightSwatchMean = 0.7f;
 
     // ---- scene values ----
     Engine::Ref<Engine::UI::Image> _imageComponent;
@@ -72,7 +70,9 @@ public:
     bool SelectedStatus() const { return _selectedStatus; }
     bool Completed() const { return _completed; }
     Engine::Color32 SwatchColor() const { return _color; }
-    // The digit colour for the swatch: dark on light swatches, light on dark ones.
+    // The digit colour for the swatch: of the dark and the light digit colour, the one that
+    // stands out more against it (the higher contrast ratio of their relative luminances), so
+    // a white or yellow swatch gets dark digits and a deep blue one light digits.
     Engine::Color DigitColor() const;
 
 private:

@@ -40,9 +40,7 @@ void SortCategory(ContentInfoList::iterator begin, ContentInfoList::iterator end
 }  // namespace
 
 void SdnContentCatalogService::SetCatalogStorageFolder(const std::filesystem::path& folder) {
-    std::string path = folder.lexically_normal().string();
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    _catalogStorageFolderUrl = path.empty() ? std::string() : Core::Files::FilesLoadService::FileUrl(path);
+    _catalogStorageFolderUrl = Core::Files::FilesLoadService::FolderUrl(folder);
 }
 
 void SdnContentCatalogService::Load() {

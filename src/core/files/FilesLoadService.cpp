@@ -59,7 +59,21 @@ struct FetchResultOf<FileBytes> {
 }  // namespace
 
 std::string FilesLoadService::FileUrl(std::string_view path) {
-    return std::string(FilesLoadService::FileUrlScheme) + UrlUtils::EscapeUriPath(path);
+    // A file URL holds an absolute path: a relative one (a folder given on the command line) is
+    // taken from the working folder, as the shell meant it.
+    std::filesystem::path file(path);
+    if (!file.empty() && file.is_relative()) {
+        std::error_code error;
+        std::filesystem::path absolute = std::filesystem::absolute(file, error);
+        if (!error) file = absolute.lexically_normal();
+    }
+    return std::string(FilesLoadService::FileUrlScheme) + UrlUtils::EscapeUriPath(file.string());
+}
+
+std::string FilesLoadService::FolderUrl(const std::filesystem::path& folder) {
+    std::string path = folder.lexically_normal().string();
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path.empty() ? std::string() : FileUrl(path);
 }
 
 namespace {
@@ -111,9 +125,8 @@ FilesLoadService::FilesLoadService() = default;
 FilesLoadService::~FilesLoadService() = default;
 
 void FilesLoadService::SetCdnFolder(const std::filesystem::path& folder) {
-    std::string path = folder.lexically_normal().string();
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    _cdnFolderUrl = path.empty() ? std::string() : FileUrl(path) + "/";
+    const std::string url = FolderUrl(folder);
+    _cdnFolderUrl = url.empty() ? std::string() : url + "/";
 }
 
 void FilesLoadService::Load() {
@@ -181,6 +194,10 @@ Engine::Task<typename FilesLoadService::FetchRequest<T>::Result> FilesLoadServic
             co_await Engine::Tasks::DelayRealSeconds(Config().RepeatFailLoadWaitSeconds);
             if (alive.expired()) co_return Result{};
         }
+    } catch (const Engine::OperationCanceledException&) {
+        // The wait before a retry is cut short when the loop stops (quit): an ended fetch, not a
+        // fault.
+        if (!alive.expired()) co_return request.Cancelled();
     } catch (const std::exception& exception) {
         Log::Exception(exception);
     }

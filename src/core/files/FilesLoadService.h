@@ -53,7 +53,10 @@ public:
     // place of the configured base URL (the desktop game's packed pictures).
     void SetCdnFolder(const std::filesystem::path& folder);
     // "file://" and the path, escaped so that spaces, '?' and '#' in folder names stay part of it.
+    // A relative path is taken from the working folder.
     static std::string FileUrl(std::string_view path);
+    // The URL of a folder, without a trailing '/'; empty for an empty path.
+    static std::string FolderUrl(const std::filesystem::path& folder);
 
     Engine::Task<AudioClipPtr> GetAudioClipFromLocal(std::string address, std::string cacheGroup,
                                                      Engine::AudioEncoding audioType, CancellationSourcePtr cancellation,

@@ -1,10 +1,10 @@
 #pragma once
-// What one frame hands the GPU, kept as a list of words so that the next frame can tell whether
-// it hands over the same: a device writes each frame's commands (targets, clears, programs,
-// uniform values, textures, blend, scissor, vertices and indices) over the record of the frame
-// before, noting whether any word differs. The comparison is exact (no hash that two different
-// frames could share), and writing allocates nothing once the record has grown to the frame's
-// size.
+// A list of words written anew every frame over the last frame's, so that a frame can tell
+// whether it is made of the same: the GL device writes each frame's commands (targets, clears,
+// programs, uniform values, textures, blend, scissor, vertices and indices) into one, and the UI
+// renderer what each canvas's drawing reads. The comparison is exact (no hash that two
+// different frames could share), and writing allocates nothing once the record has grown to the
+// frame's size.
 
 #include <bit>
 #include <cstdint>
@@ -70,6 +70,8 @@ public:
     }
 
     size_t WordCount() const { return _words.size(); }
+    // Forgets the last frame: the next one always differs.
+    void Clear() { _words.clear(); }
 
 private:
     std::vector<uint32_t> _words;

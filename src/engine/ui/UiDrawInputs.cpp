@@ -80,8 +80,8 @@ bool IsDrawnInItsOwnTurn(const SceneObject& child, const Canvas& canvas) {
     return nested && nested != &canvas && nested->IsActiveAndEnabled() && nested->OverrideSorting();
 }
 
-bool RecordCanvasInputs(const Canvas& canvas, Vector2 uiScreen, Vector2 toTarget, std::vector<uint32_t>& words) {
-    InputRecord record(words);
+bool RecordCanvasInputs(const Canvas& canvas, Vector2 uiScreen, Vector2 toTarget, FrameRecord& inputs) {
+    InputRecord record(inputs);
     record.AddVector(uiScreen);
     record.AddVector(toTarget);
     const SceneObject& canvasObject = canvas.GameObject();

@@ -9,13 +9,12 @@
 // showMaskGraphic, a canvas's sorting. The objects above the canvas (whose placement, groups
 // and masks a nested canvas inherits) and the screen the canvas is drawn on come first.
 
-#include <bit>
 #include <cstdint>
-#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/render/FrameRecord.h"
 
 namespace Engine {
 class SceneObject;
@@ -25,24 +24,14 @@ namespace Engine::UI {
 
 class Canvas;
 
-// Writes a list of words over the last frame's, noting whether any differs.
+// Writes what a canvas reads into its record of the last frame: the record's words, and the
+// values the renderer reads as words.
 class InputRecord {
 public:
-    explicit InputRecord(std::vector<uint32_t>& words) : _words(words) {}
+    explicit InputRecord(FrameRecord& record) : _record(record) { _record.Begin(); }
 
-    void AddWord(uint32_t word) {
-        if (_at < _words.size()) {
-            if (_words[_at] != word) {
-                _words[_at] = word;
-                _changed = true;
-            }
-        } else {
-            _words.push_back(word);
-            _changed = true;
-        }
-        ++_at;
-    }
-    void AddFloat(float value) { AddWord(std::bit_cast<uint32_t>(value)); }
+    void AddWord(uint32_t word) { _record.AddWord(word); }
+    void AddFloat(float value) { _record.AddFloat(value); }
     void AddVector(Vector2 value) {
         AddFloat(value.x);
         AddFloat(value.y);
@@ -65,24 +54,16 @@ public:
 
     // True when the words differ from the last frame's (in value or number); they are this
     // frame's from now on.
-    bool Finish() {
-        if (_at != _words.size()) {
-            _words.resize(_at);
-            _changed = true;
-        }
-        return _changed;
-    }
+    bool Finish() { return _record.Finish(); }
 
 private:
-    std::vector<uint32_t>& _words;
-    size_t _at = 0;
-    bool _changed = false;
+    FrameRecord& _record;
 };
 
 // Records what drawing the canvas reads, on a UI screen of uiScreen units drawn at toTarget
-// target pixels per unit, over `words` (the canvas's record of the last frame). True when
+// target pixels per unit, over `record` (the canvas's record of the last frame). True when
 // anything differs from that record.
-bool RecordCanvasInputs(const Canvas& canvas, Vector2 uiScreen, Vector2 toTarget, std::vector<uint32_t>& words);
+bool RecordCanvasInputs(const Canvas& canvas, Vector2 uiScreen, Vector2 toTarget, FrameRecord& record);
 
 // Whether a child drawn under `canvas` is a nested canvas that sorts by itself, drawn in its
 // own turn rather than with the tree it sits in.

@@ -139,7 +139,7 @@ uint32_t UiRenderer::DrawingFor(const Canvas& canvas) {
     }
     CanvasDrawing& drawing = _drawings[*free];
     drawing.canvas = id;
-    drawing.inputs.clear();  // nothing to compare with: it is made on this frame
+    drawing.inputs.Clear();  // nothing to compare with: it is made on this frame
     drawing.drawn = true;
     return *free;
 }

@@ -27,6 +27,7 @@
 
 #include "engine/Rect.h"
 #include "engine/Ref.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Texture.h"
@@ -98,7 +99,7 @@ private:
     // One canvas's drawing, kept while what it is made from stays the same.
     struct CanvasDrawing {
         ObjectId canvas;
-        std::vector<uint32_t> inputs;  // what it was made from (UiDrawInputs.h)
+        FrameRecord inputs;  // what it was made from (UiDrawInputs.h)
         std::vector<Vertex> staged;    // the runs in hierarchy order
         std::vector<BatchKey> keys;    // in order of first use
         std::vector<Item> items;       // in hierarchy order

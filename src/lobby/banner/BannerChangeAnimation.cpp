@@ -39,10 +39,36 @@ void BannerChangeAnimation::Awake() {
     if (Engine::SceneObject* catalog = _rectCatalog.Get()) _catalogOffset = Engine::UI::OffsetMax(*catalog);
 }
 
-void BannerChangeAnimation::OnEnable() {
+void BannerChangeAnimation::OnEnable() { Subscribe(); }
+
+void BannerChangeAnimation::SetScroll(UI::ScrollRectNested* scroll, Engine::SceneObject* list) {
+    _rectCatalogList = list;
+    if (scroll == _scroll.Get()) return;
+    Unsubscribe();
+    _scroll = scroll;
+    _isDragging = false;
+    if (IsActiveAndEnabled()) Subscribe();
+}
+
+float BannerChangeAnimation::UnitsPerPixel() const {
+    const Engine::SceneObject* panel = _rectTopPanel.Get();
+    const Engine::SceneObject* space = panel ? panel->Parent() : nullptr;
+    Engine::Vector2 low;
+    Engine::Vector2 high;
+    if (!space || !Engine::UI::ScreenPointToLocalPoint(*space, {0.0f, 0.0f}, low) ||
+        !Engine::UI::ScreenPointToLocalPoint(*space, {0.0f, 1.0f}, high)) {
+        return 1.0f;
+    }
+    return high.y - low.y;
+}
+
+void BannerChangeAnimation::Subscribe() {
     UI::ScrollRectNested* scroll = _scroll.Get();
     if (!scroll || _dragSubscription) return;
-    _dragSubscription = scroll->DragEvent.Subscribe([this](float x, float y) { OnDrag(x, y); });
+    _dragSubscription = scroll->DragEvent.Subscribe([this](float x, float y) {
+        const float units = UnitsPerPixel();
+        OnDrag(x * units, y * units);
+    });
     _beginSubscription = scroll->BeginDragEvent.Subscribe([this](Engine::UI::PointerEventData&) { OnBeginDrag(); });
     _endSubscription = scroll->EndDragEvent.Subscribe([this](Engine::UI::PointerEventData&) { OnEndDrag(); });
 }

@@ -9,6 +9,10 @@
 // its top. When the finger lifts, a banner hidden by more than _deltaYToHide finishes hiding and
 // an over-pulled catalogue springs back, at _speed units per second of game time; a banner
 // hidden by less stays where it was left.
+//
+// The drags arrive in screen pixels and move the banner by as many layout units of the banner's
+// own space, so that it keeps up with the finger on every screen. The scroll view it follows
+// can change (SetScroll): the lobby points it at the grid of the page in view.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -41,6 +45,10 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    // Follows the drags of this scroll view from now on; list is the content it scrolls.
+    void SetScroll(UI::ScrollRectNested* scroll, Engine::SceneObject* list);
+    UI::ScrollRectNested* Scroll() const { return _scroll.Get(); }
+
     void OnBeginDrag() { _isDragging = _needToCorrectPosition = true; }
     void OnEndDrag() { _isDragging = false; }
     void OnDrag(float deltaX, float deltaY);
@@ -52,7 +60,10 @@ private:
     void Apply(float y);
     void TitleStep(float y);
     float ListY() const;
+    void Subscribe();
     void Unsubscribe();
+    // Layout units of the top panel's space per screen pixel, vertically.
+    float UnitsPerPixel() const;
 
     Engine::Vector3 _startPosYTopPanel;
     Engine::Vector2 _catalogOffsetNormal;

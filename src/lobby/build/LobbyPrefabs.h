@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Prefabs;
-}
+class SceneObject;
+}  // namespace Engine
 
 namespace Tintora::Lobby {
 
@@ -14,6 +15,8 @@ inline constexpr const char* PictureCellAddress = "Cells/Picture";
 inline constexpr const char* DailyCellAddress = "Cells/Daily";
 inline constexpr const char* LobbyTabAddress = "Pages/TabButtons/LobbyTab";
 inline constexpr const char* ProgressTabAddress = "Pages/TabButtons/ProgressTabButton";
+inline constexpr const char* CategoryTabAddress = "Pages/TabButtons/CategoryTabButton";
+inline constexpr const char* DailyCategoryTabAddress = "Pages/TabButtons/DailyCategoryTabButton";
 
 void RegisterLobbyPrefabs(Engine::Prefabs& prefabs);
 
@@ -23,5 +26,9 @@ void RegisterTabPrefabs(Engine::Prefabs& prefabs);
 void RegisterPagePrefabs(Engine::Prefabs& prefabs);
 void RegisterLobbyScreenPrefab(Engine::Prefabs& prefabs);
 void RegisterPopupPrefabs(Engine::Prefabs& prefabs);
+
+// The list of all category pages over the lobby's body: a dimmed background and a sheet that
+// grows from the bottom (the catalogue page's button beside its category strip opens it).
+void AddCategoriesOverlay(Engine::SceneObject& body);
 
 }  // namespace Tintora::Lobby

@@ -1,4 +1,6 @@
-// The lobby screen: the game's name over the lobby's pages, and the tab bar under them.
+// The lobby screen: the banner with the game's name over the lobby's pages (it slides away as a
+// grid is dragged up and comes back at the grid's top), the tab bar under them, and the list of
+// all categories that opens over everything from the bottom.
 
 #include "core/constants/EnumNames.h"
 #include "engine/Prefabs.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "lobby/build/LobbyLook.h"
+#include "lobby/banner/BannerChangeAnimation.h"
 #include "lobby/build/LobbyPrefabs.h"
 #include "lobby/pages/PagesList.h"
 #include "lobby/pages/PagesScrollList.h"
@@ -26,17 +29,34 @@ namespace Palette = UI::Palette;
 namespace Build = UI::Build;
 using Engine::TextAnchor;
 
-void AddHeader(Engine::SceneObject& body) {
+// The banner's motion: hidden by more than half when the finger lifts, it finishes hiding at
+// this speed; pulled down at the top of a grid, its title grows up to (1 + 60 / its height).
+constexpr float BannerHideThreshold = Look::HeaderHeight * 0.5f;
+constexpr float BannerOverPull = -60.0f;
+constexpr float BannerSpeed = 600.0f;
+constexpr Engine::Vector2 TitleImageSize{420.0f, 110.0f};
+
+struct Banner {
+    Engine::SceneObject& header;
+    Engine::SceneObject& titleImage;
+};
+
+Banner AddHeader(Engine::SceneObject& body) {
     Engine::SceneObject& header = Look::TopBand(body, "Header", 0.0f, Look::HeaderHeight);
-    Engine::SceneObject& logo = Look::Pinned(header, "Logo", {0.0f, 0.5f}, {0.0f, 0.5f}, {36.0f, -4.0f}, {96.0f, 96.0f});
+    Engine::SceneObject& titleImage =
+        Look::Pinned(header, "TitleImage", {0.0f, 0.5f}, {0.0f, 0.5f}, {30.0f, 0.0f}, TitleImageSize);
+    Engine::SceneObject& logo = Look::Pinned(titleImage, "Logo", {0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, -4.0f}, {96.0f, 96.0f});
     Build::Sprite(logo, "splash_logo", Palette::White).SetPreserveAspect(true);
-    Engine::SceneObject& title = Look::Between(header, "Title", 0.0f, 0.0f);
-    Engine::UI::SetOffsetMin(title, {150.0f, 0.0f});
+    Engine::SceneObject& title = Look::Between(titleImage, "Title", 0.0f, 0.0f);
+    Engine::UI::SetOffsetMin(title, {120.0f, 0.0f});
     Build::Label(title, "Tintora", 64, Palette::Violet, TextAnchor::MiddleLeft, true);
+    return {header, titleImage};
 }
 
+// The pages fill an area under the banner; their own top edge is what the banner moves.
 PagesScrollList& AddPages(Engine::SceneObject& body) {
-    Engine::SceneObject& object = Look::Between(body, "LobbyPages", Look::HeaderHeight, Look::TabBarHeight);
+    Engine::SceneObject& area = Look::Between(body, "CatalogArea", Look::HeaderHeight, Look::TabBarHeight);
+    Engine::SceneObject& object = Build::Filling(area, "LobbyPages");
     Engine::UI::ScrollRect& scroll = Look::ScrollView(object, true, false);
     scroll.SetInertia(false);
     auto& list = object.AddComponent<PagesScrollList>();
@@ -62,13 +82,26 @@ void AddTabBar(Engine::SceneObject& body, PagesScrollList& pages) {
     tabs._tabResource = LobbyTabAddress;
 }
 
+void AddBannerCollapse(Engine::SceneObject& body, const Banner& banner, PagesScrollList& pages) {
+    auto& collapse = body.AddComponent<BannerChangeAnimation>();
+    collapse._rectTopPanel = &banner.header;
+    collapse._rectTitleImage = &banner.titleImage;
+    collapse._rectCatalog = &pages.GameObject();
+    collapse._bannerHeight = Look::HeaderHeight;
+    collapse._deltaYToHide = BannerHideThreshold;
+    collapse._minOffset = BannerOverPull;
+    collapse._speed = BannerSpeed;
+}
+
 Engine::SceneObject& BuildLobbyScreen(Engine::SceneObject& parent) {
     UI::ScreenFrame frame = UI::BuildScreenFrame(parent, EnumToString(SCREEN::Lobby), Palette::Cream);
     Engine::SceneObject& body = Build::Filling(frame.body, "SafeArea");
     body.AddComponent<UI::ScreenSafeAreaContainer>()._adsBannerAffect = false;
-    AddHeader(body);
+    const Banner banner = AddHeader(body);
     PagesScrollList& pages = AddPages(body);
     AddTabBar(body, pages);
+    AddBannerCollapse(body, banner, pages);
+    AddCategoriesOverlay(body);
     auto& lobby = frame.root.AddComponent<LobbyScreen>();
     lobby._lobbyPages = &pages;
     lobby._hideSplashScreenOnShow = true;

@@ -15,11 +15,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VirtualCollection.h"
+#include "lobby/banner/BannerScrollSource.h"
 #include "lobby/build/LobbyLook.h"
 #include "lobby/build/LobbyPrefabs.h"
 #include "lobby/catalog/CatalogContentViews.h"
 #include "lobby/catalog/ContentCatalogCategoryPage.h"
 #include "lobby/catalog/LoopGridView.h"
+#include "lobby/categories/ListCategoriesOverlay.h"
 #include "lobby/categories/PageScrollCategories.h"
 #include "lobby/pages/PagesScrollList.h"
 #include "lobby/popups/ContinueColoring.h"
@@ -37,6 +39,10 @@ constexpr float DailyButtonLeft = 30.0f;
 constexpr float DailyButtonNarrow = 84.0f;
 constexpr float DailyButtonWide = 236.0f;
 constexpr float StripGap = 16.0f;
+// The button at the strip's right end that opens the list of all categories.
+constexpr float AllButtonSide = 84.0f;
+constexpr float AllButtonRight = 30.0f;
+constexpr float StripRightInset = AllButtonRight + AllButtonSide + StripGap;
 // The big daily cell (2.5 cells) drawn at 0.8 of its size, so it covers two rows of cells.
 constexpr float BigCellScale = 0.8f;
 constexpr Engine::Vector2 BigCellOrigin{6.0f, -6.0f};
@@ -105,6 +111,29 @@ Engine::UI::HorizontalLayoutGroup& ChipRow(Engine::SceneObject& content, float l
     return row;
 }
 
+// The grids of the page's nested list drive the lobby's banner while the page is in view.
+void FollowWithBanner(Engine::SceneObject& root, Page& page, PagesScrollList& list) {
+    auto& source = root.AddComponent<BannerScrollSource>();
+    source._page = &page;
+    source._pagesScrollList = &list;
+}
+
+// The button at the strip's right end: it opens the list of all the category pages.
+void AddAllCategoriesButton(Engine::SceneObject& strip, Page& page, PagesScrollList& list) {
+    Engine::SceneObject& button = Look::Pinned(strip, "AllCategories", {1.0f, 0.5f}, {1.0f, 0.5f}, {-AllButtonRight, 0.0f},
+                                               {AllButtonSide, AllButtonSide});
+    Build::Sprite(button, "tab_selected", Palette::VioletMist, true);
+    Build::Sprite(Build::Filling(button, "Icon", 18.0f), "tab_all_categories", Palette::Violet).SetPreserveAspect(true);
+    auto& all = button.AddComponent<ListAllCategories>();
+    all._pagesScrollList = &list;
+    all._page = &page;
+    all._tabTemplate = CategoryTabAddress;
+    const Engine::Ref<ListAllCategories> allRef = &all;
+    button.AddComponent<Engine::UI::Button>().OnClick().AddListener([allRef] {
+        if (ListAllCategories* pressed = allRef.Get()) pressed->Show();
+    });
+}
+
 // The continue panel: a card at the bottom of the page that slides in with the picture last
 // coloured and slides out again.
 void AddContinuePanel(Engine::SceneObject& root, Page& page) {
@@ -169,6 +198,7 @@ Engine::SceneObject& BuildCatalogPage(Engine::SceneObject& parent) {
     Engine::SceneObject& strip = Look::TopBand(root, "Strip", 0.0f, Look::StripHeight);
     Engine::SceneObject& tabs = Look::Between(strip, "Tabs", 0.0f, 0.0f);
     Engine::UI::SetOffsetMin(tabs, {DailyButtonLeft + DailyButtonNarrow + StripGap, 0.0f});
+    Engine::UI::SetOffsetMax(tabs, {-StripRightInset, 0.0f});
     tabs.AddComponent<Engine::UI::RectMask2D>();
     Engine::UI::ScrollRect& scroll = Look::ScrollView(tabs, true, false);
     ChipRow(*scroll.Content(), 0.0f, true);
@@ -195,8 +225,11 @@ Engine::SceneObject& BuildCatalogPage(Engine::SceneObject& parent) {
     daily._maxTabsLeft = DailyButtonLeft + DailyButtonWide + StripGap;
     daily._minButtonWidth = DailyButtonNarrow;
     daily._maxButtonWidth = DailyButtonWide;
-    daily._posXDaily = 0.0f;
-    daily._xSizeDaily = 0;
+    // Without a daily category the strip starts where the button would have stood.
+    daily._posXDaily = (DailyButtonLeft - StripRightInset) / 2.0f;
+    daily._xSizeDaily = -static_cast<int>(DailyButtonLeft + StripRightInset);
+    AddAllCategoriesButton(strip, page, list);
+    FollowWithBanner(root, page, list);
     AddContinuePanel(root, page);
     const Engine::Ref<LobbyDailyButton> dailyRef = &daily;
     button.AddComponent<Engine::UI::Button>().OnClick().AddListener([dailyRef] {
@@ -224,6 +257,7 @@ Engine::SceneObject& BuildDailyPage(Engine::SceneObject& parent) {
     view._dailyCategoryPageAddress = "DailyGrid";
     page._content = &view;
     view._pagesScrollList = &NestedList(root, Look::StripHeight, 0);
+    FollowWithBanner(root, page, *view._pagesScrollList);
     UI::UniversalText& date = TitleRow(root, "DailyTitle", "Daily pictures");
     auto& today = date.GameObject().AddComponent<WriteDataToDay>();
     today._text = &date;
@@ -239,6 +273,7 @@ Engine::SceneObject& BuildProgressPage(Engine::SceneObject& parent) {
     page._content = &view;
     PagesScrollList& list = NestedList(root, Look::StripHeight, 0);
     view._pagesScrollList = &list;
+    FollowWithBanner(root, page, list);
     Engine::SceneObject& strip = Look::TopBand(root, "Strip", 0.0f, Look::StripHeight);
     ChipRow(strip, 30.0f, false).SetChildControlWidth(true);
     auto& tabs = strip.AddComponent<PagesScrollTabs>();

@@ -13,7 +13,7 @@
 #include "lobby/build/LobbyLook.h"
 #include "lobby/build/LobbyPrefabs.h"
 #include "lobby/popups/ContinueColoring.h"
-#include "lobby/popups/PicturePreviewReplay.h"
+#include "lobby/popups/PictureReplayView.h"
 #include "lobby/popups/PopupFillProgress.h"
 #include "ui/PopupAnimation.h"
 #include "ui/PopupsManager.h"
@@ -37,6 +37,7 @@ struct Frame {
     Engine::SceneObject& root;
     Engine::SceneObject& panel;
     TPopup& popup;
+    PictureReplayView& replay;
 };
 
 // The root over the whole screen (inactive until shown) with its canvas, fading group, animator
@@ -58,11 +59,12 @@ Frame<TPopup> MakeFrame(Engine::SceneObject& parent, std::string name) {
                                                 {PictureSide, PictureSide});
     Build::Sprite(Build::Filling(picture, "Frame", -12.0f), "panel_rounded", Palette::Groove);
     Engine::SceneObject& view = Build::Filling(picture, "Replay");
-    auto& replay = view.AddComponent<PicturePreviewReplay>();
+    auto& replay = view.AddComponent<PictureReplayView>();
     replay._view = &view.AddComponent<Engine::UI::RawImage>();
-    popup._coloringControllerFillAnimation = &replay;
+    replay.MakeStage(root);
+    popup._coloringControllerFillAnimation = replay.Replay();
     popup._hidePanel = &Build::Sprite(Build::Filling(picture, "Cover"), "", Palette::White);
-    return {root, panel, popup};
+    return {root, panel, popup, replay};
 }
 
 Engine::UI::Button& Action(Engine::SceneObject& panel, std::string name, float bottom, Engine::Vector2 size,
@@ -83,6 +85,7 @@ Engine::UI::Button& RoundAction(Engine::SceneObject& parent, std::string name, f
 Engine::SceneObject& BuildFillProgress(Engine::SceneObject& parent) {
     auto frame = MakeFrame<PopupFillProgress>(parent, "PopupFillProgress");
     PopupFillProgress& popup = frame.popup;
+    popup._quadCamera = &frame.replay;
     Engine::SceneObject& share = Look::Pinned(frame.panel, "Share", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -890.0f},
                                               {PanelWidth, 130.0f});
     popup._sharePanel = &share;

@@ -114,6 +114,17 @@ Engine::SceneObject& BuildCategoryChip(Engine::SceneObject& parent) {
     return root;
 }
 
+// The daily page's chip in the list of all categories: amber with a white title, like the
+// daily button.
+Engine::SceneObject& BuildDailyCategoryChip(Engine::SceneObject& parent) {
+    Engine::SceneObject& root = parent.CreateChild("DailyCategoryTab");
+    auto& tab = BuildChip<PagesScrollTabButton>(root, 200.0f);
+    tab._scaleWidthByTextSize = true;
+    tab._defaultColor = Palette::White;
+    root.GetComponent<Engine::UI::Image>()->SetColor(Look::Amber);
+    return root;
+}
+
 Engine::SceneObject& BuildProgressChip(Engine::SceneObject& parent) {
     Engine::SceneObject& root = parent.CreateChild("ProgressTab");
     auto& tab = BuildChip<ProgressPageScrollTabButton>(root, 360.0f);
@@ -132,7 +143,8 @@ Engine::SceneObject& BuildProgressChip(Engine::SceneObject& parent) {
 
 void RegisterTabPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register(LobbyTabAddress, BuildLobbyTab);
-    prefabs.Register("Pages/TabButtons/CategoryTabButton", BuildCategoryChip);
+    prefabs.Register(CategoryTabAddress, BuildCategoryChip);
+    prefabs.Register(DailyCategoryTabAddress, BuildDailyCategoryChip);
     prefabs.Register(ProgressTabAddress, BuildProgressChip);
     prefabs.Register(std::string(PagesScrollTabButton::ICONS_PATH) + "Catalog",
                      [](Engine::SceneObject& parent) -> Engine::SceneObject& { return BuildTabIcon(parent, "tab_pictures"); });

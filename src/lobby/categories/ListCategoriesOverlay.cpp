@@ -200,19 +200,24 @@ void ListCategoriesOverlay::SetPanelHeight(float height) {
 }
 
 Engine::Routine ListCategoriesOverlay::ShowPanel() {
+    const uint64_t motion = ++_motion;
     GameObject().SetActive(true);
     if (Engine::SceneObject* bg = _bg.Get()) bg->SetActive(true);
     while (PanelCurrentHeight() < _panelHeight) {
         SetPanelHeight(PanelCurrentHeight() + PanelStep);
         co_await Engine::WaitForNextFrame{};
+        // A later motion took over (they may run on different objects).
+        if (motion != _motion) co_return;
     }
     SetPanelHeight(_panelHeight);
 }
 
 Engine::Routine ListCategoriesOverlay::HidePanel() {
+    const uint64_t motion = ++_motion;
     while (PanelCurrentHeight() > 0.0f) {
         SetPanelHeight(PanelCurrentHeight() - PanelStep);
         co_await Engine::WaitForNextFrame{};
+        if (motion != _motion) co_return;
     }
     if (Engine::SceneObject* bg = _bg.Get()) bg->SetActive(false);
 }
@@ -221,6 +226,7 @@ void ListCategoriesOverlay::Hide() { StartRoutine(HidePanel()); }
 
 void ListCategoriesOverlay::CheckFocus(Page& page) {
     if (!page.IsFocused()) return;
+    ++_motion;
     if (Engine::SceneObject* bg = _bg.Get()) bg->SetActive(false);
     SetPanelHeight(0.0f);
 }
@@ -264,10 +270,20 @@ void MovingPanel::RecordSize() {
 
 void MovingPanel::OnBeginDrag(Engine::UI::PointerEventData&) { RecordSize(); }
 
+float MovingPanel::PointerAboveBottom(const Engine::SceneObject& panel, Engine::Vector2 screenPoint) {
+    // In the panel's own units, so that the edge stays under the finger whatever the canvas'
+    // scale (on the reference screen it is the pointer's screen y).
+    Engine::Vector2 local;
+    if (!Engine::UI::ScreenPointToLocalPoint(panel, screenPoint, local)) return screenPoint.y;
+    return local.y - Engine::UI::LocalRect(panel).y;
+}
+
 void MovingPanel::OnDrag(Engine::UI::PointerEventData& eventData) {
     Engine::SceneObject* panel = _panel.Get();
-    if (!panel || eventData.position.y >= _startSizePanel.y) return;
-    panel->GetRectTransform().sizeDelta.y = eventData.position.y + FingerLift;
+    if (!panel) return;
+    const float pointer = PointerAboveBottom(*panel, eventData.position);
+    if (pointer >= _startSizePanel.y) return;
+    panel->GetRectTransform().sizeDelta.y = pointer + FingerLift;
 }
 
 void MovingPanel::OnEndDrag(Engine::UI::PointerEventData&) {

@@ -2,7 +2,8 @@
 // An overlay that lists every category page at once as tabs, wrapped into rows (aligned left,
 // right, centred or justified; the last row never) or laid out in a fixed number of columns. A
 // tap on a tab goes to its page and closes the overlay; the panel grows open 50 units a frame
-// and shrinks closed the same way, and can be dragged down to dismiss it.
+// and shrinks closed the same way, and can be dragged down to dismiss it. The motion started
+// last wins: an opening cut short by a close (or a close by an opening) stops where it is.
 //
 //   ListCategoriesOverlay     the overlay (the one made last is Instance)
 //   ListAllCategories         hands a pages list and its tab template to the overlay and opens
@@ -109,6 +110,8 @@ private:
     float _panelHeight = 0.0f;
     float _startPosX = 0.0f;
     Engine::Ref<PagesScrollList> _pagesScrollList;
+    // Counts the motions started; a running one ends once another has started.
+    uint64_t _motion = 0;
 };
 
 class ListAllCategories : public Engine::Component {
@@ -141,6 +144,9 @@ public:
     void OnBeginDrag(Engine::UI::PointerEventData& eventData) override;
     void OnDrag(Engine::UI::PointerEventData& eventData) override;
     void OnEndDrag(Engine::UI::PointerEventData& eventData) override;
+
+    // How far above the panel's bottom edge a screen point lies.
+    static float PointerAboveBottom(const Engine::SceneObject& panel, Engine::Vector2 screenPoint);
 
 private:
     void RecordSize();

@@ -1,8 +1,7 @@
 #pragma once
 // What the popups of a started or finished picture ask of other subsystems, as interfaces that
-// those subsystems implement: the replay of the picture's colouring (the colouring core), the
-// square shot of the picture (presentation), the video recorder (services), the platform's share
-// sheet and the next-pictures panel. A popup copes with each one's absence: it hides what needs
+// those subsystems implement: the square shot of the picture, the video recorder (services), the
+// platform's share sheet and the next-pictures panel. A popup copes with each one's absence: it hides what needs
 // it or skips the step with a log line.
 
 #include <functional>
@@ -12,23 +11,6 @@
 #include "core/services/ServiceType.h"
 
 namespace Tintora::Lobby {
-
-struct ReplayCallbacks {
-    std::function<void()> started;
-    std::function<void(float)> progress;  // 0 .. 1
-    std::function<void()> ended;
-};
-
-// A replay of a picture's colouring history.
-class IPictureReplay {
-public:
-    virtual ~IPictureReplay() = default;
-    virtual void Init(const ContentApp::ContentPtr& picture, ReplayCallbacks callbacks = {}) = 0;
-    // The whole replay over `seconds`; 0 plays it at its configured speed per segment.
-    virtual void StartAnimation(float seconds) = 0;
-    virtual void ForceEndAnimation() = 0;
-    virtual void StopAnimation() = 0;
-};
 
 // A square shot of the shown picture.
 class IPictureSnapshot {

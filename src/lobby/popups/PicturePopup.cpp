@@ -71,7 +71,7 @@ Engine::Task<void> PicturePopup::LoadPopupContent() {
             if (picture && serviceRef) serviceRef->UnloadContent(picture.get());
             co_return;
         }
-        if (picture) _reference = PictureReference(*service, picture);
+        _picture = picture;
     }
     StartRoutine(FadeCover());
     if (!picture) {
@@ -81,14 +81,29 @@ Engine::Task<void> PicturePopup::LoadPopupContent() {
         co_return;
     }
     PreparePicture(*picture);
+    if (ContentApp::IContentLoadService* live = _contentLoadService.Get()) HandPictureToReplay(*live);
     OnPictureArrived();
-    IPictureReplay* replay = _coloringControllerFillAnimation.Get();
-    if (!replay) co_return;
-    replay->Init(picture);
+    if (!_coloringControllerFillAnimation || _reference.Holds()) co_return;
     const Engine::Ref<PicturePopup> self = this;
     co_await Engine::Tasks::DelayFrames(ReplayDelayFrames);
     if (!self) co_return;
-    if (IPictureReplay* live = _coloringControllerFillAnimation.Get()) live->StartAnimation(0.0f);
+    if (Coloring::ColoringControllerFillAnimation* live = _coloringControllerFillAnimation.Get()) live->StartAnimation(0.0f);
+}
+
+std::shared_ptr<Coloring::Pattern> PicturePopup::ReplayedPicture() const {
+    return std::dynamic_pointer_cast<Coloring::Pattern>(_picture);
+}
+
+void PicturePopup::HandPictureToReplay(ContentApp::IContentLoadService& service) {
+    const std::shared_ptr<Coloring::Pattern> pattern = ReplayedPicture();
+    Coloring::ColoringControllerFillAnimation* replay = _coloringControllerFillAnimation.Get();
+    if (replay && pattern) {
+        replay->Init(pattern, {}, {}, {});
+        if (replay->HeldPicture() == pattern) return;
+    } else if (replay) {
+        Engine::Log::Warning("PicturePopup: " + _patternID + " is no colour-by-number picture; it is not replayed", this);
+    }
+    _reference = PictureReference(service, _picture);
 }
 
 Engine::Routine PicturePopup::FadeCover() {
@@ -110,7 +125,7 @@ Engine::Routine PicturePopup::FadeCover() {
 }
 
 void PicturePopup::OpenColoring(bool restart) {
-    const ContentApp::ContentPtr picture = _reference.Picture();
+    const ContentApp::ContentPtr picture = _picture;
     ContentApp::IContentLoadService* service = _contentLoadService.Get();
     if (!picture || !service) {
         Close();
@@ -131,8 +146,12 @@ void PicturePopup::ConfirmDelete() {
     UI::IPopupsManager* popups = _popupsManager.Get();
     const Engine::Ref<ContentApp::IContentLoadService> service = _contentLoadService;
     if (!popups || !service) return;
-    // The confirmation takes the popup's reference over; whatever happens to it, it goes back once.
-    auto held = std::make_shared<PictureReference>(std::move(_reference));
+    // The confirmation holds a reference of its own; whatever happens to it, it goes back once.
+    auto held = std::make_shared<PictureReference>();
+    if (_picture) {
+        service->IncreaseReferences(_picture->ID());
+        *held = PictureReference(*service, _picture);
+    }
     const std::string id = _patternID;
     auto accept = [held, service, id] {
         held->Forget();

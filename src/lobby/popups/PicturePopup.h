@@ -6,9 +6,12 @@
 // delete it after a confirmation.
 //
 // The picture's actions do nothing until the picture has arrived; after a failed load they are
-// hidden, so the popup never acts on no picture. Deleting hands the popup's reference to the
-// confirmation: accepted, the deletion gives it back; declined or closed, it is given back then.
-// Either way exactly one reference goes back.
+// hidden, so the popup never acts on no picture.
+//
+// The popup's reference on the picture is held by its replay controller, which gives it back
+// when the popup goes (the popup holds it itself when there is no replay to take it). Deleting
+// takes one reference more for the confirmation: accepted, the deletion gives it back; declined
+// or closed, it is given back then. So every reference taken goes back exactly once.
 //
 // Pictures load as the class the colour-by-number content handler loads them as.
 
@@ -22,6 +25,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Task.h"
+#include "coloring/replay/ColoringControllerFillAnimation.h"
 #include "lobby/contracts/PicturePopupServices.h"
 #include "lobby/popups/PictureReference.h"
 #include "ui/IPopupsManager.h"
@@ -48,14 +52,16 @@ public:
     static constexpr float CoverSnapAlpha = 0.05f;
 
     Engine::Ref<Engine::UI::Image> _hidePanel;
-    Engine::Ref<IPictureReplay> _coloringControllerFillAnimation;
+    Engine::Ref<Coloring::ColoringControllerFillAnimation> _coloringControllerFillAnimation;
 
     void OnShowAnimationEnded() override;
     void OnDestroy() override;
 
     const std::string& PatternID() const { return _patternID; }
     // The loaded picture; null before it arrives and after a failed load.
-    const ContentApp::ContentPtr& Pattern() const { return _reference.Picture(); }
+    const ContentApp::ContentPtr& Pattern() const { return _picture; }
+    // The loaded picture as the replay plays it; null when it is no colour-by-number picture.
+    std::shared_ptr<Coloring::Pattern> ReplayedPicture() const;
     bool PictureFailed() const { return _pictureFailed; }
 
 protected:
@@ -77,10 +83,14 @@ protected:
     Engine::Ref<UI::IScreenService> _screenService;
     Engine::Ref<UI::IPopupsManager> _popupsManager;
     std::string _patternID;
+    ContentApp::ContentPtr _picture;
+    // The popup's reference while no replay holds it.
     PictureReference _reference;
 
 private:
     Engine::Task<void> LoadPopupContent();
+    // The replay takes the popup's reference with the picture; without one the popup keeps it.
+    void HandPictureToReplay(ContentApp::IContentLoadService& service);
     Engine::Routine FadeCover();
 
     bool _loadStarted = false;

@@ -106,8 +106,18 @@ void PopupFillProgress::OnClickColorAgain() { OpenColoring(true); }
 Engine::Task<void> PopupFillProgress::ShareImageAsync() {
     IPictureSnapshot* camera = _quadCamera.Get();
     if (!camera || !Pattern()) co_return;
-    if (IPictureReplay* replay = _coloringControllerFillAnimation.Get()) replay->ForceEndAnimation();
     const Engine::Ref<PopupFillProgress> self = this;
+    // The forced replay fills what is left when it next runs: the shot waits for its end, so
+    // that the shared image is the whole picture.
+    if (Coloring::ColoringControllerFillAnimation* replay = _coloringControllerFillAnimation.Get()) {
+        replay->ForceEndAnimation();
+        for (int frame = 0; frame < ShareWaitFrames; ++frame) {
+            Coloring::ColoringControllerFillAnimation* live = self ? _coloringControllerFillAnimation.Get() : nullptr;
+            if (!live || !live->IsReplaying()) break;
+            co_await Engine::Tasks::NextFrame();
+        }
+        if (!self) co_return;
+    }
     co_await Engine::Tasks::EndOfFrame();
     if (!self || !(camera = _quadCamera.Get())) co_return;
     const ContentApp::TexturePtr shot = camera->TakeScreenShoot(_screenshotResolution);
@@ -120,31 +130,31 @@ Engine::Task<void> PopupFillProgress::ShareImageAsync() {
 }
 
 void PopupFillProgress::OnClickShareVideo() {
-    IPictureReplay* replay = _coloringControllerFillAnimation.Get();
+    Coloring::ColoringControllerFillAnimation* replay = _coloringControllerFillAnimation.Get();
     IVideoMaker* video = _videoMaker.Get();
-    if (!replay || !video || !Pattern()) return;
+    const std::shared_ptr<Coloring::Pattern> pattern = ReplayedPicture();
+    if (!replay || !video || !pattern) return;
     replay->StopAnimation();
     const Engine::Ref<PopupFillProgress> self = this;
-    ReplayCallbacks callbacks;
-    callbacks.started = [self] {
+    auto started = [self] {
         if (PopupFillProgress* popup = self.Get()) {
             popup->EnabledButtons(false);
             if (Engine::UI::Image* loader = popup->_createVideoLoaderImage.Get()) loader->GameObject().SetActive(true);
         }
     };
-    callbacks.progress = [self](float fill) {
+    auto progress = [self](float fill) {
         if (PopupFillProgress* popup = self.Get()) {
             if (Engine::UI::Image* loader = popup->_createVideoLoaderImage.Get()) loader->SetFillAmount(fill);
         }
     };
-    callbacks.ended = [self] {
+    auto ended = [self] {
         PopupFillProgress* popup = self.Get();
         if (!popup) return;
         popup->EnabledButtons(true);
         if (IVideoMaker* maker = popup->_videoMaker.Get()) maker->Stop();
         if (Engine::UI::Image* loader = popup->_createVideoLoaderImage.Get()) loader->GameObject().SetActive(false);
     };
-    replay->Init(Pattern(), std::move(callbacks));
+    replay->Init(pattern, started, progress, ended);
     replay->StartAnimation(VideoSeconds);
     video->Run([self](const std::string& path) {
         if (PopupFillProgress* popup = self.Get()) popup->Share(path);

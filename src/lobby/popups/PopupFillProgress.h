@@ -31,6 +31,9 @@ public:
     static constexpr float VideoSeconds = 5.0f;
     static constexpr const char* ShareCheckoutEvent = "tn_share_checkout";
     static constexpr const char* ShareId = "Progress";
+    // Frames an image share waits at most for the forced end of the replay (which still waits
+    // out its first half second).
+    static constexpr int ShareWaitFrames = 120;
 
     int _screenshotResolution = DefaultScreenshotResolution;
     Engine::Ref<Engine::SceneObject> _sharePanel;

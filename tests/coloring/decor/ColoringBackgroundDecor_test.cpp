@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "coloring/ICameraController.h"
+#include "../FakeCameraController.h"
 #include "coloring/decor/ColoringBackgroundDecor.h"
 #include "core/screen/ScreenUtility.h"
 #include "engine/render/Camera.h"
@@ -8,20 +8,9 @@
 #include "support/SteppedLoop.h"
 
 using namespace Tintora::Coloring;
+using ColoringTests::FakeCameraController;
 
 namespace {
-
-class FakeCameraController final : public Engine::Component, public ICameraController {
-public:
-    Engine::EventSource<Engine::Vector2>& MoveEvent() override { return move; }
-    Engine::EventSource<float>& ZoomEvent() override { return zoom; }
-    float MaxZoom() const override { return 16.0f; }
-    Engine::Camera* TargetCamera() const override { return camera; }
-
-    Engine::EventSource<Engine::Vector2> move;
-    Engine::EventSource<float> zoom;
-    Engine::Camera* camera = nullptr;
-};
 
 // A portrait screen of 1000 x 2000 and a camera of orthographic size 10: the view is 10 units
 // wide (aspect 0.5) and 20 high. The zone runs from x 20 to 28 and from y -50 to 50.

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "../FakeCameraController.h"
 #include "../PatternTestData.h"
-#include "coloring/ICameraController.h"
 #include "engine/Component.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
@@ -44,18 +44,5 @@ inline std::shared_ptr<Pattern> PlacedPattern(int colors, const std::vector<Plac
     pattern->Init(false);
     return pattern;
 }
-
-class FakeCameraController final : public Engine::Component, public Tintora::Coloring::ICameraController {
-public:
-    Engine::EventSource<Engine::Vector2>& MoveEvent() override { return move; }
-    Engine::EventSource<float>& ZoomEvent() override { return zoom; }
-    float MaxZoom() const override { return maxZoom; }
-    Engine::Camera* TargetCamera() const override { return camera; }
-
-    Engine::EventSource<Engine::Vector2> move;
-    Engine::EventSource<float> zoom;
-    float maxZoom = 16.0f;
-    Engine::Camera* camera = nullptr;
-};
 
 }  // namespace NumbersTests

@@ -156,6 +156,19 @@ TEST_F(PaletteTest, DigitsAreDarkOnLightSwatchesAndLightOnDarkOnes) {
     EXPECT_EQ(cell->_textNum->color(), cell->_colorIndexTextDark);
     cell->Init(3, 1, 0.0f, nullptr, {100, 100, 100, 255}, *palette);
     EXPECT_EQ(cell->DigitColor(), cell->_colorIndexTextLight);
+    // By contrast, not by the mean of the channels: bright yellows and greens have a low mean
+    // but are light, a strong red and a deep blue are dark.
+    struct Case {
+        Engine::Color32 swatch;
+        bool dark;
+    };
+    for (const Case& c : {Case{{255, 255, 255, 255}, true}, Case{{255, 220, 0, 255}, true},
+                          Case{{150, 230, 150, 255}, true}, Case{{0, 200, 255, 255}, true},
+                          Case{{200, 30, 30, 255}, false}, Case{{40, 60, 160, 255}, false}, Case{{0, 0, 0, 255}, false}}) {
+        cell->Init(3, 1, 0.0f, nullptr, c.swatch, *palette);
+        EXPECT_EQ(cell->DigitColor(), c.dark ? cell->_colorIndexTextDark : cell->_colorIndexTextLight)
+            << int(c.swatch.r) << " " << int(c.swatch.g) << " " << int(c.swatch.b);
+    }
 }
 
 TEST_F(PaletteTest, ACellClickSelectsItsColourAndShowsItsProgress) {

@@ -266,6 +266,27 @@ TEST_F(FilesLoader, AFolderSetByTheSceneServesAsTheContentCdn) {
     EXPECT_EQ(manifest.Result(), Bytes("fox manifest"));
 }
 
+// A folder given on the command line relative to the working folder still makes absolute file
+// URLs (a relative "file://build/cdn/..." is no URL at all).
+TEST_F(FilesLoader, AFolderGivenRelativeToTheWorkingFolderServesAsTheContentCdn) {
+    const std::filesystem::path cdn = temp.Path() / "cdn";
+    ASSERT_TRUE(Engine::Files::CreateDirectories(cdn / "animal_fox"));
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(cdn / "animal_fox" / "manifest", "fox manifest"));
+    const std::filesystem::path relative = std::filesystem::relative(cdn, std::filesystem::current_path());
+    ASSERT_TRUE(relative.is_relative());
+    auto& service = frames.Create("FilesLoader").AddComponent<FilesLoadService>();
+    service.SetCdnFolder(relative);
+    service.MarkAsLoadedByLoader();
+    Tintora::Core::ServiceLocator::ResolveServicesInComponent(service, false);
+    service.Load();
+
+    EXPECT_EQ(service.Config().cdnUrlPath, FilesLoadService::FileUrl(cdn.lexically_normal().string()) + "/");
+    EXPECT_EQ(FilesLoadService::FolderUrl(relative), FilesLoadService::FileUrl(cdn.lexically_normal().string()));
+    auto manifest = service.GetFileFromCdn("animal_fox/manifest", "", nullptr, nullptr, nullptr);
+    ASSERT_TRUE(RunUntilDone(manifest));
+    EXPECT_EQ(manifest.Result(), Bytes("fox manifest"));
+}
+
 TEST_F(FilesLoader, TexturesAndClipsAreNamedAsTheirKindSays) {
     SetBody("picture.png", PngBody());
     SetBody("click.wav", WavBody());

@@ -1,0 +1,31 @@
+#pragma once
+// The templates of the colouring screen and its popups, registered at their addresses:
+// "Screens/Coloring" (the play screen), "Popups/PopupContentExit" and
+// "Popups/PopupContentComplete".
+//
+// Finding the parts from the screen object (the root the screen service made, which carries the
+// ColoringScreen):
+//   - the palette cells: the PalletNumbersColorView components under the screen's object
+//     (GetComponentsInChildren); each is one colour of the strip, its ColorIndex() the colour
+//     and Number() the number its segments show. The strip is virtualised: only the cells in
+//     view exist, and a cell's click (its Button) selects its colour.
+//   - the field camera: the screen's FieldWorldRoot holds the play field's world objects (they
+//     stand at the scene root); the CameraController among them (also bound in the service
+//     locator under CameraController while the screen lives) has TargetCamera(), the camera
+//     through which picture points map to screen points.
+
+namespace Engine {
+class Prefabs;
+}
+
+namespace Tintora::Coloring {
+
+inline constexpr const char* FieldWorldName = "ColoringField";
+
+void RegisterColoringPrefabs(Engine::Prefabs& prefabs);
+
+// Each on its own, for tests that need only some.
+void RegisterColoringScreenPrefab(Engine::Prefabs& prefabs);
+void RegisterColoringPopupPrefabs(Engine::Prefabs& prefabs);
+
+}  // namespace Tintora::Coloring

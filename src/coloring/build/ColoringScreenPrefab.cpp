@@ -1,0 +1,225 @@
+// The colouring screen: the play field (its own camera's world, behind the screen's transparent
+// background, which hands the presses and drags that reach it to the camera controller), a top
+// row with the back button, the progress in percent, the zoom button and the hint booster, the
+// hint plate under it, the praise message, and the palette strip along the bottom.
+
+#include <optional>
+#include <vector>
+
+#include "coloring/boosters/BoosterController.h"
+#include "coloring/boosters/BoosterType.h"
+#include "coloring/boosters/GameFieldBoosterButton.h"
+#include "coloring/build/ColoringBuildParts.h"
+#include "coloring/build/ColoringLook.h"
+#include "coloring/build/ColoringPrefabs.h"
+#include "coloring/build/FieldBindings.h"
+#include "coloring/camera/CameraController.h"
+#include "coloring/camera/CameraControllerEventsZone.h"
+#include "coloring/ColoringControllerByNumbers.h"
+#include "coloring/effects/GameFieldUIEffectsHandler.h"
+#include "coloring/effects/UIEffects.h"
+#include "coloring/fieldui/GameFieldUIController.h"
+#include "coloring/fieldui/ProgressPercentLabel.h"
+#include "coloring/hint/HintViewHandlers.h"
+#include "coloring/palette/PalletNumbersViewNumbers.h"
+#include "coloring/saver/LevelSaveHandler.h"
+#include "coloring/screen/ColoringScreen.h"
+#include "coloring/zoom/ZoomButtons.h"
+#include "core/constants/EnumNames.h"
+#include "core/contracts/IAdsManager.h"
+#include "engine/Prefabs.h"
+#include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/Text.h"
+#include "ui/LayoutContainers.h"
+#include "ui/ScreenButtons.h"
+#include "ui/ScreenService.h"
+#include "ui/ScreensLayer.h"
+#include "ui/UniversalText.h"
+
+namespace Tintora::Coloring {
+namespace {
+
+namespace Palette = UI::Palette;
+namespace Build = UI::Build;
+using Engine::TextAnchor;
+
+constexpr float EdgeMargin = 36.0f;
+constexpr float ButtonGap = 24.0f;
+constexpr Engine::Vector2 PercentPillSize{230.0f, 100.0f};
+constexpr Engine::Vector2 HintPlateSize{920.0f, 120.0f};
+constexpr Engine::Vector2 MessageSize{1000.0f, 220.0f};
+constexpr float MessageY = 260.0f;
+constexpr double MessageSeconds = 1.0;
+constexpr float PaletteShadowAlpha = 0.12f;
+// Saver timings, seconds.
+constexpr float SaverDelayAfterStart = 1.0f;
+constexpr float SaverMinTimeBetweenSaves = 3.0f;
+
+constexpr Engine::Vector2 Left{0.0f, 0.5f};
+constexpr Engine::Vector2 Right{1.0f, 0.5f};
+
+struct Screen {
+    ColoringScreen& screen;
+    GameFieldUIController& ui;
+    Engine::SceneObject& safeArea;
+    std::vector<Engine::Ref<GameFieldUIElement>> elements;
+};
+
+void Register(Screen& parts, GameFieldUIElement& element, std::optional<BaseElement> role = std::nullopt) {
+    parts.elements.emplace_back(element);
+    if (role) parts.ui._baseElements.push_back({*role, element.GameObject().Name()});
+}
+
+void AddPercent(Engine::SceneObject& panel, ColoringScreen& screen) {
+    Engine::SceneObject& pill = Build::Placed(panel, "Percent", UI::Anchors::Centre, {0.0f, 0.0f}, PercentPillSize);
+    Build::SoftShadow(pill, 18.0f, 6.0f, 0.14f);
+    Build::Sprite(Build::Filling(pill, "Background"), "tab_selected", Palette::White);
+    Engine::SceneObject& text = Build::Filling(pill, "Label");
+    Build::Label(text, "0%", 52, Palette::Violet, TextAnchor::MiddleCenter, true);
+    auto& label = text.AddComponent<ProgressPercentLabel>();
+    label._label = &text.AddComponent<UI::UniversalText>();
+    label._localizationID = "ColoringPercent";
+    auto& follows = pill.AddComponent<PercentLabelFollowsPicture>();
+    follows._label = &label;
+    follows._screen = &screen;
+}
+
+void AddZoomButton(Engine::SceneObject& panel, float x) {
+    Engine::UI::Button& button =
+        Look::RoundIconButton(panel, "ZoomButton", Right, {x, 0.0f}, Look::RoundButtonSide, Palette::White, "");
+    Engine::SceneObject& object = button.GameObject();
+    object.AddComponent<Engine::UI::CanvasGroup>();
+    auto& zoom = object.AddComponent<ZoomOutButton>();
+    zoom.IsHideOnMaxZoom = false;
+    zoom.IsUseMinMaxZoom = true;
+    // The icon says what a click does: out to the whole picture, or back in.
+    zoom.MaxZoomObj = &Look::Icon(object, "ZoomOut", "zoom_out", Look::RoundButtonSide * 0.24f, Palette::Violet);
+    zoom.MinZoomObj = &Look::Icon(object, "ZoomIn", "zoom_in", Look::RoundButtonSide * 0.24f, Palette::Violet);
+}
+
+void AddHintButton(Engine::SceneObject& panel, Booster::HintBooster& hint) {
+    Engine::UI::Button& button = Look::RoundIconButton(panel, "HintButton", Right, {-EdgeMargin, 0.0f},
+                                                       Look::RoundButtonSide, Palette::White, "hint_bulb");
+    Engine::SceneObject& object = button.GameObject();
+    auto& booster = object.AddComponent<Booster::NativeUIBoosterButton>();
+    booster.SetBooster(hint.GameObject().Name());
+    object.AddComponent<BoosterButtonClick>()._boosterButton = &booster;
+    hint._boosterButton = &object;
+}
+
+void AddTopPanel(Screen& parts, Booster::HintBooster& hint) {
+    Engine::SceneObject& panel = Look::TopBand(parts.safeArea, "TopPanel", Look::TopPanelHeight);
+    auto& element = panel.AddComponent<GameFieldPanel>();
+    element._elementBody = &panel;
+    Engine::UI::Button& back = Look::RoundIconButton(panel, "BackButton", Left, {EdgeMargin, 0.0f},
+                                                     Look::RoundButtonSide, Palette::White, "back_arrow", Palette::Violet);
+    back.GameObject().AddComponent<UI::ButtonCloseCurrentScreen>();
+    AddPercent(panel, parts.screen);
+    AddZoomButton(panel, -EdgeMargin - Look::RoundButtonSide - ButtonGap);
+    AddHintButton(panel, hint);
+    Register(parts, element, BaseElement::TopPanel);
+}
+
+void AddHintPlate(Screen& parts) {
+    Engine::SceneObject& plate = Build::Placed(parts.safeArea, "HintView", UI::Anchors::Top,
+                                               {0.0f, -Look::TopPanelHeight - 12.0f}, HintPlateSize);
+    Build::SoftShadow(plate, 18.0f, 6.0f, 0.14f);
+    Build::Sprite(Build::Filling(plate, "Background"), "panel_rounded", Palette::White);
+    auto& hint = plate.AddComponent<HintViewHandler>();
+    Engine::SceneObject& icon = Build::Placed(plate, "Icon", Left, {24.0f, 0.0f}, {84.0f, 84.0f});
+    hint._hintIcon = &Build::Sprite(icon, "", Palette::White);
+    hint._hintIcon->SetPreserveAspect(true);
+    Engine::SceneObject& text = Build::Filling(plate, "Text");
+    Engine::UI::SetOffsetMin(text, {124.0f, 0.0f});
+    Engine::UI::SetOffsetMax(text, {-24.0f, 0.0f});
+    Build::Label(text, "", 40, Palette::Ink, TextAnchor::MiddleLeft);
+    hint._hintText = &text.AddComponent<UI::UniversalText>();
+    hint._visible = false;
+    hint._elementBody = &plate;
+    plate.SetActive(false);
+    Register(parts, hint, BaseElement::Hint);
+}
+
+GameFieldUIEffectsHandler& AddMessage(Screen& parts) {
+    Engine::SceneObject& message = Build::Placed(parts.safeArea, ColoringScreen::MessageEffectAwasome,
+                                                 UI::Anchors::Centre, {0.0f, MessageY}, MessageSize);
+    auto& group = message.AddComponent<Engine::UI::CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    Engine::SceneObject& text = Build::Filling(message, "Text");
+    Build::Label(text, "Awesome!", 120, Palette::Coral, TextAnchor::MiddleCenter, true);
+    Build::Localised(text, "MessageAwesome");
+    auto& effect = message.AddComponent<MessageEffectScript>();
+    auto& animator = message.AddComponent<Engine::Animator>();
+    effect._anim = &animator;
+    effect._elementBody = &message;
+    effect._visible = false;
+    Look::AttachMessageAnimation(animator, group, effect, MessageSeconds);
+    message.SetActive(false);
+    Register(parts, effect);
+
+    auto& effects = parts.screen.GameObject().AddComponent<GameFieldUIEffectsHandler>();
+    effects.EffectTemplates.emplace_back(message);
+    return effects;
+}
+
+void AddPalette(Screen& parts) {
+    Engine::SceneObject& panel = Look::BottomBand(parts.safeArea, "BottomPanel", Look::PaletteHeight);
+    Build::SoftShadow(panel, 30.0f, -6.0f, PaletteShadowAlpha);
+    Build::Sprite(Build::Filling(panel, "Background"), "", Palette::White, true);
+    auto& element = panel.AddComponent<GameFieldPanel>();
+    element._elementBody = &panel;
+    Register(parts, element, BaseElement::BottomPanel);
+    Engine::SceneObject& strip = Build::Filling(panel, "Pallet");
+    PalletNumbersViewNumbers& palette = BuildPaletteStrip(strip);
+    Register(parts, palette, BaseElement::Pallet);
+}
+
+void ConnectField(ColoringScreen& screen, const FieldParts& field, Engine::SceneObject& background) {
+    screen._gameController = &field.controller;
+    screen._patternObject = &field.picture;
+    background.AddComponent<CameraControllerEventsZone>()._cameraController = &field.camera;
+}
+
+Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent) {
+    UI::ScreenFrame frame = UI::BuildScreenFrame(parent, EnumToString(SCREEN::Coloring), Engine::Color::Clear());
+    Engine::SceneObject& background = *frame.root.Child(0);
+    FieldParts field = BuildField(parent);
+
+    auto& saver = frame.root.AddComponent<LevelSaveHandler>();
+    saver._delayAfterStart = SaverDelayAfterStart;
+    saver._minTimeBetweenSaves = SaverMinTimeBetweenSaves;
+    auto& ui = frame.root.AddComponent<GameFieldUIController>();
+    auto& screen = frame.root.AddComponent<ColoringScreen>();
+    screen._saveHandler = &saver;
+    screen._uiController = &ui;
+    ConnectField(screen, field, background);
+
+    Engine::SceneObject& safeArea = Build::Filling(frame.body, "SafeArea");
+    safeArea.AddComponent<UI::ScreenSafeAreaContainer>()._adsBannerAffect = false;
+    Screen parts{screen, ui, safeArea, {}};
+    AddPalette(parts);
+    AddTopPanel(parts, field.hint);
+    AddHintPlate(parts);
+    ui.EffectsHandler = &AddMessage(parts);
+    ui._guiElementsObjects = std::move(parts.elements);
+    TieWorldTo(field.root, frame.root);
+    return frame.root;
+}
+
+}  // namespace
+
+void RegisterColoringScreenPrefab(Engine::Prefabs& prefabs) {
+    prefabs.Register(UI::ScreenService::ScreensAddressPrefix + EnumToString(SCREEN::Coloring), BuildColoringScreen);
+}
+
+void RegisterColoringPrefabs(Engine::Prefabs& prefabs) {
+    RegisterColoringScreenPrefab(prefabs);
+    RegisterColoringPopupPrefabs(prefabs);
+}
+
+}  // namespace Tintora::Coloring

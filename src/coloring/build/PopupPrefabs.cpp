@@ -1,0 +1,226 @@
+// The popups of the colouring screen on the game's rounded panel:
+// - the exit popup: an icon, the question, how much is coloured, "keep colouring" and "leave";
+// - the completion popup: the finished picture replayed in a frame (under a white cover that
+//   fades once it is there), the share button and "continue". The replay is drawn by its own
+//   camera, far from the play field, into a texture the frame shows.
+
+#include <memory>
+
+#include "coloring/ColoringController.h"
+#include "coloring/build/ColoringBuildParts.h"
+#include "coloring/build/ColoringLook.h"
+#include "coloring/build/ColoringPrefabs.h"
+#include "coloring/complete/PatternViewAnimation.h"
+#include "coloring/complete/PopupContentComplete.h"
+#include "coloring/replay/TintoraControllerFillAnimation.h"
+#include "coloring/screen/PictureShotCamera.h"
+#include "coloring/screen/PopupContentExit.h"
+#include "coloring/share/ContentShareHandler.h"
+#include "coloring/share/ContentShareView.h"
+#include "core/constants/EnumNames.h"
+#include "engine/Prefabs.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/PopupAnimation.h"
+#include "ui/PopupsManager.h"
+#include "ui/UniversalText.h"
+
+namespace Tintora::Coloring {
+namespace {
+
+namespace Palette = UI::Palette;
+namespace Build = UI::Build;
+using Engine::TextAnchor;
+
+constexpr float PanelWidth = 920.0f;
+constexpr float ExitPanelHeight = 1000.0f;
+constexpr float CompletePanelHeight = 1400.0f;
+constexpr float PictureSide = 780.0f;
+constexpr Engine::Vector2 MainButton{620.0f, 132.0f};
+constexpr Engine::Vector2 SecondButton{460.0f, 112.0f};
+constexpr float CloseSide = 96.0f;
+constexpr float ShareSide = 112.0f;
+constexpr int TitleSize = 64;
+constexpr float ExitIconSide = 230.0f;
+// The replay's world stands far from the field, so that no other camera sees it.
+constexpr Engine::Vector3 ReplayPosition{100000.0f, 100000.0f, 0.0f};
+constexpr int ReplayTextureSide = 1024;
+
+template <class TPopup>
+struct Frame {
+    Engine::SceneObject& root;
+    Engine::SceneObject& panel;
+    TPopup& popup;
+};
+
+// The root over the whole screen (inactive until shown) with its canvas, fading group,
+// animator and popup, and the centred panel.
+template <class TPopup>
+Frame<TPopup> MakeFrame(Engine::SceneObject& parent, std::string name, float panelHeight) {
+    Engine::SceneObject& root = Build::Filling(parent, std::move(name));
+    root.SetActive(false);
+    root.AddComponent<Engine::UI::Canvas>();
+    auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
+    auto& animator = root.AddComponent<Engine::Animator>();
+    auto& popup = root.AddComponent<TPopup>();
+    Engine::SceneObject& panel =
+        Build::Placed(root, "Panel", UI::Anchors::Centre, {0.0f, 0.0f}, {PanelWidth, panelHeight});
+    Build::SoftShadow(panel, 46.0f, 14.0f, 0.3f);
+    Build::Sprite(Build::Filling(panel, "Background"), "panel_rounded", Palette::White, true);
+    UI::AttachPopupAnimation(animator, group, panel);
+    return {root, panel, popup};
+}
+
+Engine::SceneObject& Title(Engine::SceneObject& panel, float top, const char* key, const char* english) {
+    Engine::SceneObject& title = Build::Placed(panel, "Title", UI::Anchors::Top, {0.0f, -top}, {PanelWidth - 160.0f, 96.0f});
+    Build::Label(title, english, TitleSize, Palette::Ink, TextAnchor::MiddleCenter, true);
+    Build::Localised(title, key);
+    return title;
+}
+
+Engine::UI::Button& Action(Engine::SceneObject& panel, std::string name, float bottom, Engine::Vector2 size,
+                           Engine::Color color, const char* key, const char* english) {
+    auto& button = Build::PillButton(panel, std::move(name), UI::Anchors::Bottom, {0.0f, bottom + size.y / 2.0f}, size,
+                                     color, english);
+    Build::Localised(*button.GameObject().Child(0), key);
+    return button;
+}
+
+// ---- the exit popup ----
+
+void ExitIcons(Engine::SceneObject& panel) {
+    Engine::SceneObject& icons =
+        Build::Placed(panel, "Icons", UI::Anchors::Top, {0.0f, -60.0f}, {ExitIconSide, ExitIconSide});
+    auto& chooser = icons.AddComponent<IconPopupContentExit>();
+    for (const char* sprite : {"paint_bucket", "brush"}) {
+        Engine::SceneObject& icon = Look::Icon(icons, sprite, sprite, 0.0f);
+        icon.SetActive(false);
+        chooser._icons.emplace_back(icon);
+    }
+}
+
+Engine::SceneObject& BuildExitPopup(Engine::SceneObject& parent) {
+    auto frame = MakeFrame<PopupContentExit>(parent, EnumToString(POPUP::PopupContentExit), ExitPanelHeight);
+    PopupContentExit& popup = frame.popup;
+    Engine::UI::Button& close = Look::RoundIconButton(frame.panel, "Close", {1.0f, 1.0f}, {-28.0f, -28.0f}, CloseSide,
+                                                      Palette::Groove, "close_x", Palette::InkSoft);
+    popup._closeBttn = &close;
+    ExitIcons(frame.panel);
+    Title(frame.panel, 320.0f, "ExitTitle", "Leave this picture?");
+    Engine::SceneObject& percent =
+        Build::Placed(frame.panel, "Percent", UI::Anchors::Top, {0.0f, -430.0f}, {PanelWidth - 160.0f, 80.0f});
+    Build::Label(percent, "", 48, Palette::InkSoft, TextAnchor::MiddleCenter);
+    popup._percentLabelTmp = &percent.AddComponent<UI::UniversalText>();
+    popup._percentLabelText = "ExitPercent";
+    popup._backToContentBttn =
+        &Action(frame.panel, "KeepColouring", 230.0f, MainButton, Palette::Coral, "KeepColouring", "Keep colouring");
+    popup._goToLobbyBttn = &Action(frame.panel, "Leave", 80.0f, SecondButton, Palette::Violet, "Leave", "Leave");
+    return frame.root;
+}
+
+// ---- the completion popup ----
+
+std::shared_ptr<Engine::Mesh> ReplayQuad() {
+    auto mesh = std::make_shared<Engine::Mesh>("CompletionReplayQuad");
+    mesh->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
+    mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
+struct ReplayParts {
+    Engine::SceneObject& world;
+    TintoraControllerFillAnimation& replay;
+    PictureShotCamera& shots;
+    std::shared_ptr<Engine::RenderTexture> target;
+};
+
+// The replay's world, woken once the popup is built: its quad, the replay controller and the
+// camera that draws them into the frame's texture (and takes the share shots).
+ReplayParts BuildReplayWorld(Engine::SceneObject& near) {
+    Engine::SceneObject& world = near.GetScene().CreateObject("CompletionReplay");
+    world.SetActive(false);
+    world.GetTransform().position = ReplayPosition;
+    Engine::SceneObject& quadObject = world.CreateChild("Picture");
+    quadObject.SetLayer(Look::ReplayLayer);
+    quadObject.GetTransform().scale = {Look::PictureWorldSide, Look::PictureWorldSide, 1.0f};
+    auto& quad = quadObject.AddComponent<Engine::MeshRenderer>();
+    quad.SetMesh(ReplayQuad());
+
+    Engine::SceneObject& cameraObject = world.CreateChild("ReplayCamera");
+    cameraObject.GetTransform().position = {0.0f, 0.0f, -Look::CameraDistance};
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetCullingMask(1 << Look::ReplayLayer);
+    camera.SetBackgroundColor(Engine::Color::White());
+    camera.SetAspect(1.0f);
+    camera.SetOrthographicSize(Look::PictureWorldSide * 0.5f);
+    auto target = std::make_shared<Engine::RenderTexture>(ReplayTextureSide, ReplayTextureSide, "CompletionReplay");
+    camera.SetTargetTexture(target);
+    auto& shots = cameraObject.AddComponent<PictureShotCamera>();
+    shots._camera = &camera;
+
+    ColoringFieldSetup setup;
+    setup.coloringObject = &quad;
+    setup.camera = &camera;
+    auto& replay = world.CreateChild("Replay").AddComponent<TintoraControllerFillAnimation>(setup);
+    return {world, replay, shots, std::move(target)};
+}
+
+void AddShare(Engine::SceneObject& panel, PopupContentComplete& popup, PatternViewAnimation& animation,
+              PictureShotCamera& shots) {
+    Engine::SceneObject& object = panel.CreateChild("Share");
+    auto& handler = object.AddComponent<ContentShareHandler>();
+    handler._patternAnimation = &animation;
+    handler._quadCamera = &shots;
+    popup._contentShareHandler = &handler;
+    auto& view = object.AddComponent<ContentShareView>();
+    view._shareVideo = false;
+    view._shareImage = true;
+    view._contentShareHandler = &handler;
+    Engine::UI::Button& share = Look::RoundIconButton(panel, "ShareButton", UI::Anchors::Bottom, {0.0f, 310.0f},
+                                                      ShareSide, Palette::Violet, "placeholder_picture");
+    view._shareBtn = &share;
+    view._shareImageBtn = &share;
+}
+
+Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent) {
+    auto frame = MakeFrame<PopupContentComplete>(parent, EnumToString(POPUP::PopupContentComplete), CompletePanelHeight);
+    PopupContentComplete& popup = frame.popup;
+    Title(frame.panel, 40.0f, "CompleteTitle", "Well done!");
+    ReplayParts replay = BuildReplayWorld(parent);
+
+    Engine::SceneObject& picture = Build::Placed(frame.panel, "Picture", UI::Anchors::Top, {0.0f, -150.0f},
+                                                 {PictureSide, PictureSide});
+    Build::Sprite(Build::Filling(picture, "Frame", -12.0f), "panel_rounded", Palette::Groove);
+    Engine::SceneObject& view = Build::Filling(picture, "Replay");
+    view.AddComponent<Engine::UI::RawImage>().SetTexture(replay.target);
+    popup._hidePanel = &Build::Sprite(Build::Filling(picture, "Cover"), "", Palette::White);
+
+    auto& animation = frame.root.AddComponent<PatternViewAnimation>();
+    animation._prewievHandler = &replay.replay.GameObject();
+    popup._patternAnimation = &animation;
+    AddShare(frame.panel, popup, animation, replay.shots);
+    popup._completeBtn = &Action(frame.panel, "Continue", 56.0f, MainButton, Palette::Coral, "Continue", "Continue");
+    TieWorldTo(replay.world, frame.root);
+    return frame.root;
+}
+
+}  // namespace
+
+void RegisterColoringPopupPrefabs(Engine::Prefabs& prefabs) {
+    const std::string prefix = UI::PopupsManager::PopupsAddressPrefix;
+    prefabs.Register(prefix + EnumToString(POPUP::PopupContentExit), BuildExitPopup);
+    prefabs.Register(prefix + EnumToString(POPUP::PopupContentComplete), BuildCompletePopup);
+}
+
+}  // namespace Tintora::Coloring

@@ -1,0 +1,298 @@
+// The colouring screen in the running game, played with taps: a picture opened from the lobby,
+// a colour picked on the palette and a segment filled at its number, the way back through the
+// exit popup with the progress kept on the device and shown again on reopening; and a finished
+// picture, whose completion popup leads back to a lobby that shows it done. Each run writes a
+// screenshot of what the player saw for people to look at (screenshots/).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ColoringPlaySupport.h"
+#include "HeadlessGameTest.h"
+#include "PlayedGame.h"
+#include "coloring/PatternProgressMetaData.h"
+#include "coloring/palette/PalletNumbersView.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/render/Screenshots.h"
+
+namespace AppTests {
+namespace {
+
+using Tintora::POPUP;
+using Tintora::Coloring::ColoringController;
+using Tintora::Coloring::Pattern;
+using Tintora::Coloring::SegmentModel;
+
+constexpr Engine::Vector2 Phone{1080.0f, 1920.0f};
+// The lobby has its previews in by then.
+constexpr int LobbyFrames = 150;
+// A popup has come in by then.
+constexpr int PopupFrames = 40;
+
+std::filesystem::path Shot(const char* name) {
+    const std::filesystem::path folder = "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
+
+class ColoringPlay : public HeadlessGameTest {
+protected:
+    Tintora::App::AppOptions Options() const {
+        Tintora::App::AppOptions options = Headless(20000);
+        options.cdnDir = (std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn").string();
+        return options;
+    }
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(Options().cdnDir) / "animal_cat" / "manifest")) {
+            GTEST_SKIP() << "the build packed no pictures";
+        }
+    }
+    std::filesystem::path PictureFolder(const std::string& id) const { return dir.Path() / "content" / id; }
+
+    // Taps a free picture's cell in the lobby (the one of `id` when given) and waits for its
+    // colouring screen.
+    void OpenFromLobby(PlayedGame& game, std::string& id, Engine::Vector2 screen) {
+        game.Then("the lobby shows a free picture", [&game, &id, screen] {
+            if (game.Frames() < LobbyFrames || !ScreenShown("Lobby") || !NoPopupShowing()) return false;
+            auto* cell = FreeCellInView(screen, id);
+            if (!cell) return false;
+            id = cell->BoundContent()->ID;
+            game.Tap(Centre(cell->GameObject()));
+            return true;
+        });
+        game.Then("the picture opens", [] { return ShownPicture() != nullptr; });
+    }
+
+    Engine::LogCapture log;
+};
+
+// The player opens a picture, picks the second colour of the palette, fills that colour's
+// largest segment at its number, leaves through the back button and the exit popup, and finds
+// the segment coloured again when the picture is reopened (through its continue popup).
+TEST_F(ColoringPlay, ASegmentColouredByTapsIsSavedOnLeavingAndShownOnReopening) {
+    PlayedGame game;
+    std::string id;
+    int color = -1;
+    int segmentIndex = -1;
+    bool selected = false, filled = false, reopenedFilled = false;
+    OpenFromLobby(game, id, Phone);
+    game.Wait(30);
+    game.Then("the start of the picture is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_start.png")).ok; });
+    game.Then("a palette colour is tapped", [&] {
+        const ColoringController* controller = ShownPicture();
+        auto* palette = Engine::FindObjectOfType<Tintora::Coloring::PalletNumbersView>();
+        if (!controller || !palette || palette->PalletColors().size() < 2) return false;
+        color = palette->PalletColors()[1];
+        auto* cell = PaletteCell(color);
+        if (!cell) return false;
+        game.Tap(Centre(cell->GameObject()));
+        return true;
+    });
+    game.Then("the colour is active", [&] {
+        const ColoringController* controller = ShownPicture();
+        selected = controller && controller->ActiveColorRedKey() == color + 1;
+        return selected;
+    }, 30);
+    game.Then("its largest segment is tapped", [&] {
+        ColoringController* controller = ShownPicture();
+        const SegmentModel* segment = controller ? LargestUncoloured(*controller->CurrentPattern(), color) : nullptr;
+        if (!segment) return false;
+        segmentIndex = controller->CurrentPattern()->MetaData().FlatIndexOf(*segment);
+        game.Tap(SegmentOnScreen(*controller, *segment));
+        return true;
+    });
+    game.Then("the segment is coloured", [&] {
+        const ColoringController* controller = ShownPicture();
+        const auto& progress = controller->CurrentPattern()->ProgressMetaData();
+        filled = !progress.SegmentsColoredHistory().empty() && progress.SegmentsColoredHistory().back() == segmentIndex;
+        return filled;
+    }, 30);
+    game.Wait(60);
+    game.Then("the back button is tapped", [&game] {
+        Engine::SceneObject* back = Engine::Find("BackButton");
+        if (back) game.Tap(Centre(*back));
+        return back != nullptr;
+    });
+    game.Then("the exit popup asks", [] { return PopupShowing(POPUP::PopupContentExit); }, 120);
+    game.Wait(PopupFrames);
+    game.Then("leave is tapped", [&game] {
+        Engine::SceneObject* leave = Engine::Find("Leave");
+        if (leave) game.Tap(Centre(*leave));
+        return leave != nullptr;
+    });
+    game.Then("the lobby is back", [] { return ScreenShown("Lobby") && NoPopupShowing(); });
+    game.Wait(LobbyFrames);
+    game.Then("the picture is tapped again", [&game, &id] {
+        auto* cell = FreeCellInView(Phone, id);
+        if (cell) game.Tap(Centre(cell->GameObject()));
+        return cell != nullptr;
+    });
+    game.Then("its continue popup shows", [] { return PopupShowing(POPUP::PopupContinueColoring); }, 120);
+    game.Wait(PopupFrames);
+    game.Then("continue is tapped", [&game] {
+        Engine::SceneObject* button = Engine::Find("Continue");
+        if (button) game.Tap(Centre(*button));
+        return button != nullptr;
+    });
+    game.Then("the picture opens again with the segment coloured", [&] {
+        const ColoringController* controller = ShownPicture();
+        if (!controller) return false;
+        const auto& progress = controller->CurrentPattern()->ProgressMetaData();
+        reopenedFilled = progress.SegmentsColoredHistory().size() == 1 && progress.SegmentsColoredHistory()[0] == segmentIndex;
+        return true;
+    });
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_TRUE(selected) << "the palette cell selects its colour";
+    EXPECT_TRUE(filled) << "the tap at the number fills the segment";
+    EXPECT_TRUE(reopenedFilled) << "the reopened picture shows the saved segment";
+    const auto saved = Engine::Files::ReadText(PictureFolder(id) / "progressmeta");
+    ASSERT_TRUE(saved) << "the progress is on the device";
+    Tintora::Coloring::PatternProgressMetaData progress;
+    ASSERT_TRUE(progress.ReadFromText(saved.value).ok);
+    EXPECT_EQ(progress.Stored()._segmentsColoredHistory, std::vector<int32_t>{segmentIndex});
+    EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "progress.png"));
+    EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "preview.jpg"));
+    EXPECT_FALSE(Engine::Files::Exists(PictureFolder(id) / "completed"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
+}
+
+// Every second segment of each colour's list.
+std::vector<const SegmentModel*> EverySecond(const Pattern& pattern) {
+    std::vector<const SegmentModel*> segments;
+    for (const auto& list : pattern.MetaData().AllSegments()) {
+        for (size_t i = 0; i < list.Segments.size(); i += 2) segments.push_back(&list.Segments[i]);
+    }
+    return segments;
+}
+
+const SegmentModel* LargestUncoloured(const Pattern& pattern) {
+    const SegmentModel* largest = nullptr;
+    for (const SegmentModel* segment : pattern.MetaData().SegmentsFlatList()) {
+        if (pattern.ProgressMetaData().IsSegmentColored(*segment)) continue;
+        if (!largest || segment->GetArea() > largest->GetArea()) largest = segment;
+    }
+    return largest;
+}
+
+// The player finishes a picture: the completion plays, its popup shows the picture, and
+// "continue" leads back to the lobby, whose cell of the picture shows it done.
+TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDone) {
+    PlayedGame game;
+    std::string id;
+    const SegmentModel* last = nullptr;
+    bool lobbyShowsDone = false;
+    OpenFromLobby(game, id, Phone);
+    game.Wait(30);
+    game.Then("half of it is coloured", [] {
+        ColoringController* controller = ShownPicture();
+        controller->ColorSegmentsAtOnce(EverySecond(*controller->CurrentPattern()));
+        return true;
+    });
+    game.Wait(180);
+    game.Then("the half-coloured picture is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_half.png")).ok; });
+    game.Then("all but one segment is coloured", [&last] {
+        ColoringController* controller = ShownPicture();
+        const Pattern& pattern = *controller->CurrentPattern();
+        last = LargestUncoloured(pattern);
+        std::vector<const SegmentModel*> others;
+        for (const SegmentModel* segment : pattern.MetaData().SegmentsFlatList()) {
+            if (segment != last) others.push_back(segment);
+        }
+        controller->ColorSegmentsAtOnce(others);
+        return true;
+    });
+    game.Wait(120);
+    game.Then("the last colour is picked on the palette", [&game, &last] {
+        auto* cell = PaletteCell(last->ColorIndex());
+        if (cell) game.Tap(Centre(cell->GameObject()));
+        return cell != nullptr;
+    });
+    game.Wait(10);
+    game.Then("the last segment is tapped", [&game, &last] {
+        ColoringController* controller = ShownPicture();
+        if (controller->ActiveColorRedKey() != last->ColorIndex() + 1) return false;
+        game.Tap(SegmentOnScreen(*controller, *last));
+        return true;
+    }, 30);
+    game.Then("the completion popup shows", [] { return PopupShowing(POPUP::PopupContentComplete); }, 900);
+    game.Wait(420);  // the replay of the picture
+    game.Then("the completion is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_complete.png")).ok; });
+    game.Then("continue is tapped", [&game] {
+        Engine::SceneObject* button = Engine::Find("Continue");
+        if (button) game.Tap(Centre(*button));
+        return button != nullptr;
+    });
+    game.Then("the lobby is back", [] { return ScreenShown("Lobby") && NoPopupShowing(); }, 900);
+    game.Wait(LobbyFrames);
+    game.Then("its cell shows the picture done", [&] {
+        auto* cell = FreeCellInView(Phone, id);
+        lobbyShowsDone = cell && cell->ContentComplete();
+        return cell != nullptr;
+    });
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_TRUE(lobbyShowsDone);
+    EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "completed"));
+    EXPECT_TRUE(log.Contains("ColoringScreen : CompletePatternColoringAsync"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
+}
+
+// The picture fits the field between the top panel and the palette, on a phone held upright and
+// on a tablet held sideways.
+class ColoringLayout : public ColoringPlay, public ::testing::WithParamInterface<Engine::Vector2> {};
+
+TEST_P(ColoringLayout, ThePictureFitsBetweenTheTopPanelAndThePalette) {
+    const Engine::Vector2 screen = GetParam();
+    PlayedGame game;
+    std::string id;
+    Engine::Rect picture, top, palette;
+    OpenFromLobby(game, id, screen);
+    game.Wait(60);
+    game.Then("the field is measured", [&] {
+        Engine::Camera* camera = FieldCamera();
+        Engine::SceneObject* quad = FieldPicture();
+        Engine::SceneObject* topPanel = Engine::Find("TopPanel");
+        Engine::SceneObject* bottomPanel = Engine::Find("BottomPanel");
+        if (!camera || !quad || !topPanel || !bottomPanel) return false;
+        const Engine::Vector3 scale = quad->GetTransform().scale;
+        const Engine::Vector3 low = camera->WorldToScreenPoint({-scale.x / 2.0f, -scale.y / 2.0f, 0.0f});
+        const Engine::Vector3 high = camera->WorldToScreenPoint({scale.x / 2.0f, scale.y / 2.0f, 0.0f});
+        picture = {low.x, low.y, high.x - low.x, high.y - low.y};
+        top = Engine::UI::WorldRect(*topPanel);
+        palette = Engine::UI::WorldRect(*bottomPanel);
+        return true;
+    });
+    if (screen.x > screen.y) {
+        game.Then("half of it is coloured", [] {
+            ColoringController* controller = ShownPicture();
+            controller->ColorSegmentsAtOnce(EverySecond(*controller->CurrentPattern()));
+            return true;
+        });
+        game.Wait(180);
+        game.Then("the tablet is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_tablet_landscape.png")).ok; });
+    }
+    Tintora::App::AppOptions options = Options();
+    options.screenWidth = static_cast<int>(screen.x);
+    options.screenHeight = static_cast<int>(screen.y);
+
+    ASSERT_EQ(game.Run(options), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_GE(picture.x, 0.0f);
+    EXPECT_LE(picture.x + picture.width, screen.x);
+    EXPECT_GE(picture.y, palette.y + palette.height) << "above the palette";
+    EXPECT_LE(picture.y + picture.height, top.y) << "below the top panel";
+    EXPECT_GT(picture.height, 0.5f * (top.y - palette.y - palette.height)) << "and it fills most of the field";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ColoringLayout, ::testing::Values(Phone, Engine::Vector2{2732.0f, 2048.0f}));
+
+}  // namespace
+}  // namespace AppTests
