@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -64,6 +65,13 @@ std::string FolderProblem(std::string_view flag, const std::string& path) {
     return {};
 }
 
+// A picture's address: lower-case letters, digits and '_'.
+bool IsPictureID(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
 using ValueParser = std::function<std::string(AppOptions&, const std::string&)>;
 
 const std::map<std::string, ValueParser>& ValueFlags() {
@@ -85,6 +93,14 @@ const std::map<std::string, ValueParser>& ValueFlags() {
              return v.empty() ? std::string("--screenshot needs a file name") : std::string();
          }},
         {"--window", [](AppOptions& o, const std::string& v) { return SizeProblem("--window", v, o.windowWidth, o.windowHeight); }},
+        {"--autoplay-picture",
+         [](AppOptions& o, const std::string& v) {
+             o.autoplay = true;
+             o.autoplayPicture = v;
+             return IsPictureID(v) ? std::string()
+                                   : "--autoplay-picture needs a picture ID of lower-case letters, digits and '_', got '" +
+                                         v + "'";
+         }},
         {"--screen", [](AppOptions& o, const std::string& v) { return SizeProblem("--screen", v, o.screenWidth, o.screenHeight); }},
         {"--safe-area",
          [](AppOptions& o, const std::string& v) {
@@ -100,6 +116,7 @@ const std::map<std::string, ValueParser>& ValueFlags() {
 }  // namespace
 
 static_assert(AppOptions::MaxWindowSide == 16384, "the usage names the largest window side");
+static_assert(AppOptions::DefaultAutoplayFrameCap == 60000, "the usage names the autoplay's frame cap");
 
 const char* AppUsage() {
     return "usage: tintora [OPTION ...]\n"
@@ -116,6 +133,14 @@ const char* AppUsage() {
            "  --assets-dir DIR     the built-in asset folder (default ./assets)\n"
            "  --cdn-dir DIR        the content CDN as an existing local folder (default the build's\n"
            "                       packed pictures)\n"
+           "  --autoplay           go through the lobby to the first unfinished picture, open it and colour it\n"
+           "                       to the end by itself, print one summary line and exit: 0 once it is\n"
+           "                       completed and saved; with --frames N, unfinished after N frames (default\n"
+           "                       60000)\n"
+           "  --autoplay-picture ID\n"
+           "                       the same with the picture ID\n"
+           "  --debug-log          log the developer lines too, and where the lobby's cells, the palette's\n"
+           "                       colours and the open picture are placed on the screen\n"
            "  --help               print this and exit";
 }
 
@@ -125,6 +150,14 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
         const std::string& flag = arguments[i];
         if (flag == "--headless") {
             options.headless = true;
+            continue;
+        }
+        if (flag == "--autoplay") {
+            options.autoplay = true;
+            continue;
+        }
+        if (flag == "--debug-log") {
+            options.debugLog = true;
             continue;
         }
         if (flag == "--help") {  // the rest of the line is not read

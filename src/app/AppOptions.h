@@ -16,6 +16,8 @@ struct AppOptions {
     static constexpr int DefaultScreenHeight = 1920;
     // SDL makes no window with a longer side.
     static constexpr int MaxWindowSide = 16384;
+    // Frames an autoplay run may take without --frames: over sixteen minutes at 60 a second.
+    static constexpr long DefaultAutoplayFrameCap = 60000;
 
     bool headless = false;
     // Frames to run before exiting, back to back; 0 runs until the window closes (headless:
@@ -33,6 +35,12 @@ struct AppOptions {
     std::string screenshotPath;     // written after the last frame; the run then exits
     std::optional<Engine::Rect> safeArea;  // in screen pixels, y-up
     bool helpRequested = false;     // --help: print the usage and exit
+    // --autoplay: the game opens a picture from the lobby and colours it to the end by itself;
+    // --frames is then the most frames it may take.
+    bool autoplay = false;
+    std::string autoplayPicture;    // --autoplay-picture: that picture; empty: the first unfinished one
+    // --debug-log: the debug build's log lines, and where the game placed what a player taps.
+    bool debugLog = false;
 };
 
 struct ParsedOptions {

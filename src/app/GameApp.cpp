@@ -1,9 +1,12 @@
 #include "app/GameApp.h"
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "app/StartupScenes.h"
+#include "app/autoplay/AutoplayDriver.h"
+#include "app/debug/PlacementLog.h"
 #include "coloring/build/ColoringPrefabs.h"
 #include "core/loading/Loader.h"
 #include "core/loading/ProjectEntryPoint.h"
@@ -81,8 +84,13 @@ void ConfigureScreen(const AppOptions& options, Engine::Loop& loop) {
 }
 
 // A run bounded by --frames goes as fast as it can; any other keeps to the target frame rate
-// when it has a pacer.
+// when it has a pacer. An autoplay run goes until its driver quits the loop, as fast as it can
+// headless and at the frame rate in a window.
 void RunFrames(const AppOptions& options, Engine::Loop& loop, bool windowShown, Engine::FramePacer* pacer) {
+    if (options.autoplay) {
+        loop.Run(Engine::Loop::Unlimited, windowShown ? pacer : nullptr);
+        return;
+    }
     if (options.frames > 0) {
         loop.Run(options.frames);
         return;
@@ -134,6 +142,32 @@ private:
     bool _quitBySignal = false;
 };
 
+// The log's debug switch, on for the run when asked, and back as it was after it.
+class DebugLogSwitch final {
+public:
+    explicit DebugLogSwitch(bool on) : _before(Engine::Log::IsDebugBuild()) {
+        if (on) Engine::Log::SetDebugBuild(true);
+    }
+    ~DebugLogSwitch() { Engine::Log::SetDebugBuild(_before); }
+    DebugLogSwitch(const DebugLogSwitch&) = delete;
+    DebugLogSwitch& operator=(const DebugLogSwitch&) = delete;
+
+private:
+    bool _before;
+};
+
+int64_t AutoplayFrameCap(const AppOptions& options) {
+    return options.frames > 0 ? options.frames : AppOptions::DefaultAutoplayFrameCap;
+}
+
+// The one summary line of an autoplay run, on standard output (and in the log).
+void ReportAutoplay(const AutoplayDriver& autoplay) {
+    const std::string summary = autoplay.Summary();
+    Engine::Log::Info(summary);
+    std::printf("%s\n", summary.c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop) {
@@ -174,6 +208,7 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
     // process starts clean.
     Engine::RunContext run;
     Core::Platform::QuitSignals::Install();
+    const DebugLogSwitch debugLog(options.debugLog);
     ConfigureFolders(options);
     // Nothing of the run could be kept without its folder, and two games on one folder would
     // lose each other's progress: either refuses the start.
@@ -192,15 +227,29 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
         auto window = OpenGameWindow(options, loop, pump);
         ConfigureScreen(options, loop);
         RegisterGeneratedAssets(options, loop);
+        std::optional<PlacementLog> placements;
+        if (options.debugLog) placements.emplace(loop, window ? &window->Mapping() : nullptr);
         if (setup) setup(loop);
+        // The autoplay's touches join those of the window, through the same input.
+        std::optional<AutoplayInput> autoplayInput;
+        std::optional<AutoplayDriver> autoplay;
+        if (options.autoplay) {
+            autoplayInput.emplace(loop.FrameTime(), loop.UserInput().Source());
+            autoplay.emplace(loop, *autoplayInput, AutoplayDriver::Settings{options.autoplayPicture, AutoplayFrameCap(options)});
+        }
         StartGame(loop, options);
         std::optional<Engine::FramePacer> pacer;
         if (sleeper) pacer.emplace(clock, *sleeper);
         RunFrames(options, loop, window && !window->IsHeadless(), pacer ? &*pacer : nullptr);
         if (!WriteScreenshot(options)) exitCode = 1;
         loop.Quit();
-        // A run bounded by --frames may end before the main scene; one that runs until it must reach it.
-        if (options.frames == 0 && !MainSceneIsActive(loop) && !quitOnSignal.QuitBySignal()) exitCode = 1;
+        if (autoplay) {
+            ReportAutoplay(*autoplay);
+            if (exitCode == 0) exitCode = autoplay->ExitCode();
+        } else if (options.frames == 0 && !MainSceneIsActive(loop) && !quitOnSignal.QuitBySignal()) {
+            // A run bounded by --frames may end before the main scene; one that runs until it must reach it.
+            exitCode = 1;
+        }
         Engine::Log::Info("GameApp: quit after " + Engine::NumberText::FromInt64(loop.FrameTime().FrameCount()) +
                           " frames");
         if (window) LogFramesDrawn(*window->Device());

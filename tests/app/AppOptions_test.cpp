@@ -65,6 +65,11 @@ std::vector<RefusedFlag> RefusedFlags(const std::filesystem::path& folder) {
         {{"--cdn-dir", missing}, "--cdn-dir needs an existing folder, '" + missing + "' does not exist"},
         {{"--cdn-dir", file}, "--cdn-dir needs a folder, '" + file + "' is not one"},
         {{"--cdn-dir", ""}, "--cdn-dir needs an existing folder, '' does not exist"},
+        {{"--autoplay-picture", "Animal_Cat"},
+         "--autoplay-picture needs a picture ID of lower-case letters, digits and '_', got 'Animal_Cat'"},
+        {{"--autoplay-picture", "../save"},
+         "--autoplay-picture needs a picture ID of lower-case letters, digits and '_', got '../save'"},
+        {{"--autoplay-picture", ""}, "--autoplay-picture needs a picture ID of lower-case letters, digits and '_', got ''"},
     };
 }
 
@@ -82,6 +87,18 @@ TEST(AppOptions, ValuesTheGameCannotUseAreRefusedWithTheirReason) {
     ASSERT_TRUE(largest.options) << largest.error;
     EXPECT_EQ(largest.options->windowWidth, AppOptions::MaxWindowSide);
     EXPECT_EQ(largest.options->cdnDir, dir.Path().string());
+}
+
+TEST(AppOptions, AutoplayIsAskedForOnItsOwnOrWithAPicture) {
+    const ParsedOptions plain = ParseAppOptions({"--autoplay", "--headless"});
+    ASSERT_TRUE(plain.options) << plain.error;
+    EXPECT_TRUE(plain.options->autoplay);
+    EXPECT_EQ(plain.options->autoplayPicture, "");
+    const ParsedOptions chosen = ParseAppOptions({"--autoplay-picture", "animal_cat2"});
+    ASSERT_TRUE(chosen.options) << chosen.error;
+    EXPECT_TRUE(chosen.options->autoplay) << "choosing the picture asks for the autoplay";
+    EXPECT_EQ(chosen.options->autoplayPicture, "animal_cat2");
+    EXPECT_FALSE(ParseAppOptions({"--headless"}).options->autoplay);
 }
 
 TEST(AppOptions, HelpIsAskedForAnywhereOnTheLine) {

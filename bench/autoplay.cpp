@@ -1,0 +1,220 @@
+// The whole game playing a picture by itself (--autoplay), headless on the GL device at
+// 1080 x 1920 on a 60 Hz stepped clock, from the start-up through the lobby, the colouring and
+// the completion to the saved picture, in a fresh data folder:
+//   BM_AutoplayBusiestPicture  the bundled picture with the most segments
+//   BM_AutoplaySmallPicture    the bundled picture with the fewest
+// One iteration is one run. Reported: the frames of the run and of its colouring, the main
+// thread's CPU time per frame (worst, 99th percentile and median, over every frame and over the
+// colouring frames), heap allocations per colouring frame and the share of colouring frames that
+// allocate at all, the process's peak resident memory, the saves of the picture and the bytes
+// each wrote into its folder, and the size of save.json at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BenchMain.h"
+#include "CountingAllocator.h"
+#include "app/GameApp.h"
+#include "coloring/ColoringController.h"
+#include "coloring/Pattern.h"
+#include "coloring/PatternMetaData.h"
+#include "content/IContentLoadService.h"
+#include "core/services/ServiceLocator.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr long FrameCap = 200000;
+
+fs::path Cdn() { return fs::path(TINTORA_BUILD_DIR) / "cdn"; }
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// The packed picture with the most (or the fewest) segments.
+std::optional<std::string> BundledPicture(bool most) {
+    std::optional<std::string> chosen;
+    size_t chosenCount = 0;
+    const auto folders = Engine::Files::ListDirectories(Cdn());
+    if (!folders) return chosen;
+    for (const fs::path& folder : folders.value) {
+        const auto text = Engine::Files::ReadText(folder / "meta");
+        Tintora::Coloring::PatternMetaData meta;
+        if (!text || !meta.ReadFromText(text.value).ok) continue;
+        meta.Init();
+        const size_t count = meta.SegmentsFlatList().size();
+        if (chosen && (most ? count <= chosenCount : count >= chosenCount)) continue;
+        chosen = folder.filename().string();
+        chosenCount = count;
+    }
+    return chosen;
+}
+
+// Sizes and write times of the files of a folder.
+std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> FolderFiles(const fs::path& folder) {
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file()) files[entry.path().filename().string()] = {entry.file_size(), entry.last_write_time()};
+    }
+    return files;
+}
+
+struct Percentiles {
+    double worst = 0.0, p99 = 0.0, median = 0.0;
+};
+
+Percentiles Of(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::sort(values.begin(), values.end());
+    auto at = [&](double q) { return values[std::min(values.size() - 1, static_cast<size_t>(q * static_cast<double>(values.size())))]; };
+    return {values.back(), at(0.99), at(0.5)};
+}
+
+// Steps the clock a 60 Hz frame at every frame's end and notes the frame's main-thread CPU
+// time, its allocations and whether the picture is being coloured; follows the picture's saves.
+// It outlives the run's loop, whose hooks go with it.
+class FrameMeter final : public Engine::IFramePhaseHandler {
+public:
+    FrameMeter(Engine::Loop& loop, Engine::SteppedClock& clock) : _loop(loop), _clock(clock) {
+        _loop.Hooks().Add(Engine::FramePhase::Destroy, this);
+        _cpu = ThreadCpuMilliseconds();
+        _allocations = BenchSupport::AllocationCount().load();
+    }
+
+    void OnFramePhase(Engine::FramePhase) override {
+        const double cpu = ThreadCpuMilliseconds();
+        const int64_t allocations = BenchSupport::AllocationCount().load();
+        frameMs.push_back(cpu - _cpu);
+        const bool coloring = Coloring();
+        if (coloring) {
+            coloringMs.push_back(cpu - _cpu);
+            coloringAllocations.push_back(allocations - _allocations);
+        }
+        WatchSaves();
+        _clock.AdvanceSeconds(FrameSeconds);
+        _cpu = ThreadCpuMilliseconds();
+        _allocations = BenchSupport::AllocationCount().load();
+    }
+
+    std::string picture;
+    std::vector<double> frameMs, coloringMs;
+    std::vector<int64_t> coloringAllocations;
+    std::vector<uintmax_t> savedBytes;
+
+private:
+    // The picture is open on the colouring screen and not yet all coloured.
+    static bool Coloring() {
+        const auto* controller = Tintora::Core::ServiceLocator::Get<Tintora::Coloring::ColoringController>(true);
+        const auto& pattern = controller ? controller->CurrentPattern() : nullptr;
+        return controller && controller->IsShown() && pattern && !pattern->ProgressMetaData().IsAllSegmentsColored();
+    }
+
+    void WatchSaves() {
+        auto* contents = Tintora::Core::ServiceLocator::Get<Tintora::ContentApp::IContentLoadService>(true);
+        if (!contents || _subscribed) return;
+        _subscribed = true;
+        const auto folder = contents->GetLocalContentPath(picture);
+        if (!folder) return;
+        contents->ContentSaveStartedEvent().Subscribe([this, folder = *folder](const auto&) { _before = FolderFiles(folder); });
+        contents->ContentSaveCompletedEvent().Subscribe([this, folder = *folder](const std::string&, bool) {
+            uintmax_t bytes = 0;
+            for (const auto& [name, file] : FolderFiles(folder)) {
+                const auto before = _before.find(name);
+                if (before == _before.end() || before->second != file) bytes += file.first;
+            }
+            savedBytes.push_back(bytes);
+        });
+    }
+
+    Engine::Loop& _loop;
+    Engine::SteppedClock& _clock;
+    double _cpu = 0.0;
+    int64_t _allocations = 0;
+    bool _subscribed = false;
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> _before;
+};
+
+void Autoplay(benchmark::State& state, bool busiest) {
+    Engine::Log::SetStderrEnabled(false);
+    const std::optional<std::string> picture = BundledPicture(busiest);
+    if (!picture) return state.SkipWithError("no packed pictures: build the bundled pictures first (scripts/bench builds them)");
+    const fs::path data = fs::temp_directory_path() / ("tintora-bench-autoplay-" + *picture);
+    Tintora::App::AppOptions options;
+    options.headless = true;
+    options.autoplay = true;
+    options.autoplayPicture = *picture;
+    options.frames = FrameCap;
+    options.dataDir = data.string();
+    options.assetsDir = TINTORA_SOURCE_DIR "/assets";
+    options.generatedAssetsDir = TINTORA_BUILD_DIR "/assets";
+    options.cdnDir = Cdn().string();
+    std::unique_ptr<FrameMeter> meter;
+    int exitCode = -1;
+    for (auto _ : state) {
+        fs::remove_all(data);
+        Engine::SteppedClock clock;
+        exitCode = Tintora::App::RunGame(options, clock, [&](Engine::Loop& loop) {
+            meter = std::make_unique<FrameMeter>(loop, clock);
+            meter->picture = *picture;
+        });
+    }
+    if (exitCode != 0) state.SkipWithError("the autoplay did not complete its picture");
+    const auto saveJson = Engine::Files::ReadText(data / "save.json");
+    fs::remove_all(data);
+    if (!meter) return;
+    const Percentiles all = Of(meter->frameMs), coloring = Of(meter->coloringMs);
+    int64_t allocations = 0, allocatingFrames = 0;
+    for (const int64_t count : meter->coloringAllocations) {
+        allocations += count;
+        allocatingFrames += count > 0 ? 1 : 0;
+    }
+    const double coloringFrames = static_cast<double>(std::max<size_t>(meter->coloringAllocations.size(), 1));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    uintmax_t savedTotal = 0;
+    for (const uintmax_t bytes : meter->savedBytes) savedTotal += bytes;
+    state.SetLabel(*picture);
+    state.counters["frames"] = static_cast<double>(meter->frameMs.size());
+    state.counters["coloringFrames"] = static_cast<double>(meter->coloringMs.size());
+    state.counters["worstMs"] = all.worst;
+    state.counters["p99Ms"] = all.p99;
+    state.counters["medianMs"] = all.median;
+    state.counters["coloringWorstMs"] = coloring.worst;
+    state.counters["coloringP99Ms"] = coloring.p99;
+    state.counters["allocsPerColoringFrame"] = static_cast<double>(allocations) / coloringFrames;
+    state.counters["allocatingFramesShare"] = static_cast<double>(allocatingFrames) / coloringFrames;
+    state.counters["peakRssMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["saves"] = static_cast<double>(meter->savedBytes.size());
+    state.counters["bytesPerSave"] =
+        meter->savedBytes.empty() ? 0.0 : static_cast<double>(savedTotal) / static_cast<double>(meter->savedBytes.size());
+    state.counters["saveJsonBytes"] = saveJson ? static_cast<double>(saveJson.value.size()) : 0.0;
+}
+
+void BM_AutoplayBusiestPicture(benchmark::State& state) { Autoplay(state, true); }
+void BM_AutoplaySmallPicture(benchmark::State& state) { Autoplay(state, false); }
+
+}  // namespace
+
+BENCHMARK(BM_AutoplayBusiestPicture)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AutoplaySmallPicture)->Unit(benchmark::kSecond)->Iterations(1);
+TINTORA_BENCHMARK_MAIN()

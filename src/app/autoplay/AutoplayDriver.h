@@ -1,0 +1,79 @@
+#pragma once
+// An autoplay run: the game goes through the lobby to a picture and colours it to the end by
+// itself, through the same touches a player makes (see LobbyAutoplay, ColoringAutoplay and
+// CompletionAutoplay). The driver looks once at the end of every frame, hands the look to the
+// stage the run is in, and quits the loop when the picture is completed and saved, when the run
+// has to stop, or when the frame cap is reached. Its summary is one line: the picture, the
+// segments filled, the frames and the seconds of the run.
+
+#include <cstdint>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/autoplay/AutoplayInput.h"
+#include "app/autoplay/ColoringAutoplay.h"
+#include "app/autoplay/CompletionAutoplay.h"
+#include "app/autoplay/LobbyAutoplay.h"
+#include "engine/FramePhases.h"
+
+namespace Engine {
+class Loop;
+}
+
+namespace Tintora::App {
+
+// The exit code of an autoplay run that did not complete its picture.
+inline constexpr int ExitCodeAutoplayUnfinished = 3;
+
+class AutoplayDriver final : public Engine::IFramePhaseHandler {
+public:
+    enum class Stage { Lobby, Coloring, Completion, Done, Failed };
+
+    struct Settings {
+        // Empty: the first unfinished picture.
+        std::string pictureID;
+        int64_t frameCap = AppOptions::DefaultAutoplayFrameCap;
+    };
+
+    // Takes the input of the loop through `input` and looks at the end of every frame.
+    AutoplayDriver(Engine::Loop& loop, AutoplayInput& input, Settings settings);
+    ~AutoplayDriver() override;
+    AutoplayDriver(const AutoplayDriver&) = delete;
+    AutoplayDriver& operator=(const AutoplayDriver&) = delete;
+
+    void OnFramePhase(Engine::FramePhase phase) override;
+
+    Stage CurrentStage() const { return _stage; }
+    bool Finished() const { return _stage == Stage::Done || _stage == Stage::Failed; }
+    // 0 when the picture was completed and saved.
+    int ExitCode() const { return _stage == Stage::Done ? 0 : ExitCodeAutoplayUnfinished; }
+    // The summary line; also for a run the loop ended before the driver did (a closed window).
+    std::string Summary() const;
+    // Why the run failed; empty unless it did.
+    const std::string& Failure() const { return _failure; }
+    const std::string& PictureID() const;
+    int64_t Frames() const { return _frames; }
+    const ColoringAutoplay& Coloring() const { return _coloring; }
+
+private:
+    void Fail(std::string why);
+    // Where a run that ran out of frames stood.
+    std::string StageReport() const;
+    void Finish();
+    void StepLobby();
+    void StepColoring();
+    void StepCompletion();
+
+    Engine::Loop& _loop;
+    AutoplayInput& _input;
+    Settings _settings;
+    LobbyAutoplay _lobby;
+    ColoringAutoplay _coloring;
+    CompletionAutoplay _completion;
+    Stage _stage = Stage::Lobby;
+    std::string _failure;
+    int64_t _frames = 0;
+    double _seconds = 0.0;
+};
+
+}  // namespace Tintora::App
