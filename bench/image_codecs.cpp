@@ -1,13 +1,18 @@
 // PNG and JPEG costs on the content packager's pictures: a 2048 x 2048 segment key map
 // (flat rectangles of distinct colours) decoded and encoded, with a bare libspng decode of the
 // same bytes as the yardstick for our decode, and a 1024 x 1024 JPEG at quality 75.
+//   BM_BundledPreviewDecode/<side>  a bundled picture's 2048 px "preview.jpg" decoded whole (0)
+//       and to cover a phone's catalogue cell (459 px: the decoder's quarter scale), as the
+//       lobby's cells decode it.
 #include <benchmark/benchmark.h>
 #include <spng.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "BenchMain.h"
+#include "engine/Files.h"
 #include "engine/ImageCodecs.h"
 
 using namespace Engine;
@@ -189,6 +194,36 @@ void BM_JpegDecode(benchmark::State& state) {
     CountMegapixels(state, JpegSide, JpegSide);
 }
 BENCHMARK(BM_JpegDecode)->Unit(benchmark::kMillisecond);
+
+// The first bundled picture's preview in the build's packed pictures; empty when none is packed.
+std::vector<uint8_t> ReadBundledPreview() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(TINTORA_BUILD_DIR "/cdn", ec)) {
+        const std::filesystem::path preview = entry.path() / "preview.jpg";
+        if (std::filesystem::exists(preview)) return Files::ReadBytes(preview).value;
+    }
+    return {};
+}
+
+void BM_BundledPreviewDecode(benchmark::State& state) {
+    static const std::vector<uint8_t> jpeg = ReadBundledPreview();
+    if (jpeg.empty()) {
+        state.SkipWithError("no packed preview in the build's cdn folder");
+        return;
+    }
+    const int side = static_cast<int>(state.range(0));
+    const ImageDecodeRequest request{ImageDecodeFormat::AsStored, {side, side}};
+    int decodedSide = 0;
+    for (auto _ : state) {
+        ImageDecodeResult decoded = DecodeImage(jpeg, request, "preview.jpg");
+        if (!decoded.ok) state.SkipWithError(decoded.error.c_str());
+        decodedSide = decoded.image.Width();
+        benchmark::DoNotOptimize(decoded.image.Data());
+    }
+    state.counters["decodedSide"] = decodedSide;
+    state.counters["JPEG KB"] = static_cast<double>(jpeg.size()) / 1024.0;
+}
+BENCHMARK(BM_BundledPreviewDecode)->Arg(0)->Arg(459)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 TINTORA_BENCHMARK_MAIN()

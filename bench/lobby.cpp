@@ -3,7 +3,9 @@
 //       (over the bundled pictures' previews) scrolled at a steady fling of 2,400 units a second,
 //       one 60 Hz frame an iteration. Reported: CPU time per frame (main thread), the cells alive
 //       at once, the previews that arrived per second of game time, and heap allocations per
-//       frame (operator new is counted in this file).
+//       frame (operator new is counted in this file, on every thread) and per preview that arrived
+//       (each cell that scrolls in loads its preview again: the cell that scrolled out destroyed its
+//       texture).
 //   BM_LobbyScrollCachedPreviews    the same after a first pass over the whole page, so every
 //       preview comes from the files loader's cache ("contentpreview").
 //   BM_LobbyIdleFrame               the lobby standing still: time and allocations per frame.
@@ -214,6 +216,8 @@ void ScrollLobby(benchmark::State& state, bool cachedFirst) {
     state.counters["cellsMade"] = grid.CreatedViewCount();
     state.counters["previewsPerSecond"] = static_cast<double>(arrivals.arrivals) / (frames * FrameSeconds);
     state.counters["allocsPerFrame"] = static_cast<double>(allocations) / frames;
+    state.counters["allocsPerPreview"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(arrivals.arrivals, 1));
 }
 
 void BM_LobbyScrollThousandPictures(benchmark::State& state) { ScrollLobby(state, false); }

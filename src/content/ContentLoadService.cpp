@@ -57,6 +57,7 @@ void ContentLoadService::SetContentStorageFolder(const std::filesystem::path& fo
 void ContentLoadService::UpdateParameterFromConfig() {
     const ContentLoadServiceConfig& config = Config();
     if (!config.ContentStorageLocalPath.empty()) _contentStorageLocalPath = config.ContentStorageLocalPath;
+    _contentRootText.reset();
     if (!config.ContentStorageURL.empty()) _contentStorageURL = config.ContentStorageURL;
     if (!config.TitlesStorageLocalPath.empty()) _titlesStorageLocalPath = config.TitlesStorageLocalPath;
     if (!config.CatalogStoragePath.empty()) _catalogStoragePath = config.CatalogStoragePath;

@@ -80,8 +80,10 @@ public:
     void UnloadContent(const Content* content) override;
     int GetReferencesCount(std::string_view id) const override;
 
-    Engine::Task<TexturePtr> LoadContentPreview(std::string contentID, CancellationSourcePtr cancellation) override;
-    Engine::Task<TexturePtr> LoadHiddenContentPreview(std::string contentID, CancellationSourcePtr cancellation) override;
+    Engine::Task<TexturePtr> LoadContentPreview(std::string contentID, CancellationSourcePtr cancellation,
+                                                Engine::PixelSize shownSize = {}) override;
+    Engine::Task<TexturePtr> LoadHiddenContentPreview(std::string contentID, CancellationSourcePtr cancellation,
+                                                      Engine::PixelSize shownSize = {}) override;
     Engine::Task<TexturePtr> LoadContentPreviewTitle(std::string titleID, CancellationSourcePtr cancellation,
                                                      std::string fileType) override;
     TexturePtr GetContentHiddenPatternPreview() const override;
@@ -134,8 +136,12 @@ private:
     std::optional<std::filesystem::path> ContentRoot() const;
     std::optional<std::filesystem::path> LocalFolderOf(std::string_view contentID) const;
     Engine::Task<TexturePtr> LoadPreviewTexture(std::string address, std::string cacheGroup, std::string name,
-                                                CancellationSourcePtr cancellation);
+                                                CancellationSourcePtr cancellation, Engine::PixelSize shownSize = {});
     std::optional<std::string> LocalPreviewAddress(std::string_view contentID) const;
+    // "<content folder>/<id>" and, with a part, "/<part>", as text in a buffer kept for these
+    // checks (every cell of a scrolled catalogue asks them, so they allocate nothing once the
+    // buffer has grown); null for an id or a part name that is refused.
+    const std::string* LocalPathText(std::string_view contentID, std::string_view partFileName = {}) const;
 
     PartSave SavePart(const Content& targetContent, const FileProperties& partFile);
     Engine::FileResult WriteManifest(const std::filesystem::path& folder, const ContentManifest& manifest);
@@ -155,6 +161,10 @@ private:
     std::string _contentStorageURL{DefaultContentStorageURL};
     std::string _contentStorageFolderUrl;
     std::string _contentStorageLocalPath{DefaultContentStorageLocalPath};
+    // The content folder as text ending in '/', resolved at its first use (the persistent folder
+    // never moves once used), and the buffer LocalPathText builds in.
+    mutable std::optional<std::string> _contentRootText;
+    mutable std::string _localPathText;
     std::string _titlesStorageLocalPath{DefaultTitlesStorageLocalPath};
     std::string _catalogStoragePath{DefaultCatalogStoragePath};
     bool _useAsyncSave = false;

@@ -75,34 +75,48 @@ std::optional<std::filesystem::path> ContentLoadService::GetLocalTitlesPath(std:
     return *titles / titleID;
 }
 
+const std::string* ContentLoadService::LocalPathText(std::string_view contentID, std::string_view partFileName) const {
+    if (!IsPlainName("content id", contentID, this)) return nullptr;
+    if (!partFileName.empty() && !IsPlainName("file name", partFileName, this)) return nullptr;
+    if (!_contentRootText) {
+        const std::optional<std::filesystem::path> root = ContentRoot();
+        if (!root) return nullptr;
+        _contentRootText = (*root / "").string();
+    }
+    _localPathText.assign(*_contentRootText).append(contentID);
+    if (!partFileName.empty()) _localPathText.append("/").append(partFileName);
+    return &_localPathText;
+}
+
 bool ContentLoadService::IsLocalContentExist(std::string_view contentID) const {
-    const std::optional<std::filesystem::path> folder = LocalFolderOf(contentID);
-    return folder && Engine::Files::DirectoryExists(*folder);
+    const std::string* folder = LocalPathText(contentID);
+    return folder && Engine::Files::DirectoryExistsAt(*folder);
 }
 
 bool ContentLoadService::IsLocalContentCompleted(std::string_view contentID) const {
-    const std::optional<std::filesystem::path> marker =
-        GetLocalContentPartPath(contentID, ContentAppConstants::FileCompleted);
-    return marker && Engine::Files::Exists(*marker);
+    const std::string* marker = LocalPathText(contentID, ContentAppConstants::FileCompleted);
+    return marker && Engine::Files::FileExistsAt(*marker);
 }
 
 // ---- previews ----
 
 std::optional<std::string> ContentLoadService::LocalPreviewAddress(std::string_view contentID) const {
-    const std::optional<std::filesystem::path> preview = GetLocalContentPartPath(contentID, ContentAppConstants::FilePreview);
-    if (!preview || !Engine::Files::Exists(*preview)) return std::nullopt;
+    const std::string* preview = LocalPathText(contentID, ContentAppConstants::FilePreview);
+    if (!preview || !Engine::Files::FileExistsAt(*preview)) return std::nullopt;
     return LocalFileUrl(*preview);
 }
 
 Engine::Task<TexturePtr> ContentLoadService::LoadPreviewTexture(std::string address, std::string cacheGroup,
-                                                                std::string name, CancellationSourcePtr cancellation) {
+                                                                std::string name, CancellationSourcePtr cancellation,
+                                                                Engine::PixelSize shownSize) {
     try {
         Core::Files::IFilesLoader* files = _filesLoader.Get();
         if (!files) {
             Log::Error("ContentLoadService : there is no files loader for the preview " + name, this);
             co_return nullptr;
         }
-        Engine::Task<TexturePtr> fetch = files->GetTextureFromUrl(address, cacheGroup, cancellation, nullptr, nullptr, true);
+        Engine::Task<TexturePtr> fetch =
+            files->GetTextureFromUrl(address, cacheGroup, cancellation, nullptr, nullptr, true, shownSize);
         TexturePtr texture = co_await fetch;
         if (texture) texture->SetName(name);
         co_return texture;
@@ -112,16 +126,18 @@ Engine::Task<TexturePtr> ContentLoadService::LoadPreviewTexture(std::string addr
     co_return nullptr;
 }
 
-Engine::Task<TexturePtr> ContentLoadService::LoadContentPreview(std::string contentID, CancellationSourcePtr cancellation) {
+Engine::Task<TexturePtr> ContentLoadService::LoadContentPreview(std::string contentID, CancellationSourcePtr cancellation,
+                                                                Engine::PixelSize shownSize) {
     if (!IsPlainName("content id", contentID, this)) return Engine::Tasks::FromResult(TexturePtr());
     std::optional<std::string> address = LocalPreviewAddress(contentID);
     if (!address) address = FileAddress(_contentStorageURL, contentID, ContentAppConstants::FilePreview);
     return LoadPreviewTexture(std::move(*address), std::string(ContentPreviewCacheGroup), contentID,
-                              std::move(cancellation));
+                              std::move(cancellation), shownSize);
 }
 
 Engine::Task<TexturePtr> ContentLoadService::LoadHiddenContentPreview(std::string contentID,
-                                                                      CancellationSourcePtr cancellation) {
+                                                                      CancellationSourcePtr cancellation,
+                                                                      Engine::PixelSize shownSize) {
     if (!IsPlainName("content id", contentID, this)) return Engine::Tasks::FromResult(TexturePtr());
     std::optional<std::string> address = LocalPreviewAddress(contentID);
     if (!address) {
@@ -130,7 +146,7 @@ Engine::Task<TexturePtr> ContentLoadService::LoadHiddenContentPreview(std::strin
         address = std::string(base) + "/" + std::string(ContentAppConstants::ContentHiddenPatternPath);
     }
     return LoadPreviewTexture(std::move(*address), std::string(ContentPreviewCacheGroup), contentID,
-                              std::move(cancellation));
+                              std::move(cancellation), shownSize);
 }
 
 Engine::Task<TexturePtr> ContentLoadService::LoadContentPreviewTitle(std::string titleID,

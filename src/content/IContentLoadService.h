@@ -92,11 +92,14 @@ public:
     virtual int GetReferencesCount(std::string_view id) const = 0;
 
     // ---- previews (textures that are not readable, through the file cache) ----
+    // `shownSize`, when given, is the size in pixels the preview is shown at: a larger preview
+    // then decodes at a reduced scale that still covers it (IFilesLoader).
     // "preview.jpg" of the device copy, else of the CDN; null when it does not arrive.
-    virtual Engine::Task<TexturePtr> LoadContentPreview(std::string contentID, CancellationSourcePtr cancellation) = 0;
+    virtual Engine::Task<TexturePtr> LoadContentPreview(std::string contentID, CancellationSourcePtr cancellation,
+                                                        Engine::PixelSize shownSize = {}) = 0;
     // The device copy's preview, else the CDN's one shared preview of hidden pictures.
-    virtual Engine::Task<TexturePtr> LoadHiddenContentPreview(std::string contentID,
-                                                              CancellationSourcePtr cancellation) = 0;
+    virtual Engine::Task<TexturePtr> LoadHiddenContentPreview(std::string contentID, CancellationSourcePtr cancellation,
+                                                              Engine::PixelSize shownSize = {}) = 0;
     // The title image titleID + fileType of the device's title folder, else of the CDN's "titles".
     virtual Engine::Task<TexturePtr> LoadContentPreviewTitle(std::string titleID, CancellationSourcePtr cancellation,
                                                              std::string fileType) = 0;

@@ -115,6 +115,16 @@ bool Files::DirectoryExists(const std::filesystem::path& path) {
     return std::filesystem::is_directory(path, ec);
 }
 
+bool Files::FileExistsAt(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool Files::DirectoryExistsAt(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 FileResult Files::CreateDirectories(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);

@@ -34,6 +34,10 @@ public:
     // A regular file (or a link to one) / a folder.
     static bool Exists(const std::filesystem::path& path);
     static bool DirectoryExists(const std::filesystem::path& path);
+    // The same checks for a path held as text, made without building a path (no allocation):
+    // for checks that run for every cell of a scrolled list.
+    static bool FileExistsAt(const std::string& path);
+    static bool DirectoryExistsAt(const std::string& path);
 
     // Succeeds when the folder already exists.
     static FileResult CreateDirectories(const std::filesystem::path& path);

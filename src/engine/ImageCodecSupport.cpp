@@ -8,9 +8,12 @@
 namespace Engine::ImageCodecSupport {
 
 ImageDecodeResult DecodeFailure(std::string_view source, std::string_view reason) {
-    std::string message = "ImageCodecs: can't decode " + std::string(source) + ": " + std::string(reason);
-    Log::Error(message);
-    return {false, Image(), std::move(message)};
+    return {false, Image(), "ImageCodecs: can't decode " + std::string(source) + ": " + std::string(reason)};
+}
+
+ImageDecodeResult Logged(ImageDecodeResult result) {
+    if (!result) Log::Error(result.error);
+    return result;
 }
 
 ImageEncodeResult EncodeFailure(std::string_view codec, std::string_view reason) {

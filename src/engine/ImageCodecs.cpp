@@ -32,10 +32,20 @@ ImageFileFormat DetectImageFormat(std::span<const uint8_t> bytes) {
 }
 
 ImageDecodeResult DecodeImage(std::span<const uint8_t> bytes, ImageDecodeFormat format, std::string_view source) {
+    return DecodeImage(bytes, ImageDecodeRequest{format, {}}, source);
+}
+
+ImageDecodeResult DecodeImage(std::span<const uint8_t> bytes, const ImageDecodeRequest& request,
+                              std::string_view source) {
+    return ImageCodecSupport::Logged(DecodeImageUnlogged(bytes, request, source));
+}
+
+ImageDecodeResult DecodeImageUnlogged(std::span<const uint8_t> bytes, const ImageDecodeRequest& request,
+                                      std::string_view source) {
     if (bytes.empty()) return ImageCodecSupport::DecodeFailure(source, ImageCodecSupport::EmptyInputReason);
     switch (DetectImageFormat(bytes)) {
-        case ImageFileFormat::Png: return DecodePng(bytes, format, source);
-        case ImageFileFormat::Jpeg: return DecodeJpeg(bytes, format, source);
+        case ImageFileFormat::Png: return ImageCodecSupport::DecodePngUnlogged(bytes, request.format, source);
+        case ImageFileFormat::Jpeg: return ImageCodecSupport::DecodeJpegUnlogged(bytes, request, source);
         case ImageFileFormat::Unknown: break;
     }
     return ImageCodecSupport::DecodeFailure(source, "unknown format (neither a PNG nor a JPEG signature)");

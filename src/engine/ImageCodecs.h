@@ -27,6 +27,24 @@ enum class ImageDecodeFormat : uint8_t { AsStored, RGB24, RGBA32 };
 
 enum class ImageFileFormat : uint8_t { Unknown, Png, Jpeg };
 
+// A size in pixels; 0 x 0 (or less) names no size.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool IsSet() const { return width > 0 || height > 0; }
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// What a decode is asked for: the pixel format, and the smallest size the picture is to cover
+// where it is shown (none: its stored size). A JPEG larger than that is decoded at the smallest
+// of the decoder's scales n/8 (n = 1..8) whose width and height still reach it: far less work
+// than the whole picture, and an image of about the size it is shown at (a 2048 px preview for
+// a 460 px cell decodes at 512 px). A PNG always decodes at its stored size.
+struct ImageDecodeRequest {
+    ImageDecodeFormat format = ImageDecodeFormat::AsStored;
+    PixelSize cover;
+};
+
 // Row filters a PNG encoder may use. Adaptive tries all five on every row and keeps the one
 // that looks cheapest to compress; a single filter skips that search. Up, the default, suits
 // flat-colour art: on a 2048 x 2048 key map it encodes over four times faster than Adaptive and the
@@ -66,6 +84,12 @@ ImageFileFormat DetectImageFormat(std::span<const uint8_t> bytes);
 // `source` names the input in the error text and the log line (a path, "PNG data").
 ImageDecodeResult DecodeImage(std::span<const uint8_t> bytes, ImageDecodeFormat format = ImageDecodeFormat::AsStored,
                               std::string_view source = "image data");
+ImageDecodeResult DecodeImage(std::span<const uint8_t> bytes, const ImageDecodeRequest& request,
+                              std::string_view source);
+// The same without the log line, for a decode off the main thread: its caller logs the result's
+// error text where the log's order and context mean something.
+ImageDecodeResult DecodeImageUnlogged(std::span<const uint8_t> bytes, const ImageDecodeRequest& request,
+                                      std::string_view source);
 ImageDecodeResult DecodePng(std::span<const uint8_t> bytes, ImageDecodeFormat format = ImageDecodeFormat::AsStored,
                             std::string_view source = "PNG data");
 ImageDecodeResult DecodeJpeg(std::span<const uint8_t> bytes, ImageDecodeFormat format = ImageDecodeFormat::AsStored,

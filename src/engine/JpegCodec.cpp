@@ -39,9 +39,30 @@ std::string TurboJpegReason(void* handle) {
 
 int TurboPixelFormat(PixelFormat format) { return format == PixelFormat::RGBA32 ? TJPF_RGBA : TJPF_RGB; }
 
+// The smallest of the decoder's scales n/8 (n = 1..8) at which the picture still covers the
+// requested size on both sides; the stored size when nothing smaller covers it, or when no size
+// is requested.
+tjscalingfactor CoveringScale(int width, int height, const ImageDecodeRequest& request) {
+    constexpr tjscalingfactor Stored{1, 1};
+    if (!request.cover.IsSet()) return Stored;
+    constexpr int Eighths = 8;
+    for (int n = 1; n < Eighths; ++n) {
+        const tjscalingfactor scale{n, Eighths};
+        if (TJSCALED(width, scale) >= request.cover.width && TJSCALED(height, scale) >= request.cover.height) {
+            return scale;
+        }
+    }
+    return Stored;
+}
+
 }  // namespace
 
 ImageDecodeResult DecodeJpeg(std::span<const uint8_t> bytes, ImageDecodeFormat format, std::string_view source) {
+    return Logged(DecodeJpegUnlogged(bytes, ImageDecodeRequest{format, {}}, source));
+}
+
+ImageDecodeResult ImageCodecSupport::DecodeJpegUnlogged(std::span<const uint8_t> bytes,
+                                                        const ImageDecodeRequest& request, std::string_view source) {
     if (bytes.empty()) return DecodeFailure(source, EmptyInputReason);
     TurboJpegHandle handle(tjInitDecompress());
     if (!handle) return DecodeFailure(source, tjGetErrorStr2(nullptr));
@@ -54,10 +75,14 @@ ImageDecodeResult DecodeJpeg(std::span<const uint8_t> bytes, ImageDecodeFormat f
     if (!IsAcceptedSize(static_cast<uint64_t>(width), static_cast<uint64_t>(height), &reason))
         return DecodeFailure(source, reason);
 
-    ImageDecodeResult result{true, Image(width, height, ChosenFormat(format, PixelFormat::RGB24)), {}};
+    const tjscalingfactor scale = CoveringScale(width, height, request);
+    const int scaledWidth = TJSCALED(width, scale);
+    const int scaledHeight = TJSCALED(height, scale);
+    ImageDecodeResult result{true, Image(scaledWidth, scaledHeight, ChosenFormat(request.format, PixelFormat::RGB24)), {}};
     Image& image = result.image;
-    if (tjDecompress2(handle.get(), bytes.data(), size, image.Data(), width, static_cast<int>(image.RowBytes()), height,
-                      TurboPixelFormat(image.Format()), DecodeFlags) != 0)
+    // Given the scaled size, the decoder scales by exactly that factor while it decodes.
+    if (tjDecompress2(handle.get(), bytes.data(), size, image.Data(), scaledWidth, static_cast<int>(image.RowBytes()),
+                      scaledHeight, TurboPixelFormat(image.Format()), DecodeFlags) != 0)
         return DecodeFailure(source, TurboJpegReason(handle.get()));
     return result;
 }

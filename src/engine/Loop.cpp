@@ -24,6 +24,8 @@ struct Loop::Services {
     Time time;
     FramePhaseHooks hooks;
     TaskScheduler tasks;
+    // Destroyed before the scheduler, whose last drain then completes the decodes' tasks.
+    TextureDecoder textureDecoder;
     WebService web;
     UI::UiSystem ui;
     Input input;
@@ -91,6 +93,7 @@ TimedCalls& Loop::Timers() { return _services->timers; }
 RoutineScheduler& Loop::Routines() { return _services->routines; }
 ComponentLists& Loop::Lists() { return _services->lists; }
 TaskScheduler& Loop::Tasks() { return _services->tasks; }
+TextureDecoder& Loop::TextureDecoding() { return _services->textureDecoder; }
 WebService& Loop::Web() { return _services->web; }
 UI::UiSystem& Loop::Ui() { return _services->ui; }
 UI::UiRenderer& Loop::UiRendering() { return _services->uiRenderer; }

@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/TextureDecoder.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/tween/TweenManager.h"

@@ -41,6 +41,7 @@ class RoutineScheduler;
 class SceneManager;
 class SpriteAtlases;
 class TaskScheduler;
+class TextureDecoder;
 class Time;
 class TimedCalls;
 class TweenManager;
@@ -72,6 +73,7 @@ public:
     RoutineScheduler& Routines();
     ComponentLists& Lists();
     TaskScheduler& Tasks();
+    TextureDecoder& TextureDecoding();
     WebService& Web();
     UI::UiSystem& Ui();
     UI::UiRenderer& UiRendering();

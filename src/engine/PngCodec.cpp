@@ -91,6 +91,11 @@ int EncodeRows(spng_ctx* context, const Image& image) {
 }  // namespace
 
 ImageDecodeResult DecodePng(std::span<const uint8_t> bytes, ImageDecodeFormat format, std::string_view source) {
+    return Logged(DecodePngUnlogged(bytes, format, source));
+}
+
+ImageDecodeResult ImageCodecSupport::DecodePngUnlogged(std::span<const uint8_t> bytes, ImageDecodeFormat format,
+                                                       std::string_view source) {
     if (bytes.empty()) return DecodeFailure(source, EmptyInputReason);
     SpngContext context(spng_ctx_new(0));
     if (!context) return DecodeFailure(source, "out of memory");

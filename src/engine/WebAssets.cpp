@@ -1,6 +1,9 @@
 #include "engine/WebAssets.h"
 
+#include <stdexcept>
+
 #include "engine/Log.h"
+#include "engine/LoopServices.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture2D.h"
 
@@ -23,6 +26,18 @@ std::shared_ptr<Texture2D> TextureFromWebResult(const WebResult& result, const s
         return nullptr;
     }
     return texture;
+}
+
+Task<std::shared_ptr<Texture2D>> TextureFromWebResultAsync(WebResult& result, std::string url,
+                                                           TextureDecodeOptions options, CancellationToken token) {
+    if (!CheckSucceeded(result, url, "texture")) co_return nullptr;
+    Loop* loop = Loop::Current();
+    if (!loop) throw std::logic_error("TextureFromWebResultAsync: no loop is running to decode " + url);
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(result.body));
+    Task<DecodedTexture> decode = loop->TextureDecoding().Decode(std::move(bytes), url, options, token);
+    DecodedTexture decoded = co_await decode;
+    if (!decoded.error.empty()) Log::Error("WebAssets: " + url + " is not a PNG or JPEG image");
+    co_return std::move(decoded.texture);
 }
 
 std::shared_ptr<const AudioClip> AudioClipFromWebResult(const WebResult& result, const std::string& url) {

@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Cancellation.h"
+#include "engine/Task.h"
 #include "engine/WebResult.h"
+#include "engine/render/TextureDecoder.h"
 
 namespace Engine {
 
@@ -14,6 +17,10 @@ class Texture2D;
 class AudioClip;
 
 std::shared_ptr<Texture2D> TextureFromWebResult(const WebResult& result, const std::string& url);
+// The same, decoded off the main thread by the current loop's TextureDecoding() at the shown
+// size the options give. Takes the result's body. A cancelled token gives nullptr without a log line.
+Task<std::shared_ptr<Texture2D>> TextureFromWebResultAsync(WebResult& result, std::string url,
+                                                           TextureDecodeOptions options, CancellationToken token);
 std::shared_ptr<const AudioClip> AudioClipFromWebResult(const WebResult& result, const std::string& url);
 
 }  // namespace Engine

@@ -329,7 +329,7 @@ struct WebService::State {
         transfer.reset();
         if (!onComplete) return;
         try {
-            onComplete(result);
+            onComplete(std::move(result));
         } catch (...) {
             Log::Exception(std::current_exception());
         }

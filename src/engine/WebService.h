@@ -17,7 +17,8 @@
 
 namespace Engine {
 
-using WebCompletion = std::function<void(const WebResult& result)>;
+// Called with the result, which the completion may take (its body, without a copy).
+using WebCompletion = std::function<void(WebResult&& result)>;
 
 // Names one sent request. A default handle names none.
 struct WebRequestHandle {

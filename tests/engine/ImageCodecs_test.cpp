@@ -363,6 +363,76 @@ TEST(ImageCodecs, JpegRoundTripKeepsRowOrderInBothFormats) {
     }
 }
 
+// A JPEG asked to cover a smaller size decodes at the smallest of the scales n/8 that still
+// covers it on both sides, never above its stored size; a PNG keeps its stored size.
+struct CoverCase {
+    const char* name;
+    PixelSize cover;
+    int width;
+    int height;
+};
+
+class JpegCoverDecode : public ::testing::TestWithParam<CoverCase> {};
+
+TEST_P(JpegCoverDecode, DecodesAtTheSmallestScaleThatCovers) {
+    const CoverCase& c = GetParam();
+    static const Bytes jpeg = EncodedJpeg(Blocks(800, 600, 40), 90);
+    ImageDecodeResult decoded = DecodeImage(jpeg, ImageDecodeRequest{ImageDecodeFormat::AsStored, c.cover}, "cover");
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+    EXPECT_EQ(decoded.image.Width(), c.width);
+    EXPECT_EQ(decoded.image.Height(), c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, JpegCoverDecode,
+    ::testing::Values(CoverCase{"NoSizeIsTheStoredSize", {0, 0}, 800, 600},
+                      CoverCase{"AnEighth", {100, 75}, 100, 75},
+                      CoverCase{"OnePixelMoreTakesTheNextEighth", {101, 0}, 200, 150},
+                      CoverCase{"TheHeightAloneDecides", {0, 300}, 400, 300},
+                      CoverCase{"BothSidesMustBeCovered", {460, 460}, 700, 525},
+                      CoverCase{"NeverLargerThanStored", {1600, 1200}, 800, 600}),
+    [](const ::testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
+
+TEST(ImageCodecs, ScaledJpegKeepsRowOrderAndAPngKeepsItsSize) {
+    Image picture(256, 256, PixelFormat::RGB24);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const uint8_t grey = static_cast<uint8_t>((y < 128 ? 0 : 160) + (x < 128 ? 0 : 80));
+            picture.SetPixel32(x, y, {grey, grey, grey, 255});
+        }
+    const ImageDecodeRequest quarter{ImageDecodeFormat::RGBA32, {64, 64}};
+    ImageDecodeResult decoded = DecodeImage(EncodedJpeg(picture, 95), quarter, "quadrants");
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+    ASSERT_EQ(decoded.image.Width(), 64);
+    EXPECT_EQ(decoded.image.Format(), PixelFormat::RGBA32);
+    constexpr int tolerance = 6;
+    ExpectNear(decoded.image.GetPixel32(8, 8), {0, 0, 0, 255}, tolerance);
+    ExpectNear(decoded.image.GetPixel32(56, 8), {80, 80, 80, 255}, tolerance);
+    ExpectNear(decoded.image.GetPixel32(8, 56), {160, 160, 160, 255}, tolerance);
+
+    ImageDecodeResult png = DecodeImage(EncodePng(picture).bytes, quarter, "quadrants.png");
+    ASSERT_TRUE(png.ok) << png.error;
+    EXPECT_EQ(png.image.Width(), 256);
+}
+
+TEST(ImageCodecs, AnUnloggedDecodeReturnsTheErrorWithoutALogLine) {
+    LogCapture log;
+    const Bytes truncated = [] {
+        Bytes jpeg = EncodedJpeg(Noise(64, 64, PixelFormat::RGB24));
+        jpeg.resize(jpeg.size() / 2);
+        return jpeg;
+    }();
+    ImageDecodeResult quiet = DecodeImageUnlogged(truncated, ImageDecodeRequest{}, "half.jpg");
+    EXPECT_FALSE(quiet.ok);
+    EXPECT_THAT(quiet.error, StartsWith("ImageCodecs: can't decode half.jpg: "));
+    EXPECT_TRUE(log.Records().empty());
+
+    ImageDecodeResult logged = DecodeImage(truncated, ImageDecodeRequest{}, "half.jpg");
+    EXPECT_EQ(logged.error, quiet.error);
+    ASSERT_EQ(log.Records().size(), 1u);
+    EXPECT_EQ(log.Records()[0].message, quiet.error);
+}
+
 TEST(ImageCodecs, JpegQualityChangesSizeAndIsClamped) {
     const Image picture = Noise(64, 64, PixelFormat::RGB24);
     const Bytes low = EncodedJpeg(picture, 10);

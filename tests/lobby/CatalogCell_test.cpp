@@ -3,6 +3,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/RectMath.h"
 #include "engine/ui/Text.h"
 #include "lobby/CatalogWorld.h"
 #include "lobby/cells/CatalogItemViewColorHandler.h"
@@ -138,6 +139,25 @@ TEST_F(CatalogCellTest, APreviewForAPictureTheCellNoLongerShowsIsNeverShown) {
     cell.GameObject().SetActive(true);
     SettleLoads();
     EXPECT_EQ(PreviewName(cell), "owl");
+}
+
+TEST_F(CatalogCellTest, APreviewIsDecodedAtTheSizeTheCellShowsIt) {
+    PublishPreview("cat", {200, 60, 40, 255}, 640);
+    StartServices(Catalogue());
+    ContentCatalogItemView& cell = MakeCell();
+    Engine::UI::SetSizeWithCurrentAnchors(cell.GameObject(), Engine::UI::Axis::Horizontal, 150.0f);
+    Engine::UI::SetSizeWithCurrentAnchors(cell.GameObject(), Engine::UI::Axis::Vertical, 150.0f);
+    cell.Init(catalog->GetContentByID("cat"), "Easy");
+    SettleLoads();
+    ASSERT_EQ(PreviewName(cell), "cat");
+    EXPECT_EQ(cell._contentPreview->GetTexture()->Width(), 160);  // a quarter of 640 covers 150
+
+    // A screen of twice the pixels doubles the canvas's scale: the same cell shows 300 pixels.
+    SetScreen({2160.0f, 3840.0f}, false);
+    frames.StepFrame();
+    cell.RefreshView();
+    SettleLoads();
+    EXPECT_EQ(cell._contentPreview->GetTexture()->Width(), 320);
 }
 
 TEST_F(CatalogCellTest, PictureIDsAreCheckedBeforeTheyBecomePathsOrAddresses) {

@@ -97,8 +97,8 @@ protected:
     std::filesystem::path DeviceFolder(const std::string& id) const { return DataFolder() / "content" / id; }
 
     // A real JPEG preview of one colour on the CDN.
-    void PublishPreview(const std::string& id, Engine::Color32 color = {200, 60, 40, 255}) {
-        Engine::Image image(16, 16, Engine::PixelFormat::RGB24);
+    void PublishPreview(const std::string& id, Engine::Color32 color = {200, 60, 40, 255}, int side = 16) {
+        Engine::Image image(side, side, Engine::PixelFormat::RGB24);
         image.Fill(color);
         ASSERT_TRUE(Engine::Files::CreateDirectories(CdnFolder() / id));
         ASSERT_TRUE(Engine::Files::WriteBytesAtomic(CdnFolder() / id / "preview.jpg", Engine::EncodeJpeg(image).bytes));
@@ -251,10 +251,14 @@ protected:
         for (const auto* cell : ShownCells(grid)) ids.push_back(cell && cell->BoundContent() ? cell->BoundContent()->ID : "-");
         return ids;
     }
-    // Steps until the web and the file cache have nothing in flight.
+    // Steps until the web and the file cache have nothing in flight, each extra frame after the
+    // texture decoder has finished what it was given (the textures arrive in that frame).
     void SettleLoads(int extraFrames = 3) {
         frames.RunUntil([this] { return frames.loop.Web().RunningCount() == 0; });
-        for (int i = 0; i < extraFrames; ++i) frames.StepFrame();
+        for (int i = 0; i < extraFrames; ++i) {
+            frames.loop.TextureDecoding().WaitUntilIdle();
+            frames.StepFrame();
+        }
     }
 
     TestSupport::TempDir temp;

@@ -25,8 +25,8 @@ Engine::Task<std::optional<Engine::WebResult>> AwaitWebRequest(Engine::WebReques
     if (!loop) throw std::logic_error("AwaitWebRequest: no loop is running to send " + request.url);
     Engine::WebService& web = loop->Web();
     auto pending = std::make_shared<PendingWebRequest>();
-    const Engine::WebRequestHandle handle = web.Send(std::move(request), [pending](const Engine::WebResult& result) {
-        pending->result = result;
+    const Engine::WebRequestHandle handle = web.Send(std::move(request), [pending](Engine::WebResult&& result) {
+        pending->result = std::move(result);
         pending->done = true;
     });
     // Named, not built inside the co_await operand (see the g++ 12 note in Task.h).

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "core/files/AwaitWebRequest.h"
@@ -101,15 +102,14 @@ struct FilesLoadService::FetchRequest {
     const FetchTexts* texts = nullptr;
     std::string url;
     std::string cacheGroup;
+    // Audio clips and bytes; a texture is decoded by the engine with `decode` instead.
     Convert convert;
     // Only texture fetches are cancellable; null elsewhere.
     CancellationSourcePtr cancellation;
     SuccessCallback<T> success;
     FailedCallback failed;
+    Engine::TextureDecodeOptions decode;
 
-    Result Make(const WebResult& response, const std::string& requestedUrl) const {
-        return response.IsSuccess() ? convert(response, requestedUrl) : Result{};
-    }
     Result Succeed(Result object) const {
         if (success) success(Traits::Value(object));
         return object;
@@ -149,6 +149,21 @@ void FilesLoadService::OnDestroy() {
 // ---- the fetch ----
 
 template <class T>
+Engine::Task<typename FilesLoadService::FetchRequest<T>::Result> FilesLoadService::Make(
+    const FetchRequest<T>& request, WebResult& response, const std::string& requestedUrl) {
+    if (!response.IsSuccess()) co_return typename FetchRequest<T>::Result{};
+    if constexpr (std::is_same_v<T, TexturePtr>) {
+        // Named by the URL fetched for, also when it came from the cache.
+        Engine::Task<TexturePtr> decode = Engine::TextureFromWebResultAsync(
+            response, request.url, request.decode,
+            request.cancellation ? request.cancellation->Token() : Engine::CancellationToken::None());
+        co_return co_await decode;
+    } else {
+        co_return request.convert(response, requestedUrl);
+    }
+}
+
+template <class T>
 Engine::Task<typename FilesLoadService::FetchRequest<T>::Result> FilesLoadService::Fetch(FetchRequest<T> request) {
     using Traits = typename FetchRequest<T>::Traits;
     using Result = typename FetchRequest<T>::Result;
@@ -166,7 +181,10 @@ Engine::Task<typename FilesLoadService::FetchRequest<T>::Result> FilesLoadServic
             std::optional<WebResult> cached = co_await read;
             if (alive.expired()) co_return Result{};
             if (!cached) co_return request.Cancelled();
-            Result object = request.Make(*cached, cacheUrl);
+            Engine::Task<Result> make = Make(request, *cached, cacheUrl);
+            Result object = co_await make;
+            if (alive.expired()) co_return Result{};
+            if (token.IsCancellationRequested()) co_return request.Cancelled();
             // Anything else (the file vanished, can't be read, is not this kind) is a miss.
             if (Traits::Has(object)) {
                 if (EditorLogsOn()) Log::Info(std::string(texts.foundInCache));
@@ -184,10 +202,21 @@ Engine::Task<typename FilesLoadService::FetchRequest<T>::Result> FilesLoadServic
             std::optional<WebResult> response = co_await download;
             if (alive.expired()) co_return Result{};
             if (!response) co_return request.Cancelled();
-            Result object = request.Make(*response, request.url);
+            // A texture's decode takes the body: the cache gets a copy of it.
+            FileBytes textureBytes;
+            if constexpr (std::is_same_v<T, TexturePtr>) {
+                if (caching && response->IsSuccess()) textureBytes = response->body;
+            }
+            Engine::Task<Result> make = Make(request, *response, request.url);
+            Result object = co_await make;
+            if (alive.expired()) co_return Result{};
+            if (token.IsCancellationRequested()) co_return request.Cancelled();
             if (Traits::Has(object)) {
                 if (EditorLogsOn()) Log::Info(std::string(texts.foundInWeb));
-                if (caching) WriteToCache(request.url, request.cacheGroup, std::move(response->body));
+                if (caching) {
+                    FileBytes& bytes = std::is_same_v<T, TexturePtr> ? textureBytes : response->body;
+                    WriteToCache(request.url, request.cacheGroup, std::move(bytes));
+                }
                 co_return request.Succeed(std::move(object));
             }
             // Unscaled and not cancellable: a cancellation is seen at the next request.
@@ -207,15 +236,10 @@ Engine::Task<typename FilesLoadService::FetchRequest<T>::Result> FilesLoadServic
 Engine::Task<TexturePtr> FilesLoadService::FetchTexture(std::string url, std::string cacheGroup,
                                                         CancellationSourcePtr cancellation,
                                                         SuccessCallback<TexturePtr> success, FailedCallback failed,
-                                                        bool nonReadable) {
-    // The texture is named after the URL fetched for, also when it came from the cache.
-    auto convert = [url, nonReadable](const WebResult& response, const std::string&) {
-        TexturePtr texture = Engine::TextureFromWebResult(response, url);
-        if (texture && nonReadable) texture->Apply(false, true);
-        return texture;
-    };
-    return Fetch(FetchRequest<TexturePtr>{&TextureTexts, std::move(url), std::move(cacheGroup), std::move(convert),
-                                          std::move(cancellation), std::move(success), std::move(failed)});
+                                                        bool nonReadable, Engine::PixelSize shownSize) {
+    return Fetch(FetchRequest<TexturePtr>{&TextureTexts, std::move(url), std::move(cacheGroup), nullptr,
+                                          std::move(cancellation), std::move(success), std::move(failed),
+                                          Engine::TextureDecodeOptions{shownSize, !nonReadable}});
 }
 
 Engine::Task<AudioClipPtr> FilesLoadService::FetchAudioClip(std::string url, std::string cacheGroup,
@@ -227,7 +251,7 @@ Engine::Task<AudioClipPtr> FilesLoadService::FetchAudioClip(std::string url, std
                                             std::make_shared<const std::vector<uint8_t>>(response.body));
     };
     return Fetch(FetchRequest<AudioClipPtr>{&AudioClipTexts, std::move(url), std::move(cacheGroup), std::move(convert),
-                                            nullptr, std::move(success), std::move(failed)});
+                                            nullptr, std::move(success), std::move(failed), {}});
 }
 
 Engine::Task<std::optional<FileBytes>> FilesLoadService::FetchFile(std::string url, std::string cacheGroup,
@@ -235,7 +259,7 @@ Engine::Task<std::optional<FileBytes>> FilesLoadService::FetchFile(std::string u
                                                                    FailedCallback failed) {
     auto convert = [](const WebResult& response, const std::string&) { return std::optional<FileBytes>(response.body); };
     return Fetch(FetchRequest<FileBytes>{&FileTexts, std::move(url), std::move(cacheGroup), std::move(convert), nullptr,
-                                         std::move(success), std::move(failed)});
+                                         std::move(success), std::move(failed), {}});
 }
 
 // ---- the three forms of each kind: only the URL differs ----
@@ -264,25 +288,26 @@ Engine::Task<AudioClipPtr> FilesLoadService::GetAudioClipFromCdn(std::string add
 Engine::Task<TexturePtr> FilesLoadService::GetTextureFromLocal(std::string address, std::string cacheGroup,
                                                                CancellationSourcePtr cancellation,
                                                                SuccessCallback<TexturePtr> success,
-                                                               FailedCallback failed, bool nonReadable) {
+                                                               FailedCallback failed, bool nonReadable,
+                                                               Engine::PixelSize shownSize) {
     return FetchTexture(FileUrl(address), std::move(cacheGroup), std::move(cancellation), std::move(success),
-                        std::move(failed), nonReadable);
+                        std::move(failed), nonReadable, shownSize);
 }
 
 Engine::Task<TexturePtr> FilesLoadService::GetTextureFromUrl(std::string address, std::string cacheGroup,
                                                              CancellationSourcePtr cancellation,
                                                              SuccessCallback<TexturePtr> success, FailedCallback failed,
-                                                             bool nonReadable) {
+                                                             bool nonReadable, Engine::PixelSize shownSize) {
     return FetchTexture(std::move(address), std::move(cacheGroup), std::move(cancellation), std::move(success),
-                        std::move(failed), nonReadable);
+                        std::move(failed), nonReadable, shownSize);
 }
 
 Engine::Task<TexturePtr> FilesLoadService::GetTextureFromCdn(std::string address, std::string cacheGroup,
                                                              CancellationSourcePtr cancellation,
                                                              SuccessCallback<TexturePtr> success, FailedCallback failed,
-                                                             bool nonReadable) {
+                                                             bool nonReadable, Engine::PixelSize shownSize) {
     return FetchTexture(Config().cdnUrlPath + address, std::move(cacheGroup), std::move(cancellation),
-                        std::move(success), std::move(failed), nonReadable);
+                        std::move(success), std::move(failed), nonReadable, shownSize);
 }
 
 Engine::Task<std::optional<FileBytes>> FilesLoadService::GetFileFromLocal(std::string address, std::string cacheGroup,

@@ -71,13 +71,16 @@ public:
 
     Engine::Task<TexturePtr> GetTextureFromLocal(std::string address, std::string cacheGroup,
                                                  CancellationSourcePtr cancellation, SuccessCallback<TexturePtr> success,
-                                                 FailedCallback failed, bool nonReadable) override;
+                                                 FailedCallback failed, bool nonReadable,
+                                                 Engine::PixelSize shownSize = {}) override;
     Engine::Task<TexturePtr> GetTextureFromUrl(std::string address, std::string cacheGroup,
                                                CancellationSourcePtr cancellation, SuccessCallback<TexturePtr> success,
-                                               FailedCallback failed, bool nonReadable) override;
+                                               FailedCallback failed, bool nonReadable,
+                                               Engine::PixelSize shownSize = {}) override;
     Engine::Task<TexturePtr> GetTextureFromCdn(std::string address, std::string cacheGroup,
                                                CancellationSourcePtr cancellation, SuccessCallback<TexturePtr> success,
-                                               FailedCallback failed, bool nonReadable) override;
+                                               FailedCallback failed, bool nonReadable,
+                                               Engine::PixelSize shownSize = {}) override;
 
     Engine::Task<std::optional<FileBytes>> GetFileFromLocal(std::string address, std::string cacheGroup,
                                                             CancellationSourcePtr cancellation,
@@ -117,12 +120,19 @@ private:
 
     template <class T>
     Engine::Task<typename FetchRequest<T>::Result> Fetch(FetchRequest<T> request);
+    // The object of a successful response (a texture: decoded off the main thread, taking the
+    // response's body); nothing for a failed one, or bytes that are not that kind.
+    template <class T>
+    static Engine::Task<typename FetchRequest<T>::Result> Make(const FetchRequest<T>& request,
+                                                               Engine::WebResult& response,
+                                                               const std::string& requestedUrl);
 
     bool EditorLogsOn() const;
     bool CachingApplies(std::string_view url) const;
     Engine::WebRequest MakeRequest(std::string url) const;
     Engine::Task<TexturePtr> FetchTexture(std::string url, std::string cacheGroup, CancellationSourcePtr cancellation,
-                                          SuccessCallback<TexturePtr> success, FailedCallback failed, bool nonReadable);
+                                          SuccessCallback<TexturePtr> success, FailedCallback failed, bool nonReadable,
+                                          Engine::PixelSize shownSize);
     Engine::Task<AudioClipPtr> FetchAudioClip(std::string url, std::string cacheGroup,
                                               SuccessCallback<AudioClipPtr> success, FailedCallback failed);
     Engine::Task<std::optional<FileBytes>> FetchFile(std::string url, std::string cacheGroup,

@@ -8,6 +8,10 @@
 // `success` is called with the object just before the task completes; `failed` when every try
 // failed. Both may be empty. Only texture fetches honour their cancellation source: a cancelled
 // fetch ends with no result and calls neither callback.
+//
+// Textures are decoded off the main thread (Engine::TextureDecoder). `shownSize` is the size in
+// pixels the texture is shown at, when the caller knows it: a larger JPEG then decodes at a
+// reduced scale that still covers it. Left out, the texture has its stored size.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +22,7 @@
 
 #include "core/services/IService.h"
 #include "core/services/ServiceType.h"
+#include "engine/ImageCodecs.h"
 #include "engine/Task.h"
 #include "engine/audio/AudioFileInfo.h"
 
@@ -61,15 +66,15 @@ public:
     virtual Engine::Task<TexturePtr> GetTextureFromLocal(std::string address, std::string cacheGroup,
                                                          CancellationSourcePtr cancellation,
                                                          SuccessCallback<TexturePtr> success, FailedCallback failed,
-                                                         bool nonReadable) = 0;
+                                                         bool nonReadable, Engine::PixelSize shownSize = {}) = 0;
     virtual Engine::Task<TexturePtr> GetTextureFromUrl(std::string address, std::string cacheGroup,
                                                        CancellationSourcePtr cancellation,
                                                        SuccessCallback<TexturePtr> success, FailedCallback failed,
-                                                       bool nonReadable) = 0;
+                                                       bool nonReadable, Engine::PixelSize shownSize = {}) = 0;
     virtual Engine::Task<TexturePtr> GetTextureFromCdn(std::string address, std::string cacheGroup,
                                                        CancellationSourcePtr cancellation,
                                                        SuccessCallback<TexturePtr> success, FailedCallback failed,
-                                                       bool nonReadable) = 0;
+                                                       bool nonReadable, Engine::PixelSize shownSize = {}) = 0;
 
     virtual Engine::Task<std::optional<FileBytes>> GetFileFromLocal(std::string address, std::string cacheGroup,
                                                                     CancellationSourcePtr cancellation,

@@ -125,7 +125,8 @@ uint32_t GlRenderDevice::MakeTexture(const TextureDescription& description) {
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(InternalFormat(description.format)), description.width,
                  description.height, 0, PixelLayout(description.format), GL_UNSIGNED_BYTE, nullptr);
     ApplySampling(description.filter, description.wrap, description.mipmaps);
-    if (!Gl::Check(Engine::Format("making a {0} x {1} texture", description.width, description.height))) {
+    if (!Gl::CheckDeferred(
+            [&] { return Engine::Format("making a {0} x {1} texture", description.width, description.height); })) {
         DeleteTextureObject(texture);
         return 0;
     }

@@ -168,19 +168,34 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(std::span<const uint8_t> by
     return texture;
 }
 
+std::shared_ptr<Texture2D> Texture2D::FromImage(Image pixels, std::string name, bool readable) {
+    if (pixels.IsEmpty()) {
+        Log::Error(Engine::Format("Texture2D: can't make '{0}' of an empty image", name));
+        return nullptr;
+    }
+    // The smallest valid texture; Adopt gives it the image's size and pixels.
+    constexpr int PlaceholderSide = 1;
+    auto texture = std::make_shared<Texture2D>(PlaceholderSide, PlaceholderSide, pixels.Format(), false, std::move(name));
+    texture->Adopt(std::move(pixels));
+    texture->Apply(true, !readable);
+    return texture;
+}
+
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     ImageDecodeResult decoded = DecodeImage(bytes, ImageDecodeFormat::AsStored, Engine::Format("texture '{0}'", _name));
     if (!decoded) return false;
-    if (decoded.image.Width() != _width || decoded.image.Height() != _height || decoded.image.Format() != _format) {
-        ReleaseDeviceTexture();
-    }
-    _width = decoded.image.Width();
-    _height = decoded.image.Height();
-    _format = decoded.image.Format();
-    _pixels = std::move(decoded.image);
-    _readable = true;
+    Adopt(std::move(decoded.image));
     Apply(true, false);
     return true;
+}
+
+void Texture2D::Adopt(Image pixels) {
+    if (pixels.Width() != _width || pixels.Height() != _height || pixels.Format() != _format) ReleaseDeviceTexture();
+    _width = pixels.Width();
+    _height = pixels.Height();
+    _format = pixels.Format();
+    _pixels = std::move(pixels);
+    _readable = true;
 }
 
 void Texture2D::Destroy() {

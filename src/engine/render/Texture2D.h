@@ -59,6 +59,9 @@ public:
     bool LoadImage(std::span<const uint8_t> bytes);
     // A new texture of a decoded PNG or JPEG, applied; null when the bytes don't decode.
     static std::shared_ptr<Texture2D> FromImageBytes(std::span<const uint8_t> bytes, std::string name);
+    // A new texture holding the image's pixels, applied once: without `readable` it keeps no CPU
+    // copy where a GPU holds the pixels (as Apply(true, true)). Null (logged) for an empty image.
+    static std::shared_ptr<Texture2D> FromImage(Image pixels, std::string name, bool readable = true);
 
     // Frees the pixels and the device texture; the texture is 0 x 0 afterwards.
     void Destroy();
@@ -72,6 +75,8 @@ public:
 
 private:
     bool Allocate(int width, int height, PixelFormat format);
+    // Takes the image as the texture's size, format and pixels (readable, not yet applied).
+    void Adopt(Image pixels);
     bool CheckReadable(const char* operation) const;
     void MakeOn(IRenderDevice& device) const;
     void ReleaseDeviceTexture() const;

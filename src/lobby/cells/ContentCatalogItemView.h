@@ -9,7 +9,9 @@
 // arrives for a picture the cell no longer shows (its texture is named after another picture) is
 // destroyed at once. Preview textures are owned by the cell and go when it is disabled, rebound
 // or destroyed, so only cells in view hold textures. A cell enabled again refreshes itself (later
-// in the frame, so a recycled cell bound at once loads only its new picture).
+// in the frame, so a recycled cell bound at once loads only its new picture). A preview is asked
+// for at the size the cell shows it, so a large one decodes (off the main thread) at about that
+// size.
 //
 // A picture ID that cannot name a folder is refused with one error log at the binding: the cell
 // then shows its loading mark and asks nothing of the services.
@@ -24,6 +26,7 @@
 #include "core/contracts/IContentAlbumsService.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Cancellation.h"
+#include "engine/ImageCodecs.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
 #include "ui/ButtonClickListener.h"
@@ -125,6 +128,9 @@ private:
     void DefineSectionPattern();
     void CancelPreviewRequest();
     Engine::Task<void> LoadContentPreviewImage();
+    // The preview image's size in screen pixels (its rect in canvas units times the canvas's
+    // scale): the size its texture is decoded at, when the stored picture is larger.
+    Engine::PixelSize PreviewShownSize() const;
     static void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown);
 
     std::shared_ptr<Engine::CancellationTokenSource> _cancellationTokenSource;

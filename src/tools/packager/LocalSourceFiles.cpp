@@ -52,15 +52,18 @@ Engine::Task<AudioClipPtr> LocalSourceFiles::GetAudioClipFromCdn(std::string, st
     return NotOffered<AudioClipPtr>("GetAudioClipFromCdn");
 }
 Engine::Task<TexturePtr> LocalSourceFiles::GetTextureFromLocal(std::string, std::string, CancellationSourcePtr,
-                                                               SuccessCallback<TexturePtr>, FailedCallback, bool) {
+                                                               SuccessCallback<TexturePtr>, FailedCallback, bool,
+                                                             Engine::PixelSize) {
     return NotOffered<TexturePtr>("GetTextureFromLocal");
 }
 Engine::Task<TexturePtr> LocalSourceFiles::GetTextureFromUrl(std::string, std::string, CancellationSourcePtr,
-                                                             SuccessCallback<TexturePtr>, FailedCallback, bool) {
+                                                             SuccessCallback<TexturePtr>, FailedCallback, bool,
+                                                             Engine::PixelSize) {
     return NotOffered<TexturePtr>("GetTextureFromUrl");
 }
 Engine::Task<TexturePtr> LocalSourceFiles::GetTextureFromCdn(std::string, std::string, CancellationSourcePtr,
-                                                             SuccessCallback<TexturePtr>, FailedCallback, bool) {
+                                                             SuccessCallback<TexturePtr>, FailedCallback, bool,
+                                                             Engine::PixelSize) {
     return NotOffered<TexturePtr>("GetTextureFromCdn");
 }
 Engine::Task<std::optional<FileBytes>> LocalSourceFiles::GetFileFromUrl(std::string, std::string, CancellationSourcePtr,

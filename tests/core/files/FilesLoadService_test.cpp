@@ -44,6 +44,13 @@ std::string PngBody() {
     return {encoded.bytes.begin(), encoded.bytes.end()};
 }
 
+std::string JpegBody(int side) {
+    Engine::Image image(side, side, Engine::PixelFormat::RGB24);
+    image.Fill({200, 120, 40, 255});
+    const auto encoded = Engine::EncodeJpeg(image);
+    return {encoded.bytes.begin(), encoded.bytes.end()};
+}
+
 // A 16-bit mono WAV of eight silent samples.
 std::string WavBody() {
     auto le = [](std::string& out, uint32_t value, int bytes) {
@@ -321,6 +328,32 @@ TEST_F(FilesLoader, TexturesAndClipsAreNamedAsTheirKindSays) {
     EXPECT_EQ(notAPicture.Result(), nullptr);
     EXPECT_EQ(Requests("/files/plain.png"), 2);
     EXPECT_TRUE(log.Contains("FilesLoader GetTexture asset not loaded: " + Url("/files/plain.png")));
+}
+
+// A texture is decoded off the main thread at the size it is shown at; cancelled while it
+// decodes, the fetch ends with no result and no callback.
+TEST_F(FilesLoader, ATextureDecodesAtItsShownSizeAndACancelDuringTheDecodeEndsTheFetch) {
+    SetBody("photo.jpg", JpegBody(64));
+    FilesLoadService& loader = LoadService();
+    const std::string url = Url("/files/photo.jpg");
+    auto shown = loader.GetTextureFromUrl(url, "", nullptr, nullptr, nullptr, true, {16, 12});
+    ASSERT_TRUE(RunUntilDone(shown));
+    ASSERT_NE(shown.Result(), nullptr);
+    EXPECT_EQ(shown.Result()->Width(), 16);
+    EXPECT_EQ(shown.Result()->Name(), url);
+
+    auto cancellation = std::make_shared<Engine::CancellationTokenSource>();
+    Callbacks<TexturePtr> calls;
+    auto cancelled = loader.GetTextureFromUrl(url, "", cancellation, calls.Success(), calls.Failed(), true);
+    ASSERT_TRUE(RunUntil([&] { return Requests("/files/photo.jpg") == 2 && frames.loop.Web().RunningCount() == 0; }));
+    frames.Step();  // the fetch takes the response and hands its bytes to the decoder
+    frames.loop.TextureDecoding().WaitUntilIdle();
+    cancellation->Cancel();
+    ASSERT_TRUE(RunUntilDone(cancelled));
+    EXPECT_EQ(cancelled.Result(), nullptr);
+    EXPECT_EQ(calls.successes, 0);
+    EXPECT_EQ(calls.failures, 0);
+    EXPECT_EQ(Requests("/files/photo.jpg"), 2);
 }
 
 // Cancelled in the wait after the first of two tries, a texture fetch ends at its next request

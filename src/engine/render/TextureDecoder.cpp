@@ -1,0 +1,62 @@
+#include "engine/render/TextureDecoder.h"
+
+#include <future>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/TaskWorker.h"
+#include "engine/WorkerQueue.h"
+#include "engine/render/Texture2D.h"
+
+namespace Engine {
+namespace {
+
+// What the worker hands back: the decoded image, or why there is none. A skipped decode (the
+// decoder stopping, the token cancelled) has neither pixels nor an error text.
+bool WasSkipped(const ImageDecodeResult& result) { return !result.ok && result.error.empty(); }
+
+}  // namespace
+
+TextureDecoder::TextureDecoder() = default;
+
+TextureDecoder::~TextureDecoder() {
+    _shared->stopping = true;
+    _worker.reset();
+}
+
+WorkerQueue& TextureDecoder::Worker() {
+    if (!_worker) _worker = std::make_unique<WorkerQueue>();
+    return *_worker;
+}
+
+void TextureDecoder::WaitUntilIdle() {
+    if (!_worker) return;
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    if (!_worker->Post([done] { done->set_value(); })) return;
+    finished.wait();
+}
+
+Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, TextureDecodeOptions options,
+                                            CancellationToken token) {
+    if (token.IsCancellationRequested()) co_return DecodedTexture{};
+    if (!bytes) bytes = std::make_shared<const std::vector<uint8_t>>();
+    const ImageDecodeRequest request{ImageDecodeFormat::AsStored, options.cover};
+    // Named, not built inside the co_await operand (see the g++ 12 note in Task.h).
+    Task<ImageDecodeResult> decode =
+        Tasks::RunOnWorker(Worker(), [bytes, request, name, token, shared = _shared] {
+            if (shared->stopping || token.IsCancellationRequested()) return ImageDecodeResult{};
+            ImageDecodeResult decoded = DecodeImageUnlogged(*bytes, request, "texture '" + name + "'");
+            ++shared->decoded;
+            return decoded;
+        });
+    ImageDecodeResult decoded = co_await decode;
+    if (WasSkipped(decoded) || token.IsCancellationRequested()) co_return DecodedTexture{};
+    if (!decoded) {
+        Log::Error(decoded.error);
+        co_return DecodedTexture{nullptr, std::move(decoded.error)};
+    }
+    co_return DecodedTexture{Texture2D::FromImage(std::move(decoded.image), std::move(name), options.readable), {}};
+}
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+// The loop's texture decoding: PNG and JPEG bytes become a texture without holding up frames.
+// The decode runs on the decoder's one worker thread (started with the first decode), at the
+// size the texture is shown at when that is smaller (ImageDecodeRequest); the texture is then
+// made and uploaded on the main thread, in the Resume phase of a later frame, where the task
+// completes with it (through the main-thread queue, see TaskWorker.h).
+//
+// Bytes that don't decode give no texture and the decoder's error text, logged on the main
+// thread. A cancelled token gives neither, and no log line: before the decode starts, the decode
+// is skipped; after it, the pixels are dropped without an upload.
+//
+// Destruction finishes the decode under way and skips the queued ones, then joins the thread;
+// their tasks complete without a texture (and without an error) when the main-thread queue is
+// next drained (the loop's task scheduler drains it as it goes, so no task is left hanging).
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Cancellation.h"
+#include "engine/ImageCodecs.h"
+#include "engine/Task.h"
+
+namespace Engine {
+
+class Texture2D;
+class WorkerQueue;
+
+using ImageBytes = std::shared_ptr<const std::vector<uint8_t>>;
+
+struct TextureDecodeOptions {
+    // The smallest size the texture is shown at (none: its stored size).
+    PixelSize cover;
+    // False: once on the device, the texture keeps no CPU copy of its pixels (Texture2D::Apply).
+    bool readable = true;
+};
+
+struct DecodedTexture {
+    std::shared_ptr<Texture2D> texture;
+    // Why the bytes gave no texture; empty for a texture, and for a skipped decode.
+    std::string error;
+};
+
+class TextureDecoder final {
+public:
+    TextureDecoder();
+    ~TextureDecoder();
+    TextureDecoder(const TextureDecoder&) = delete;
+    TextureDecoder& operator=(const TextureDecoder&) = delete;
+
+    // Main thread, with a task scheduler running (the loop's). `name` names the texture and
+    // the log line of a failure ("texture '<name>'").
+    Task<DecodedTexture> Decode(ImageBytes bytes, std::string name, TextureDecodeOptions options,
+                                CancellationToken token = {});
+
+    // Decodes run on the worker so far (skipped ones not counted); any thread.
+    int64_t DecodedCount() const { return _shared->decoded.load(); }
+    // Blocks until the worker has run every decode queued so far; returns at once when it never
+    // started. For tests, which then step a frame to see the results.
+    void WaitUntilIdle();
+
+private:
+    // What the worker's jobs share with the decoder, kept alive by each job.
+    struct Shared {
+        std::atomic<bool> stopping{false};
+        std::atomic<int64_t> decoded{0};
+    };
+
+    WorkerQueue& Worker();
+
+    std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
+    std::unique_ptr<WorkerQueue> _worker;
+};
+
+}  // namespace Engine

@@ -1,0 +1,107 @@
+// The loop's texture decoder: bytes decode on its worker thread, at the size the texture is
+// shown at, and the texture arrives on the main thread in a later frame's Resume phase.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/ImageCodecs.h"
+#include "engine/Log.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureDecoder.h"
+#include "support/SteppedLoop.h"
+
+using namespace Engine;
+using ::testing::StartsWith;
+
+namespace {
+
+ImageBytes Jpeg(int width, int height) {
+    Image image(width, height, PixelFormat::RGB24);
+    image.Fill({30, 120, 200, 255});
+    return std::make_shared<const std::vector<uint8_t>>(EncodeJpeg(image).bytes);
+}
+
+class TextureDecoderTest : public ::testing::Test {
+protected:
+    TextureDecoder& Decoder() { return frames->loop.TextureDecoding(); }
+    // Waits for the worker, then runs the frame that delivers its results.
+    void DeliverResults() {
+        Decoder().WaitUntilIdle();
+        frames->Step();
+    }
+
+    std::optional<TestSupport::SteppedLoop> frames{std::in_place};
+};
+
+TEST_F(TextureDecoderTest, TheTextureArrivesInALaterFrameAtTheShownSize) {
+    Task<DecodedTexture> task = Decoder().Decode(Jpeg(512, 256), "preview", {{100, 40}, false});
+    EXPECT_FALSE(task.IsCompleted());  // nothing is decoded on the main thread
+    DeliverResults();
+    ASSERT_TRUE(task.IsSucceeded());
+    const std::shared_ptr<Texture2D>& texture = task.Result().texture;
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Name(), "preview");
+    EXPECT_EQ(texture->Width(), 128);  // a quarter covers 100 x 40
+    EXPECT_EQ(texture->Height(), 64);
+    EXPECT_FALSE(texture->IsReadable());
+    EXPECT_EQ(Decoder().DecodedCount(), 1);
+
+    Task<DecodedTexture> stored = Decoder().Decode(Jpeg(64, 32), "full", {});
+    DeliverResults();
+    ASSERT_NE(stored.Result().texture, nullptr);
+    EXPECT_EQ(stored.Result().texture->Width(), 64);
+    EXPECT_TRUE(stored.Result().texture->IsReadable());
+}
+
+TEST_F(TextureDecoderTest, BytesThatDontDecodeGiveTheErrorLoggedOnTheMainThread) {
+    LogCapture log;
+    auto text = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{'n', 'o', 't'});
+    Task<DecodedTexture> task = Decoder().Decode(text, "broken", {});
+    Task<DecodedTexture> empty = Decoder().Decode(nullptr, "nothing", {});
+    Decoder().WaitUntilIdle();
+    EXPECT_TRUE(log.Records().empty());  // the worker does not log
+    frames->Step();
+    ASSERT_TRUE(task.IsSucceeded());
+    EXPECT_EQ(task.Result().texture, nullptr);
+    EXPECT_THAT(task.Result().error, StartsWith("ImageCodecs: can't decode texture 'broken': unknown format"));
+    EXPECT_THAT(empty.Result().error, StartsWith("ImageCodecs: can't decode texture 'nothing': the data is empty"));
+    ASSERT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_EQ(log.Records()[0].message, task.Result().error);
+}
+
+TEST_F(TextureDecoderTest, ACancelledDecodeGivesNothingAndLogsNothing) {
+    LogCapture log;
+    CancellationTokenSource before;
+    before.Cancel();
+    Task<DecodedTexture> skipped = Decoder().Decode(Jpeg(64, 64), "skipped", {}, before.Token());
+    EXPECT_TRUE(skipped.IsCompleted());
+
+    CancellationTokenSource after;
+    Task<DecodedTexture> dropped = Decoder().Decode(Jpeg(64, 64), "dropped", {}, after.Token());
+    Decoder().WaitUntilIdle();
+    after.Cancel();  // decoded, but not yet made into a texture
+    frames->Step();
+    for (const Task<DecodedTexture>* task : {&skipped, &dropped}) {
+        ASSERT_TRUE(task->IsSucceeded());
+        EXPECT_EQ(task->Result().texture, nullptr);
+        EXPECT_TRUE(task->Result().error.empty());
+    }
+    EXPECT_EQ(Decoder().DecodedCount(), 1);
+    EXPECT_TRUE(log.Records().empty());
+}
+
+TEST_F(TextureDecoderTest, ALoopDestroyedWithDecodesQueuedCompletesTheirTasks) {
+    std::vector<Task<DecodedTexture>> tasks;
+    for (int i = 0; i < 8; ++i) tasks.push_back(Decoder().Decode(Jpeg(1024, 1024), "queued", {}));
+    frames.reset();
+    for (const Task<DecodedTexture>& task : tasks) {
+        ASSERT_TRUE(task.IsSucceeded());
+        EXPECT_TRUE(task.Result().error.empty());
+    }
+}
+
+}  // namespace
