@@ -3,18 +3,22 @@
 // the completion to the saved picture, in a fresh data folder:
 //   BM_AutoplayBusiestPicture  the bundled picture with the most segments
 //   BM_AutoplaySmallPicture    the bundled picture with the fewest
-// One iteration is one run. Reported: the frames of the run and of its colouring, the main
+// The coin shop is not built, so a picture locked for coins stays locked: the runs read a copy
+// of the catalogue (in their own asset and CDN folders, the rest linked to the real ones) in
+// which the picture played is free. One iteration is one run. Reported: the frames of the run and of its colouring, the main
 // thread's CPU time per frame (worst, 99th percentile and median, over every frame and over the
 // colouring frames), heap allocations per colouring frame and the share of colouring frames that
 // allocate at all, the process's peak resident memory, the saves of the picture and the bytes
 // each wrote into its folder, and the size of save.json at the end.
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -34,6 +38,8 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "ui/IScreenService.h"
+#include "ui/Screen.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +74,37 @@ std::optional<std::string> BundledPicture(bool most) {
     }
     return chosen;
 }
+
+// Asset and CDN folders like the game's, whose catalogue has the picture free.
+struct FreedCatalogue {
+    fs::path root;
+    fs::path assets;
+    fs::path cdn;
+
+    explicit FreedCatalogue(const std::string& picture)
+        : root(fs::temp_directory_path() / ("tintora-bench-autoplay-catalogue-" + picture)),
+          assets(root / "assets"),
+          cdn(root / "cdn") {
+        fs::remove_all(root);
+        fs::create_directories(assets / "Catalog");
+        fs::create_directories(cdn);
+        const fs::path realAssets = fs::path(TINTORA_SOURCE_DIR) / "assets";
+        for (const auto& entry : fs::directory_iterator(realAssets)) {
+            if (entry.path().filename() != "Catalog") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+        }
+        for (const auto& entry : fs::directory_iterator(Cdn())) {
+            if (entry.path().filename() != "catalog.json") fs::create_symlink(entry.path(), cdn / entry.path().filename());
+        }
+        fs::create_symlink(realAssets / "Catalog" / "chunks.json", assets / "Catalog" / "chunks.json");
+        nlohmann::json catalogue = nlohmann::json::parse(Engine::Files::ReadText(realAssets / "Catalog" / "catalog.json").value);
+        for (auto& entry : catalogue["Content"]) {
+            if (entry["ID"] == picture) entry["CurrencyCostTypeIndex"] = 0;
+        }
+        Engine::Files::WriteTextAtomic(assets / "Catalog" / "catalog.json", catalogue.dump());
+        Engine::Files::WriteTextAtomic(cdn / "catalog.json", catalogue.dump());
+    }
+    ~FreedCatalogue() { fs::remove_all(root); }
+};
 
 // Sizes and write times of the files of a folder.
 std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> FolderFiles(const fs::path& folder) {
@@ -105,6 +142,7 @@ public:
         const double cpu = ThreadCpuMilliseconds();
         const int64_t allocations = BenchSupport::AllocationCount().load();
         frameMs.push_back(cpu - _cpu);
+        stages.push_back(Stage());
         const bool coloring = Coloring();
         if (coloring) {
             coloringMs.push_back(cpu - _cpu);
@@ -117,11 +155,27 @@ public:
     }
 
     std::string picture;
+    std::vector<std::string> stages;
     std::vector<double> frameMs, coloringMs;
     std::vector<int64_t> coloringAllocations;
     std::vector<uintmax_t> savedBytes;
 
 private:
+    // Where the run stands: the current screen, and for the colouring screen whether its picture
+    // is shown and whether it is all coloured.
+    static std::string Stage() {
+        const auto* screens = Tintora::Core::ServiceLocator::Get<Tintora::UI::IScreenService>(true);
+        const Tintora::UI::Screen* screen = screens ? screens->GetCurrentScreen() : nullptr;
+        std::string stage = screen ? screen->IdName() : std::string("start-up");
+        const auto* controller = Tintora::Core::ServiceLocator::Get<Tintora::Coloring::ColoringController>(true);
+        if (stage == "Coloring" && controller) {
+            const auto& pattern = controller->CurrentPattern();
+            stage += !controller->IsShown() ? " (opening)"
+                     : pattern && pattern->ProgressMetaData().IsAllSegmentsColored() ? " (completion)" : "";
+        }
+        return stage;
+    }
+
     // The picture is open on the colouring screen and not yet all coloured.
     static bool Coloring() {
         const auto* controller = Tintora::Core::ServiceLocator::Get<Tintora::Coloring::ColoringController>(true);
@@ -159,15 +213,16 @@ void Autoplay(benchmark::State& state, bool busiest) {
     const std::optional<std::string> picture = BundledPicture(busiest);
     if (!picture) return state.SkipWithError("no packed pictures: build the bundled pictures first (scripts/bench builds them)");
     const fs::path data = fs::temp_directory_path() / ("tintora-bench-autoplay-" + *picture);
+    const FreedCatalogue catalogue(*picture);
     Tintora::App::AppOptions options;
     options.headless = true;
     options.autoplay = true;
     options.autoplayPicture = *picture;
     options.frames = FrameCap;
     options.dataDir = data.string();
-    options.assetsDir = TINTORA_SOURCE_DIR "/assets";
+    options.assetsDir = catalogue.assets.string();
     options.generatedAssetsDir = TINTORA_BUILD_DIR "/assets";
-    options.cdnDir = Cdn().string();
+    options.cdnDir = catalogue.cdn.string();
     std::unique_ptr<FrameMeter> meter;
     int exitCode = -1;
     for (auto _ : state) {
@@ -183,6 +238,18 @@ void Autoplay(benchmark::State& state, bool busiest) {
     fs::remove_all(data);
     if (!meter) return;
     const Percentiles all = Of(meter->frameMs), coloring = Of(meter->coloringMs);
+    // The slowest frames, for whoever looks into them.
+    std::vector<size_t> order(meter->frameMs.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return meter->frameMs[a] > meter->frameMs[b]; });
+    size_t shown = 0, shownColoring = 0;
+    for (const size_t frame : order) {
+        const bool coloringFrame = meter->stages[frame] == "Coloring";
+        if (shown >= 8 && (!coloringFrame || shownColoring >= 8)) continue;
+        ++shown;
+        shownColoring += coloringFrame ? 1 : 0;
+        std::fprintf(stderr, "slow frame %zu: %.2f ms, %s\n", frame, meter->frameMs[frame], meter->stages[frame].c_str());
+    }
     int64_t allocations = 0, allocatingFrames = 0;
     for (const int64_t count : meter->coloringAllocations) {
         allocations += count;

@@ -1,9 +1,11 @@
 // Autoplay runs of the whole game, headless on a 60 Hz stepped clock in a fresh data folder, on
-// the build's packed pictures: a picture the catalogue does not have is refused at once, and a
-// picture on a later catalogue page, far down its grid, is opened by swiping to its page,
-// dragging the grid and tapping its cell.
+// the build's packed pictures: runs that cannot complete their picture and say why, a picture low
+// in its grid opened by dragging the grid and tapping its cell, and a whole picture coloured to
+// the end by taps and saved.
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "app/GameApp.h"
 #include "app/HeadlessGameTest.h"
 #include "app/autoplay/AutoplayDriver.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 
@@ -67,21 +70,24 @@ protected:
     Engine::LogCapture log;
 };
 
-// A picture the run cannot open ends it at once, with the reason in its one summary line.
-TEST_F(AutoplayRun, APictureTheRunCannotOpenIsRefusedWithItsReason) {
+// A run that cannot complete its picture ends with the reason in its one summary line: at once
+// for a picture it cannot open, at the frame cap for one it has not finished by then.
+TEST_F(AutoplayRun, ARunThatCannotCompleteItsPictureSaysWhy) {
     struct Case {
         std::string picture;
+        long frameCap;
         std::string why;
     };
     const Case cases[] = {
-        {"no_such_picture", "there is no picture 'no_such_picture' in the catalogue"},
-        {"pattern_showcase_glass", "the picture 'pattern_showcase_glass' is locked until it is bought for coins"},
+        {"no_such_picture", 2000, "there is no picture 'no_such_picture' in the catalogue"},
+        {"pattern_showcase_glass", 2000, "the picture 'pattern_showcase_glass' is locked until it is bought for coins"},
+        {"vehicle_sailboat", 30, "not finished within 30 frames (the picture was not opened from the lobby)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
         log.Clear();
         testing::internal::CaptureStdout();
-        EXPECT_EQ(Run(Autoplay(c.picture, 2000)), Tintora::App::ExitCodeAutoplayUnfinished);
+        EXPECT_EQ(Run(Autoplay(c.picture, c.frameCap)), Tintora::App::ExitCodeAutoplayUnfinished);
         const std::string printed = testing::internal::GetCapturedStdout();
         EXPECT_TRUE(log.Contains("Autoplay: " + c.why));
         EXPECT_TRUE(printed.starts_with("Autoplay: " + c.picture + " not completed: " + c.why + "; 0 of 0 segments filled, "))
@@ -89,6 +95,40 @@ TEST_F(AutoplayRun, APictureTheRunCannotOpenIsRefusedWithItsReason) {
         EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << "one summary line";
         EXPECT_FALSE(log.ContainsSubstring("content_clicked"));
     }
+}
+
+// The whole run on the smallest bundled picture: opened from the lobby, every segment filled by a
+// tap that the colouring controller took (its debug log names each), the completion played, and
+// the picture saved as completed with every segment in its progress.
+TEST_F(AutoplayRun, TheSmallestPictureIsColouredToTheEndAndSaved) {
+    const std::string picture = "vehicle_sailboat";
+    AppOptions options = Autoplay(picture, 6000);
+    options.debugLog = true;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Run(options), 0);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(printed.starts_with("Autoplay: vehicle_sailboat completed; 80 of 80 segments filled, ")) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1);
+    EXPECT_TRUE(log.Contains("Autoplay: tapping the cell of vehicle_sailboat"));
+    EXPECT_TRUE(log.Contains("Autoplay: vehicle_sailboat is completed and saved"));
+    const auto messages = log.Messages();
+    const auto taps = std::count_if(messages.begin(), messages.end(), [](const std::string& message) {
+        return message.starts_with("ColoringController : Touch : SCIndex");
+    });
+    EXPECT_GE(taps, 80) << "each segment was tapped";
+    EXPECT_FALSE(log.ContainsSubstring("Autoplay: " + picture + ": segment")) << "no segment was given up";
+
+    const std::filesystem::path folder = [&] {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path())) {
+            if (entry.path().filename() == picture && entry.is_directory()) return entry.path();
+        }
+        return std::filesystem::path();
+    }();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder / "completed"));
+    const auto progress = Engine::Files::ReadText(folder / "progressmeta");
+    ASSERT_TRUE(progress.ok) << progress.error;
+    EXPECT_EQ(nlohmann::json::parse(progress.value).at("_segmentsColoredHistory").size(), 80u);
 }
 
 // The waves stand low on the grid of the first catalogue page that lists them, All.
