@@ -19,6 +19,7 @@
 #include "core/screen/ScreenUtility.h"
 #include "core/standins/FakeAnalyticsManager.h"
 #include "core/standins/FakeLocalisationManager.h"
+#include "core/standins/SwitchedOffCoinsService.h"
 #include "core/user/UserInfoServiceLocal.h"
 #include "engine/LoopServices.h"
 #include "engine/Scene.h"
@@ -110,7 +111,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // configuration has a chunk of its own. The save service chooses its storage inside its load step
 // (the device file is ready at once), so the services that register save objects may follow it
 // in the same chunk. The content load service reads pictures through the files loader and keeps
-// their device copies; it fetches nothing while it loads. The popups, screens, flying icons and
+// their device copies; it fetches nothing while it loads. Until the economy exists, its coin
+// service is switched off (every price 0). The popups, screens, flying icons and
 // scene-switch layers follow: the popups manager's config takes remote values, and screens are
 // shown once the main scene opens. The catalogue and the unlocker come last, in a chunk of their
 // own: the catalogue reads its files after the save service, the user info and the content load
@@ -129,6 +131,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Core::UserInfoServiceLocal>("UserInfoServiceLocal"),
     ServicesObject<ContentApp::ContentLoadService>("ContentLoadService"),
     {"Localisation", &AddLocalisationStandIn, 0.0f},
+    ServicesObject<Economy::SwitchedOffCoinsService>("CoinsService"),
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},
     {"IconsFlyService", &AddIconsFlyLayer, 0.0f},

@@ -18,6 +18,7 @@
 #include "engine/Find.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
 #include "lobby/cells/ContentCatalogItemView.h"
 #include "ui/IPopupsManager.h"
@@ -99,6 +100,14 @@ inline Tintora::Coloring::PalletNumbersColorView* PaletteCell(int colorIndex) {
         if (cell->ColorIndex() == colorIndex && cell->GameObject().ActiveInHierarchy()) return cell;
     }
     return nullptr;
+}
+
+// Whether the cell shows the ring of the selected colour.
+inline bool RingShown(const Tintora::Coloring::PalletNumbersColorView& cell) {
+    for (auto* image : cell.GameObject().GetComponentsInChildren<Engine::UI::Image>()) {
+        if (image->GameObject().Name() == "SelectedRing") return true;
+    }
+    return false;
 }
 
 // The screen point of a segment's number place, through the field camera.

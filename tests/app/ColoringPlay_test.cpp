@@ -18,6 +18,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"
+#include "engine/ui/Text.h"
 
 namespace AppTests {
 namespace {
@@ -92,10 +93,16 @@ TEST_F(ColoringPlay, ASegmentColouredByTapsIsSavedOnLeavingAndShownOnReopening) 
         game.Tap(Centre(cell->GameObject()));
         return true;
     });
-    game.Then("the colour is active", [&] {
+    game.Then("the colour is active and its cell shows it", [&] {
         const ColoringController* controller = ShownPicture();
-        selected = controller && controller->ActiveColorRedKey() == color + 1;
-        return selected;
+        if (!controller || controller->ActiveColorRedKey() != color + 1) return false;
+        // The ring of the selected cell, on this cell only.
+        int rings = 0;
+        for (auto* cell : Engine::FindObjectsOfType<Tintora::Coloring::PalletNumbersColorView>()) {
+            if (RingShown(*cell)) rings += cell->ColorIndex() == color ? 1 : 100;
+        }
+        selected = rings == 1;
+        return true;
     }, 30);
     game.Then("its largest segment is tapped", [&] {
         ColoringController* controller = ShownPicture();
@@ -119,6 +126,7 @@ TEST_F(ColoringPlay, ASegmentColouredByTapsIsSavedOnLeavingAndShownOnReopening) 
     });
     game.Then("the exit popup asks", [] { return PopupShowing(POPUP::PopupContentExit); }, 120);
     game.Wait(PopupFrames);
+    game.Then("the exit popup is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_exit.png")).ok; });
     game.Then("leave is tapped", [&game] {
         Engine::SceneObject* leave = Engine::Find("Leave");
         if (leave) game.Tap(Centre(*leave));
@@ -148,7 +156,7 @@ TEST_F(ColoringPlay, ASegmentColouredByTapsIsSavedOnLeavingAndShownOnReopening) 
 
     ASSERT_EQ(game.Run(Options()), 0);
     ASSERT_EQ(game.FailedStep(), "");
-    EXPECT_TRUE(selected) << "the palette cell selects its colour";
+    EXPECT_TRUE(selected) << "the palette cell selects its colour and alone shows its ring";
     EXPECT_TRUE(filled) << "the tap at the number fills the segment";
     EXPECT_TRUE(reopenedFilled) << "the reopened picture shows the saved segment";
     const auto saved = Engine::Files::ReadText(PictureFolder(id) / "progressmeta");
@@ -187,6 +195,7 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
     std::string id;
     const SegmentModel* last = nullptr;
     bool lobbyShowsDone = false;
+    std::string percentShown, percentOfPicture;
     OpenFromLobby(game, id, Phone);
     game.Wait(30);
     game.Then("half of it is coloured", [] {
@@ -195,7 +204,11 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
         return true;
     });
     game.Wait(180);
-    game.Then("the half-coloured picture is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_half.png")).ok; });
+    game.Then("the half-coloured picture is seen", [&] {
+        percentShown = Engine::Find("Percent")->GetComponentInChildren<Engine::UI::Text>()->GetText();
+        percentOfPicture = std::to_string(static_cast<int>(ShownPicture()->GetProgress() * 100.0f)) + "%";
+        return Engine::SaveScreenshotPng(Shot("coloring_half.png")).ok;
+    });
     game.Then("all but one segment is coloured", [&last] {
         ColoringController* controller = ShownPicture();
         const Pattern& pattern = *controller->CurrentPattern();
@@ -238,10 +251,147 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
 
     ASSERT_EQ(game.Run(Options()), 0);
     ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_NE(percentOfPicture, "0%");
+    EXPECT_EQ(percentShown, percentOfPicture) << "the percent follows the colouring";
     EXPECT_TRUE(lobbyShowsDone);
     EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "completed"));
     EXPECT_TRUE(log.Contains("ColoringScreen : CompletePatternColoringAsync"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
+}
+
+// The mouse on the field: the wheel zooms in about the pointer (the picture point under it stays
+// there), a drag pans without filling anything, and a drag with Left Shift held pinches (the
+// input plays a second finger mirrored around the screen's centre), zooming in further.
+TEST_F(ColoringPlay, TheWheelZoomsAboutThePointerADragPansAndLeftShiftWithADragPinches) {
+    PlayedGame game;
+    std::string id;
+    const Engine::Vector2 pointer{700.0f, 1100.0f};
+    Engine::Vector3 underPointer;
+    float startSize = 0.0f, wheelSize = 0.0f, pinchSize = 0.0f;
+    Engine::Vector2 pointerAfterWheel, panned;
+    size_t coloredBefore = 0, coloredAfter = 0;
+    OpenFromLobby(game, id, Phone);
+    game.Wait(30);
+    game.Then("the wheel turns over the field", [&] {
+        Engine::Camera* camera = FieldCamera();
+        startSize = camera->OrthographicSize();
+        underPointer = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
+        coloredBefore = ShownPicture()->CurrentPattern()->ProgressMetaData().SegmentsColoredHistory().size();
+        game.input.MouseMove(pointer);
+        game.input.Wheel({0.0f, 3.0f});
+        game.input.NextFrame();
+        return true;
+    });
+    game.Wait(10);
+    game.Then("the field is zoomed about the pointer", [&] {
+        Engine::Camera* camera = FieldCamera();
+        wheelSize = camera->OrthographicSize();
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(underPointer);
+        pointerAfterWheel = {screen.x, screen.y};
+        return true;
+    });
+    game.Then("a drag pans", [&] {
+        const Engine::Vector3 start = FieldCamera()->GameObject().GetTransform().position;
+        panned = {start.x, start.y};
+        game.input.MouseDown(pointer);
+        game.input.NextFrame();
+        for (int step = 1; step <= 10; ++step) {
+            game.input.MouseMove(pointer + Engine::Vector2{-20.0f * static_cast<float>(step), 0.0f});
+            game.input.NextFrame();
+        }
+        game.input.MouseUp(pointer + Engine::Vector2{-200.0f, 0.0f});
+        game.input.NextFrame();
+        return true;
+    });
+    game.Wait(20);
+    game.Then("the camera moved with the drag", [&] {
+        const Engine::Vector3 end = FieldCamera()->GameObject().GetTransform().position;
+        panned = Engine::Vector2{end.x, end.y} - panned;
+        coloredAfter = ShownPicture()->CurrentPattern()->ProgressMetaData().SegmentsColoredHistory().size();
+        return true;
+    });
+    game.Then("Left Shift and a drag pinch", [&] {
+        const Engine::Vector2 from = Phone * 0.5f + Engine::Vector2{120.0f, 120.0f};
+        game.input.KeyDown(Engine::KeyCode::LeftShift);
+        game.input.MouseDown(from);
+        game.input.NextFrame();
+        for (int step = 1; step <= 10; ++step) {
+            game.input.MouseMove(from + Engine::Vector2{15.0f, 15.0f} * static_cast<float>(step));
+            game.input.NextFrame();
+        }
+        game.input.MouseUp(from + Engine::Vector2{150.0f, 150.0f});
+        game.input.NextFrame();
+        game.input.KeyUp(Engine::KeyCode::LeftShift);
+        game.input.NextFrame();
+        return true;
+    });
+    game.Wait(20);
+    game.Then("the pinch zoomed in", [&] {
+        pinchSize = FieldCamera()->OrthographicSize();
+        return true;
+    });
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_LT(wheelSize, startSize) << "the wheel zooms in";
+    EXPECT_NEAR(pointerAfterWheel.x, pointer.x, 2.0f);
+    EXPECT_NEAR(pointerAfterWheel.y, pointer.y, 2.0f);
+    EXPECT_GT(panned.x, 0.1f) << "dragging left moves the view right";
+    EXPECT_NEAR(panned.y, 0.0f, 0.01f);
+    EXPECT_EQ(coloredAfter, coloredBefore) << "a drag fills nothing";
+    EXPECT_LT(pinchSize, wheelSize) << "spreading the fingers zooms in";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
+// The buttons over the field: the hint zooms the camera in on a segment of the active colour
+// still to be coloured, and the zoom button then takes it back out to the whole picture.
+TEST_F(ColoringPlay, TheHintButtonZoomsOntoASegmentToColourAndTheZoomButtonBackOut) {
+    PlayedGame game;
+    std::string id;
+    float startSize = 0.0f, hintSize = 0.0f, backSize = 0.0f;
+    bool hintOnUncoloured = false;
+    OpenFromLobby(game, id, Phone);
+    game.Wait(30);
+    game.Then("the hint button is tapped", [&] {
+        Engine::SceneObject* hint = Engine::Find("HintButton");
+        if (!hint) return false;
+        startSize = FieldCamera()->OrthographicSize();
+        game.Tap(Centre(*hint));
+        return true;
+    });
+    game.Wait(40);
+    game.Then("the camera is on a segment to colour", [&] {
+        Engine::Camera* camera = FieldCamera();
+        const ColoringController* controller = ShownPicture();
+        hintSize = camera->OrthographicSize();
+        const Engine::Vector3 at = camera->GameObject().GetTransform().position;
+        const Pattern& pattern = *controller->CurrentPattern();
+        const int color = controller->ActiveColorRedKey() - 1;
+        for (const SegmentModel& segment : pattern.MetaData().AllSegments()[static_cast<size_t>(color)].Segments) {
+            const Engine::Vector2 place = controller->TexelToWorldOffset(segment.NumberPlace());
+            const float dx = place.x - at.x, dy = place.y - at.y;
+            if (!pattern.ProgressMetaData().IsSegmentColored(segment) && dx * dx + dy * dy < 0.01f) hintOnUncoloured = true;
+        }
+        return true;
+    });
+    game.Then("the zoom button is tapped", [&game] {
+        Engine::SceneObject* zoom = Engine::Find("ZoomButton");
+        if (zoom) game.Tap(Centre(*zoom));
+        return zoom != nullptr;
+    });
+    game.Wait(40);
+    game.Then("the whole picture is in view again", [&] {
+        backSize = FieldCamera()->OrthographicSize();
+        return true;
+    });
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_LT(hintSize, startSize / 4.0f) << "the hint zooms in close";
+    EXPECT_TRUE(hintOnUncoloured) << "on a segment of the active colour still to colour";
+    EXPECT_TRUE(log.ContainsSubstring("tn_use_booster"));
+    EXPECT_NEAR(backSize, startSize, 0.01f) << "the zoom button shows the whole picture";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
 // The picture fits the field between the top panel and the palette, on a phone held upright and

@@ -36,9 +36,12 @@ public:
     }
 
     int Run(Tintora::App::AppOptions options) {
-        return Tintora::App::RunGame(options, clock, [this](Engine::Loop& loop) {
+        return Tintora::App::RunGame(options, clock, [this, options](Engine::Loop& loop) {
             _loop = &loop;
             loop.UserInput().SetSource(&input);
+            // The window's event pump tells the input the screen's size (for the mirrored
+            // second finger of Left Shift); the script stands in for the pump.
+            loop.UserInput().SetScreenSize(options.screenWidth, options.screenHeight);
             loop.Hooks().Add(Engine::FramePhase::Destroy, this);
         });
     }

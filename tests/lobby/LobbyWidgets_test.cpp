@@ -5,6 +5,7 @@
 #include "engine/ui/RectMath.h"
 #include "lobby/LobbyTestSupport.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "lobby/banner/BannerChangeAnimation.h"
 #include "lobby/banner/BannerScrollSource.h"
@@ -330,3 +331,35 @@ TEST_P(BannerFollow, TheBannerKeepsUpWithTheFingerOfTheGridInView) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerFollow, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+TEST_F(LobbyWidgetsTest, TheColumnLayoutCountsARowMoreThanFullRowsOfTheDevicesColumns) {
+    struct Case {
+        Engine::Vector2 screen;
+        bool tablet;
+        int pages;
+        int rows;
+    };
+    // 3 columns on a phone: 7 and 6 pages both give 3 rows; 7 on a tablet held sideways give 2.
+    const Case cases[] = {{PhoneScreen, false, 7, 3}, {PhoneScreen, false, 6, 3}, {{2732.0f, 2048.0f}, true, 7, 2}};
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.pages << " pages, tablet " << c.tablet);
+        SetScreen(c.screen, c.tablet);
+        frames.Step();
+        std::vector<std::string> ids;
+        for (int i = 0; i < c.pages; ++i) {
+            ids.push_back("P" + std::to_string(made++));
+            RegisterPage(ids.back());
+        }
+        PagesScrollList& list = BuiltList(ids);
+        Engine::SceneObject& root = FillingChild(*canvas, "Columns");
+        auto& overlay = root.AddComponent<ListCategoriesOverlay>();
+        overlay._isSortByColumns = true;
+        overlay._contentSortByColumns = &FillingChild(root, "Grid");
+        overlay._grid = &overlay._contentSortByColumns->AddComponent<Engine::UI::GridLayoutGroup>();
+        overlay.ScrollInit(list.Pages(), "Tabs/Missing", list);
+        EXPECT_FLOAT_EQ(overlay.PanelHeight(), c.rows * (overlay._hightTab + overlay._offsetBeforeRows) + overlay._minHeightPanel);
+        Engine::DestroyImmediate(root);
+        Engine::DestroyImmediate(list.GameObject());
+    }
+}

@@ -44,8 +44,9 @@ using Engine::TextAnchor;
 
 constexpr float PanelWidth = 920.0f;
 constexpr float ExitPanelHeight = 1000.0f;
-constexpr float CompletePanelHeight = 1400.0f;
-constexpr float PictureSide = 780.0f;
+// Both popups fit a tablet held sideways (about 1250 canvas units high).
+constexpr float CompletePanelHeight = 1180.0f;
+constexpr float PictureSide = 680.0f;
 constexpr Engine::Vector2 MainButton{620.0f, 132.0f};
 constexpr Engine::Vector2 SecondButton{460.0f, 112.0f};
 constexpr float CloseSide = 96.0f;
@@ -88,10 +89,10 @@ Engine::SceneObject& Title(Engine::SceneObject& panel, float top, const char* ke
     return title;
 }
 
+// A pill button whose lower edge stands `bottom` above the panel's.
 Engine::UI::Button& Action(Engine::SceneObject& panel, std::string name, float bottom, Engine::Vector2 size,
                            Engine::Color color, const char* key, const char* english) {
-    auto& button = Build::PillButton(panel, std::move(name), UI::Anchors::Bottom, {0.0f, bottom + size.y / 2.0f}, size,
-                                     color, english);
+    auto& button = Build::PillButton(panel, std::move(name), UI::Anchors::Bottom, {0.0f, bottom}, size, color, english);
     Build::Localised(*button.GameObject().Child(0), key);
     return button;
 }
@@ -123,8 +124,8 @@ Engine::SceneObject& BuildExitPopup(Engine::SceneObject& parent) {
     popup._percentLabelTmp = &percent.AddComponent<UI::UniversalText>();
     popup._percentLabelText = "ExitPercent";
     popup._backToContentBttn =
-        &Action(frame.panel, "KeepColouring", 230.0f, MainButton, Palette::Coral, "KeepColouring", "Keep colouring");
-    popup._goToLobbyBttn = &Action(frame.panel, "Leave", 80.0f, SecondButton, Palette::Violet, "Leave", "Leave");
+        &Action(frame.panel, "KeepColouring", 296.0f, MainButton, Palette::Coral, "KeepColouring", "Keep colouring");
+    popup._goToLobbyBttn = &Action(frame.panel, "Leave", 136.0f, SecondButton, Palette::Violet, "Leave", "Leave");
     return frame.root;
 }
 
@@ -187,7 +188,7 @@ void AddShare(Engine::SceneObject& panel, PopupContentComplete& popup, PatternVi
     view._shareVideo = false;
     view._shareImage = true;
     view._contentShareHandler = &handler;
-    Engine::UI::Button& share = Look::RoundIconButton(panel, "ShareButton", UI::Anchors::Bottom, {0.0f, 310.0f},
+    Engine::UI::Button& share = Look::RoundIconButton(panel, "ShareButton", UI::Anchors::Bottom, {0.0f, 200.0f},
                                                       ShareSide, Palette::Violet, "placeholder_picture");
     view._shareBtn = &share;
     view._shareImageBtn = &share;
@@ -196,7 +197,7 @@ void AddShare(Engine::SceneObject& panel, PopupContentComplete& popup, PatternVi
 Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent) {
     auto frame = MakeFrame<PopupContentComplete>(parent, EnumToString(POPUP::PopupContentComplete), CompletePanelHeight);
     PopupContentComplete& popup = frame.popup;
-    Title(frame.panel, 40.0f, "CompleteTitle", "Well done!");
+    Title(frame.panel, 36.0f, "CompleteTitle", "Well done!");
     ReplayParts replay = BuildReplayWorld(parent);
 
     Engine::SceneObject& picture = Build::Placed(frame.panel, "Picture", UI::Anchors::Top, {0.0f, -150.0f},
@@ -210,7 +211,7 @@ Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent) {
     animation._prewievHandler = &replay.replay.GameObject();
     popup._patternAnimation = &animation;
     AddShare(frame.panel, popup, animation, replay.shots);
-    popup._completeBtn = &Action(frame.panel, "Continue", 56.0f, MainButton, Palette::Coral, "Continue", "Continue");
+    popup._completeBtn = &Action(frame.panel, "Continue", 40.0f, MainButton, Palette::Coral, "Continue", "Continue");
     TieWorldTo(replay.world, frame.root);
     return frame.root;
 }

@@ -9,6 +9,7 @@ namespace Tintora::Coloring {
 
 void TintoraControllerFillAnimation::Awake() {
     ColoringController::Awake();
+    if (Engine::MeshRenderer* quad = _quad.Get()) _quadScale = quad->GameObject().GetTransform().scale;
     _setuped = true;
 }
 
@@ -28,9 +29,8 @@ void TintoraControllerFillAnimation::InitAnimation() {
     if (!_replayPattern) return;
     // The material still names the last fill of a replay before: no fill, so that the bake of
     // the show commits nothing into the new textures.
-    SegmentModel noFill;
-    noFill.d = {FillRenderer::NoKey, FillRenderer::NoKey, 0, 0, 0, 0};
-    ColorSegment({}, 0.0f, Engine::Color{}, noFill, false);
+    ClearPendingFill();
+    if (Engine::MeshRenderer* quad = _quad.Get()) quad->GameObject().GetTransform().scale = _quadScale;
     // Fresh, blank progress textures over the picture's key texture (see RestoresSavedProgress).
     _inited = ColoringController::Init(_replayPattern);
 }
@@ -70,7 +70,7 @@ void TintoraControllerFillAnimation::RunReplay(float duration) {
 }
 
 void TintoraControllerFillAnimation::OnReplayEnd() {
-    BakeCurrentProgress();
+    CommitReplayFill();
     _coloringEnd = true;
     Engine::TimedCalls& timers = OwnerLoop().Timers();
     if (_endCall != Engine::TimedCalls::NoCall) timers.Cancel(_endCall);
@@ -104,12 +104,11 @@ bool TintoraControllerFillAnimation::ReplaySegment(int segmentIndex, float fillT
     if (segmentIndex < 0 || static_cast<size_t>(segmentIndex) >= flat.size()) return false;
     const SegmentModel& segment = *flat[static_cast<size_t>(segmentIndex)];
     // The fill before becomes part of the progress; the picture's own progress is not touched.
-    BakeCurrentProgress();
     const Engine::Vector2 size = TextureSize();
     const Engine::Vector2 place = segment.NumberPlace();
     const Engine::Vector2 start = size.x > 0.0f ? Engine::Vector2{place.x / size.x, place.y / size.y} : Engine::Vector2{};
     const Engine::Color32 palette = _replayPattern->GetColorByIndex(segment.ColorIndex());
-    ColorSegment(start, fillTime, {palette.r / 255.0f, palette.g / 255.0f, palette.b / 255.0f, 1.0f}, segment, false);
+    StartReplayFill(segment, start, {palette.r / 255.0f, palette.g / 255.0f, palette.b / 255.0f, 1.0f}, fillTime);
     return true;
 }
 

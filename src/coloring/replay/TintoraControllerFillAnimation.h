@@ -6,7 +6,9 @@
 // object to become active. Every start after the first prepares a blank picture again.
 //
 // The end callback runs on the frame after the last fill (outside the replay), so that it may
-// start the replay again; the last fill is committed before it.
+// start the replay again; the last fill is committed before it. Replayed fills raise none of the
+// picture's progress events, and a picture that is wider than high keeps its shape however
+// often the replay starts again.
 
 #include <functional>
 #include <memory>
@@ -21,7 +23,8 @@ namespace Tintora::Coloring {
 class TintoraControllerFillAnimation : public ColoringController, public IPatternFillAnimation, public IFillReplayTarget {
     TINTORA_LOCATOR_CLASS(Tintora::Coloring::TintoraControllerFillAnimation)
 public:
-    explicit TintoraControllerFillAnimation(ColoringFieldSetup setup) : ColoringController(std::move(setup)) {}
+    explicit TintoraControllerFillAnimation(const ColoringFieldSetup& setup)
+        : ColoringController(setup), _quad(setup.coloringObject) {}
 
     // ---- IPatternFillAnimation ----
     void Init(std::shared_ptr<ContentApp::Content> pattern, std::function<void()> callbackStartRecording,
@@ -60,6 +63,9 @@ private:
     bool _setuped = false;
     Engine::RoutineHandle _replay;
     Engine::TimedCallId _endCall = Engine::TimedCalls::NoCall;
+    // The picture quad and its scale as the scene made it: every preparation scales it from there.
+    Engine::Ref<Engine::MeshRenderer> _quad;
+    Engine::Vector3 _quadScale = Engine::Vector3::One();
 };
 
 }  // namespace Tintora::Coloring

@@ -50,6 +50,8 @@ void BannerChangeAnimation::SetScroll(UI::ScrollRectNested* scroll, Engine::Scen
     if (IsActiveAndEnabled()) Subscribe();
 }
 
+UI::ScrollRectNested* BannerChangeAnimation::Scroll() const { return _scroll.Get(); }
+
 float BannerChangeAnimation::UnitsPerPixel() const {
     const Engine::SceneObject* panel = _rectTopPanel.Get();
     const Engine::SceneObject* space = panel ? panel->Parent() : nullptr;

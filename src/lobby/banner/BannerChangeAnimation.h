@@ -47,7 +47,7 @@ public:
 
     // Follows the drags of this scroll view from now on; list is the content it scrolls.
     void SetScroll(UI::ScrollRectNested* scroll, Engine::SceneObject* list);
-    UI::ScrollRectNested* Scroll() const { return _scroll.Get(); }
+    UI::ScrollRectNested* Scroll() const;
 
     void OnBeginDrag() { _isDragging = _needToCorrectPosition = true; }
     void OnEndDrag() { _isDragging = false; }

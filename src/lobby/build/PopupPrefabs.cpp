@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/build/LobbyLook.h"
@@ -29,8 +30,9 @@ constexpr float PanelHeight = 1400.0f;
 constexpr float PictureSide = 780.0f;
 constexpr Engine::Vector2 MainButton{620.0f, 132.0f};
 constexpr Engine::Vector2 SmallButton{360.0f, 104.0f};
-constexpr float MainButtonBottom = 190.0f;
-constexpr float SmallButtonBottom = 56.0f;
+constexpr float MainButtonBottom = 170.0f;
+constexpr float SmallButtonBottom = 40.0f;
+constexpr float ShareButtonGap = 40.0f;
 
 template <class TPopup>
 struct Frame {
@@ -86,11 +88,20 @@ Engine::SceneObject& BuildFillProgress(Engine::SceneObject& parent) {
     auto frame = MakeFrame<PopupFillProgress>(parent, "PopupFillProgress");
     PopupFillProgress& popup = frame.popup;
     popup._quadCamera = &frame.replay;
-    Engine::SceneObject& share = Look::Pinned(frame.panel, "Share", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -890.0f},
+    Engine::SceneObject& share = Look::Pinned(frame.panel, "Share", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -875.0f},
                                               {PanelWidth, 130.0f});
     popup._sharePanel = &share;
-    popup._shareImageBtn = &RoundAction(share, "ShareImage", -80.0f, "placeholder_picture");
-    popup._shareVideoBtn = &RoundAction(share, "ShareVideo", 80.0f, "play_triangle");
+    // The share buttons side by side, centred whichever of them is offered.
+    Engine::SceneObject& buttons = Build::Filling(share, "Buttons");
+    auto& row = buttons.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    row.SetSpacing(ShareButtonGap);
+    row.SetChildAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    popup._shareImageBtn = &RoundAction(buttons, "ShareImage", 0.0f, "placeholder_picture");
+    popup._shareVideoBtn = &RoundAction(buttons, "ShareVideo", 0.0f, "play_triangle");
     Engine::SceneObject& progress = Look::Pinned(share, "VideoProgress", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -6.0f},
                                                  {300.0f, 12.0f});
     auto& fill = Build::Sprite(progress, "", Palette::Violet);

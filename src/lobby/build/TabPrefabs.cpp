@@ -121,6 +121,8 @@ Engine::SceneObject& BuildDailyCategoryChip(Engine::SceneObject& parent) {
     auto& tab = BuildChip<PagesScrollTabButton>(root, 200.0f);
     tab._scaleWidthByTextSize = true;
     tab._defaultColor = Palette::White;
+    // Filled, where the other chips are outlined.
+    root.GetComponent<UI::UiAtlasSprite>()->spriteName = "tab_selected";
     root.GetComponent<Engine::UI::Image>()->SetColor(Look::Amber);
     return root;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Tintora::Lobby {
 namespace {
@@ -89,6 +90,10 @@ void PopupFillProgress::OnPictureArrived() {
     // Without a camera or a recorder that share has nothing to share.
     if (!_quadCamera) SetShown(_shareImageBtn, false);
     if (!_videoMaker) SetShown(_shareVideoBtn, false);
+    // The share buttons' row lays out what is still shown.
+    if (Engine::UI::Button* share = _shareImageBtn.Get()) {
+        if (Engine::SceneObject* row = share->GameObject().Parent()) Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*row);
+    }
 }
 
 void PopupFillProgress::OnPictureFailed() { SetPictureActions(false, false); }

@@ -118,6 +118,12 @@ TEST_F(PopupReplay, AForcedEndFillsWhatIsLeftAtOnceAndAStopLeavesThePictureWhere
 }
 
 TEST_F(PopupReplay, InitAgainOnTheSamePicturePreparesABlankPictureAndKeepsTheQuadsShape) {
+    KeyPicture wide(32, 16);
+    wide.Fill(0, 0, 32, 16, {1, 0, 0}).Palette({Red});
+    const std::shared_ptr<Pattern> widePicture = wide.MakePicture();
+    for (int init = 0; init < 2; ++init) replay->Init(widePicture, {}, {}, {});
+    EXPECT_EQ(quad->GameObject().GetTransform().scale.y, 8.0f) << "half as high as wide, however often";
+
     InitWithCounters();
     StartToFirstFill();
     replay->StopAnimation();

@@ -109,5 +109,24 @@ TEST_F(PreviewReplay, AStartWhileInactivePlaysOnceThePreviewIsEnabled) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(PreviewReplay, EveryStartKeepsAWidePicturesShapeAndRaisesNoProgressEvents) {
+    int progressChanges = 0;
+    replay->GameProgressChangeEvent().Subscribe([&progressChanges] { ++progressChanges; });
+    KeyPicture wide(32, 16);
+    wide.Fill(0, 0, 16, 16, {1, 0, 0}).Fill(16, 0, 16, 16, {1, 1, 0}).Palette({Red});
+    std::shared_ptr<Pattern> picture = wide.MakePicture();
+    picture->Init(false);
+    for (const SegmentModel* segment : picture->MetaData().SegmentsFlatList()) picture->ProgressMetaData().AddColoredSegment(*segment);
+    replay->Init(picture, {}, [](float) {}, [this] { ++ends; });
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        ends = 0;
+        replay->StartAnimation(0.0f);
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_EQ(quad->GameObject().GetTransform().scale.y, 8.0f) << "half as high as wide, each time";
+    }
+    EXPECT_EQ(progressChanges, 0);
+}
+
 }  // namespace
 }  // namespace ColoringTests
