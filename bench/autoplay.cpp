@@ -3,16 +3,13 @@
 // the completion to the saved picture, in a fresh data folder:
 //   BM_AutoplayBusiestPicture  the bundled picture with the most segments
 //   BM_AutoplaySmallPicture    the bundled picture with the fewest
-// The coin shop is not built, so a picture locked for coins stays locked: the runs read a copy
-// of the catalogue (in their own asset and CDN folders, the rest linked to the real ones) in
-// which the picture played is free. One iteration is one run. Reported: the frames of the run and of its colouring, the main
+// One iteration is one run. Reported: the frames of the run and of its colouring, the main
 // thread's CPU time per frame (worst, 99th percentile and median, over every frame and over the
 // colouring frames), heap allocations per colouring frame and the share of colouring frames that
 // allocate at all, the process's peak resident memory, the saves of the picture and the bytes
 // each wrote into its folder, and the size of save.json at the end.
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -74,37 +71,6 @@ std::optional<std::string> BundledPicture(bool most) {
     }
     return chosen;
 }
-
-// Asset and CDN folders like the game's, whose catalogue has the picture free.
-struct FreedCatalogue {
-    fs::path root;
-    fs::path assets;
-    fs::path cdn;
-
-    explicit FreedCatalogue(const std::string& picture)
-        : root(fs::temp_directory_path() / ("tintora-bench-autoplay-catalogue-" + picture)),
-          assets(root / "assets"),
-          cdn(root / "cdn") {
-        fs::remove_all(root);
-        fs::create_directories(assets / "Catalog");
-        fs::create_directories(cdn);
-        const fs::path realAssets = fs::path(TINTORA_SOURCE_DIR) / "assets";
-        for (const auto& entry : fs::directory_iterator(realAssets)) {
-            if (entry.path().filename() != "Catalog") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
-        }
-        for (const auto& entry : fs::directory_iterator(Cdn())) {
-            if (entry.path().filename() != "catalog.json") fs::create_symlink(entry.path(), cdn / entry.path().filename());
-        }
-        fs::create_symlink(realAssets / "Catalog" / "chunks.json", assets / "Catalog" / "chunks.json");
-        nlohmann::json catalogue = nlohmann::json::parse(Engine::Files::ReadText(realAssets / "Catalog" / "catalog.json").value);
-        for (auto& entry : catalogue["Content"]) {
-            if (entry["ID"] == picture) entry["CurrencyCostTypeIndex"] = 0;
-        }
-        Engine::Files::WriteTextAtomic(assets / "Catalog" / "catalog.json", catalogue.dump());
-        Engine::Files::WriteTextAtomic(cdn / "catalog.json", catalogue.dump());
-    }
-    ~FreedCatalogue() { fs::remove_all(root); }
-};
 
 // Sizes and write times of the files of a folder.
 std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> FolderFiles(const fs::path& folder) {
@@ -213,16 +179,15 @@ void Autoplay(benchmark::State& state, bool busiest) {
     const std::optional<std::string> picture = BundledPicture(busiest);
     if (!picture) return state.SkipWithError("no packed pictures: build the bundled pictures first (scripts/bench builds them)");
     const fs::path data = fs::temp_directory_path() / ("tintora-bench-autoplay-" + *picture);
-    const FreedCatalogue catalogue(*picture);
     Tintora::App::AppOptions options;
     options.headless = true;
     options.autoplay = true;
     options.autoplayPicture = *picture;
     options.frames = FrameCap;
     options.dataDir = data.string();
-    options.assetsDir = catalogue.assets.string();
+    options.assetsDir = TINTORA_SOURCE_DIR "/assets";
     options.generatedAssetsDir = TINTORA_BUILD_DIR "/assets";
-    options.cdnDir = catalogue.cdn.string();
+    options.cdnDir = Cdn().string();
     std::unique_ptr<FrameMeter> meter;
     int exitCode = -1;
     for (auto _ : state) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/autoplay/ReachMap.h"
 #include "app/autoplay/ScreenReach.h"
 #include "coloring/ColoringConstants.h"
 #include "coloring/ColoringController.h"
 #include "coloring/Pattern.h"
 #include "coloring/camera/CameraController.h"
-#include "coloring/camera/CameraControllerEventsZone.h"
 #include "coloring/palette/PalletNumbersColorView.h"
 #include "coloring/palette/PalletNumbersView.h"
 #include "core/screen/UITouchBlockerHandler.h"
@@ -42,11 +42,6 @@ constexpr float CellCornerFraction = 0.25f;
 constexpr float PaletteDragFraction = 0.6f;
 
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-bool ReachesField(const Engine::UI::EventSystem& events, Vector2 point) {
-    return PressReachesA<Coloring::CameraControllerEventsZone>(events, point) ||
-           PressReachesA<CameraController>(events, point);
-}
 
 // The longest run of probes from `from` to `to` (inclusive ends) where the field is reached;
 // false when there is none.
@@ -146,6 +141,7 @@ void ColoringAutoplay::FindPlayArea(Engine::Loop& loop) {
     const float middle = (bottom.y + top.y) * 0.5f;
     if (!LongestReachedRun(events, {1.0f, middle}, {width - 1.0f, middle}, left, right)) return;
     _playArea = Inset({left.x, bottom.y, right.x - left.x, top.y - bottom.y}, PlayAreaMarginPixels);
+    _reach.Reset(_playArea);
 }
 
 bool ColoringAutoplay::IsPending(int flatIndex) const {
@@ -203,15 +199,17 @@ bool ColoringAutoplay::TooSoonAfterLastTap(Vector2 point, double now) const {
            now - _lastTapTime < Engine::Input::MultiTapSeconds + DoubleTapSpareSeconds;
 }
 
-void ColoringAutoplay::CountTapOf(int flatIndex) {
+void ColoringAutoplay::CountTapOf(int flatIndex, const char* how) {
     uint8_t& taps = _tapsOfSegment[static_cast<size_t>(flatIndex)];
     if (++taps < MostTapsOfASegment) return;
     const SegmentModel& segment = *_pattern->MetaData().SegmentsFlatList()[static_cast<size_t>(flatIndex)];
     if (_pattern->ProgressMetaData().IsSegmentColored(segment)) return;
     ++_givenUp;
-    Engine::Log::Warning(Engine::Format("Autoplay: {0}: segment {1} of colour {2} is not coloured after {3} tries; "
-                                        "it is left",
-                                        _pattern->ID(), segment.Index(), segment.ColorIndex(), MostTapsOfASegment));
+    const SpotOnScreen spot = SpotOf(flatIndex);
+    Engine::Log::Warning(Engine::Format("Autoplay: {0}: segment {1} of colour {2} is not coloured after {3} tries; it is "
+                                        "left (the last: {4}, at {5},{6} on the screen, {7} pixels wide, zoom {8})",
+                                        _pattern->ID(), segment.Index(), segment.ColorIndex(), MostTapsOfASegment, how,
+                                        spot.point.x, spot.point.y, spot.radius, _camera->GetEndZoom()));
 }
 
 bool ColoringAutoplay::PickColor(Engine::Loop& loop, int colorIndex) {
@@ -242,6 +240,7 @@ bool ColoringAutoplay::PickColor(Engine::Loop& loop, int colorIndex) {
         if (!still) return false;
         _input.Tap(rect.Center());
         _pickedColor = colorIndex;
+        _reach.Reset(_playArea);
         return true;
     }
     const auto* scroll = strip ? strip->GetComponentInParent<Engine::UI::ScrollRect>() : nullptr;
@@ -265,12 +264,14 @@ ColoringAutoplay::TapOutcome ColoringAutoplay::TapSegmentOf(Engine::Loop& loop, 
     const bool mostZoom = view.zoom * CameraPlanLimits::ZoomTolerance >= view.maxZoom;
     const Engine::Rect reach = _playArea;
     bool waiting = false;
-    // The reachable segment nearest the last tap; one that would not land there is passed over
-    // (and counted as a try), one under a control is passed over.
+    // The reachable segment nearest the last tap. One found under a control just now is passed
+    // over (and its cell blocked); one whose point would not land on it is passed over and
+    // counted as a try.
     constexpr int MostPassedOver = 4;
     int passedOver[MostPassedOver];
     int passed = 0;
     auto isPassedOver = [&](int flat) { return std::find(passedOver, passedOver + passed, flat) != passedOver + passed; };
+    const Engine::UI::EventSystem& events = loop.Ui().Events();
     while (passed < MostPassedOver) {
         int best = -1;
         float bestDistance = 0.0f;
@@ -279,6 +280,7 @@ ColoringAutoplay::TapOutcome ColoringAutoplay::TapSegmentOf(Engine::Loop& loop, 
             if (!IsPending(flat) || isPassedOver(flat)) continue;
             const SpotOnScreen spot = SpotOf(flat);
             if (!reach.Contains(spot.point) || (spot.radius < ReachablePixels && !mostZoom)) continue;
+            if (!_reach.Reaches(events, spot.point)) continue;
             if (TooSoonAfterLastTap(spot.point, now)) {
                 waiting = true;
                 continue;
@@ -291,18 +293,23 @@ ColoringAutoplay::TapOutcome ColoringAutoplay::TapSegmentOf(Engine::Loop& loop, 
         if (best < 0) break;
         const Vector2 point = SpotOf(best).point;
         passedOver[passed++] = best;
-        if (!ReachesField(loop.Ui().Events(), point)) continue;
+        if (!ReachesField(events, point)) {
+            _reach.Block(point);
+            continue;
+        }
         if (!LandsOn(point, best)) {
-            CountTapOf(best);
+            CountTapOf(best, "the point would land on another segment");
             continue;
         }
         _input.Tap(point);
         _lastTap = point;
         _lastTapTime = now;
         ++_taps;
-        CountTapOf(best);
+        CountTapOf(best, "a tap that coloured nothing");
         return TapOutcome::Tapped;
     }
+    // Every segment in reach was passed over: the next look tries again, the camera stays.
+    if (passed >= MostPassedOver) return TapOutcome::Wait;
     return waiting ? TapOutcome::Wait : TapOutcome::NoneInReach;
 }
 
@@ -329,7 +336,7 @@ bool ColoringAutoplay::MoveCameraToward(int colorIndex) {
     if (move.gesture == CameraGesture::None || (movedNothing && move.gesture == CameraGesture::Drag)) {
         // In the middle and big enough, yet not tappable, or held by the picture's border: more
         // zoom, and in the end the segment is given up.
-        CountTapOf(target);
+        CountTapOf(target, "in reach, yet not tappable");
         if (view.zoom * CameraPlanLimits::ZoomTolerance >= view.maxZoom) return false;
         FieldView centred = view;
         move = PlanCameraMove(centred, {centre, spot.radius}, ReachablePixels * 2.0f);

@@ -18,6 +18,7 @@
 #include "app/autoplay/AutoplayInput.h"
 #include "app/autoplay/CameraPlan.h"
 #include "app/autoplay/PictureOnScreen.h"
+#include "app/autoplay/ReachMap.h"
 #include "app/autoplay/SegmentSpots.h"
 #include "engine/Math.h"
 #include "engine/Rect.h"
@@ -92,7 +93,8 @@ private:
     enum class TapOutcome { Tapped, Wait, NoneInReach };
     TapOutcome TapSegmentOf(Engine::Loop& loop, int colorIndex);
     bool MoveCameraToward(int colorIndex);
-    void CountTapOf(int flatIndex);
+    // Counts a try at the segment; the last try gives it up, saying how it went.
+    void CountTapOf(int flatIndex, const char* how);
     bool LandsOn(Engine::Vector2 point, int flatIndex) const;
     bool TooSoonAfterLastTap(Engine::Vector2 point, double now) const;
     void CountColored();
@@ -106,6 +108,7 @@ private:
     SegmentSpots _spots;
     std::vector<uint8_t> _tapsOfSegment;
     Engine::Rect _playArea;
+    ReachMap _reach;
     Engine::Vector3 _lastCameraPosition;
     float _lastCameraSize = 0.0f;
     int _restFrames = 0;

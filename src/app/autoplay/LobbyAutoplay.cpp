@@ -90,9 +90,6 @@ bool LobbyAutoplay::ChoosePicture() {
         const ContentInfo* info = catalog->GetContentByID(_pictureID);
         if (!info) return Refuse("there is no picture '" + _pictureID + "' in the catalogue"), false;
         if (IsFinished(*info)) return Refuse("the picture '" + _pictureID + "' is finished already"), false;
-        if (catalog->IsContentBlockedCurrency(*info)) {
-            return Refuse("the picture '" + _pictureID + "' is locked until it is bought for coins"), false;
-        }
     }
     for (const auto& category : catalog->GetCategories()) {
         if (category.ID == DailyCategoryID) continue;
@@ -100,7 +97,7 @@ bool LobbyAutoplay::ChoosePicture() {
         if (!list) continue;
         for (const ContentInfo* info : *list) {
             if (!info || (asked && info->ID != _pictureID)) continue;
-            if (!asked && (IsFinished(*info) || catalog->IsContentBlockedCurrency(*info))) continue;
+            if (!asked && IsFinished(*info)) continue;
             _pictureID = info->ID;
             _categoryID = category.ID;
             Engine::Log::Info("Autoplay: playing " + _pictureID + " from the catalogue page " + _categoryID);
@@ -108,7 +105,7 @@ bool LobbyAutoplay::ChoosePicture() {
         }
     }
     if (asked) return Refuse("the picture '" + _pictureID + "' is on no catalogue page"), false;
-    return Refuse("every picture of the catalogue pages is finished or locked for coins"), false;
+    return Refuse("every picture of the catalogue pages is finished"), false;
 }
 
 bool LobbyAutoplay::AtRest(const Engine::SceneObject& moving) {

@@ -2,14 +2,13 @@
 // The lobby part of an autoplay run: it chooses the picture and opens it the way a player does,
 // through the lobby's own controls. The picture is the one asked for, or else the first picture
 // of the catalogue pages (in the order of their category strip, the daily page left out) that
-// is not finished and not locked for coins (a picture locked by an ad opens through the
-// unlocker's own way). The run goes to the Pictures tab when another lobby tab is in
+// is not finished; a locked picture opens the unlocker's own way, as it does for a player. The run goes to the Pictures tab when another lobby tab is in
 // front, swipes the category pages to the first page that lists the picture, drags its grid
 // until the picture's cell is in view, and taps the cell. A started picture opens its continue
 // popup, where the run taps "continue". Other popups in the way are closed with the back key.
 //
-// A picture that is not in the catalogue, is finished already, is locked for coins, or is on no
-// catalogue page is refused with a message saying which.
+// A picture that is not in the catalogue, is finished already, or is on no catalogue page is
+// refused with a message saying which.
 
 #include <string>
 

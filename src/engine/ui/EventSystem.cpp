@@ -19,10 +19,39 @@ std::vector<size_t> HierarchyPath(const SceneObject& object) {
     return path;
 }
 
-// True when a is drawn after b: a later sibling, or a descendant.
+size_t Depth(const SceneObject& object) {
+    size_t depth = 0;
+    for (const SceneObject* node = object.Parent(); node; node = node->Parent()) ++depth;
+    return depth;
+}
+
+// True when a is drawn after b: a later sibling, or a descendant. The hierarchy paths of the two
+// compare in order; the walk up to where they part allocates nothing (raycasts run on every
+// pointer event).
 bool IsDrawnAfter(const SceneObject& a, const SceneObject& b) {
+    if (&a == &b) return false;
+    const size_t depthA = Depth(a), depthB = Depth(b);
+    const SceneObject* x = &a;
+    const SceneObject* y = &b;
+    for (size_t depth = depthA; depth > depthB; --depth) x = x->Parent();
+    for (size_t depth = depthB; depth > depthA; --depth) y = y->Parent();
+    // One lies under the other: the one below is drawn after.
+    if (x == y) return depthA > depthB;
+    while (x->Parent() != y->Parent()) {
+        x = x->Parent();
+        y = y->Parent();
+    }
+    const size_t indexX = x->SiblingIndex(), indexY = y->SiblingIndex();
+    if (indexX != indexY) return indexY < indexX;
+    // Roots of different lists at the same index: the whole paths decide.
     const std::vector<size_t> pathA = HierarchyPath(a), pathB = HierarchyPath(b);
     return std::lexicographical_compare(pathB.begin(), pathB.end(), pathA.begin(), pathA.end());
+}
+
+// The order of RaycastAll: the higher sorting order first, then what is drawn later.
+bool IsAbove(const RaycastResult& a, const RaycastResult& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    return IsDrawnAfter(*a.object, *b.object);
 }
 
 }  // namespace
@@ -45,16 +74,18 @@ void EventSystem::RemoveRaycaster(GraphicRaycaster& raycaster) { std::erase(_ray
 void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const {
     results.clear();
     for (const GraphicRaycaster* raycaster : _raycasters) raycaster->Raycast(screenPosition, results);
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        return IsDrawnAfter(*a.object, *b.object);
-    });
+    std::stable_sort(results.begin(), results.end(), IsAbove);
 }
 
 RaycastResult EventSystem::RaycastTopmost(Vector2 screenPosition) const {
-    std::vector<RaycastResult> results;
-    RaycastAll(screenPosition, results);
-    return results.empty() ? RaycastResult{} : results.front();
+    // The first of RaycastAll's order, found in one pass over hits kept in a reused buffer.
+    _hits.clear();
+    for (const GraphicRaycaster* raycaster : _raycasters) raycaster->Raycast(screenPosition, _hits);
+    const RaycastResult* topmost = nullptr;
+    for (const RaycastResult& hit : _hits) {
+        if (!topmost || IsAbove(hit, *topmost)) topmost = &hit;
+    }
+    return topmost ? *topmost : RaycastResult{};
 }
 
 RaycastResult EventSystem::TopmostUnlessBlocked(Vector2 screenPosition) const {

@@ -83,6 +83,8 @@ private:
     const Time& _time;
     std::vector<GraphicRaycaster*> _raycasters;
     std::vector<std::unique_ptr<PointerEventData>> _pointers;
+    // RaycastTopmost's hits, kept so that a raycast allocates nothing once it has grown.
+    mutable std::vector<RaycastResult> _hits;
     Ref<SceneObject> _selected;
     float _baseDragThreshold = BaseDragThresholdPixels;
     bool _touchBlocked = false;

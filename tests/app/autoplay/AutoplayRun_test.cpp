@@ -80,7 +80,6 @@ TEST_F(AutoplayRun, ARunThatCannotCompleteItsPictureSaysWhy) {
     };
     const Case cases[] = {
         {"no_such_picture", 2000, "there is no picture 'no_such_picture' in the catalogue"},
-        {"pattern_showcase_glass", 2000, "the picture 'pattern_showcase_glass' is locked until it is bought for coins"},
         {"vehicle_sailboat", 30, "not finished within 30 frames (the picture was not opened from the lobby)"},
     };
     for (const Case& c : cases) {

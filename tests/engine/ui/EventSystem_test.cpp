@@ -7,6 +7,7 @@
 #include "UiScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipping.h"
+#include "support/AllocationCounter.h"
 
 using namespace UiTests;
 using ::testing::ElementsAre;
@@ -126,6 +127,30 @@ TEST_F(EventSystemTest, TopmostIsTheHighestSortingOrderThenTheLaterSibling) {
     badgeCanvas.SetSortingOrder(1);
     EXPECT_EQ(ui.Hit({200, 200}), &cover);
     EXPECT_EQ(ui.Hit({1200, 200}), nullptr);
+}
+
+// Between branches of the tree the later branch is on top however deep either target lies, and
+// finding the topmost allocates nothing once it has run (it runs for every pointer event).
+TEST_F(EventSystemTest, TheLaterBranchIsOnTopAtAnyDepthAndFindingItAllocatesNothing) {
+    SceneObject& a = ui.Box("A", {0, 0, 400, 400}, false);
+    SceneObject& deep = ui.Box("Deep", ui.Box("A1", a, {0, 0, 400, 400}, false), {100, 100, 200, 200});
+    SceneObject& b = ui.Box("B", {0, 0, 400, 400}, false);
+    SceneObject& shallow = ui.Box("Shallow", b, {150, 150, 200, 200});
+    EXPECT_EQ(ui.Hit({200, 200}), &shallow);
+    b.SetSiblingIndex(a.SiblingIndex());
+    EXPECT_EQ(ui.Hit({200, 200}), &deep);
+    std::vector<RaycastResult> all;
+    ui.Events().RaycastAll({200, 200}, all);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].object.Get(), &deep);
+    EXPECT_EQ(all[1].object.Get(), &shallow);
+
+    const bool counting = TestSupport::ScopedAllocationCounter::IsSupported();
+    TestSupport::ScopedAllocationCounter allocations;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(ui.Hit({200, 200}), &deep);
+    if (counting) {
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
 }
 
 TEST_F(EventSystemTest, EventsBubbleToTheNearestParentWithAHandler) {
