@@ -4,6 +4,9 @@
 // measure its rasteriser and copies. Each blit iteration ends with glFinish so that the work is
 // timed, not just queued; times and rates are wall-clock, since llvmpipe rasterises on its own
 // threads.
+//   BM_NewPreviewTexture/<side>/<bytes per pixel>  a catalogue preview made into a new texture and
+//       uploaded, as a cell's preview arrives: 2048 (the stored preview) and 512 (decoded for a
+//       phone's cell), RGB24 (3, as JPEGs decode) and RGBA32 (4); CPU time of the main thread.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -14,6 +17,7 @@
 
 #include "BenchMain.h"
 #include "engine/Clock.h"
+#include "engine/Image.h"
 #include "engine/Loop.h"
 #include "engine/Resources.h"
 #include "engine/render/Graphics.h"
@@ -101,4 +105,25 @@ static void BM_ReadPixels2048(benchmark::State& state) {
     ReportRate(state);
 }
 BENCHMARK(BM_ReadPixels2048)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void BM_NewPreviewTexture(benchmark::State& state) {
+    GlBench gl;
+    if (!gl.window) {
+        state.SkipWithError("no OpenGL ES 3 context");
+        return;
+    }
+    const int side = static_cast<int>(state.range(0));
+    const PixelFormat format = state.range(1) == 3 ? PixelFormat::RGB24 : PixelFormat::RGBA32;
+    Image pixels(side, side, format);
+    pixels.Fill({200, 120, 40, 255});
+    for (auto _ : state) {
+        std::shared_ptr<Texture2D> texture = Texture2D::FromImage(pixels, "preview", false);
+        benchmark::DoNotOptimize(texture.get());
+        state.PauseTiming();
+        texture.reset();
+        glFinish();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NewPreviewTexture)->Args({2048, 3})->Args({512, 3})->Args({512, 4})->Unit(benchmark::kMillisecond);
 TINTORA_BENCHMARK_MAIN()

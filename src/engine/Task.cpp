@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -39,33 +40,43 @@ void TaskStateBase::MarkFailed(std::exception_ptr exception) {
     _status = IsCancellation(_exception) ? TaskStatus::Cancelled : TaskStatus::Faulted;
 }
 
-void TaskStateBase::AddContinuation(std::coroutine_handle<> continuation) {
-    _continuations.push_back({continuation, nullptr});
-}
+void TaskStateBase::AddContinuation(std::coroutine_handle<> continuation) { Add({continuation, nullptr}); }
 
-void TaskStateBase::AddCompletionCallback(CompletionCallback callback) {
-    _continuations.push_back({nullptr, callback});
+void TaskStateBase::AddCompletionCallback(CompletionCallback callback) { Add({nullptr, callback}); }
+
+void TaskStateBase::Add(Continuation continuation) {
+    // Inline only while nothing waits: a later one must not run before those in the list.
+    if (!_firstContinuation.IsSet() && _moreContinuations.empty()) {
+        _firstContinuation = continuation;
+    } else {
+        _moreContinuations.push_back(continuation);
+    }
 }
 
 void TaskStateBase::RemoveContinuation(std::coroutine_handle<> continuation) {
-    std::erase_if(_continuations, [&](const Continuation& c) { return c.handle == continuation; });
+    if (_firstContinuation.handle == continuation) _firstContinuation = {};
+    std::erase_if(_moreContinuations, [&](const Continuation& c) { return c.handle == continuation; });
 }
 
 void TaskStateBase::RunContinuations() {
     // Moved out first: a continuation may drop the last other handle to this state.
-    auto continuations = std::move(_continuations);
-    _continuations.clear();
-    for (const auto& continuation : continuations) {
-        if (continuation.callback) {
-            continuation.callback(*this);
-            continue;
-        }
-        // Task coroutines never let an exception out of resume(); other coroutine types might.
-        try {
-            continuation.handle.resume();
-        } catch (...) {
-            Log::Exception(std::current_exception());
-        }
+    const Continuation first = std::exchange(_firstContinuation, {});
+    auto more = std::move(_moreContinuations);
+    _moreContinuations.clear();
+    if (first.IsSet()) Run(first);
+    for (const auto& continuation : more) Run(continuation);
+}
+
+void TaskStateBase::Run(const Continuation& continuation) {
+    if (continuation.callback) {
+        continuation.callback(*this);
+        return;
+    }
+    // Task coroutines never let an exception out of resume(); other coroutine types might.
+    try {
+        continuation.handle.resume();
+    } catch (...) {
+        Log::Exception(std::current_exception());
     }
 }
 

@@ -74,11 +74,18 @@ private:
     struct Continuation {
         std::coroutine_handle<> handle;
         CompletionCallback callback = nullptr;
+        bool IsSet() const { return handle || callback; }
     };
+
+    void Add(Continuation continuation);
+    void Run(const Continuation& continuation);
 
     TaskStatus _status = TaskStatus::Pending;
     std::exception_ptr _exception;
-    std::vector<Continuation> _continuations;
+    // Nearly every task has one awaiter: it is kept inline, so awaiting a task allocates nothing;
+    // later ones follow in the list, in the order they were added.
+    Continuation _firstContinuation;
+    std::vector<Continuation> _moreContinuations;
 };
 
 template <typename T>

@@ -151,15 +151,15 @@ void FilesLoadService::OnDestroy() {
 template <class T>
 Engine::Task<typename FilesLoadService::FetchRequest<T>::Result> FilesLoadService::Make(
     const FetchRequest<T>& request, WebResult& response, const std::string& requestedUrl) {
-    if (!response.IsSuccess()) co_return typename FetchRequest<T>::Result{};
+    using Result = typename FetchRequest<T>::Result;
+    if (!response.IsSuccess()) return Engine::Tasks::FromResult(Result{});
     if constexpr (std::is_same_v<T, TexturePtr>) {
         // Named by the URL fetched for, also when it came from the cache.
-        Engine::Task<TexturePtr> decode = Engine::TextureFromWebResultAsync(
+        return Engine::TextureFromWebResultAsync(
             response, request.url, request.decode,
             request.cancellation ? request.cancellation->Token() : Engine::CancellationToken::None());
-        co_return co_await decode;
     } else {
-        co_return request.convert(response, requestedUrl);
+        return Engine::Tasks::FromResult(request.convert(response, requestedUrl));
     }
 }
 

@@ -22,6 +22,11 @@ Texture2D::Texture2D(int width, int height, PixelFormat format, bool mipmaps, st
     Allocate(width, height, format);
 }
 
+Texture2D::Texture2D(Image pixels, std::string name)
+    : Texture(std::move(name), TextureFilter::Bilinear, TextureWrap::Clamp), _format(pixels.Format()), _mipmaps(false) {
+    Adopt(std::move(pixels));
+}
+
 Texture2D::~Texture2D() { ReleaseDeviceTexture(); }
 
 bool Texture2D::Allocate(int width, int height, PixelFormat format) {
@@ -173,10 +178,7 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(Image pixels, std::string name, 
         Log::Error(Engine::Format("Texture2D: can't make '{0}' of an empty image", name));
         return nullptr;
     }
-    // The smallest valid texture; Adopt gives it the image's size and pixels.
-    constexpr int PlaceholderSide = 1;
-    auto texture = std::make_shared<Texture2D>(PlaceholderSide, PlaceholderSide, pixels.Format(), false, std::move(name));
-    texture->Adopt(std::move(pixels));
+    auto texture = std::make_shared<Texture2D>(std::move(pixels), std::move(name));
     texture->Apply(true, !readable);
     return texture;
 }

@@ -23,6 +23,8 @@ public:
     // Transparent black pixels. A size outside 1..Image::MaxSide is logged and gives a 0 x 0 texture.
     Texture2D(int width, int height, PixelFormat format = PixelFormat::RGBA32, bool mipmaps = false,
               std::string name = {});
+    // The image's size, format and pixels (readable, not yet applied); without mipmaps.
+    Texture2D(Image pixels, std::string name);
     ~Texture2D() override;
 
     PixelFormat Format() const { return _pixels.IsEmpty() ? _format : _pixels.Format(); }

@@ -41,7 +41,10 @@ Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, 
                                             CancellationToken token) {
     if (token.IsCancellationRequested()) co_return DecodedTexture{};
     if (!bytes) bytes = std::make_shared<const std::vector<uint8_t>>();
-    const ImageDecodeRequest request{ImageDecodeFormat::AsStored, options.cover};
+    // A texture without a CPU copy is only ever drawn: four bytes a pixel, which the driver takes
+    // as they are, where three would be converted as they upload (bench/render.cpp).
+    const ImageDecodeRequest request{options.readable ? ImageDecodeFormat::AsStored : ImageDecodeFormat::RGBA32,
+                                     options.cover};
     // Named, not built inside the co_await operand (see the g++ 12 note in Task.h).
     Task<ImageDecodeResult> decode =
         Tasks::RunOnWorker(Worker(), [bytes, request, name, token, shared = _shared] {

@@ -33,7 +33,8 @@ using ImageBytes = std::shared_ptr<const std::vector<uint8_t>>;
 struct TextureDecodeOptions {
     // The smallest size the texture is shown at (none: its stored size).
     PixelSize cover;
-    // False: once on the device, the texture keeps no CPU copy of its pixels (Texture2D::Apply).
+    // False: once on the device, the texture keeps no CPU copy of its pixels (Texture2D::Apply);
+    // it is then decoded as RGBA32, which uploads without a conversion. True: the format stored.
     bool readable = true;
 };
 

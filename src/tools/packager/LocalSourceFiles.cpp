@@ -53,7 +53,7 @@ Engine::Task<AudioClipPtr> LocalSourceFiles::GetAudioClipFromCdn(std::string, st
 }
 Engine::Task<TexturePtr> LocalSourceFiles::GetTextureFromLocal(std::string, std::string, CancellationSourcePtr,
                                                                SuccessCallback<TexturePtr>, FailedCallback, bool,
-                                                             Engine::PixelSize) {
+                                                               Engine::PixelSize) {
     return NotOffered<TexturePtr>("GetTextureFromLocal");
 }
 Engine::Task<TexturePtr> LocalSourceFiles::GetTextureFromUrl(std::string, std::string, CancellationSourcePtr,

@@ -48,6 +48,7 @@ TEST_F(TextureDecoderTest, TheTextureArrivesInALaterFrameAtTheShownSize) {
     EXPECT_EQ(texture->Width(), 128);  // a quarter covers 100 x 40
     EXPECT_EQ(texture->Height(), 64);
     EXPECT_FALSE(texture->IsReadable());
+    EXPECT_EQ(texture->Format(), PixelFormat::RGBA32);  // uploads as it is
     EXPECT_EQ(Decoder().DecodedCount(), 1);
 
     Task<DecodedTexture> stored = Decoder().Decode(Jpeg(64, 32), "full", {});
@@ -55,6 +56,7 @@ TEST_F(TextureDecoderTest, TheTextureArrivesInALaterFrameAtTheShownSize) {
     ASSERT_NE(stored.Result().texture, nullptr);
     EXPECT_EQ(stored.Result().texture->Width(), 64);
     EXPECT_TRUE(stored.Result().texture->IsReadable());
+    EXPECT_EQ(stored.Result().texture->Format(), PixelFormat::RGB24);
 }
 
 TEST_F(TextureDecoderTest, BytesThatDontDecodeGiveTheErrorLoggedOnTheMainThread) {
