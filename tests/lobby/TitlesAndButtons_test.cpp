@@ -71,7 +71,11 @@ TEST_F(TitlesAndButtonsTest, TheLatestTitleIDIsShownOnceAndAStaleOneIsDropped) {
 
     // The fade: from 0.9 a frame of 1/60 s gives 0.9 + 0.1 x 4/60; from 0.95 it snaps to 1.
     handler.SetTitleID("Garden");
-    SettleLoads(1);
+    // The image decodes on the decoder thread; the fade is measured once it is shown.
+    ASSERT_TRUE(frames.RunUntil([&] {
+        frames.loop.TextureDecoding().WaitUntilIdle();
+        return Shown(handler) == "Garden";
+    }));
     handler._titleImage->SetColor({1.0f, 1.0f, 1.0f, 0.9f});
     frames.Step(1, 1.0 / 60.0);
     EXPECT_NEAR(handler._titleImage->GetColor().a, 0.9f + 0.1f * 4.0f / 60.0f, 1e-4f);
