@@ -129,4 +129,14 @@ inline const Tintora::Coloring::SegmentModel* LargestUncoloured(const Tintora::C
     return largest;
 }
 
+// The largest segment of any colour that is not coloured.
+inline const Tintora::Coloring::SegmentModel* LargestUncolouredOfAnyColour(const Tintora::Coloring::Pattern& pattern) {
+    const Tintora::Coloring::SegmentModel* largest = nullptr;
+    for (const Tintora::Coloring::SegmentModel* segment : pattern.MetaData().SegmentsFlatList()) {
+        if (pattern.ProgressMetaData().IsSegmentColored(*segment)) continue;
+        if (!largest || segment->GetArea() > largest->GetArea()) largest = segment;
+    }
+    return largest;
+}
+
 }  // namespace AppTests

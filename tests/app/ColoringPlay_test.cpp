@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/Text.h"
+#include "lobby/cells/ContentCatalogItemView.h"
 
 namespace AppTests {
 namespace {
@@ -66,6 +67,37 @@ protected:
             return true;
         });
         game.Then("the picture opens", [] { return ShownPicture() != nullptr; });
+    }
+
+
+    // Colours all but the largest uncoloured segment at once, then picks its colour on the
+    // palette and taps it, which finishes the picture.
+    void FinishByTappingTheLastSegment(PlayedGame& game) {
+        auto last = std::make_shared<const SegmentModel*>(nullptr);
+        game.Then("all but one segment is coloured", [last] {
+            ColoringController* controller = ShownPicture();
+            const Pattern& pattern = *controller->CurrentPattern();
+            *last = LargestUncolouredOfAnyColour(pattern);
+            std::vector<const SegmentModel*> others;
+            for (const SegmentModel* segment : pattern.MetaData().SegmentsFlatList()) {
+                if (segment != *last) others.push_back(segment);
+            }
+            controller->ColorSegmentsAtOnce(others);
+            return true;
+        });
+        game.Wait(120);
+        game.Then("the last colour is picked on the palette", [&game, last] {
+            auto* cell = PaletteCell((*last)->ColorIndex());
+            if (cell) game.Tap(Centre(cell->GameObject()));
+            return cell != nullptr;
+        });
+        game.Wait(10);
+        game.Then("the last segment is tapped", [&game, last] {
+            ColoringController* controller = ShownPicture();
+            if (controller->ActiveColorRedKey() != (*last)->ColorIndex() + 1) return false;
+            game.Tap(SegmentOnScreen(*controller, **last));
+            return true;
+        }, 30);
     }
 
     Engine::LogCapture log;
@@ -179,21 +211,11 @@ std::vector<const SegmentModel*> EverySecond(const Pattern& pattern) {
     return segments;
 }
 
-const SegmentModel* LargestUncoloured(const Pattern& pattern) {
-    const SegmentModel* largest = nullptr;
-    for (const SegmentModel* segment : pattern.MetaData().SegmentsFlatList()) {
-        if (pattern.ProgressMetaData().IsSegmentColored(*segment)) continue;
-        if (!largest || segment->GetArea() > largest->GetArea()) largest = segment;
-    }
-    return largest;
-}
-
 // The player finishes a picture: the completion plays, its popup shows the picture, and
 // "continue" leads back to the lobby, whose cell of the picture shows it done.
 TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDone) {
     PlayedGame game;
     std::string id;
-    const SegmentModel* last = nullptr;
     bool lobbyShowsDone = false;
     std::string percentShown, percentOfPicture;
     OpenFromLobby(game, id, Phone);
@@ -209,30 +231,7 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
         percentOfPicture = std::to_string(static_cast<int>(ShownPicture()->GetProgress() * 100.0f)) + "%";
         return Engine::SaveScreenshotPng(Shot("coloring_half.png")).ok;
     });
-    game.Then("all but one segment is coloured", [&last] {
-        ColoringController* controller = ShownPicture();
-        const Pattern& pattern = *controller->CurrentPattern();
-        last = LargestUncoloured(pattern);
-        std::vector<const SegmentModel*> others;
-        for (const SegmentModel* segment : pattern.MetaData().SegmentsFlatList()) {
-            if (segment != last) others.push_back(segment);
-        }
-        controller->ColorSegmentsAtOnce(others);
-        return true;
-    });
-    game.Wait(120);
-    game.Then("the last colour is picked on the palette", [&game, &last] {
-        auto* cell = PaletteCell(last->ColorIndex());
-        if (cell) game.Tap(Centre(cell->GameObject()));
-        return cell != nullptr;
-    });
-    game.Wait(10);
-    game.Then("the last segment is tapped", [&game, &last] {
-        ColoringController* controller = ShownPicture();
-        if (controller->ActiveColorRedKey() != last->ColorIndex() + 1) return false;
-        game.Tap(SegmentOnScreen(*controller, *last));
-        return true;
-    }, 30);
+    FinishByTappingTheLastSegment(game);
     game.Then("the completion popup shows", [] { return PopupShowing(POPUP::PopupContentComplete); }, 900);
     game.Wait(420);  // the replay of the picture
     game.Then("the completion is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_complete.png")).ok; });
@@ -256,6 +255,44 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
     EXPECT_TRUE(lobbyShowsDone);
     EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "completed"));
     EXPECT_TRUE(log.Contains("ColoringScreen : CompletePatternColoringAsync"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
+}
+
+// The completion popup offers next pictures to colour under the finished one. Tapping one closes
+// the popup, the colouring screen goes back to the lobby, and the tapped picture opens from there.
+TEST_F(ColoringPlay, ANextPictureTappedOnTheCompletionPopupOpensOnceThePopupAndTheScreenHaveClosed) {
+    PlayedGame game;
+    std::string id, next, opened;
+    bool lobbyShownBetween = false;
+    OpenFromLobby(game, id, Phone);
+    game.Wait(30);
+    FinishByTappingTheLastSegment(game);
+    game.Then("the completion popup shows", [] { return PopupShowing(POPUP::PopupContentComplete); }, 900);
+    game.Then("a next picture is offered and tapped", [&] {
+        Engine::SceneObject* row = Engine::Find("NextLevels");
+        if (!row || !row->ActiveInHierarchy()) return false;
+        for (auto* cell : row->GetComponentsInChildren<Tintora::Lobby::ContentCatalogItemView>()) {
+            if (!cell->BoundContent()) continue;
+            next = cell->BoundContent()->ID;
+            game.Tap(Centre(cell->GameObject()));
+            return true;
+        }
+        return false;
+    }, 900);
+    game.Then("the lobby shows on the way", [&] {
+        lobbyShownBetween = lobbyShownBetween || (ScreenShown("Lobby") && NoPopupShowing());
+        ColoringController* controller = ShownPicture();
+        if (!controller || !controller->CurrentPattern() || controller->CurrentPattern()->ID() == id) return false;
+        opened = controller->CurrentPattern()->ID();
+        return true;
+    }, 900);
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_NE(next, id);
+    EXPECT_EQ(opened, next);
+    EXPECT_TRUE(lobbyShownBetween) << "the finished picture's screen closed before the next one opened";
+    EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "completed"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
 }
 

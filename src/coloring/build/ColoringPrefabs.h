@@ -21,6 +21,9 @@ class Prefabs;
 namespace Tintora::Coloring {
 
 inline constexpr const char* FieldWorldName = "ColoringField";
+// The catalogue cell of the completion popup's next pictures: a template whose root carries an
+// ICatalogItemView. The lobby registers it; without it the popup offers no next pictures.
+inline constexpr const char* NextPictureCellAddress = "Cells/NextPicture";
 
 void RegisterColoringPrefabs(Engine::Prefabs& prefabs);
 

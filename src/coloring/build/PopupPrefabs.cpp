@@ -1,15 +1,20 @@
 // The popups of the colouring screen on the game's rounded panel:
 // - the exit popup: an icon, the question, how much is coloured, "keep colouring" and "leave";
 // - the completion popup: the finished picture replayed in a frame (under a white cover that
-//   fades once it is there), the share button and "continue". The replay is drawn by its own
-//   camera, far from the play field, into a texture the frame shows.
+//   fades once it is there), the share button, a row of next pictures to colour with its refresh
+//   button, and "continue". The replay is drawn by its own camera, far from the play field, into a
+//   texture the frame shows. The next pictures are catalogue cells made from the template at
+//   NextPictureCellAddress, which the lobby registers; without it the popup has no such row.
 
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "coloring/ColoringController.h"
 #include "coloring/build/ColoringBuildParts.h"
 #include "coloring/build/ColoringLook.h"
 #include "coloring/build/ColoringPrefabs.h"
+#include "coloring/complete/ChooseNextLevelPanelView.h"
 #include "coloring/complete/PatternViewAnimation.h"
 #include "coloring/complete/PopupContentComplete.h"
 #include "coloring/replay/TintoraControllerFillAnimation.h"
@@ -18,6 +23,7 @@
 #include "coloring/share/ContentShareHandler.h"
 #include "coloring/share/ContentShareView.h"
 #include "core/constants/EnumNames.h"
+#include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -46,7 +52,17 @@ constexpr float PanelWidth = 920.0f;
 constexpr float ExitPanelHeight = 1000.0f;
 // Both popups fit a tablet held sideways (about 1250 canvas units high).
 constexpr float CompletePanelHeight = 1180.0f;
-constexpr float PictureSide = 680.0f;
+constexpr float PictureSide = 600.0f;
+// The row of next pictures under the finished one: two free pictures and one behind an ad, and
+// the refresh button at its end, which shows while a group holds more pictures than its cells.
+constexpr float NextRowTop = 780.0f;
+constexpr float NextCellSide = 210.0f;
+constexpr float NextCellPitch = 234.0f;
+constexpr float RefreshSide = 96.0f;
+constexpr float RefreshX = 400.0f;
+constexpr LevelLockType NextCellLocks[] = {LevelLockType::Free, LevelLockType::Free, LevelLockType::LockedByAds};
+constexpr int MinFreeForRefresh = 3;
+constexpr int MinAdLockedForRefresh = 2;
 constexpr Engine::Vector2 MainButton{620.0f, 132.0f};
 constexpr Engine::Vector2 SecondButton{460.0f, 112.0f};
 constexpr float CloseSide = 96.0f;
@@ -188,13 +204,49 @@ void AddShare(Engine::SceneObject& panel, PopupContentComplete& popup, PatternVi
     view._shareVideo = false;
     view._shareImage = true;
     view._contentShareHandler = &handler;
-    Engine::UI::Button& share = Look::RoundIconButton(panel, "ShareButton", UI::Anchors::Bottom, {0.0f, 200.0f},
+    Engine::UI::Button& share = Look::RoundIconButton(panel, "ShareButton", {1.0f, 1.0f}, {-28.0f, -28.0f},
                                                       ShareSide, Palette::Violet, "placeholder_picture");
     view._shareBtn = &share;
     view._shareImageBtn = &share;
 }
 
-Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent) {
+// The next pictures' row, when a cell template is registered: each cell stands in a slot of the
+// row, and its catalogue view is the one the panel binds.
+void AddNextPictures(Engine::SceneObject& panel, PopupContentComplete& popup, Engine::Prefabs& prefabs) {
+    if (!prefabs.IsRegistered(NextPictureCellAddress)) return;
+    Engine::SceneObject& row = Build::Placed(panel, "NextLevels", UI::Anchors::Top, {0.0f, -NextRowTop},
+                                             {PanelWidth, NextCellSide});
+    auto& view = row.AddComponent<ChooseNextLevelPanelView>();
+    view._minContentCount = {MinFreeForRefresh, MinAdLockedForRefresh};
+    const float firstX = -NextCellPitch * static_cast<float>(std::size(NextCellLocks) - 1) / 2.0f;
+    for (size_t i = 0; i < std::size(NextCellLocks); ++i) {
+        Engine::SceneObject& slot = Build::Placed(row, "Slot" + std::to_string(i), UI::Anchors::Centre,
+                                                  {firstX + NextCellPitch * static_cast<float>(i), 0.0f},
+                                                  {NextCellSide, NextCellSide});
+        Engine::Ref<Engine::SceneObject> cell = prefabs.Instantiate(NextPictureCellAddress, &slot);
+        ICatalogItemView* item = cell ? cell->GetComponent<ICatalogItemView>() : nullptr;
+        if (!item) {
+            Engine::Log::Error(std::string("The next-picture template has no catalogue view: ") + NextPictureCellAddress);
+            continue;
+        }
+        Engine::RectTransform& rect = cell->GetRectTransform();
+        rect.anchorMin = {0.0f, 0.0f};
+        rect.anchorMax = {1.0f, 1.0f};
+        rect.anchoredPosition = {0.0f, 0.0f};
+        rect.sizeDelta = {0.0f, 0.0f};
+        view._levelViews.push_back({NextCellLocks[i], item});
+    }
+    Engine::UI::Button& refresh = Look::RoundIconButton(row, "Refresh", UI::Anchors::Centre, {RefreshX, 0.0f},
+                                                        RefreshSide, Palette::Violet, "refresh_arrows");
+    refresh.OnClick().AddListener([panelRef = Engine::Ref<ChooseNextLevelPanelView>(view)] {
+        if (ChooseNextLevelPanelView* panel = panelRef.Get()) panel->OnPressButtonRefresh();
+    });
+    view._buttonRefresh = &refresh.GameObject();
+    row.SetActive(false);
+    popup._nextLevelsPanel = &view;
+}
+
+Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
     auto frame = MakeFrame<PopupContentComplete>(parent, EnumToString(POPUP::PopupContentComplete), CompletePanelHeight);
     PopupContentComplete& popup = frame.popup;
     Title(frame.panel, 36.0f, "CompleteTitle", "Well done!");
@@ -211,6 +263,7 @@ Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent) {
     animation._prewievHandler = &replay.replay.GameObject();
     popup._patternAnimation = &animation;
     AddShare(frame.panel, popup, animation, replay.shots);
+    AddNextPictures(frame.panel, popup, prefabs);
     popup._completeBtn = &Action(frame.panel, "Continue", 40.0f, MainButton, Palette::Coral, "Continue", "Continue");
     TieWorldTo(replay.world, frame.root);
     return frame.root;
@@ -221,7 +274,10 @@ Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent) {
 void RegisterColoringPopupPrefabs(Engine::Prefabs& prefabs) {
     const std::string prefix = UI::PopupsManager::PopupsAddressPrefix;
     prefabs.Register(prefix + EnumToString(POPUP::PopupContentExit), BuildExitPopup);
-    prefabs.Register(prefix + EnumToString(POPUP::PopupContentComplete), BuildCompletePopup);
+    prefabs.Register(prefix + EnumToString(POPUP::PopupContentComplete),
+                     [&prefabs](Engine::SceneObject& parent) -> Engine::SceneObject& {
+                         return BuildCompletePopup(parent, prefabs);
+                     });
 }
 
 }  // namespace Tintora::Coloring

@@ -100,9 +100,11 @@ void LevelSaveHandler::RequestCompletion() {
 }
 
 void LevelSaveHandler::RequestInstant(SavePlace place, float progress) {
-    // Fills made since the last write are written whatever the throttle says: a pause or a quit
-    // may be the last chance to keep them.
-    const bool unwritten = progress != _writtenProgress || _completedUnwritten;
+    // Fills made since the last write, and a write still waiting for its delay, are written
+    // whatever the throttle says: a pause or a quit may be the last chance to keep them, and after
+    // a quit the picture is unloaded before a waiting write would run.
+    const bool unwritten =
+        progress != _writtenProgress || _completedUnwritten || _saveState == SavingState::WaitingToSave;
     if (_saveState == SavingState::Saving && !unwritten) {
         Deny(place, "Saving in Process");
         return;

@@ -1,6 +1,7 @@
 // The picture cells: a white card with a soft shadow and the picture inset in it, the loading
 // picture while the preview loads, and the marks around it (completed, new, locks, rarity).
 
+#include "coloring/build/ColoringPrefabs.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "lobby/cells/CatalogItemViewColorHandler.h"
 #include "lobby/cells/ContentCatalogItemView.h"
 #include "lobby/cells/ContentCatalogItemViewDaily.h"
+#include "lobby/cells/NextPictureCell.h"
 #include "ui/UniversalText.h"
 
 namespace Tintora::Lobby {
@@ -129,11 +131,22 @@ Engine::SceneObject& BuildDailyCell(Engine::SceneObject& parent) {
     return root;
 }
 
+// The completion popup's next pictures: a picture cell that the popup's panel binds.
+Engine::SceneObject& BuildNextPictureCell(Engine::SceneObject& parent) {
+    Engine::SceneObject& root = BuildPictureCell(parent);
+    root.SetName("NextPictureCell");
+    auto* cell = root.GetComponent<ContentCatalogItemView>();
+    cell->AutoButtonClick = false;
+    root.AddComponent<NextPictureCell>()._cell = cell;
+    return root;
+}
+
 }  // namespace
 
 void RegisterCellPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register(PictureCellAddress, BuildPictureCell);
     prefabs.Register(DailyCellAddress, BuildDailyCell);
+    prefabs.Register(Coloring::NextPictureCellAddress, BuildNextPictureCell);
 }
 
 }  // namespace Tintora::Lobby

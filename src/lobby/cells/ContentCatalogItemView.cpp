@@ -220,9 +220,13 @@ void ContentCatalogItemView::DefineSectionPattern() {
 }
 
 void ContentCatalogItemView::OnButtonClick() {
-    if (!_contentInfo) return;
+    if (ReportClick()) OpenBoundContent();
+}
+
+bool ContentCatalogItemView::ReportClick() const {
+    if (!_contentInfo) return false;
     Log::Info(std::string(LogPrefix) + "OnButtonClick : " + Engine::SafePath::Printable(_contentInfo->ID), this);
-    if (!_usable) return;
+    if (!_usable) return false;
     if (Analytics::IAnalyticsManager* analytics = _analyticsManager.Get()) {
         analytics->CustomEvent(ContentClickedEvent, 0,
                                {{ItemIdParameter, _contentInfo->ID},
@@ -230,11 +234,15 @@ void ContentCatalogItemView::OnButtonClick() {
                                 {SectionParameter, _section},
                                 {PurchaseTypeParameter, _purchaseType}});
     }
-    if (ContentApp::ContentUnlockerService* unlocker = _contentUnlocker.Get()) {
-        const Engine::Vector3 position = UI::RectWorldPosition(GameObject());
-        unlocker->DoOpenContent(*_contentInfo, _category, _contentComplete, {position.x, position.y},
-                                Engine::UI::RectSize(GameObject()), _buyContentWithDelay);
-    }
+    return true;
+}
+
+void ContentCatalogItemView::OpenBoundContent() const {
+    ContentApp::ContentUnlockerService* unlocker = _contentUnlocker.Get();
+    if (!unlocker || !_contentInfo) return;
+    const Engine::Vector3 position = UI::RectWorldPosition(GameObject());
+    unlocker->DoOpenContent(*_contentInfo, _category, _contentComplete, {position.x, position.y},
+                            Engine::UI::RectSize(GameObject()), _buyContentWithDelay);
 }
 
 void ContentCatalogItemView::OnEnable() {

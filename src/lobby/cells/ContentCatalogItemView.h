@@ -80,7 +80,12 @@ public:
     // cell's object.
     void Init(const ContentApp::ContentInfo* itemData, std::string category);
     virtual void RefreshView();
+    // A tap: ReportClick, then OpenBoundContent.
     void OnButtonClick() override;
+    // Logs the tap and sends "content_clicked"; false when the cell shows no usable picture.
+    bool ReportClick() const;
+    // Hands the bound picture to the unlocker, which opens it (or asks for its price first).
+    void OpenBoundContent() const;
     // Destroys the shown preview texture.
     void Clear();
     void ShowBorder(int border);

@@ -257,6 +257,20 @@ TEST_F(LevelSaver, ANewPictureIsWrittenOnceAfterItLoadsAndAStartedOneIsLeftAlone
     EXPECT_EQ(progressWrites, 1);
 }
 
+// The game quits while a new picture's first write still waits for its delay, inside the
+// minimum time: the quit writes it at once, since the picture is unloaded before the delay ends.
+TEST_F(LevelSaver, AQuitWhileANewPicturesFirstWriteWaitsWritesItAtOnce) {
+    SetUpPicture();
+    handler->CheckStartSave();
+    ASSERT_EQ(handler->State(), SavingState::WaitingToSave);
+    handler->Save(SavePlace::OnApplicationQuit, false, sessionProgress);
+    EXPECT_TRUE(Logged("LevelSave: Saving Files Instant"));
+    EXPECT_EQ(progressWrites, 1);
+    EXPECT_TRUE(Engine::Files::Exists(Folder() / "manifest"));
+    Wait(2.0);
+    EXPECT_EQ(progressWrites, 1) << "the waiting write does not run again";
+}
+
 TEST_F(LevelSaver, AFinishedPictureWithoutItsMarkerIsSavedOnceAsCompleted) {
     SetUpPicture();
     handler->CheckForComplete();
