@@ -200,6 +200,8 @@ TEST_F(CatalogPagesTest, TheDailyPageOnAPhoneShowsTheBigPictureAndTheRestInTheMa
     const std::vector<std::string> ids = Ids(daily.CategoryContent());
     EXPECT_EQ(daily.BigCell()->GetComponent<ContentCatalogItemView>()->BoundContent()->ID, ids[0]);
     EXPECT_EQ(ShownIds(*daily._loopGridView).front(), ids[1]);
+    // The grid starts at its top: the big picture above the first row is in view.
+    EXPECT_FLOAT_EQ(daily._loopGridView->Container()->GetRectTransform().anchoredPosition.y, 0.0f);
 }
 
 TEST_F(CatalogPagesTest, ThePagesFollowDragsOnceAndTheTopPanelSlidesBetweenItsBounds) {
