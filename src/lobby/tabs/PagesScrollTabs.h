@@ -80,7 +80,7 @@ public:
 protected:
     // Pages at the start of the list that have no tab.
     virtual int SkippedPages() const { return 0; }
-    // The list is built and the view initialised.
+    // The list is built; the view gets its cells right after.
     virtual void OnTabsBuilt(PagesScrollList& /*list*/) {}
     // A cell of the view was bound to the tab of cell index (button null: it has none).
     virtual void OnTabBound(int /*cellIndex*/, PagesScrollTabButton* /*button*/) {}
