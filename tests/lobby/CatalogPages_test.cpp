@@ -200,6 +200,8 @@ TEST_F(CatalogPagesTest, TheDailyPageOnAPhoneShowsTheBigPictureAndTheRestInTheMa
     const std::vector<std::string> ids = Ids(daily.CategoryContent());
     EXPECT_EQ(daily.BigCell()->GetComponent<ContentCatalogItemView>()->BoundContent()->ID, ids[0]);
     EXPECT_EQ(ShownIds(*daily._loopGridView).front(), ids[1]);
+    // The grid starts at its top: the big picture above the first row is in view.
+    EXPECT_FLOAT_EQ(daily._loopGridView->Container()->GetRectTransform().anchoredPosition.y, 0.0f);
 }
 
 TEST_F(CatalogPagesTest, ThePagesFollowDragsOnceAndTheTopPanelSlidesBetweenItsBounds) {
@@ -260,4 +262,38 @@ TEST_F(CatalogPagesTest, TheGridKeepsOnlyTheCellsInViewWhileScrollingAThousandPi
     EXPECT_LE(mostActive, mostCells);
     EXPECT_LE(static_cast<size_t>(page._loopGridView->Grid()->CreatedViewCount()), mostCells + 2);
     EXPECT_EQ(ShownIds(*page._loopGridView).back(), "pic_999");
+}
+
+TEST_F(CatalogPagesTest, TheAlbumPageShowsTheGivenPicturesInItsOwnMarginsAndPassesDragsToItsOwnEvent) {
+    StartServices(Catalogue());
+    Engine::SceneObject& root = FillingChild(*canvas, "AlbumPictures");
+    root.SetActive(false);
+    auto& page = BuildGridPage<ContentCatalogAlbumPage>(root, CellTemplate);
+    page._paddingTop = 100;
+    page._paddingSide = 40;
+    page._paddingBottom = 20;
+    root.SetActive(true);
+    frames.Step();
+    const ContentApp::ContentInfoList pictures{catalog->GetContentByID("owl"), nullptr, catalog->GetContentByID("dog"),
+                                               catalog->GetContentByID("cat")};
+    page.Show(pictures, false);
+    frames.Step(2);
+    EXPECT_THAT(Ids(page.CategoryContent()), ElementsAre("owl", "dog", "cat")) << "as given, without gaps";
+    const Engine::UI::RectOffset& padding = page._loopGridView->Grid()->Padding();
+    EXPECT_THAT((std::vector<float>{padding.left, padding.right, padding.top, padding.bottom}),
+                ElementsAre(40.0f, 40.0f, 100.0f, 20.0f));
+    EXPECT_FLOAT_EQ(page.ItemSize(), 495.0f);
+    EXPECT_THAT(ShownIds(*page._loopGridView), ElementsAre("owl", "dog", "cat"));
+
+    std::vector<float> albumDrags, categoryDrags;
+    page.DragEvent.Subscribe([&](float, float y) { albumDrags.push_back(y); });
+    static_cast<ContentCatalogCategoryPage&>(page).DragEvent.Subscribe([&](float, float y) { categoryDrags.push_back(y); });
+    page.GetComponent<UI::ScrollRectNested>()->DragEvent.Raise(0.0f, 25.0f);
+    EXPECT_THAT(albumDrags, ElementsAre(25.0f));
+    EXPECT_TRUE(categoryDrags.empty());
+
+    // A refresh, or a show without a list, keeps the album's pictures.
+    page.Refresh();
+    page.Show(std::any(), true);
+    EXPECT_THAT(Ids(page.CategoryContent()), ElementsAre("owl", "dog", "cat"));
 }

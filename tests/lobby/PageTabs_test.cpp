@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/services/ServiceLocator.h"
 #include "core/standins/FakeAnalyticsManager.h"
@@ -10,8 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VirtualCollection.h"
 #include "lobby/LobbyTestSupport.h"
+#include "lobby/catalog/LoopListView.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
 #include "lobby/tabs/PagesScrollTabs.h"
 
@@ -71,6 +76,86 @@ protected:
 
     Analytics::FakeAnalyticsManager* analytics = nullptr;
     Localisation::FakeLocalisationManager* texts = nullptr;
+};
+
+// A scroll view 500 wide (or high) at the canvas's top-left corner over a virtual list of cells
+// 200 long, 20 apart, 10 in from both ends.
+class ListViewTest : public PageTabsTest {
+protected:
+    static constexpr float ViewLength = 500.0f;
+    static constexpr float CellLength = 200.0f;
+    static constexpr float Spacing = 20.0f;
+    static constexpr float EndPadding = 10.0f;
+    static constexpr const char* TabCell = "Tabs/Cell";
+
+    ListViewTest() {
+        frames.loop.PrefabRegistry().Register(TabCell, [this](Engine::SceneObject& parent) -> Engine::SceneObject& {
+            PagesScrollTabButton& tab = MakeTab("TabCell");
+            tab.GameObject().SetParent(&parent);
+            return tab.GameObject();
+        });
+    }
+
+    // The view's object, inactive until the caller activates it.
+    LoopListView& MakeListView(Engine::UI::Axis axis = Engine::UI::Axis::Horizontal) {
+        const bool horizontal = axis == Engine::UI::Axis::Horizontal;
+        Engine::SceneObject& root = canvas->CreateChild("Strip");
+        root.SetActive(false);
+        Engine::RectTransform& rect = root.GetRectTransform();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 1.0f};
+        rect.sizeDelta = horizontal ? Engine::Vector2{ViewLength, 100.0f} : Engine::Vector2{100.0f, ViewLength};
+        auto& scroll = root.AddComponent<Engine::UI::ScrollRect>();
+        scroll.SetHorizontal(horizontal);
+        scroll.SetVertical(!horizontal);
+        scroll.SetInertia(false);
+        Engine::SceneObject& content = root.CreateChild("Content");
+        // The content grows from the view's left (or top) edge.
+        content.GetRectTransform() = horizontal ? Engine::RectTransform{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}}
+                                                : Engine::RectTransform{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}};
+        scroll.SetContent(&content);
+        auto& cells = content.AddComponent<Engine::UI::VirtualList>();
+        cells.SetAxis(axis);
+        cells.SetItemSize(horizontal ? Engine::Vector2{CellLength, 100.0f} : Engine::Vector2{100.0f, CellLength});
+        cells.SetSpacing(horizontal ? Engine::Vector2{Spacing, 0.0f} : Engine::Vector2{0.0f, Spacing});
+        cells.SetPadding(horizontal ? Engine::UI::RectOffset{EndPadding, EndPadding, 0, 0}
+                                    : Engine::UI::RectOffset{0, 0, EndPadding, EndPadding});
+        auto& view = root.AddComponent<LoopListView>();
+        view._list = &cells;
+        view._itemTemplates = {TabCell};
+        return view;
+    }
+    template <class TStrip>
+    TStrip& MakeStrip(PagesScrollList& list) {
+        LoopListView& view = MakeListView();
+        auto& strip = view.GameObject().AddComponent<TStrip>();
+        strip._pagesScrollList = &list;
+        strip._loopListView = &view;
+        return strip;
+    }
+
+    // How far the cell's start edge lies from the view's start edge, in the view's units; NaN
+    // when the cell is not shown.
+    static float CellOffset(const LoopListView& view, int index) {
+        const Engine::SceneObject* cell = view.List()->ViewForIndex(index);
+        Engine::Rect rect;
+        if (!cell || !Engine::UI::RectInLocalSpaceOf(*cell, view.GameObject(), rect)) return std::nanf("");
+        const Engine::Rect own = Engine::UI::LocalRect(view.GameObject());
+        return view.List()->GetAxis() == Engine::UI::Axis::Horizontal ? rect.x - own.x : own.YMax() - rect.YMax();
+    }
+    static float CentredOffset() { return ViewLength / 2.0f - CellLength / 2.0f; }
+    static std::string PageOfCell(const LoopListView& view, int index) {
+        const Engine::SceneObject* cell = view.List()->ViewForIndex(index);
+        const auto* tab = cell ? cell->GetComponent<PagesScrollTabButton>() : nullptr;
+        return tab && tab->GetPage() ? tab->GetPage()->UniqueID() : "-";
+    }
+    static std::vector<std::string> PageIds(int count) {
+        std::vector<std::string> ids;
+        for (int i = 0; i < count; ++i) ids.push_back("Page" + std::to_string(i));
+        return ids;
+    }
+    void RegisterPages(int count) {
+        for (const std::string& id : PageIds(count)) RegisterPage(id);
+    }
 };
 
 }  // namespace
@@ -195,4 +280,93 @@ TEST_F(PageTabsTest, AStripMakesOneTabPerPageInPageOrderAndSkipsAMissingTemplate
     ASSERT_TRUE(StepUntil([&] { return none.TabsMade(); }));
     EXPECT_TRUE(none.Tabs().empty());
     EXPECT_EQ(std::ranges::count(log.Messages(), std::string("PagesScrollList: can't find address Tabs/Missing")), 3);
+}
+
+TEST_F(PageTabsTest, ATabBoundAgainWhileFocusedKeepsTheIconScaleItHadAtItsFirstInit) {
+    PagesScrollList& list = BuiltList({"Catalog", "Daily"});
+    auto& tab = MakeTab("CatalogTab");
+    tab._changeIconSize = 1.2f;
+    tab.Init(*list.Pages()[0], list);
+    frames.Step(3);
+    // A strip's recycled cell is bound again while its icon is enlarged.
+    tab.Init(*list.Pages()[0], list);
+    frames.Step(3);
+    EXPECT_FLOAT_EQ(tab._tabIconLoader->GameObject().GetTransform().scale.x, 1.2f);
+    list.GoToPage("Daily", false, false);
+    EXPECT_FLOAT_EQ(tab._tabIconLoader->GameObject().GetTransform().scale.x, 1.0f);
+}
+
+TEST_F(ListViewTest, AListViewPutsACellAtAnOffsetFromItsStartAsFarAsItsContentMoves) {
+    for (const Engine::UI::Axis axis : {Engine::UI::Axis::Horizontal, Engine::UI::Axis::Vertical}) {
+        SCOPED_TRACE(axis == Engine::UI::Axis::Horizontal ? "horizontal" : "vertical");
+        LoopListView& view = MakeListView(axis);
+        view.GameObject().SetActive(true);
+        view.InitListView(20, [](LoopListView& cells, int) { return cells.NewListViewItem(TabCell); });
+        EXPECT_FLOAT_EQ(CellOffset(view, 0), EndPadding) << "a new list starts at its start";
+        view.MovePanelToItemIndex(6, 50.0f);
+        EXPECT_FLOAT_EQ(CellOffset(view, 6), 50.0f);
+        view.MovePanelToItemIndex(1, 250.0f);
+        EXPECT_FLOAT_EQ(CellOffset(view, 0), EndPadding) << "the content does not move past its start";
+        view.MovePanelToItemIndex(19, 0.0f);
+        EXPECT_FLOAT_EQ(CellOffset(view, 19), ViewLength - EndPadding - CellLength) << "nor past its end";
+        view.MovePanelToItemIndex(20, 0.0f);
+        EXPECT_FLOAT_EQ(CellOffset(view, 19), ViewLength - EndPadding - CellLength);
+        EXPECT_TRUE(log.Contains("LoopListView: Strip has no item 20 to move to"));
+        view.GameObject().SetActive(false);
+    }
+}
+
+TEST_F(ListViewTest, ALoopListStripBindsATabPerPageAndMovesASwipedToTabToItsStart) {
+    RegisterPages(8);
+    PagesScrollList& list = BuiltList(PageIds(8));
+    auto& strip = MakeStrip<PagesScrollTabsLoopList>(list);
+    strip.GameObject().SetActive(true);
+    LoopListView& view = *strip._loopListView;
+    EXPECT_EQ(view.ItemCount(), 8);
+    EXPECT_EQ(PageOfCell(view, 0), "Page0");
+    EXPECT_EQ(PageOfCell(view, 2), "Page2");
+
+    list.GoToPage(4, true, false);
+    EXPECT_FLOAT_EQ(CellOffset(view, 4), 0.0f);
+    EXPECT_EQ(PageOfCell(view, 5), "Page5") << "cells scrolled in are bound to their pages";
+    list.GoToPage(6, false, false);
+    EXPECT_FLOAT_EQ(CellOffset(view, 4), 0.0f) << "a tap or a jump does not move this strip";
+}
+
+TEST_F(ListViewTest, ACentredStripWithoutAFirstTabCentresATappedTabAndPutsASwipedOneAtTheStart) {
+    RegisterPages(8);
+    PagesScrollList& list = MakePagesList(*canvas);
+    list.GameObject().SetActive(true);
+    // Made before the list is built: it waits for the build.
+    auto& strip = MakeStrip<PagesScrollCenteredTabs>(list);
+    strip._ignoreFirstPage = true;
+    strip._content = &strip.GameObject();
+    strip.GameObject().SetActive(true);
+    frames.Step();
+    list.Init(PageIds(8));
+    ASSERT_TRUE(StepUntil([&] { return list.IsInited(); }));
+    LoopListView& view = *strip._loopListView;
+    EXPECT_EQ(view.ItemCount(), 7);
+    EXPECT_EQ(strip.Tabs().size(), 7u);
+    EXPECT_EQ(PageOfCell(view, 0), "Page1") << "the tab of page i + 1 is cell i";
+    EXPECT_EQ(PageOfCell(view, 2), "Page3");
+    EXPECT_EQ(strip.Tabs()[2]->GetPage()->UniqueID(), "Page3");
+    EXPECT_EQ(list.FocusedPage()->UniqueID(), "Page0");
+    EXPECT_FLOAT_EQ(CellOffset(view, 0), EndPadding) << "the first page has no tab to move to";
+
+    list.GoToPage(3, false, false);
+    EXPECT_FLOAT_EQ(CellOffset(view, 2), CentredOffset()) << "a tapped tab is centred";
+    list.GoToPage(4, true, false);
+    EXPECT_FLOAT_EQ(CellOffset(view, 3), 0.0f) << "a swiped-to tab ends at the start";
+    list.GoToPage(0, true, false);
+    EXPECT_FLOAT_EQ(CellOffset(view, 3), 0.0f) << "swiping to the first page moves nothing";
+    list.GoToPage(5, false, false);
+    EXPECT_FLOAT_EQ(CellOffset(view, 4), CentredOffset());
+    list.GoToPage(0, false, false);
+    EXPECT_FLOAT_EQ(CellOffset(view, 4), CentredOffset()) << "nor does a jump to it";
+
+    // The last page's tab is the last cell; centring it stops at the content's end.
+    list.GoToPage(7, false, false);
+    EXPECT_EQ(PageOfCell(view, 6), "Page7");
+    EXPECT_FLOAT_EQ(CellOffset(view, 6), ViewLength - EndPadding - CellLength);
 }

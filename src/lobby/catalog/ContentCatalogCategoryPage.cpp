@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "core/screen/ScreenUtility.h"
-#include "core/services/ServiceLocator.h"
 #include "engine/LoopServices.h"
 #include "engine/Prefabs.h"
-#include "engine/ui/RectMath.h"
 #include "lobby/cells/ContentCatalogItemView.h"
 #include "lobby/cells/ContentCatalogItemViewDaily.h"
-#include "core/contracts/IAdsManager.h"
-#include "ui/LayoutContainers.h"
 
 namespace Tintora::Lobby {
 namespace {
@@ -26,47 +21,14 @@ ContentApp::ContentInfoList Available(std::optional<ContentApp::ContentInfoList>
 
 // ---- ContentCatalogCategoryPage ----
 
-void ContentCatalogCategoryPage::Show(const std::any& data, bool forceRefresh) { ShowPage(data, forceRefresh, DragEvent); }
-
-void ContentCatalogCategoryPage::ShowPage(const std::any& data, bool forceRefresh,
-                                          Engine::EventSource<float, float>& dragEvent) {
-    Core::ServiceLocator::ResolveServicesInComponent(*this, true);
-    Page::Show(data, forceRefresh);
-    if (_inited) {
-        if (forceRefresh) {
-            Refresh();
-        } else {
-            SetCellsActive(true);
-        }
-        return;
-    }
-    _screenChange.Subscribe([this] { OnScreenChanged(); });
-    Refresh();
-    ConnectNestedScroll(dragEvent);
-}
-
-void ContentCatalogCategoryPage::ConnectNestedScroll(Engine::EventSource<float, float>& dragEvent) {
-    auto* nested = GetComponent<UI::ScrollRectNested>();
-    if (!nested || _nestedDragSubscription) return;
-    _scrollRectNested = nested;
-    _nestedDragSubscription = nested->DragEvent.Subscribe([&dragEvent](float x, float y) { dragEvent.Raise(x, y); });
-}
-
-void ContentCatalogCategoryPage::Hide() {
-    Page::Hide();
-    SetCellsActive(false);
-}
-
-void ContentCatalogCategoryPage::SetCellsActive(bool active) const {
-    if (LoopGridView* grid = _loopGridView.Get()) grid->SetShownCellsActive(active);
+ContentApp::ContentInfoList ContentCatalogCategoryPage::CatalogueList() {
+    ContentApp::IContentCatalogService* catalog = Catalog();
+    return catalog ? Available(catalog->GetCategoryContent(UniqueID())) : ContentApp::ContentInfoList{};
 }
 
 void ContentCatalogCategoryPage::Refresh() {
-    ContentApp::IContentCatalogService* catalog = _contentCatalogService.Get();
-    if (!catalog) Core::ServiceLocator::ResolveServicesInComponent(*this, true);
-    catalog = _contentCatalogService.Get();
-    _categoryContent = catalog ? Available(catalog->GetCategoryContent(UniqueID())) : ContentApp::ContentInfoList{};
-    if (catalog) {
+    _categoryContent = CatalogueList();
+    if (ContentApp::IContentCatalogService* catalog = Catalog()) {
         for (const ContentApp::ContentCategoryInfo& category : catalog->GetCategories()) {
             if (category.ID != UniqueID() || category.SortingType == ContentApp::ContentCategoryInfo::SortingNone) continue;
             SortType = category.SortingType;
@@ -86,46 +48,14 @@ int ContentCatalogCategoryPage::CompareContent(const ContentApp::ContentInfo& a,
     return 0;
 }
 
-GridLayoutMath::ColumnCounts ContentCatalogCategoryPage::Counts() const {
-    return {_bigScreenHRowCount, _bigScreenVRowCount, _smallScreenRowCount};
-}
+void ContentCatalogCategoryPage::UpdateItemSize() { _itemSize = FittedItemWidth(); }
 
-int ContentCatalogCategoryPage::GetColumCount() const {
-    return GridLayoutMath::ColumnCount(Counts(), Core::ScreenUtility::IsTablet(), Core::ScreenUtility::IsHorizontal());
-}
-
-float ContentCatalogCategoryPage::PageWidth() const { return Engine::UI::RectSize(GameObject()).x; }
-
-void ContentCatalogCategoryPage::UpdateItemSize() {
-    _itemSize = GridLayoutMath::ItemSize(PageWidth(), _columnCount, static_cast<float>(_itemPadding),
-                                         static_cast<float>(_padding));
-}
-
-GridViewSettings ContentCatalogCategoryPage::GetGridParam() const {
-    const auto padding = static_cast<float>(_padding);
-    const auto spacing = static_cast<float>(_itemPadding);
-    return {{padding, padding, padding, padding}, {spacing, spacing}, _columnCount, {_itemSize, _itemSize}};
-}
+GridViewSettings ContentCatalogCategoryPage::GetGridParam() const { return UniformGridParam({_itemSize, _itemSize}); }
 
 void ContentCatalogCategoryPage::InitGridView() {
     _columnCount = GetColumCount();
     UpdateItemSize();
-    const GridViewSettings settings = GetGridParam();
-    LoopGridView* grid = _loopGridView.Get();
-    if (!grid) return;
-    const int count = static_cast<int>(_categoryContent.size());
-    if (!_inited) {
-        _inited = true;
-        grid->InitGridView(
-            count, [this](LoopGridView& view, int index, int row, int column) {
-                return OnGetItemByRowColumn(view, index, row, column);
-            },
-            settings);
-        return;
-    }
-    grid->SetGridParam(settings);
-    // A new count binds every cell in view again.
-    grid->SetListItemCount(count);
+    LayOutGrid(static_cast<int>(_categoryContent.size()), GetGridParam());
 }
 
 Engine::SceneObject* ContentCatalogCategoryPage::OnGetItemByRowColumn(LoopGridView& grid, int itemIndex, int, int) {
@@ -139,21 +69,10 @@ Engine::SceneObject* ContentCatalogCategoryPage::OnGetItemByRowColumn(LoopGridVi
     return object;
 }
 
-void ContentCatalogCategoryPage::OnDestroy() {
-    _screenChange.Unsubscribe();
-    if (UI::ScrollRectNested* nested = _scrollRectNested.Get(); nested && _nestedDragSubscription) {
-        nested->DragEvent.Unsubscribe(_nestedDragSubscription);
-    }
-    _nestedDragSubscription = 0;
-}
-
 // ---- DailyCatalogCategoryPage ----
 
 void DailyCatalogCategoryPage::Refresh() {
-    ContentApp::IContentCatalogService* catalog = _contentCatalogService.Get();
-    if (!catalog) Core::ServiceLocator::ResolveServicesInComponent(*this, true);
-    catalog = _contentCatalogService.Get();
-    _categoryContent = catalog ? Available(catalog->GetCategoryContent(UniqueID())) : ContentApp::ContentInfoList{};
+    _categoryContent = CatalogueList();
     LayOutDaily();
 }
 
@@ -256,7 +175,7 @@ Engine::SceneObject* DailyCatalogCategoryPage::BigCell() const {
 
 void ContentCatalogAlbumPage::Show(const std::any& data, bool forceRefresh) {
     if (const auto* pictures = std::any_cast<ContentApp::ContentInfoList>(&data)) _categoryContent = Available(*pictures);
-    ShowPage(data, forceRefresh, AlbumDragEvent);
+    ShowPage(data, forceRefresh, DragEvent);
 }
 
 void ContentCatalogAlbumPage::Refresh() { InitGridView(); }

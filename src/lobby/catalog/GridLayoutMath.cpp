@@ -14,6 +14,11 @@ float ItemSize(float pageWidth, int columns, float itemPadding, float padding) {
     return (pageWidth - static_cast<float>(columns - 1) * itemPadding - 2.0f * padding) / static_cast<float>(columns);
 }
 
+int CentredSideMargin(float pageWidth, float itemWidth, int columns, float spacing) {
+    const float left = pageWidth - itemWidth * static_cast<float>(columns) - spacing * static_cast<float>(columns - 1);
+    return static_cast<int>(left) / 2;
+}
+
 DailyLayout Daily(int listLength, int columns, float pageWidth, float itemPadding, float padding, bool useBigPicture) {
     DailyLayout layout;
     layout.columns = columns;

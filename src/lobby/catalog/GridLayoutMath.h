@@ -16,6 +16,9 @@ struct ColumnCounts {
 int ColumnCount(const ColumnCounts& counts, bool isTablet, bool isHorizontal);
 // The side of a square cell: (width - (columns - 1) x spacing - 2 x padding) / columns.
 float ItemSize(float pageWidth, int columns, float itemPadding, float padding);
+// The left and right margin that centres columns of cells of a fixed width: the whole part of
+// what the cells and their spacing leave of the width, halved by whole-number division.
+int CentredSideMargin(float pageWidth, float itemWidth, int columns, float spacing);
 
 // The daily page: the big cell (2.5 cells wide) at the top corner, a side grid of two rows
 // beside it (n - 2 columns; none on a phone), and the main grid below them.

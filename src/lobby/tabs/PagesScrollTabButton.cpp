@@ -74,7 +74,10 @@ void PagesScrollTabButton::LoadIcon(std::function<void()> iconLoaded) {
         iconLoaded();
         return;
     }
-    _iconBaseScale = holder->GameObject().GetTransform().scale;
+    if (!_iconBaseScaleRecorded) {
+        _iconBaseScale = holder->GameObject().GetTransform().scale;
+        _iconBaseScaleRecorded = true;
+    }
     holder->LoadAsync(std::string(ICONS_PATH) + page->UniqueID(), std::move(iconLoaded));
 }
 

@@ -66,7 +66,9 @@ public:
 protected:
     // Binds the page and the list and follows the list's focus changes.
     void BindPage(Page& page, PagesScrollList& pagesScrollList);
-    // Asks the icon holder for the page's icon; without a holder the callback runs at once.
+    // Asks the icon holder for the page's icon; without a holder the callback runs at once. The
+    // holder's scale is recorded as the unfocused one at the first Init: a cell of a virtualised
+    // strip is bound again while it may show a focused (enlarged) icon.
     void LoadIcon(std::function<void()> iconLoaded);
     // The title from the page ID; with follow, also on every language change.
     void SetTitle(bool followLanguage);
@@ -77,6 +79,7 @@ protected:
     Engine::Ref<Page> _page;
     Engine::Ref<PagesScrollList> _pagesScrollList;
     Engine::Vector3 _iconBaseScale{0.0f, 0.0f, 0.0f};
+    bool _iconBaseScaleRecorded = false;
 
 private:
     void UnbindList();
