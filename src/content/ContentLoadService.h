@@ -162,6 +162,10 @@ private:
     // What one listed file needs written, taken from the content: Written with the write to make,
     // Skipped (logged) when there is nothing to write, Failed (logged) when it can't be.
     PartSave PlanPart(const Content& targetContent, const FileProperties& partFile, PartWrite& write);
+    void LogSaveStopped(const std::string& id, const std::string& reason) const;
+    // The checks and the started event that open a save: the picture folder, or none (the reason
+    // logged) when the save stops there.
+    std::optional<std::filesystem::path> OpenSave(Content& content);
     // The checks, the started event and the files of a whole save, in writing order; none (the
     // reason logged) when the save stops before writing.
     std::optional<SaveWrites> PlanSave(Content& content, bool completed, const TexturePtr& overridePreview);

@@ -39,26 +39,31 @@ struct ContentLoadService::PartWrite {
     std::string name;
     std::filesystem::path path;
     Format format = Format::Binary;
+    // What is written: the content's own (until TakeCopy), or the write's copy.
     const FileBytes* bytes = nullptr;
     const Engine::Image* pixels = nullptr;
     FileBytes ownBytes;
     Engine::Image ownPixels;
+    bool owned = false;
 
+    bool HasSomething() const { return bytes || pixels; }
     // Makes the write hold what it writes, so that it outlives the content it was taken from.
     void TakeCopy() {
         if (bytes) ownBytes = *bytes;
         if (pixels) ownPixels = *pixels;
-        bytes = bytes ? &ownBytes : nullptr;
-        pixels = pixels ? &ownPixels : nullptr;
+        owned = true;
     }
     // Encodes and writes the file; what went wrong, empty when it is written.
     std::string Run() const {
         if (!pixels) {
-            const FileResult written = Engine::Files::WriteBytesAtomic(path, bytes ? *bytes : FileBytes{});
-            return written ? std::string() : name + " could not be written: " + written.error;
+            const FileBytes none;
+            const FileBytes& written = !bytes ? none : owned ? ownBytes : *bytes;
+            const FileResult result = Engine::Files::WriteBytesAtomic(path, written);
+            return result ? std::string() : name + " could not be written: " + result.error;
         }
+        const Engine::Image& image = owned ? ownPixels : *pixels;
         const Engine::ImageEncodeResult encoded =
-            format == Format::Texture ? Engine::EncodePng(*pixels) : Engine::EncodeJpeg(*pixels, LocalJpegQuality);
+            format == Format::Texture ? Engine::EncodePng(image) : Engine::EncodeJpeg(image, LocalJpegQuality);
         if (!encoded || encoded.bytes.empty()) return name + " can't be encoded";
         const FileResult written = Engine::Files::WriteBytesAtomic(path, encoded.bytes);
         return written ? std::string() : name + " could not be written: " + written.error;
@@ -113,17 +118,13 @@ bool ContentLoadService::SaveContentLocalNormal(Content& content, bool completed
     Log::Info("ContentLoadService : SaveContentLocalAsync started " + content.ID() + " ", this);
     const std::string id = content.ID();
     auto stopped = [&](const std::string& reason) {
-        Log::Error("ContentLoadService : the save of " + id + " stopped, the previous device copy stays : " + reason, this);
+        LogSaveStopped(id, reason);
         return false;
     };
     try {
-        const std::optional<std::filesystem::path> folder = LocalFolderOf(id);
-        if (!folder) return stopped("its id can't name a folder");
-        if (!content.Manifest()) return stopped("it has no manifest");
-        _contentSaveStartedEvent.Raise(content);
-        // A handler of the started event may change the content; the manifest is read after it.
+        const std::optional<std::filesystem::path> folder = OpenSave(content);
+        if (!folder) return false;
         const ContentManifest* manifest = content.Manifest();
-        if (!manifest) return stopped("it has no manifest");
         if (const FileResult made = Engine::Files::CreateDirectories(*folder); !made) return stopped(made.error);
 
         const std::vector<FileProperties> files = manifest->FilesList();
@@ -145,25 +146,45 @@ bool ContentLoadService::SaveContentLocalNormal(Content& content, bool completed
     return false;
 }
 
+void ContentLoadService::LogSaveStopped(const std::string& id, const std::string& reason) const {
+    Log::Error("ContentLoadService : the save of " + id + " stopped, the previous device copy stays : " + reason, this);
+}
+
+std::optional<std::filesystem::path> ContentLoadService::OpenSave(Content& content) {
+    const std::optional<std::filesystem::path> folder = LocalFolderOf(content.ID());
+    if (!folder) {
+        LogSaveStopped(content.ID(), "its id can't name a folder");
+        return std::nullopt;
+    }
+    if (!content.Manifest()) {
+        LogSaveStopped(content.ID(), "it has no manifest");
+        return std::nullopt;
+    }
+    _contentSaveStartedEvent.Raise(content);
+    // A handler of the started event may change the content; the manifest is read after it.
+    if (!content.Manifest()) {
+        LogSaveStopped(content.ID(), "it has no manifest");
+        return std::nullopt;
+    }
+    return folder;
+}
+
 std::optional<ContentLoadService::SaveWrites> ContentLoadService::PlanSave(Content& content, bool completed,
                                                                            const TexturePtr& overridePreview) {
     const std::string id = content.ID();
     auto stopped = [&](const std::string& reason) -> std::optional<SaveWrites> {
-        Log::Error("ContentLoadService : the save of " + id + " stopped, the previous device copy stays : " + reason, this);
+        LogSaveStopped(id, reason);
         return std::nullopt;
     };
-    const std::optional<std::filesystem::path> folder = LocalFolderOf(id);
-    if (!folder) return stopped("its id can't name a folder");
-    if (!content.Manifest()) return stopped("it has no manifest");
-    _contentSaveStartedEvent.Raise(content);
+    const std::optional<std::filesystem::path> folder = OpenSave(content);
+    if (!folder) return std::nullopt;
     const ContentManifest* manifest = content.Manifest();
-    if (!manifest) return stopped("it has no manifest");
     SaveWrites writes{id, completed, *folder, {}, std::nullopt, Engine::DateTime::Now().ToString(), manifest->ToText()};
     for (const FileProperties& file : manifest->FilesList()) {
         PartWrite part;
         const PartSave planned = PlanPart(content, file, part);
         if (planned == PartSave::Failed) return stopped(file.FileName + " could not be written");
-        if (planned == PartSave::Written && (part.bytes || part.pixels)) writes.parts.push_back(std::move(part));
+        if (planned == PartSave::Written && part.HasSomething()) writes.parts.push_back(std::move(part));
     }
     if (overridePreview) {
         const std::optional<std::filesystem::path> path = GetLocalContentPartPath(id, ContentAppConstants::FilePreview);
@@ -172,7 +193,7 @@ std::optional<ContentLoadService::SaveWrites> ContentLoadService::PlanSave(Conte
             return stopped("the preview of " + id + " can't be encoded");
         }
         writes.preview = PartWrite{std::string(ContentAppConstants::FilePreview), *path, Format::TextureJPG,
-                                   nullptr, &overridePreview->Pixels(), {}, {}};
+                                   nullptr, &overridePreview->Pixels(), {}, {}, false};
     }
     return writes;
 }
@@ -208,7 +229,7 @@ Engine::Task<bool> ContentLoadService::SaveContentLocalInBackground(Content& con
     const std::string failed = co_await written;
     if (alive.expired()) co_return failed.empty();
     if (!failed.empty()) {
-        Log::Error("ContentLoadService : the save of " + id + " stopped, the previous device copy stays : " + failed, this);
+        LogSaveStopped(id, failed);
         co_return false;
     }
     _contentSaveCompletedEvent.Raise(id, completed);
@@ -239,7 +260,7 @@ ContentLoadService::PartSave ContentLoadService::SavePart(const Content& targetC
         PartWrite write;
         const PartSave planned = PlanPart(targetContent, partFile, write);
         if (planned != PartSave::Written) return planned;
-        if (write.bytes || write.pixels) {
+        if (write.HasSomething()) {
             if (const std::string failed = write.Run(); !failed.empty()) {
                 if (failed.ends_with("can't be encoded")) {
                     Log::Error("ContentLoadService : SavePartOfContent : " + failed, this);
@@ -263,7 +284,7 @@ ContentLoadService::PartSave ContentLoadService::PlanPart(const Content& targetC
     if (VerboseSaveLogs()) Log::Info("ContentLoadService : SavePartOfContent : " + name + " > started", this);
     // Published files are written once, by the first save that holds them; progress files always.
     const bool upToDate = !partFile.ProgressFile && Engine::Files::Exists(*path);
-    write = PartWrite{name, *path, partFile.Format, nullptr, nullptr, {}, {}};
+    write = PartWrite{name, *path, partFile.Format, nullptr, nullptr, {}, {}, false};
     auto notHeld = [&] {
         Log::Warning("ContentLoadService : SavePartOfContent : " + name + " of " + targetContent.ID() +
                          " is not held : it is not written",

@@ -340,6 +340,8 @@ TEST_F(Controller, AWideKeyGivesSquareProgressAndAQuadHalfAsHighAsWide) {
     ASSERT_TRUE(controller->Init(wide.MakePicture()));
     EXPECT_EQ(controller->Renderer().ProgressTextureOne()->Width(), 2048);
     EXPECT_EQ(controller->Renderer().ProgressTextureOne()->Height(), 2048);
+    frames.Step();
+    ASSERT_NE(controller->Renderer().ProgressTextureTwo(), nullptr);
     EXPECT_EQ(controller->Renderer().ProgressTextureTwo()->Height(), 2048);
     EXPECT_EQ(quad->GameObject().GetTransform().scale.x, 16.0f);
     EXPECT_EQ(quad->GameObject().GetTransform().scale.y, 8.0f);

@@ -351,9 +351,13 @@ TEST_F(LevelSaver, ASaveActionThatThrowsIsLoggedWholeAndTheSaverGoesOn) {
 TEST_F(LevelSaver, ABackgroundWriteHoldsTheSaverUntilWrittenAndAFailureIsWrittenAgain) {
     handler->_writeInBackground = true;
     SetUpPicture();
+    int written = 0;
+    contentService->ContentSaveCompletedEvent().Subscribe([&](const std::string&, bool) { ++written; });
     Wait(DelayAfterStart + 0.1);
     handler->Save(SavePlace::OnProgress, false, Fill());
-    ASSERT_TRUE(WaitUntil([&] { return Engine::Files::Exists(Folder() / "manifest"); }));
+    Wait(0.6);
+    EXPECT_EQ(handler->State(), SavingState::Saving);
+    ASSERT_TRUE(WaitUntil([&] { return written == 1; }));
     Wait(0.1);
     EXPECT_EQ(DeviceProgress(), "fills 1");
     EXPECT_EQ(handler->State(), SavingState::Saving);
