@@ -153,7 +153,7 @@ Engine::Routine LevelSaveHandler::DelayedSave(float wait) {
     _waitToSave.clear();
     Engine::Log::Info("LevelSave: Saving Files");
     if (_writeInBackground) {
-        // Named: a routine's wait holds it while the save thread writes.
+        // Named: the routine's frame keeps the task while the save thread writes.
         Engine::Task<bool> save = SaveToLocalInBackground(_completed);
         co_await Engine::WaitUntil([&save] { return save.IsCompleted(); });
         NoteWrite(save.IsSucceeded() && save.Result(), _waitingProgress);
