@@ -8,7 +8,9 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/TaskWorker.h"
 #include "engine/Time.h"
+#include "engine/WorkerQueue.h"
 #include "engine/render/Physics.h"
 
 namespace Tintora::Coloring {
@@ -60,16 +62,22 @@ void ColoringController::Awake() {
 void ColoringController::OnEnable() { Core::ServiceLocator::ResolveServicesInComponent(*this, false); }
 
 void ColoringController::Update() {
-    if (_savedTextureUploadDue) UploadSavedProgress();
     if (!_shown) {
-        // The key scan for bounded bakes is done in the frames before the picture shows.
-        if (_pattern && !_fill.HasSegmentBounds() && _framesUntilShow > 0) {
-            _fill.ScanSegmentBounds(_pattern->TextureSegments()->Pixels(), _pattern->MetaData());
-        }
+        if (_framesUntilShow > 0) PrepareOpeningStep();
         if (_framesUntilShow > 0 && --_framesUntilShow == 0) ShowPicture();
         return;
     }
     _fill.SetTime(OwnerLoop().FrameTime().GameTime());
+}
+
+void ColoringController::PrepareOpeningStep() {
+    // One large step a frame in the frames before the picture shows: the second progress texture,
+    // then the key scan for bounded bakes.
+    if (!_fill.ProgressTextureTwo()) {
+        _fill.CreateSecondProgressTexture();
+    } else if (_pattern && !_fill.HasSegmentBounds()) {
+        _fill.ScanSegmentBounds(_pattern->TextureSegments()->Pixels(), _pattern->MetaData());
+    }
 }
 
 void ColoringController::UploadSavedProgress() {
@@ -78,9 +86,8 @@ void ColoringController::UploadSavedProgress() {
 }
 
 void ColoringController::OnDestroy() {
-    // A later screen may restore the picture from this texture: its device copy must be current.
-    if (_savedTextureUploadDue) UploadSavedProgress();
     StopDelayedBake();
+    StopBlankSavedProgress();
     _fill.Release();
     ReleasePicture();
 }
@@ -89,7 +96,11 @@ void ColoringController::ReleasePicture() {
     if (!_pattern) return;
     _pattern->FileAddedToContentEvent().Unsubscribe(_fileAddedSubscription);
     _fileAddedSubscription = 0;
-    if (ContentApp::IContentLoadService* loader = _contentLoadService.Get()) loader->UnloadContent(_pattern.get());
+    ContentApp::IContentLoadService* loader = _contentLoadService.Get();
+    // A later screen may restore the picture from the saved-progress texture while the picture
+    // stays loaded: then its device copy must be current. Otherwise the upload is not needed.
+    if (_savedTextureUploadDue && (!loader || loader->GetReferencesCount(_pattern->ID()) > 1)) UploadSavedProgress();
+    if (loader) loader->UnloadContent(_pattern.get());
     _pattern.reset();
 }
 
@@ -138,7 +149,7 @@ bool ColoringController::Init(const std::shared_ptr<Pattern>& pattern) {
     if (!CheckKeyTexture(*_pattern)) return false;
 
     const ContentApp::TexturePtr key = _pattern->TextureSegments();
-    _fill.CreateProgressTextures(key->Width());
+    _fill.CreateProgressTextures(key->Width(), false);
     _fill.SetKeyTexture(key);
     RestoreProgress();
 
@@ -165,13 +176,14 @@ void ColoringController::RestoreProgress() {
     // A replay starts from a blank picture.
     const ContentApp::TexturePtr saved = RestoresSavedProgress() ? _pattern->TextureSavedProgress() : nullptr;
     if (saved && saved->Width() == side && saved->Height() == side) {
+        if (saved == _progressSavedTexture && _savedTextureUploadDue) UploadSavedProgress();
+        StopBlankSavedProgress();
+        _blankSavedSide = 0;
         _progressSavedTexture = saved;
         _fill.RestoreProgress(*saved);
         return;
     }
-    _progressSavedTexture = std::make_shared<Engine::Texture2D>(side, side, Engine::PixelFormat::RGB24, false,
-                                                                "progressSavedTexture");
-    _progressSavedTexture->SetFilter(Engine::TextureFilter::Point);
+    PrepareBlankSavedProgress(side);
     if (saved) {
         Engine::Log::Warning(std::string(LogPrefix) + "Init : \"progress.png\" of " + _pattern->ID() + " is " +
                                  std::to_string(saved->Width()) + " x " + std::to_string(saved->Height()) + ", not " +
@@ -180,6 +192,46 @@ void ColoringController::RestoreProgress() {
                              this);
     }
     if (RestoresSavedProgress()) RebuildProgressFromMeta();
+}
+
+std::shared_ptr<Engine::Texture2D> ColoringController::SavedProgressTextureOf(Engine::Image pixels) {
+    auto texture = std::make_shared<Engine::Texture2D>(std::move(pixels), "progressSavedTexture");
+    texture->SetFilter(Engine::TextureFilter::Point);
+    return texture;
+}
+
+void ColoringController::PrepareBlankSavedProgress(int side) {
+    // The readback target of the saves, as large as the key: its pixels are made on a worker
+    // thread so that the opening frame does not clear them; a save before they arrive makes them.
+    _progressSavedTexture.reset();
+    _blankSavedSide = side;
+    StopBlankSavedProgress();
+    if (!Engine::TaskScheduler::Current()) return;
+    if (!_openingWorker) _openingWorker = std::make_unique<Engine::WorkerQueue>();
+    Engine::Task<std::shared_ptr<Engine::Image>> blank = Engine::Tasks::RunOnWorker(
+        *_openingWorker, [side] { return std::make_shared<Engine::Image>(side, side, Engine::PixelFormat::RGB24); });
+    _blankSavedRoutine = StartRoutine(AdoptBlankSavedProgress(std::move(blank)));
+}
+
+Engine::Routine ColoringController::AdoptBlankSavedProgress(Engine::Task<std::shared_ptr<Engine::Image>> blank) {
+    co_await Engine::WaitUntil([&blank] { return blank.IsCompleted(); });
+    _blankSavedRoutine = {};
+    if (_progressSavedTexture || !blank.IsSucceeded() || !blank.Result()) co_return;
+    _progressSavedTexture = SavedProgressTextureOf(std::move(*blank.Result()));
+}
+
+void ColoringController::StopBlankSavedProgress() {
+    if (_blankSavedRoutine.IsValid()) StopRoutine(_blankSavedRoutine);
+    _blankSavedRoutine = {};
+}
+
+const std::shared_ptr<Engine::Texture2D>& ColoringController::SavedProgressForSave() {
+    if (!_progressSavedTexture && _blankSavedSide > 0) {
+        StopBlankSavedProgress();
+        _progressSavedTexture =
+            SavedProgressTextureOf(Engine::Image(_blankSavedSide, _blankSavedSide, Engine::PixelFormat::RGB24));
+    }
+    return _progressSavedTexture;
 }
 
 void ColoringController::RebuildProgressFromMeta() {
@@ -275,7 +327,7 @@ void ColoringController::ColorSegmentsAtOnce(std::span<const SegmentModel* const
 void ColoringController::OnCompleteColor(int colorIndex) { _onCompleteColorAction.Raise(colorIndex); }
 
 void ColoringController::SaveCurrentProgress() {
-    if (!_pattern || !_pattern->IsInited() || !_progressSavedTexture) {
+    if (!_pattern || !_pattern->IsInited() || !SavedProgressForSave()) {
         Engine::Log::Error(std::string(LogPrefix) + "SaveCurrentProgress : no picture is shown", this);
         return;
     }
@@ -293,7 +345,7 @@ void ColoringController::SaveCurrentProgress() {
                            this);
         return;
     }
-    // The device copy is only needed when a later screen restores from it: sent next frame.
+    // The device copy is only needed when a restore reads it: sent then (see ReleasePicture).
     _savedTextureUploadDue = true;
     _pattern->AddTextureToContent(_progressSavedTexture,
                                   FileProperties(std::string(Names::TextureProgress), FileProperties::FileFormat::Texture,

@@ -30,8 +30,13 @@
 #include "coloring/PatternOutline.h"
 #include "content/IContentLoadService.h"
 #include "engine/DateTime.h"
+#include "engine/Task.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+
+namespace Engine {
+class WorkerQueue;
+}
 
 namespace Tintora::Coloring {
 
@@ -155,11 +160,18 @@ private:
     void RebuildProgressFromMeta();
     void OnFileAdded(const std::string& fileName);
     void ScaleQuadToKeyTexture();
+    void PrepareOpeningStep();
     void ShowPicture();
     void StopDelayedBake();
     Engine::Routine DelayedBake(double seconds);
     void ReleasePicture();
     void UploadSavedProgress();
+    static std::shared_ptr<Engine::Texture2D> SavedProgressTextureOf(Engine::Image pixels);
+    void PrepareBlankSavedProgress(int side);
+    Engine::Routine AdoptBlankSavedProgress(Engine::Task<std::shared_ptr<Engine::Image>> blank);
+    void StopBlankSavedProgress();
+    // The saved-progress texture, made now if its blank pixels have not arrived yet.
+    const std::shared_ptr<Engine::Texture2D>& SavedProgressForSave();
 
     ColoringFieldSetup _setup;
     FillRenderer _fill;
@@ -167,6 +179,10 @@ private:
     std::shared_ptr<Pattern> _pattern;
     Engine::SubscriptionId _fileAddedSubscription = 0;
     std::shared_ptr<Engine::Texture2D> _progressSavedTexture;
+    // The side of the blank saved-progress texture under way (0: none is due).
+    int _blankSavedSide = 0;
+    Engine::RoutineHandle _blankSavedRoutine;
+    std::unique_ptr<Engine::WorkerQueue> _openingWorker;
     int _activeColorRedKey = FillRenderer::NoKey;
     Engine::RoutineHandle _bakeRoutine;
     Engine::DateTime _coloredStartTime;

@@ -77,12 +77,17 @@ FillRenderer::FillRenderer(const Engine::Material& materialTemplate)
 
 FillRenderer::~FillRenderer() { Release(); }
 
-void FillRenderer::CreateProgressTextures(int side) {
+void FillRenderer::CreateProgressTextures(int side, bool both) {
     _progressOne = MakeProgressTexture(side, "progressRenderTextureOne");
-    _progressTwo = MakeProgressTexture(side, "progressRenderTextureTwo");
+    _progressTwo.reset();
+    if (both) CreateSecondProgressTexture();
     _textureOneNow = true;
     _identical = true;
     _material->SetTexture(Names::ProgressTex, _progressOne);
+}
+
+void FillRenderer::CreateSecondProgressTexture() {
+    if (_progressOne && !_progressTwo) _progressTwo = MakeProgressTexture(_progressOne->Width(), "progressRenderTextureTwo");
 }
 
 void FillRenderer::RestoreProgress(const Engine::Texture& saved) {
@@ -144,6 +149,7 @@ RectInt FillRenderer::ProgressBoxOf(RectInt key) const {
 }
 
 void FillRenderer::CommitAndFlip(const std::optional<RectInt>& box) {
+    CreateSecondProgressTexture();
     if (!_progressOne || !_progressTwo) return;
     const std::optional<RectInt> area = _identical && _boundedBakes ? box : std::nullopt;
     const std::shared_ptr<Engine::RenderTexture> current = CurrentProgress();
@@ -158,6 +164,7 @@ void FillRenderer::CommitAndFlip(const std::optional<RectInt>& box) {
 }
 
 void FillRenderer::FlipOnly() {
+    CreateSecondProgressTexture();
     if (!_progressOne || !_progressTwo) return;
     if (!_identical) Engine::Graphics::Blit(*CurrentProgress(), OtherProgress(), _copyMaterial);
     _identical = true;

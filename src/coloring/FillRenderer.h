@@ -53,8 +53,10 @@ public:
     const std::shared_ptr<Engine::Material>& GetMaterial() const { return _material; }
 
     // Makes both progress textures side x side (transparent black, point filtered, clamped) and
-    // makes texture one current.
-    void CreateProgressTextures(int side);
+    // makes texture one current. Without `both`, texture two is made by CreateSecondProgressTexture
+    // or by the first bake that needs it, so that the two large allocations can fall in two frames.
+    void CreateProgressTextures(int side, bool both = true);
+    void CreateSecondProgressTexture();
     // Copies a saved progress into texture one, the current one.
     void RestoreProgress(const Engine::Texture& saved);
     void SetKeyTexture(std::shared_ptr<Engine::Texture2D> keyTexture);

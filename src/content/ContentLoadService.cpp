@@ -14,6 +14,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/SafePath.h"
+#include "engine/WorkerQueue.h"
 #include "engine/render/Texture2D.h"
 
 namespace Tintora::ContentApp {
@@ -34,6 +35,10 @@ std::string Text(const FileBytes& bytes) { return {bytes.begin(), bytes.end()}; 
 
 }  // namespace
 
+ContentLoadService::ContentLoadService(int minimumContentVersion) : _minimumContentVersion(minimumContentVersion) {}
+
+ContentLoadService::~ContentLoadService() = default;
+
 // ---- configuration ----
 
 void ContentLoadService::Load() {
@@ -45,6 +50,8 @@ void ContentLoadService::Load() {
 }
 
 void ContentLoadService::OnDestroy() {
+    // The writes under way land before the service goes; their tasks end without it.
+    _saveWorker.reset();
     _alive.reset();
     if (_userForgetedSubscription != 0) Consent::UserForgetedEvent().Unsubscribe(_userForgetedSubscription);
     _userForgetedSubscription = 0;
@@ -127,6 +134,8 @@ Engine::Task<ContentPtr> ContentLoadService::LoadNewContent(std::string contentI
             co_return FailLoad(nullptr, false);
         }
 
+        // A device copy is read once the saves under way have written it.
+        FinishBackgroundSaves();
         // The device copy when there is one and no base was given, else the CDN or that base.
         const bool loadFromDevice = path.empty() && IsLocalContentExist(contentID);
         const std::string base = !path.empty() ? path : loadFromDevice ? DeviceBaseUrl() : _contentStorageURL;

@@ -14,8 +14,11 @@
 // The desktop game points the CDN at the folder its build packed the bundled pictures into
 // (SetContentStorageFolder); that folder wins over the configured URL.
 
+#include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +30,10 @@
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
 #include "ui/IPopupsManager.h"
+
+namespace Engine {
+class WorkerQueue;
+}
 
 namespace Tintora::ContentApp {
 
@@ -47,7 +54,9 @@ public:
     static constexpr int LocalJpegQuality = 75;
 
     // The version a manifest takes when its text has none; set by the scene (0 when not set).
-    explicit ContentLoadService(int minimumContentVersion = 0) : _minimumContentVersion(minimumContentVersion) {}
+    explicit ContentLoadService(int minimumContentVersion = 0);
+    // Finishes the background saves under way.
+    ~ContentLoadService() override;
 
     // Loads the config, takes its non-empty folder names and URL, subscribes the user-forgotten
     // event of the consent service; loaded when it returns.
@@ -100,6 +109,10 @@ public:
     // started at once; no step waits, so both are complete when they return.
     bool SaveContentLocalNormal(Content& content, bool completed, const TexturePtr& overridePreview);
     Engine::Task<bool> SaveContentLocalAsync(Content& content, bool completed, TexturePtr overridePreview);
+    Engine::Task<bool> SaveContentLocalInBackground(Content& content, bool completed, TexturePtr overridePreview) override;
+    // Blocks until the background saves asked for so far are written; returns at once when none
+    // is under way. Every other use of the device copy calls it first.
+    void FinishBackgroundSaves() const;
     bool SavePartOfContent(const Content& targetContent, const FileProperties& partFile) override;
     Engine::FileResult SaveContentPreviewLocal(std::string_view contentID, const TexturePtr& overridePreview) override;
     Engine::FileResult DeleteLocalContent(std::string_view contentID) override;
@@ -143,7 +156,21 @@ private:
     // buffer has grown); null for an id or a part name that is refused.
     const std::string* LocalPathText(std::string_view contentID, std::string_view partFileName = {}) const;
 
+    struct PartWrite;
+    struct SaveWrites;
     PartSave SavePart(const Content& targetContent, const FileProperties& partFile);
+    // What one listed file needs written, taken from the content: Written with the write to make,
+    // Skipped (logged) when there is nothing to write, Failed (logged) when it can't be.
+    PartSave PlanPart(const Content& targetContent, const FileProperties& partFile, PartWrite& write);
+    void LogSaveStopped(const std::string& id, const std::string& reason) const;
+    // The checks and the started event that open a save: the picture folder, or none (the reason
+    // logged) when the save stops there.
+    std::optional<std::filesystem::path> OpenSave(Content& content);
+    // The checks, the started event and the files of a whole save, in writing order; none (the
+    // reason logged) when the save stops before writing.
+    std::optional<SaveWrites> PlanSave(Content& content, bool completed, const TexturePtr& overridePreview);
+    // The thread background saves write on, started with the first.
+    Engine::WorkerQueue& SaveWorker();
     Engine::FileResult WriteManifest(const std::filesystem::path& folder, const ContentManifest& manifest);
     void ReleaseIfLoaded(const std::string& id);
 
@@ -174,6 +201,9 @@ private:
     // meanwhile.
     std::map<std::string, Engine::Task<ContentPtr>, std::less<>> _loadsInFlight;
     Engine::SubscriptionId _userForgetedSubscription = 0;
+    std::unique_ptr<Engine::WorkerQueue> _saveWorker;
+    // Background saves posted and not yet written; counted down by the save thread.
+    std::shared_ptr<std::atomic<int>> _backgroundSaves = std::make_shared<std::atomic<int>>(0);
     // Dropped on destruction; the loads check it after each wait.
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

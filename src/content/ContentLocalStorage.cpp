@@ -8,6 +8,7 @@
 // describes files that are there.
 
 #include <exception>
+#include <future>
 #include <map>
 
 #include "content/ContentLoadService.h"
@@ -15,6 +16,8 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PersistentFolder.h"
+#include "engine/TaskWorker.h"
+#include "engine/WorkerQueue.h"
 #include "engine/render/Texture2D.h"
 
 namespace Tintora::ContentApp {
@@ -30,6 +33,75 @@ bool VerboseSaveLogs() { return Log::IsDebugBuild() || Log::IsEditorRun(); }
 
 // ---- saving ----
 
+// One listed file as it is to be written: the bytes held, or the pixels to encode first (the
+// texture's own while the write runs at once, a copy for a background save).
+struct ContentLoadService::PartWrite {
+    std::string name;
+    std::filesystem::path path;
+    Format format = Format::Binary;
+    // What is written: the content's own (until TakeCopy), or the write's copy.
+    const FileBytes* bytes = nullptr;
+    const Engine::Image* pixels = nullptr;
+    FileBytes ownBytes;
+    Engine::Image ownPixels;
+    bool owned = false;
+
+    bool HasSomething() const { return bytes || pixels; }
+    // Makes the write hold what it writes, so that it outlives the content it was taken from.
+    void TakeCopy() {
+        if (bytes) ownBytes = *bytes;
+        if (pixels) ownPixels = *pixels;
+        owned = true;
+    }
+    // Encodes and writes the file; what went wrong, empty when it is written.
+    std::string Run() const {
+        if (!pixels) {
+            const FileBytes none;
+            const FileBytes& written = !bytes ? none : owned ? ownBytes : *bytes;
+            const FileResult result = Engine::Files::WriteBytesAtomic(path, written);
+            return result ? std::string() : name + " could not be written: " + result.error;
+        }
+        const Engine::Image& image = owned ? ownPixels : *pixels;
+        const Engine::ImageEncodeResult encoded =
+            format == Format::Texture ? Engine::EncodePng(image) : Engine::EncodeJpeg(image, LocalJpegQuality);
+        if (!encoded || encoded.bytes.empty()) return name + " can't be encoded";
+        const FileResult written = Engine::Files::WriteBytesAtomic(path, encoded.bytes);
+        return written ? std::string() : name + " could not be written: " + written.error;
+    }
+};
+
+// The writes of one save in their order: the listed files, the preview, "completed", the manifest.
+struct ContentLoadService::SaveWrites {
+    std::string id;
+    bool completed = false;
+    std::filesystem::path folder;
+    std::vector<PartWrite> parts;
+    std::optional<PartWrite> preview;
+    std::string completedText;
+    std::string manifestText;
+
+    void TakeCopies() {
+        for (PartWrite& part : parts) part.TakeCopy();
+        if (preview) preview->TakeCopy();
+    }
+    // What stopped the save, empty when everything is written.
+    std::string Run() const {
+        if (const FileResult made = Engine::Files::CreateDirectories(folder); !made) return made.error;
+        for (const PartWrite& part : parts) {
+            if (std::string failed = part.Run(); !failed.empty()) return failed;
+        }
+        if (preview) {
+            if (std::string failed = preview->Run(); !failed.empty()) return failed;
+        }
+        if (completed) {
+            const FileResult marked = Engine::Files::WriteTextAtomic(folder / ContentAppConstants::FileCompleted, completedText);
+            if (!marked) return marked.error;
+        }
+        const FileResult written = Engine::Files::WriteTextAtomic(folder / ContentAppConstants::FileManifest, manifestText);
+        return written ? std::string() : written.error;
+    }
+};
+
 bool ContentLoadService::SaveContentLocal(Content& content, bool completed, const TexturePtr& overridePreview) {
     if (!_useAsyncSave) return SaveContentLocalNormal(content, completed, overridePreview);
     const Engine::Task<bool> save = SaveContentLocalAsync(content, completed, overridePreview);
@@ -42,20 +114,17 @@ Engine::Task<bool> ContentLoadService::SaveContentLocalAsync(Content& content, b
 }
 
 bool ContentLoadService::SaveContentLocalNormal(Content& content, bool completed, const TexturePtr& overridePreview) {
+    FinishBackgroundSaves();
     Log::Info("ContentLoadService : SaveContentLocalAsync started " + content.ID() + " ", this);
     const std::string id = content.ID();
     auto stopped = [&](const std::string& reason) {
-        Log::Error("ContentLoadService : the save of " + id + " stopped, the previous device copy stays : " + reason, this);
+        LogSaveStopped(id, reason);
         return false;
     };
     try {
-        const std::optional<std::filesystem::path> folder = LocalFolderOf(id);
-        if (!folder) return stopped("its id can't name a folder");
-        if (!content.Manifest()) return stopped("it has no manifest");
-        _contentSaveStartedEvent.Raise(content);
-        // A handler of the started event may change the content; the manifest is read after it.
+        const std::optional<std::filesystem::path> folder = OpenSave(content);
+        if (!folder) return false;
         const ContentManifest* manifest = content.Manifest();
-        if (!manifest) return stopped("it has no manifest");
         if (const FileResult made = Engine::Files::CreateDirectories(*folder); !made) return stopped(made.error);
 
         const std::vector<FileProperties> files = manifest->FilesList();
@@ -77,49 +146,126 @@ bool ContentLoadService::SaveContentLocalNormal(Content& content, bool completed
     return false;
 }
 
+void ContentLoadService::LogSaveStopped(const std::string& id, const std::string& reason) const {
+    Log::Error("ContentLoadService : the save of " + id + " stopped, the previous device copy stays : " + reason, this);
+}
+
+std::optional<std::filesystem::path> ContentLoadService::OpenSave(Content& content) {
+    const std::optional<std::filesystem::path> folder = LocalFolderOf(content.ID());
+    if (!folder) {
+        LogSaveStopped(content.ID(), "its id can't name a folder");
+        return std::nullopt;
+    }
+    if (!content.Manifest()) {
+        LogSaveStopped(content.ID(), "it has no manifest");
+        return std::nullopt;
+    }
+    _contentSaveStartedEvent.Raise(content);
+    // A handler of the started event may change the content; the manifest is read after it.
+    if (!content.Manifest()) {
+        LogSaveStopped(content.ID(), "it has no manifest");
+        return std::nullopt;
+    }
+    return folder;
+}
+
+std::optional<ContentLoadService::SaveWrites> ContentLoadService::PlanSave(Content& content, bool completed,
+                                                                           const TexturePtr& overridePreview) {
+    const std::string id = content.ID();
+    auto stopped = [&](const std::string& reason) -> std::optional<SaveWrites> {
+        LogSaveStopped(id, reason);
+        return std::nullopt;
+    };
+    const std::optional<std::filesystem::path> folder = OpenSave(content);
+    if (!folder) return std::nullopt;
+    const ContentManifest* manifest = content.Manifest();
+    SaveWrites writes{id, completed, *folder, {}, std::nullopt, Engine::DateTime::Now().ToString(), manifest->ToText()};
+    for (const FileProperties& file : manifest->FilesList()) {
+        PartWrite part;
+        const PartSave planned = PlanPart(content, file, part);
+        if (planned == PartSave::Failed) return stopped(file.FileName + " could not be written");
+        if (planned == PartSave::Written && part.HasSomething()) writes.parts.push_back(std::move(part));
+    }
+    if (overridePreview) {
+        const std::optional<std::filesystem::path> path = GetLocalContentPartPath(id, ContentAppConstants::FilePreview);
+        if (!path) return stopped("the content id can't name a folder");
+        if (!overridePreview->IsReadable() || overridePreview->Pixels().IsEmpty()) {
+            return stopped("the preview of " + id + " can't be encoded");
+        }
+        writes.preview = PartWrite{std::string(ContentAppConstants::FilePreview), *path, Format::TextureJPG,
+                                   nullptr, &overridePreview->Pixels(), {}, {}, false};
+    }
+    return writes;
+}
+
+Engine::Task<bool> ContentLoadService::SaveContentLocalInBackground(Content& content, bool completed,
+                                                                    TexturePtr overridePreview) {
+    // Without a task scheduler to bring the result back, the save runs at once.
+    if (!Engine::TaskScheduler::Current()) co_return SaveContentLocalNormal(content, completed, overridePreview);
+    Log::Info("ContentLoadService : SaveContentLocalAsync started " + content.ID() + " ", this);
+    std::optional<SaveWrites> writes;
+    try {
+        writes = PlanSave(content, completed, overridePreview);
+        if (writes) writes->TakeCopies();
+    } catch (...) {
+        Log::Exception(std::current_exception(), this);
+        co_return false;
+    }
+    if (!writes) co_return false;
+    const std::string id = writes->id;
+    const std::weak_ptr<const bool> alive = _alive;
+    ++*_backgroundSaves;
+    Engine::Task<std::string> written =
+        Engine::Tasks::RunOnWorker(SaveWorker(), [writes = std::move(*writes), counter = _backgroundSaves] {
+            std::string failed;
+            try {
+                failed = writes.Run();
+            } catch (const std::exception& error) {
+                failed = error.what();
+            }
+            --*counter;
+            return failed;
+        });
+    const std::string failed = co_await written;
+    if (alive.expired()) co_return failed.empty();
+    if (!failed.empty()) {
+        LogSaveStopped(id, failed);
+        co_return false;
+    }
+    _contentSaveCompletedEvent.Raise(id, completed);
+    co_return true;
+}
+
+Engine::WorkerQueue& ContentLoadService::SaveWorker() {
+    if (!_saveWorker) _saveWorker = std::make_unique<Engine::WorkerQueue>();
+    return *_saveWorker;
+}
+
+void ContentLoadService::FinishBackgroundSaves() const {
+    if (!_saveWorker || _backgroundSaves->load() == 0) return;
+    std::promise<void> idle;
+    std::future<void> finished = idle.get_future();
+    if (!_saveWorker->Post([&idle] { idle.set_value(); })) return;
+    finished.wait();
+}
+
 bool ContentLoadService::SavePartOfContent(const Content& targetContent, const FileProperties& partFile) {
+    FinishBackgroundSaves();
     return SavePart(targetContent, partFile) == PartSave::Written;
 }
 
 ContentLoadService::PartSave ContentLoadService::SavePart(const Content& targetContent, const FileProperties& partFile) {
     const std::string& name = partFile.FileName;
     try {
-        const std::optional<std::filesystem::path> path = GetLocalContentPartPath(targetContent.ID(), name);
-        if (!path) return PartSave::Failed;
-        if (VerboseSaveLogs()) Log::Info("ContentLoadService : SavePartOfContent : " + name + " > started", this);
-        // Published files are written once, by the first save that holds them; progress files always.
-        const bool upToDate = !partFile.ProgressFile && Engine::Files::Exists(*path);
-        auto notHeld = [&] {
-            Log::Warning("ContentLoadService : SavePartOfContent : " + name + " of " + targetContent.ID() +
-                             " is not held : it is not written",
-                         this);
-            return PartSave::Skipped;
-        };
-        switch (partFile.Format) {
-            case Format::Texture:
-            case Format::TextureJPG: {
-                if (upToDate) break;
-                const TexturePtr texture = targetContent.GetTexture(name);
-                if (!texture) return notHeld();
-                const std::vector<uint8_t> encoded = partFile.Format == Format::Texture
-                                                         ? texture->EncodeToPNG()
-                                                         : texture->EncodeToJPG(LocalJpegQuality);
-                if (encoded.empty()) {
-                    Log::Error("ContentLoadService : SavePartOfContent : " + name + " can't be encoded", this);
-                    return PartSave::Failed;
+        PartWrite write;
+        const PartSave planned = PlanPart(targetContent, partFile, write);
+        if (planned != PartSave::Written) return planned;
+        if (write.HasSomething()) {
+            if (const std::string failed = write.Run(); !failed.empty()) {
+                if (failed.ends_with("can't be encoded")) {
+                    Log::Error("ContentLoadService : SavePartOfContent : " + failed, this);
                 }
-                if (!Engine::Files::WriteBytesAtomic(*path, encoded)) return PartSave::Failed;
-                break;
-            }
-            case Format::AudioClip:
-                Log::Error("ContentLoadService : SavePartOfContent : " + name + " : audio clips are not saved", this);
-                return PartSave::Skipped;
-            default: {
-                if (upToDate) break;
-                const FileBytes* bytes = targetContent.GetBinary(name);
-                if (!bytes) return notHeld();
-                if (!Engine::Files::WriteBytesAtomic(*path, *bytes)) return PartSave::Failed;
-                break;
+                return PartSave::Failed;
             }
         }
         if (VerboseSaveLogs()) Log::Info("ContentLoadService : SavePartOfContent : " + name + " > completed", this);
@@ -130,7 +276,52 @@ ContentLoadService::PartSave ContentLoadService::SavePart(const Content& targetC
     return PartSave::Failed;
 }
 
+ContentLoadService::PartSave ContentLoadService::PlanPart(const Content& targetContent, const FileProperties& partFile,
+                                                          PartWrite& write) {
+    const std::string& name = partFile.FileName;
+    const std::optional<std::filesystem::path> path = GetLocalContentPartPath(targetContent.ID(), name);
+    if (!path) return PartSave::Failed;
+    if (VerboseSaveLogs()) Log::Info("ContentLoadService : SavePartOfContent : " + name + " > started", this);
+    // Published files are written once, by the first save that holds them; progress files always.
+    const bool upToDate = !partFile.ProgressFile && Engine::Files::Exists(*path);
+    write = PartWrite{name, *path, partFile.Format, nullptr, nullptr, {}, {}, false};
+    auto notHeld = [&] {
+        Log::Warning("ContentLoadService : SavePartOfContent : " + name + " of " + targetContent.ID() +
+                         " is not held : it is not written",
+                     this);
+        return PartSave::Skipped;
+    };
+    switch (partFile.Format) {
+        case Format::Texture:
+        case Format::TextureJPG: {
+            if (upToDate) break;
+            const TexturePtr texture = targetContent.GetTexture(name);
+            if (!texture) return notHeld();
+            if (!texture->IsReadable() || texture->Pixels().IsEmpty()) {
+                // The texture logs why it can't be read.
+                (void)(partFile.Format == Format::Texture ? texture->EncodeToPNG() : texture->EncodeToJPG(LocalJpegQuality));
+                Log::Error("ContentLoadService : SavePartOfContent : " + name + " can't be encoded", this);
+                return PartSave::Failed;
+            }
+            write.pixels = &texture->Pixels();
+            break;
+        }
+        case Format::AudioClip:
+            Log::Error("ContentLoadService : SavePartOfContent : " + name + " : audio clips are not saved", this);
+            return PartSave::Skipped;
+        default: {
+            if (upToDate) break;
+            const FileBytes* bytes = targetContent.GetBinary(name);
+            if (!bytes) return notHeld();
+            write.bytes = bytes;
+            break;
+        }
+    }
+    return PartSave::Written;
+}
+
 FileResult ContentLoadService::SaveContentPreviewLocal(std::string_view contentID, const TexturePtr& overridePreview) {
+    FinishBackgroundSaves();
     if (!overridePreview) return FileResult::Success();
     const std::optional<std::filesystem::path> path = GetLocalContentPartPath(contentID, ContentAppConstants::FilePreview);
     if (!path) return FileResult::Failure("the content id can't name a folder");
@@ -146,6 +337,7 @@ FileResult ContentLoadService::WriteManifest(const std::filesystem::path& folder
 // ---- deleting ----
 
 FileResult ContentLoadService::DeleteLocalContent(std::string_view contentID) {
+    FinishBackgroundSaves();
     const std::string id(contentID);
     Log::Info("ContentLoadService : DeleteLocalContent " + id, this);
     const std::optional<std::filesystem::path> folder = LocalFolderOf(id);
@@ -167,6 +359,7 @@ FileResult ContentLoadService::DeleteLocalContentProgress(Content& content) {
 }
 
 FileResult ContentLoadService::ResetProgress(Content& content) {
+    FinishBackgroundSaves();
     const std::optional<std::filesystem::path> folder = LocalFolderOf(content.ID());
     if (!folder) return FileResult::Failure("the content id can't name a folder");
     if (!content.Manifest()) return FileResult::Failure("the content " + content.ID() + " has no manifest");
@@ -196,6 +389,7 @@ FileResult ContentLoadService::DeleteContentPreviewFile(std::string_view content
 // ---- lists ----
 
 std::vector<std::string> ContentLoadService::GetLocalContentList() {
+    FinishBackgroundSaves();
     std::vector<std::string> ids;
     const std::optional<std::filesystem::path> root = ContentRoot();
     if (!root || !Engine::Files::CreateDirectories(*root)) return ids;
@@ -221,6 +415,7 @@ std::vector<std::string> ContentLoadService::GetLocalContentList(bool inprogress
 }
 
 Engine::DateTime ContentLoadService::GetLastPlayingTime(std::string_view contentID) const {
+    FinishBackgroundSaves();
     const std::optional<std::filesystem::path> manifest = GetLocalContentPartPath(contentID, ContentAppConstants::FileManifest);
     if (!manifest || !Engine::Files::Exists(*manifest)) return Engine::DateTime::Now();
     const Engine::FileRead<int64_t> written = Engine::Files::LastWriteTimeUtcTicks(*manifest);
@@ -231,6 +426,7 @@ Engine::DateTime ContentLoadService::GetLastPlayingTime(std::string_view content
 // ---- erasing the user's data ----
 
 void ContentLoadService::OnUserForgetedEvent() {
+    FinishBackgroundSaves();
     Log::Info("ContentLoadService : OnUserForgetedEvent : the device copies and the loaded contents are erased", this);
     for (const auto& [id, content] : _objectsMap) content->Clear();
     _objectsMap.clear();

@@ -89,11 +89,13 @@ const std::string* ContentLoadService::LocalPathText(std::string_view contentID,
 }
 
 bool ContentLoadService::IsLocalContentExist(std::string_view contentID) const {
+    FinishBackgroundSaves();
     const std::string* folder = LocalPathText(contentID);
     return folder && Engine::Files::DirectoryExistsAt(*folder);
 }
 
 bool ContentLoadService::IsLocalContentCompleted(std::string_view contentID) const {
+    FinishBackgroundSaves();
     const std::string* marker = LocalPathText(contentID, ContentAppConstants::FileCompleted);
     return marker && Engine::Files::FileExistsAt(*marker);
 }
@@ -101,6 +103,7 @@ bool ContentLoadService::IsLocalContentCompleted(std::string_view contentID) con
 // ---- previews ----
 
 std::optional<std::string> ContentLoadService::LocalPreviewAddress(std::string_view contentID) const {
+    FinishBackgroundSaves();
     const std::string* preview = LocalPathText(contentID, ContentAppConstants::FilePreview);
     if (!preview || !Engine::Files::FileExistsAt(*preview)) return std::nullopt;
     return LocalFileUrl(*preview);

@@ -122,6 +122,13 @@ public:
     // the manifest last, each file through a temporary file, so a save broken off leaves the
     // previous state readable. False, with an error log, when it could not be written.
     virtual bool SaveContentLocal(Content& content, bool completed, const TexturePtr& overridePreview) = 0;
+    // The same save with its encoding and file writes on the service's save thread, so that a
+    // frame does not wait for them: what is written is taken from the content when it is called.
+    // The task completes on the main thread, true once everything is written (after
+    // ContentSaveCompletedEvent), false (logged) when the save stopped. Saves land in the order
+    // they were asked for, and every other use of the device copy waits for the writes under way.
+    virtual Engine::Task<bool> SaveContentLocalInBackground(Content& content, bool completed,
+                                                            TexturePtr overridePreview) = 0;
     // Writes one listed file of the content; false when it is not written (logged).
     virtual bool SavePartOfContent(const Content& targetContent, const FileProperties& partFile) = 0;
     // Writes "preview.jpg" when the texture is not null; the picture folder must exist.

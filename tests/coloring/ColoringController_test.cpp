@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "ColoringFixture.h"
@@ -85,17 +86,20 @@ TEST_F(Controller, ShowsThePictureThreeFramesAfterInitWithABakeThatChangesNothin
     const auto& one = controller->Renderer().ProgressTextureOne();
     const auto& two = controller->Renderer().ProgressTextureTwo();
     EXPECT_EQ(one->Name(), "progressRenderTextureOne");
-    EXPECT_EQ(two->Name(), "progressRenderTextureTwo");
+    EXPECT_EQ(two, nullptr) << "the second large texture is made in the next frame";
     EXPECT_EQ(one->Filter(), Engine::TextureFilter::Point);
     EXPECT_EQ(one->Wrap(), Engine::TextureWrap::Clamp);
-    EXPECT_EQ(controller->SavedProgressTexture()->Name(), "progressSavedTexture");
-    EXPECT_EQ(controller->SavedProgressTexture()->Format(), Engine::PixelFormat::RGB24);
     EXPECT_EQ(Material().GetTexture(Names::ProgressTex), one);
     EXPECT_EQ(Material().GetTexture(Names::SegmentsTex), controller->CurrentPattern()->TextureSegments());
     EXPECT_EQ(Material().GetInt(Names::ProgressMode), 0);
     EXPECT_EQ(Material().GetInt(Names::DetailsTexEnabled), 0);
 
-    frames.Step(ColoringController::ShowDelayFrames - 1);
+    frames.Step();
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->Name(), "progressRenderTextureTwo");
+    EXPECT_EQ(two->Filter(), Engine::TextureFilter::Point);
+    frames.Step(ColoringController::ShowDelayFrames - 2);
+    EXPECT_TRUE(controller->Renderer().HasSegmentBounds());
     EXPECT_FALSE(quad->GameObject().ActiveSelf());
     EXPECT_EQ(loaded, 0);
     frames.Step();
@@ -108,6 +112,33 @@ TEST_F(Controller, ShowsThePictureThreeFramesAfterInitWithABakeThatChangesNothin
     frames.Step(5);
     EXPECT_FLOAT_EQ(Material().GetFloat(Names::TimeCurrent), static_cast<float>(frames.loop.FrameTime().GameTime()));
     EXPECT_EQ(loaded, 1);
+    // The blank readback target of the saves comes from a worker thread, a frame or more later.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!controller->SavedProgressTexture() && std::chrono::steady_clock::now() < deadline) frames.Step();
+    ASSERT_NE(controller->SavedProgressTexture(), nullptr);
+    EXPECT_EQ(controller->SavedProgressTexture()->Name(), "progressSavedTexture");
+    EXPECT_EQ(controller->SavedProgressTexture()->Format(), Engine::PixelFormat::RGB24);
+    EXPECT_EQ(controller->SavedProgressTexture()->Width(), 16);
+    EXPECT_EQ(controller->SavedProgressTexture()->Filter(), Engine::TextureFilter::Point);
+}
+
+// A save before the blank pixels of the saved-progress texture arrive makes them at once, and a
+// controller that goes while they are under way leaves nothing behind.
+TEST_F(Controller, ASaveRightAfterInitWritesTheProgressAndAClosedOpeningCleansUp) {
+    auto picture = key.MakePicture();
+    ASSERT_TRUE(controller->Init(picture));
+    controller->ColorSegmentsAtOnce(std::vector<const SegmentModel*>{&Segment(0)});
+    controller->SaveCurrentProgress();
+    ASSERT_NE(controller->SavedProgressTexture(), nullptr);
+    ASSERT_NE(picture->TextureSavedProgress(), nullptr);
+    EXPECT_EQ(CountMismatches(picture->TextureSavedProgress()->Pixels(), key, {{{1, 0, 0}, Red}}), 0);
+    frames.Step(ColoringController::ShowDelayFrames + 2);
+    EXPECT_EQ(controller->SavedProgressTexture(), picture->TextureSavedProgress()) << "kept, not replaced by the blank";
+
+    MakeController(16);
+    ASSERT_TRUE(controller->Init(key.MakePicture()));
+    Engine::DestroyImmediate(controller->GameObject());
+    frames.Step(3);
 }
 
 TEST_F(Controller, AFillSetsTheMaterialRecordsTheSegmentAndBakesWhenItsTimeIsUp) {
@@ -309,6 +340,8 @@ TEST_F(Controller, AWideKeyGivesSquareProgressAndAQuadHalfAsHighAsWide) {
     ASSERT_TRUE(controller->Init(wide.MakePicture()));
     EXPECT_EQ(controller->Renderer().ProgressTextureOne()->Width(), 2048);
     EXPECT_EQ(controller->Renderer().ProgressTextureOne()->Height(), 2048);
+    frames.Step();
+    ASSERT_NE(controller->Renderer().ProgressTextureTwo(), nullptr);
     EXPECT_EQ(controller->Renderer().ProgressTextureTwo()->Height(), 2048);
     EXPECT_EQ(quad->GameObject().GetTransform().scale.x, 16.0f);
     EXPECT_EQ(quad->GameObject().GetTransform().scale.y, 8.0f);

@@ -172,6 +172,81 @@ TEST_F(ContentStorage, AnAsyncSaveIsCompleteWhenItReturns) {
     EXPECT_TRUE(Engine::Files::Exists(DeviceFolder() / "manifest"));
 }
 
+// A background save writes what a direct save writes, from what the content held when it was
+// asked for, and reports only once it is on the device.
+TEST_F(ContentStorage, ABackgroundSaveWritesTheContentAsItWasAskedForAndReportsOnceWritten) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    SubscribeSaves(service);
+    const std::shared_ptr<TestPicture> picture = ColouredPicture(service);
+    ASSERT_NE(picture, nullptr);
+    RecordingFileOps fileOps;
+    Engine::ScopedFileOps useFileOps(fileOps);
+
+    Engine::Task<bool> save = service.SaveContentLocalInBackground(*picture, true, SmallTexture());
+    EXPECT_THAT(savesStarted, ElementsAre(PictureId));
+    EXPECT_THAT(savesCompleted, IsEmpty()) << "reported only once written";
+    // Changed after the request: the save keeps what it was given.
+    picture->AddBinaryToContent(Bytes("v2"), ProgressMeta);
+    ASSERT_TRUE(RunUntilDone(save));
+    ASSERT_TRUE(save.IsSucceeded());
+    EXPECT_TRUE(save.Result());
+    EXPECT_THAT(savesCompleted, ElementsAre(std::string(PictureId) + " completed"));
+    EXPECT_THAT(fileOps.placed, ElementsAre("segments.png", "details.jpg", "outline.svg", "meta", "progressmeta",
+                                            "progress.png", "preview.jpg", "completed", "manifest"));
+    EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / "progressmeta").value, "v1");
+    EXPECT_TRUE(IsPng(DeviceFolder() / "progress.png"));
+    EXPECT_TRUE(service.IsLocalContentCompleted(PictureId));
+}
+
+// Whatever reads or writes the device copy next waits for the background writes: a direct save
+// lands after them, and the folder is there for the check that follows a request at once.
+TEST_F(ContentStorage, TheDeviceCopyIsUsedOnlyOnceTheBackgroundSavesAreWritten) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    const std::shared_ptr<TestPicture> picture = ColouredPicture(service);
+    ASSERT_NE(picture, nullptr);
+
+    Engine::Task<bool> first = service.SaveContentLocalInBackground(*picture, true, nullptr);
+    EXPECT_TRUE(service.IsLocalContentCompleted(PictureId));
+    picture->AddBinaryToContent(Bytes("v2"), ProgressMeta);
+    Engine::Task<bool> second = service.SaveContentLocalInBackground(*picture, false, nullptr);
+    picture->AddBinaryToContent(Bytes("v3"), ProgressMeta);
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+    EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / "progressmeta").value, "v3");
+    ASSERT_TRUE(RunUntilDone(second));
+    EXPECT_TRUE(first.IsSucceeded() && first.Result());
+    EXPECT_TRUE(second.IsSucceeded() && second.Result());
+    EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / "progressmeta").value, "v3");
+}
+
+// A background write that fails is reported as failed, with the reason, and keeps the previous
+// device copy readable.
+TEST_F(ContentStorage, AFailedBackgroundSaveReportsFailureAndKeepsThePreviousState) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    SubscribeSaves(service);
+    const std::shared_ptr<TestPicture> picture = ColouredPicture(service);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+    savesCompleted.clear();
+    picture->AddBinaryToContent(Bytes("v2"), ProgressMeta);
+    RecordingFileOps fileOps;
+    fileOps.failName = "progress.png";
+    Engine::ScopedFileOps useFileOps(fileOps);
+
+    Engine::Task<bool> save = service.SaveContentLocalInBackground(*picture, true, nullptr);
+    ASSERT_TRUE(RunUntilDone(save));
+    ASSERT_TRUE(save.IsSucceeded());
+    EXPECT_FALSE(save.Result());
+    EXPECT_THAT(savesCompleted, IsEmpty());
+    EXPECT_FALSE(service.IsLocalContentCompleted(PictureId));
+    EXPECT_THAT(ManifestNames(DeviceFolder() / "manifest"),
+                ElementsAre("segments.png", "details.jpg", "outline.svg", "meta", "progressmeta", "progress.png"));
+    EXPECT_TRUE(log.ContainsSubstring("ContentLoadService : the save of animal_test stopped, the previous device copy "
+                                      "stays : progress.png could not be written"));
+}
+
 TEST_F(ContentStorage, DeletingAPictureRemovesItsFolderAndReleasesOneReference) {
     PublishPicture();
     ContentLoadService& service = LoadService();

@@ -203,10 +203,19 @@ LobbyAutoplay::Status LobbyAutoplay::TapCell(Engine::Loop& loop, Lobby::ContentC
     return Status::Playing;
 }
 
+LobbyAutoplay::~LobbyAutoplay() { _loadEvents.Unsubscribe(); }
+
 LobbyAutoplay::Status LobbyAutoplay::Step(Engine::Loop& loop) {
     if (_input.Playing()) return Status::Playing;
     const UI::Screen* screen = CurrentScreen();
     if (screen && screen->IdName() == ColoringScreenName) return Status::Opened;
+    if (auto* contents = Core::ServiceLocator::Get<ContentApp::IContentLoadService>(true); contents && !_watchingLoads) {
+        _watchingLoads = true;
+        _loadEvents.Subscribe(
+            *contents, [this] { ++_loadsUnderWay; }, [this] { _loadsUnderWay = std::max(0, _loadsUnderWay - 1); });
+    }
+    // The frames for a tap to open count from when its picture has loaded.
+    if (_framesSinceTap >= 0 && _loadsUnderWay > 0) _framesSinceTap = 0;
     if (_framesSinceTap >= 0) ++_framesSinceTap;
     auto* catalog = Core::ServiceLocator::Get<IContentCatalogService>(true);
     if (!catalog || !catalog->IsLoaded()) return Status::Waiting;

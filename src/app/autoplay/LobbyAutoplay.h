@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/autoplay/AutoplayInput.h"
+#include "content/ContentLoadSpinner.h"
 #include "engine/Rect.h"
 #include "engine/Ref.h"
 
@@ -34,7 +35,7 @@ public:
 
     // The pages and the grid are at rest once they have not moved for this many frames.
     static constexpr int RestFrames = 3;
-    // A tap that opened nothing is made again after this many frames.
+    // A tap that opened nothing is made again after this many frames with no picture loading.
     static constexpr int FramesForATapToOpen = 180;
     // A swipe of the category pages covers this fraction of a page's width.
     static constexpr float SwipeFraction = 0.4f;
@@ -43,6 +44,9 @@ public:
 
     // An empty picture ID: the first unfinished picture.
     LobbyAutoplay(AutoplayInput& input, std::string pictureID) : _input(input), _pictureID(std::move(pictureID)) {}
+    ~LobbyAutoplay();
+    LobbyAutoplay(const LobbyAutoplay&) = delete;
+    LobbyAutoplay& operator=(const LobbyAutoplay&) = delete;
 
     // One look at the lobby and, when it is ready, one gesture. Call once a frame.
     Status Step(Engine::Loop& loop);
@@ -70,6 +74,11 @@ private:
     Engine::Rect _lastRect;
     int _restFrames = 0;
     int _framesSinceTap = -1;
+    // The content loads started and not yet ended: a tapped cell whose picture is still loading
+    // is not tapped again (a second tap would open a second colouring screen).
+    ContentApp::ContentLoadEventsSubscription _loadEvents;
+    bool _watchingLoads = false;
+    int _loadsUnderWay = 0;
 };
 
 }  // namespace Tintora::App

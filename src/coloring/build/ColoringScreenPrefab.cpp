@@ -192,6 +192,7 @@ Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent) {
     auto& saver = frame.root.AddComponent<LevelSaveHandler>();
     saver._delayAfterStart = SaverDelayAfterStart;
     saver._minTimeBetweenSaves = SaverMinTimeBetweenSaves;
+    saver._writeInBackground = true;
     auto& ui = frame.root.AddComponent<GameFieldUIController>();
     auto& screen = frame.root.AddComponent<ColoringScreen>();
     screen._saveHandler = &saver;

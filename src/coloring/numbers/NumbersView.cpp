@@ -87,6 +87,7 @@ void NumbersView::Init(const std::shared_ptr<Pattern>& pattern, Engine::Vector2 
     _texts.resize(count);
     _labels.assign(count, nullptr);
     _visible.reserve(count);
+    _freeNumbers.reserve(count);
     _waitingNumbers.Reset(count);
     for (size_t i = 0; i < count; ++i) {
         const SegmentModel& segment = *segments[i];

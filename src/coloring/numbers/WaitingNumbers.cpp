@@ -10,6 +10,9 @@ constexpr size_t CompactAfter = 256;
 
 void WaitingNumbers::Reset(size_t keys) {
     _entries.clear();
+    // Taken entries stay at the front until a compaction: the list holds at most about twice the
+    // keys and the compaction threshold, reserved once so that refreshes never allocate.
+    _entries.reserve(2 * keys + CompactAfter);
     _slots.assign(keys, -1);
     _head = 0;
     _count = 0;

@@ -154,7 +154,14 @@ Engine::Routine LevelSaveHandler::DelayedSave(float wait) {
     _saveState = SavingState::Saving;
     _waitToSave.clear();
     Engine::Log::Info("LevelSave: Saving Files");
-    NoteWrite(SaveToLocal(_completed, true, true), _waitingProgress);
+    if (_writeInBackground) {
+        // Named: the routine's frame keeps the task while the save thread writes.
+        Engine::Task<bool> save = SaveToLocalInBackground(_completed);
+        co_await Engine::WaitUntil([&save] { return save.IsCompleted(); });
+        NoteWrite(save.IsSucceeded() && save.Result(), _waitingProgress);
+    } else {
+        NoteWrite(SaveToLocal(_completed, true, true), _waitingProgress);
+    }
     co_await Engine::WaitForGameSeconds{_savingTime};
     _saveState = SavingState::Ready;
     _timeFromLastSave = _minTimeBetweenSaves;
@@ -200,6 +207,36 @@ void LevelSaveHandler::WriteFiles(bool completed, bool updatePreview, bool saveS
         if (screenshot) screenshot->Destroy();
     }
     if (Core::ISaveService* saveService = _saveService.Get(); saveService && saveServiceSave) saveService->Save(false);
+}
+
+Engine::Task<bool> LevelSaveHandler::SaveToLocalInBackground(bool completed) {
+    bool written = false;
+    try {
+        Engine::Task<bool> write = WriteFilesInBackground(completed);
+        written = co_await write;
+    } catch (...) {
+        // No context: the saver may have gone while the save thread wrote.
+        Engine::Log::Exception(std::current_exception());
+        written = false;
+    }
+    co_return written;
+}
+
+Engine::Task<bool> LevelSaveHandler::WriteFilesInBackground(bool completed) {
+    if (completed) _waitToSave.erase(SavePlace::LevelComplete);
+    if (_saveLevelProgressEvent) _saveLevelProgressEvent();
+    ContentApp::TexturePtr screenshot = _levelScreenShootEvent ? _levelScreenShootEvent() : nullptr;
+    ContentApp::IContentLoadService* service = _contentLoadService.Get();
+    if (!service || !_content) {
+        Engine::Log::Error("LevelSave: no content load service or picture, the picture folder is not written");
+    }
+    // The save takes what it writes from the content and the screenshot before it returns.
+    Engine::Task<bool> save = service && _content ? service->SaveContentLocalInBackground(*_content, completed, screenshot)
+                                                  : Engine::Tasks::FromResult(false);
+    if (screenshot) screenshot->Destroy();
+    if (Core::ISaveService* saveService = _saveService.Get()) saveService->Save(false);
+    const bool written = co_await save;
+    co_return written;
 }
 
 void LevelSaveHandler::NoteWrite(bool written, float progress) {

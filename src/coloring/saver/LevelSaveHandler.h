@@ -33,6 +33,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Task.h"
 #include "engine/TimedCalls.h"
 
 namespace Tintora::Coloring {
@@ -58,6 +59,11 @@ public:
     float _minTimeBetweenSaves = 0.0f;
     float _savingTime = 1.0f;
     float _saveWaitTime = 0.5f;
+    // The waited saves (progress, close, completion) encode and write the picture folder on the
+    // content service's save thread; the state stays Saving until they are written, and the
+    // saving time runs from then. Pause, quit and a save written as the screen closes always
+    // write at once.
+    bool _writeInBackground = false;
 
     void SetupHandler(std::shared_ptr<ContentApp::Content> content, bool completed, SaveAction doSaveAction,
                       ScreenShotFunction doScreenShoot, float curProgress);
@@ -97,6 +103,11 @@ private:
     // True when everything was written.
     bool SaveToLocal(bool completed, bool updatePreview, bool saveServiceSave);
     void WriteFiles(bool completed, bool updatePreview, bool saveServiceSave, bool& written);
+    // The controller's progress and the screenshot are taken now, the picture folder is written
+    // on the save thread; the task is done with whether everything was written. Logged like
+    // SaveToLocal.
+    Engine::Task<bool> SaveToLocalInBackground(bool completed);
+    Engine::Task<bool> WriteFilesInBackground(bool completed);
     // After every write: what the next request is measured against.
     void NoteWrite(bool written, float progress);
 

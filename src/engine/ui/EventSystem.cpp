@@ -19,6 +19,20 @@ std::vector<size_t> HierarchyPath(const SceneObject& object) {
     return path;
 }
 
+// Delivers to `from` and each parent up to `stop` (not included), deepest first. The next object
+// is held as a Ref before each delivery, so a handler that destroys it ends the walk there; the
+// walk allocates nothing (pointer enter and exit come with every move between objects).
+template <class Handler, class Call>
+void ExecuteUpTo(SceneObject* from, const SceneObject* stop, Call call) {
+    Ref<SceneObject> at(from);
+    while (SceneObject* object = at.Get()) {
+        if (object == stop) return;
+        const Ref<SceneObject> parent(object->Parent());
+        ExecuteEvents::Execute<Handler>(object, call);
+        at = parent;
+    }
+}
+
 size_t Depth(const SceneObject& object) {
     size_t depth = 0;
     for (const SceneObject* node = object.Parent(); node; node = node->Parent()) ++depth;
@@ -235,17 +249,11 @@ void EventSystem::UpdateEnter(PointerEventData& data, SceneObject* newEnter) {
             }
         }
     }
-    std::vector<Ref<SceneObject>> exited, entered;
-    for (SceneObject* a = oldEnter; a && a != common; a = a->Parent()) exited.emplace_back(a);
-    for (SceneObject* b = newEnter; b && b != common; b = b->Parent()) entered.emplace_back(b);
     data.pointerEnter = newEnter;
-    for (const auto& object : exited) {
-        Execute<IPointerExitHandler>(object.Get(), [&data](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
-    }
-    for (const auto& object : entered) {
-        Execute<IPointerEnterHandler>(object.Get(),
+    ExecuteUpTo<IPointerExitHandler>(oldEnter, common,
+                                     [&data](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
+    ExecuteUpTo<IPointerEnterHandler>(newEnter, common,
                                       [&data](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
-    }
 }
 
 void EventSystem::ProcessScroll(Vector2 delta, Vector2 screenPosition) {

@@ -3,6 +3,8 @@
 // Only enabled components of active objects take events. Handlers may destroy objects (their
 // own included) while they run: the handlers of the object are gathered as Refs first.
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/GuardedCall.h"
@@ -29,20 +31,33 @@ SceneObject* GetEventHandler(SceneObject* start) {
     return nullptr;
 }
 
+// An object holds few handlers of one kind: this many are gathered without allocating (events
+// are delivered on every pointer frame), any more in a list.
+constexpr size_t InlineHandlers = 8;
+
 // Calls every handler of the object with call(handler); true when there was one.
 template <class Handler, class Call>
 bool Execute(SceneObject* target, Call&& call) {
     if (!target || !HasHandler<Handler>(*target)) return false;
-    std::vector<Ref<Component>> handlers;
+    std::array<Ref<Component>, InlineHandlers> first;
+    size_t firstCount = 0;
+    std::vector<Ref<Component>> more;
     for (size_t i = 0; i < target->ComponentCount(); ++i) {
         Component* component = target->ComponentAt(i);
-        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component)) handlers.emplace_back(component);
+        if (!component->IsActiveAndEnabled() || !dynamic_cast<Handler*>(component)) continue;
+        if (firstCount < first.size()) {
+            first[firstCount++] = Ref<Component>(component);
+        } else {
+            more.emplace_back(component);
+        }
     }
-    for (const Ref<Component>& ref : handlers) {
+    auto deliver = [&call](const Ref<Component>& ref) {
         Component* component = ref.Get();
-        if (!component || !component->IsActiveAndEnabled()) continue;
+        if (!component || !component->IsActiveAndEnabled()) return;
         CallGuarded(*component, [&] { call(*dynamic_cast<Handler*>(component)); });
-    }
+    };
+    for (size_t i = 0; i < firstCount; ++i) deliver(first[i]);
+    for (const Ref<Component>& ref : more) deliver(ref);
     return true;
 }
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "coloring/saver/LevelSaveHandler.h"
@@ -97,6 +99,18 @@ protected:
         return sessionProgress;
     }
     void Wait(double seconds) { frames.Step(static_cast<int>(seconds / TestSupport::SteppedLoop::FrameSeconds + 0.5)); }
+    // Steps frames until the condition holds (a write on the save thread takes real time); false
+    // after a few seconds of it.
+    template <class Condition>
+    bool WaitUntil(Condition condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frames.Step();
+        }
+        return true;
+    }
     std::filesystem::path Folder() const { return temp.Path() / "data" / "content" / PictureId; }
     std::string DeviceProgress() const { return Engine::Files::ReadText(Folder() / "progressmeta").value; }
     bool DeviceCompleted() const { return Engine::Files::Exists(Folder() / "completed"); }
@@ -344,6 +358,39 @@ TEST_F(LevelSaver, ASaveActionThatThrowsIsLoggedWholeAndTheSaverGoesOn) {
     EXPECT_EQ(handler->State(), SavingState::Ready);
     handler->Save(SavePlace::OnPressClose, false, sessionProgress);
     EXPECT_TRUE(Logged("LevelSave: OnPressClose start save. Progress: 0.1"));
+}
+
+// Written on the save thread: the saver stays Saving until the folder is written, notes a failed
+// write as before, and the next request writes again.
+TEST_F(LevelSaver, ABackgroundWriteHoldsTheSaverUntilWrittenAndAFailureIsWrittenAgain) {
+    handler->_writeInBackground = true;
+    SetUpPicture();
+    int written = 0;
+    contentService->ContentSaveCompletedEvent().Subscribe([&](const std::string&, bool) { ++written; });
+    Wait(DelayAfterStart + 0.1);
+    handler->Save(SavePlace::OnProgress, false, Fill());
+    Wait(0.6);
+    EXPECT_EQ(handler->State(), SavingState::Saving);
+    ASSERT_TRUE(WaitUntil([&] { return written == 1; }));
+    Wait(0.1);
+    EXPECT_EQ(DeviceProgress(), "fills 1");
+    EXPECT_EQ(handler->State(), SavingState::Saving);
+    EXPECT_EQ(saveService->SaveRequests(), 1);
+    Wait(1.1);
+    EXPECT_EQ(handler->State(), SavingState::Ready);
+    Wait(MinTimeBetweenSaves);
+    {
+        FullDiskFor fullDisk;
+        fullDisk.failName = "progressmeta";
+        Engine::ScopedFileOps failing(fullDisk);
+        handler->Save(SavePlace::OnProgress, false, Fill());
+        ASSERT_TRUE(WaitUntil([&] { return Logged("LevelSave: the picture was not written, the next save tries again"); }));
+        EXPECT_EQ(DeviceProgress(), "fills 1");
+        Wait(1.1);
+        EXPECT_EQ(handler->State(), SavingState::Ready);
+    }
+    handler->Save(SavePlace::OnPause, false, sessionProgress);
+    EXPECT_EQ(DeviceProgress(), "fills 2");
 }
 
 TEST_F(LevelSaver, RequestsBeforeTheSetUpAreRefused) {

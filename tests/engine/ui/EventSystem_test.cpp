@@ -26,6 +26,19 @@ private:
     std::vector<std::string>& _lines;
 };
 
+// Notes the pointer entering and leaving its object, and presses, under its own name.
+class HoverLog : public Component, public IPointerEnterHandler, public IPointerExitHandler, public IPointerDownHandler {
+public:
+    HoverLog(std::vector<std::string>& lines, std::string name) : _lines(lines), _name(std::move(name)) {}
+    void OnPointerEnter(PointerEventData&) override { _lines.push_back(_name + ".Enter"); }
+    void OnPointerExit(PointerEventData&) override { _lines.push_back(_name + ".Exit"); }
+    void OnPointerDown(PointerEventData&) override { _lines.push_back(_name + ".Down"); }
+
+private:
+    std::vector<std::string>& _lines;
+    std::string _name;
+};
+
 class EventSystemTest : public ::testing::Test {
 protected:
     EventLog& Logged(SceneObject& object) { return object.AddComponent<EventLog>(lines); }
@@ -151,6 +164,45 @@ TEST_F(EventSystemTest, TheLaterBranchIsOnTopAtAnyDepthAndFindingItAllocatesNoth
     if (counting) {
         EXPECT_EQ(allocations.Count(), 0u);
     }
+}
+
+// Every handler of an object takes the event in the order they were added, however many there
+// are; entering and leaving nested objects goes from the deepest up to the one both share, and
+// neither allocates once the lines have room.
+TEST_F(EventSystemTest, HandlersTakeEventsInOrderAndHoverWalksUpToTheSharedParentWithoutAllocating) {
+    SceneObject& panel = ui.Box("Panel", {0, 0, 600, 600});
+    SceneObject& left = ui.Box("Left", panel, {0, 0, 200, 200});
+    SceneObject& right = ui.Box("Right", panel, {300, 0, 200, 200});
+    panel.AddComponent<HoverLog>(lines, "Panel");
+    left.AddComponent<HoverLog>(lines, "Left");
+    for (int i = 0; i < 10; ++i) right.AddComponent<HoverLog>(lines, "Right" + std::to_string(i));
+    ui.Press({50, 50});
+    EXPECT_THAT(Take(), ElementsAre("Left.Enter", "Panel.Enter", "Left.Down"));
+    ui.Move({350, 50});
+    std::vector<std::string> expected{"Left.Exit"};
+    for (int i = 0; i < 10; ++i) expected.push_back("Right" + std::to_string(i) + ".Enter");
+    EXPECT_EQ(Take(), expected);
+    ui.Release({350, 50});
+    Take();
+    lines.reserve(64);
+
+    // Objects of a handler or two.
+    ui.Box("Top", panel, {0, 300, 200, 200}).AddComponent<HoverLog>(lines, "Top");
+    ui.Press({50, 50});
+    ui.Move({50, 350});
+    ui.Move({50, 50});
+    lines.clear();
+    const bool counting = TestSupport::ScopedAllocationCounter::IsSupported();
+    {
+        TestSupport::ScopedAllocationCounter allocations;
+        ui.Move({50, 350});
+        ui.Move({50, 50});
+        if (counting) {
+            EXPECT_EQ(allocations.Count(), 0u);
+        }
+    }
+    EXPECT_THAT(lines, ElementsAre("Left.Exit", "Top.Enter", "Top.Exit", "Left.Enter"));
+    ui.Release({50, 50});
 }
 
 TEST_F(EventSystemTest, EventsBubbleToTheNearestParentWithAHandler) {
