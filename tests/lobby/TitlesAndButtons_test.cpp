@@ -71,7 +71,9 @@ TEST_F(TitlesAndButtonsTest, TheLatestTitleIDIsShownOnceAndAStaleOneIsDropped) {
 
     // The fade: from 0.9 a frame of 1/60 s gives 0.9 + 0.1 x 4/60; from 0.95 it snaps to 1.
     handler.SetTitleID("Garden");
-    SettleLoads(1);
+    // The fade starts when the texture is in, however many frames its load takes.
+    for (int frame = 0; frame < 60 && Shown(handler) != "Garden"; ++frame) SettleLoads(1);
+    ASSERT_EQ(Shown(handler), "Garden");
     handler._titleImage->SetColor({1.0f, 1.0f, 1.0f, 0.9f});
     frames.Step(1, 1.0 / 60.0);
     EXPECT_NEAR(handler._titleImage->GetColor().a, 0.9f + 0.1f * 4.0f / 60.0f, 1e-4f);
