@@ -1,13 +1,16 @@
 // The lobby on the headless GL device at 1080 x 1920, the whole game running under it.
 //   BM_LobbyScrollThousandPictures  the "All" page of a generated catalogue of 1,000 pictures
 //       (over the bundled pictures' previews) scrolled at a steady fling of 2,400 units a second,
-//       one 60 Hz frame an iteration. Reported: CPU time per frame (main thread), the cells alive
-//       at once, the previews that arrived per second of game time, and heap allocations per
-//       frame (operator new is counted in this file, on every thread) and per preview that arrived
-//       (each cell that scrolls in loads its preview again: the cell that scrolled out destroyed its
-//       texture).
-//   BM_LobbyScrollCachedPreviews    the same after a first pass over the whole page, so every
-//       preview comes from the files loader's cache ("contentpreview").
+//       one 60 Hz frame an iteration. Reported: CPU time per frame (main thread; the wall time
+//       beside it includes waiting for the GL driver to draw the frame), the cells alive at once,
+//       the previews that arrived per second of game time and the decodes the texture decoder ran
+//       per second, and heap allocations per frame (operator new is counted in this file, on every
+//       thread) and per preview that arrived (each cell that scrolls in loads its preview again:
+//       the cell that scrolled out destroyed its texture).
+//   BM_LobbyScrollCachedPreviews    the same after a first pass over the stretch the measured
+//       frames cover. The CDN is a local folder, which the files loader reads in place (file://
+//       addresses are not copied into its "contentpreview" cache), so the second pass reads the
+//       same files again, now warm in the system's file cache.
 //   BM_LobbyIdleFrame               the lobby standing still: time and allocations per frame.
 //   BM_ColdStartToFirstLobbyFrame   a launch: the loop, the window, the start-up scene, the
 //       services and the main scene up to the first frame that shows the lobby.
@@ -33,6 +36,7 @@
 #include "engine/Resources.h"
 #include "engine/RunContext.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureDecoder.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
@@ -108,16 +112,17 @@ struct LobbyRun {
     LobbyRun(const fs::path& assets, const fs::path& cdn, const fs::path& data) {
         Engine::PersistentFolder::Set(data);
         Engine::Resources::SetRoot(assets);
+        options.assetsDir = assets.string();
+        options.cdnDir = cdn.string();
+        options.generatedAssetsDir = TINTORA_BUILD_DIR "/assets";
+        // Before the window, as the game does: the UI atlas decodes while the window opens.
+        Tintora::App::RegisterGeneratedAssets(options, loop);
         Engine::WindowOptions window;
         window.windowWidth = window.screenWidth = ScreenWidth;
         window.windowHeight = window.screenHeight = ScreenHeight;
         window.headless = true;
         screen = Engine::OpenWindow(loop, window);
         loop.Ui().SetScreen({{float(ScreenWidth), float(ScreenHeight)}});
-        options.assetsDir = assets.string();
-        options.cdnDir = cdn.string();
-        options.generatedAssetsDir = TINTORA_BUILD_DIR "/assets";
-        Tintora::App::RegisterGeneratedAssets(options, loop);
         Tintora::App::StartGame(loop, options);
     }
     void Frame() {
@@ -204,6 +209,7 @@ void ScrollLobby(benchmark::State& state, bool cachedFirst) {
     }
     PreviewArrivals arrivals;
     int mostAlive = 0;
+    const int64_t decodesBefore = lobby.loop.TextureDecoding().DecodedCount();
     const int64_t allocationsBefore = BenchSupport::AllocationCount().load();
     for (auto _ : state) {
         move();
@@ -211,10 +217,12 @@ void ScrollLobby(benchmark::State& state, bool cachedFirst) {
         mostAlive = std::max(mostAlive, arrivals.Count(grid));
     }
     const int64_t allocations = BenchSupport::AllocationCount().load() - allocationsBefore;
+    const int64_t decodes = lobby.loop.TextureDecoding().DecodedCount() - decodesBefore;
     const double frames = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["cellsAlive"] = mostAlive;
     state.counters["cellsMade"] = grid.CreatedViewCount();
     state.counters["previewsPerSecond"] = static_cast<double>(arrivals.arrivals) / (frames * FrameSeconds);
+    state.counters["decodesPerSecond"] = static_cast<double>(decodes) / (frames * FrameSeconds);
     state.counters["allocsPerFrame"] = static_cast<double>(allocations) / frames;
     state.counters["allocsPerPreview"] =
         static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(arrivals.arrivals, 1));

@@ -174,9 +174,10 @@ void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop) {
     if (options.generatedAssetsDir.empty()) return;
     const std::filesystem::path folder(options.generatedAssetsDir);
     loop.Fonts().RegisterStandardFonts(folder / "Fonts");
-    loop.Atlases().RegisterSource(UiAtlasAddress, [folder] {
-        return Engine::LoadSpriteAtlasFile(folder / "UI" / "UiAtlas.json", UiAtlasName);
-    });
+    // The splash asks for the UI atlas on its first frames: its page starts decoding now, off the
+    // main thread, while the window opens and the first scene is built.
+    auto atlas = std::make_shared<Engine::PrefetchedSpriteAtlasFile>(loop, folder / "UI" / "UiAtlas.json", UiAtlasName);
+    loop.Atlases().RegisterSource(UiAtlasAddress, [atlas] { return atlas->Take(); });
 }
 
 void StartGame(Engine::Loop& loop, const AppOptions& options) {
@@ -224,9 +225,10 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
         Engine::Loop loop(clock);
         QuitOnSignal quitOnSignal(loop);
         Engine::SdlEventPump pump(loop);
+        // Before the window: what the build made for the game is read while the window opens.
+        RegisterGeneratedAssets(options, loop);
         auto window = OpenGameWindow(options, loop, pump);
         ConfigureScreen(options, loop);
-        RegisterGeneratedAssets(options, loop);
         std::optional<PlacementLog> placements;
         if (options.debugLog) placements.emplace(loop, window ? &window->Mapping() : nullptr);
         if (setup) setup(loop);

@@ -24,6 +24,8 @@ inline constexpr const char* UiAtlasAddress = "UI/UiAtlas";
 inline constexpr const char* UiAtlasName = "UiAtlas";
 
 // Registers the fonts and the UI sprite atlas that the build puts into its own assets folder.
+// The atlas's page starts decoding at once, off the main thread: called before the window
+// opens, the decode overlaps it.
 void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop);
 // Registers the game's scenes and starts loading the start-up scene.
 void StartGame(Engine::Loop& loop, const AppOptions& options);

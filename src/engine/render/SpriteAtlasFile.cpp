@@ -1,11 +1,17 @@
 #include "engine/render/SpriteAtlasFile.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/LoopServices.h"
 #include "engine/SafePath.h"
+#include "engine/TaskScheduler.h"
 #include "engine/render/AtlasDescription.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureDecoder.h"
 
 namespace Engine {
 namespace {
@@ -15,7 +21,28 @@ std::shared_ptr<SpriteAtlas> Refuse(const std::filesystem::path& path, const std
     return nullptr;
 }
 
-std::shared_ptr<Texture2D> LoadPage(const std::filesystem::path& folder, const AtlasPage& page, std::string& error) {
+std::string NotAPngImage(const AtlasPage& page) { return "page " + page.file + " is not a PNG image"; }
+
+// The description of a supported version; false with the reason otherwise.
+bool ReadDescription(const std::filesystem::path& path, AtlasDescription& description, std::string& error) {
+    auto text = Files::ReadText(path);
+    if (!text.ok) {
+        error = text.error;
+        return false;
+    }
+    if (auto read = Records::OverlayFromText(description, text.value); !read.ok) {
+        error = read.error;
+        return false;
+    }
+    if (description.version != AtlasDescription::CurrentVersion) {
+        error = "unknown version " + std::to_string(description.version);
+        return false;
+    }
+    return true;
+}
+
+// The bytes of a page file next to the description; null with the reason when it can't be read.
+ImageBytes ReadPageBytes(const std::filesystem::path& folder, const AtlasPage& page, std::string& error) {
     auto path = SafePath::Join(folder, page.file);
     if (!path) {
         error = "page file '" + page.file + "' is not a plain file name";
@@ -26,11 +53,14 @@ std::shared_ptr<Texture2D> LoadPage(const std::filesystem::path& folder, const A
         error = bytes.error;
         return nullptr;
     }
-    auto texture = Texture2D::FromImageBytes(bytes.value, page.file);
-    if (!texture) {
-        error = "page " + page.file + " is not a PNG image";
-        return nullptr;
-    }
+    return std::make_shared<const std::vector<uint8_t>>(std::move(bytes.value));
+}
+
+std::shared_ptr<Texture2D> LoadPage(const std::filesystem::path& folder, const AtlasPage& page, std::string& error) {
+    const ImageBytes bytes = ReadPageBytes(folder, page, error);
+    if (!bytes) return nullptr;
+    auto texture = Texture2D::FromImageBytes(*bytes, page.file);
+    if (!texture) error = NotAPngImage(page);
     return texture;  // LoadImage has uploaded it, with the default bilinear filter
 }
 
@@ -43,24 +73,10 @@ std::shared_ptr<Sprite> MakeSprite(const std::string& name, const AtlasSprite& e
                                     border, name);
 }
 
-}  // namespace
-
-std::shared_ptr<SpriteAtlas> LoadSpriteAtlasFile(const std::filesystem::path& descriptionPath, std::string atlasName) {
-    auto text = Files::ReadText(descriptionPath);
-    if (!text.ok) return Refuse(descriptionPath, text.error);
-    AtlasDescription description;
-    if (auto read = Records::OverlayFromText(description, text.value); !read.ok) return Refuse(descriptionPath, read.error);
-    if (description.version != AtlasDescription::CurrentVersion)
-        return Refuse(descriptionPath, "unknown version " + std::to_string(description.version));
-
-    std::vector<std::shared_ptr<Texture2D>> pages;
-    for (const AtlasPage& page : description.pages) {
-        std::string error;
-        auto texture = LoadPage(descriptionPath.parent_path(), page, error);
-        if (!texture) return Refuse(descriptionPath, error);
-        pages.push_back(std::move(texture));
-    }
-
+// The described sprites on their pages (one texture a page, in the description's order).
+std::shared_ptr<SpriteAtlas> AssembleAtlas(const AtlasDescription& description,
+                                           const std::vector<std::shared_ptr<Texture2D>>& pages,
+                                           const std::filesystem::path& descriptionPath, std::string atlasName) {
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (const auto& [name, entry] : description.sprites) {
         if (entry.page < 0 || static_cast<size_t>(entry.page) >= pages.size()) {
@@ -71,6 +87,67 @@ std::shared_ptr<SpriteAtlas> LoadSpriteAtlasFile(const std::filesystem::path& de
         sprites.push_back(MakeSprite(name, entry, pages[static_cast<size_t>(entry.page)]));
     }
     return std::make_shared<SpriteAtlas>(std::move(atlasName), std::move(sprites));
+}
+
+// LoadSpriteAtlasFile with the pages decoded on the texture decoder. The files are read at once;
+// the task completes once every page is a texture. A decoder that stopped before a page was
+// decoded (the loop going) ends it with no atlas and no log.
+Task<std::shared_ptr<SpriteAtlas>> LoadDecodedAtlas(TextureDecoder& decoder, std::filesystem::path descriptionPath,
+                                                    std::string atlasName) {
+    AtlasDescription description;
+    std::string error;
+    if (!ReadDescription(descriptionPath, description, error)) co_return Refuse(descriptionPath, error);
+    std::vector<Task<DecodedTexture>> decodes;
+    for (const AtlasPage& page : description.pages) {
+        ImageBytes bytes = ReadPageBytes(descriptionPath.parent_path(), page, error);
+        if (!bytes) co_return Refuse(descriptionPath, error);
+        // Kept readable, as a page that LoadImage made.
+        decodes.push_back(decoder.Decode(std::move(bytes), page.file, TextureDecodeOptions{{}, true}));
+    }
+    std::vector<std::shared_ptr<Texture2D>> pages;
+    for (size_t i = 0; i < decodes.size(); ++i) {
+        DecodedTexture decoded = co_await decodes[i];
+        if (!decoded.texture && decoded.error.empty()) co_return nullptr;
+        if (!decoded.texture) co_return Refuse(descriptionPath, NotAPngImage(description.pages[i]));
+        pages.push_back(std::move(decoded.texture));
+    }
+    co_return AssembleAtlas(description, pages, descriptionPath, std::move(atlasName));
+}
+
+}  // namespace
+
+std::shared_ptr<SpriteAtlas> LoadSpriteAtlasFile(const std::filesystem::path& descriptionPath, std::string atlasName) {
+    AtlasDescription description;
+    std::string error;
+    if (!ReadDescription(descriptionPath, description, error)) return Refuse(descriptionPath, error);
+    std::vector<std::shared_ptr<Texture2D>> pages;
+    for (const AtlasPage& page : description.pages) {
+        auto texture = LoadPage(descriptionPath.parent_path(), page, error);
+        if (!texture) return Refuse(descriptionPath, error);
+        pages.push_back(std::move(texture));
+    }
+    return AssembleAtlas(description, pages, descriptionPath, std::move(atlasName));
+}
+
+PrefetchedSpriteAtlasFile::PrefetchedSpriteAtlasFile(Loop& loop, std::filesystem::path descriptionPath,
+                                                     std::string atlasName)
+    : _loop(loop),
+      _descriptionPath(std::move(descriptionPath)),
+      _atlasName(std::move(atlasName)),
+      _prefetch(LoadDecodedAtlas(loop.TextureDecoding(), _descriptionPath, _atlasName)) {}
+
+std::shared_ptr<SpriteAtlas> PrefetchedSpriteAtlasFile::Take() {
+    Task<std::shared_ptr<SpriteAtlas>> prefetch = std::exchange(_prefetch, {});
+    if (prefetch.IsValid() && !prefetch.IsCompleted()) {
+        // The pages are decoded, or being decoded, on the worker: once it is done, their
+        // textures are made from the queue now rather than at the next frame's drain.
+        _loop.TextureDecoding().WaitUntilIdle();
+        _loop.Tasks().Dispatcher().Drain();
+    }
+    if (prefetch.IsSucceeded()) return prefetch.Result();
+    if (prefetch.IsFaulted()) Log::Exception(prefetch.Exception());
+    // Taken before, or not finished after all (the queue was being drained already): load now.
+    return LoadSpriteAtlasFile(_descriptionPath, _atlasName);
 }
 
 }  // namespace Engine

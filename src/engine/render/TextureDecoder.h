@@ -59,7 +59,8 @@ public:
     // Decodes run on the worker so far (skipped ones not counted); any thread.
     int64_t DecodedCount() const { return _shared->decoded.load(); }
     // Blocks until the worker has run every decode queued so far; returns at once when it never
-    // started. For tests, which then step a frame to see the results.
+    // started. Their results are then in the main-thread queue: tests step a frame to see them,
+    // and a load that needs its pixels now drains the queue (PrefetchedSpriteAtlasFile).
     void WaitUntilIdle();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/render/Shader.h"
 #include "engine/text/GlyphCache.h"
@@ -17,6 +18,23 @@ namespace Engine::UI {
 namespace {
 
 constexpr uint32_t QuadIndexPattern[6] = {0, 1, 2, 2, 3, 0};
+
+// Every vertex fully opaque.
+bool AllOpaque(std::span<const Vertex> vertices) {
+    return std::all_of(vertices.begin(), vertices.end(), [](const Vertex& vertex) { return vertex.color.a == 255; });
+}
+
+// The blend of a batch of the material's. A material that is the default one (the Unlit shader
+// and no properties of its own) samples white where there is no texture and tints by the vertex
+// colour only: with every vertex opaque, each pixel comes out opaque, and alpha blending would
+// write exactly what writing without it does. Drawn unblended, the driver neither reads the
+// target back nor keeps what such a draw covers (a full-screen background over the clear).
+BlendMode BlendFor(const Material& material, const Texture* texture, const Shader* unlit,
+                   std::span<const Vertex> vertices) {
+    const bool asDefault = unlit && material.GetShader().get() == unlit && material.Properties().empty();
+    const bool opaque = material.Blend() == BlendMode::Alpha && texture == nullptr && asDefault && AllOpaque(vertices);
+    return opaque ? BlendMode::Opaque : material.Blend();
+}
 
 Color32 Multiply(Color32 vertex, Color tint) {
     auto channel = [](uint8_t value, float by) {
@@ -343,6 +361,7 @@ void UiRenderer::DrawOverlay(IRenderDevice& device) {
     EnsureIndices(largest);
 
     const Matrix4 projection = Matrix4::Orthographic(0.0f, _uiScreen.x, 0.0f, _uiScreen.y);
+    const Shader* unlit = DefaultMaterial().GetShader().get();
     for (const Batch& batch : _batches) {
         const BatchKey& key = _keys[batch.key];
         DrawCall call;
@@ -352,7 +371,7 @@ void UiRenderer::DrawOverlay(IRenderDevice& device) {
         call.vertices = std::span<const Vertex>(_vertices).subspan(batch.firstVertex, batch.quadCount * size_t{4});
         call.indices = std::span<const uint32_t>(_indices).first(batch.quadCount * size_t{6});
         call.modelViewProjection = projection;
-        call.blend = key.material->Blend();
+        call.blend = BlendFor(*key.material, key.texture, unlit, call.vertices);
         call.scissor = key.scissor;
         device.Draw(call);
         ++_lastDrawCalls;

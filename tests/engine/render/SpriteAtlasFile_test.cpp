@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
@@ -48,4 +50,43 @@ TEST(SpriteAtlasFile, BrokenDescriptionsAreRefusedWithTheReason) {
         EXPECT_TRUE(log.ContainsSubstring(c.logPart)) << c.description;
         EXPECT_TRUE(log.ContainsSubstring("SpriteAtlasFile: can't load ")) << c.description;
     }
+}
+
+TEST(SpriteAtlasFile, APrefetchedAtlasIsDecodedOnTheDecoderAndTakenWithoutAFrame) {
+    TestSupport::SteppedLoop frames;
+    PrefetchedSpriteAtlasFile prefetched(frames.loop, TINTORA_BUILD_ASSETS_DIR "/UI/UiAtlas.json", "UiAtlas");
+    auto atlas = prefetched.Take();  // no frame has run: Take waits for the page
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(frames.loop.TextureDecoding().DecodedCount(), 1);
+
+    const auto loaded = LoadSpriteAtlasFile(TINTORA_BUILD_ASSETS_DIR "/UI/UiAtlas.json", "UiAtlas");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(atlas->Name(), "UiAtlas");
+    EXPECT_EQ(atlas->SpriteCount(), loaded->SpriteCount());
+    auto coin = atlas->GetSprite("coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->TextureRect(), loaded->GetSprite("coin")->TextureRect());
+    const Rect rect = coin->TextureRect();
+    const int x = static_cast<int>(rect.x + rect.width / 2), y = static_cast<int>(rect.y + rect.height / 2);
+    EXPECT_EQ(coin->GetTexture()->GetPixel(x, y), loaded->GetSprite("coin")->GetTexture()->GetPixel(x, y));
+
+    // Taken again, the file is loaded again.
+    auto again = prefetched.Take();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->GetSprite("coin")->GetTexture(), coin->GetTexture());
+}
+
+TEST(SpriteAtlasFile, APrefetchedBrokenAtlasIsRefusedOnce) {
+    TestSupport::SteppedLoop frames;
+    TestSupport::TempDir dir;
+    ASSERT_TRUE(Files::WriteTextAtomic(dir / "atlas.json", R"({"version": 1, "pages": [{"file": "page.png"}]})").ok);
+    ASSERT_TRUE(Files::WriteTextAtomic(dir / "page.png", "not a picture").ok);
+    LogCapture log;
+    PrefetchedSpriteAtlasFile prefetched(frames.loop, dir / "atlas.json", "A");
+    EXPECT_FALSE(prefetched.Take());
+    const auto messages = log.Messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) { return m.find("SpriteAtlasFile: can't load ") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(log.ContainsSubstring("page page.png is not a PNG image"));
 }

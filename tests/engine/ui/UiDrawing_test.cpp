@@ -2,7 +2,9 @@
 // layouts, input reaching widgets, UI tweens and the allocation-free idle frame.
 
 #include <algorithm>
+#include <functional>
 
+#include "RecordingDevice.h"
 #include "UiDrawFixture.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Material.h"
@@ -75,6 +77,44 @@ TEST_F(UiDrawTest, AMaterialOverrideDrawsSeparatelyAndTheDefaultIsUnlit) {
     ui.frames.Step();
     EXPECT_EQ(first.Material(), custom.get());
     EXPECT_EQ(DrawCalls(), 2);
+}
+
+TEST_F(UiDrawTest, OnlyOpaqueUntexturedGraphicsOfTheDefaultMaterialDrawUnblended) {
+    auto device = std::make_shared<RecordingDevice>(200, 200);
+    ui.frames.loop.Render().SetDevice(device);
+    auto sprite = Sprite::FromTexture(SolidTexture({255, 255, 255, 255}));
+    auto tinted = std::make_shared<Engine::Material>(Shader::Find("Shaders/Unlit"));
+    tinted->SetColor("_Color", Color(1.0f, 1.0f, 1.0f, 0.5f));
+    const Rect rect{0, 0, 50, 50};
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& parent)> make;
+        BlendMode blend;
+    };
+    const Case cases[] = {
+        {"opaque colour", [&](SceneObject& parent) { AddImage(parent, rect, Color::Red()); }, BlendMode::Opaque},
+        {"translucent colour", [&](SceneObject& parent) { AddImage(parent, rect, Color(1.0f, 0.0f, 0.0f, 0.5f)); },
+         BlendMode::Alpha},
+        {"under a fading group",
+         [&](SceneObject& parent) {
+             parent.AddComponent<CanvasGroup>().SetAlpha(0.99f);
+             AddImage(parent, rect, Color::Red());
+         },
+         BlendMode::Alpha},
+        {"a sprite's texture", [&](SceneObject& parent) { AddImage(parent, rect, Color::Red(), sprite); },
+         BlendMode::Alpha},
+        {"a material of its own",
+         [&](SceneObject& parent) { AddImage(parent, rect, Color::Red()).SetMaterial(tinted); }, BlendMode::Alpha},
+    };
+    for (const Case& c : cases) {
+        SceneObject& parent = ui.Box("Case", {0, 0, 200, 200}, false);
+        c.make(parent);
+        ui.frames.Step();
+        const RecordedFrame draws = device->TakeDraws();
+        ASSERT_EQ(draws.size(), 1u) << c.name;
+        EXPECT_EQ(draws[0].blend, c.blend) << c.name;
+        Engine::DestroyImmediate(parent);
+    }
 }
 
 TEST_F(UiDrawTest, AMeshFollowsItsRectSizeAndFillSettings) {
