@@ -18,6 +18,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace AppTests {
@@ -141,10 +142,13 @@ TEST_F(ColoringPlay, ASegmentColouredByTapsIsSavedOnLeavingAndShownOnReopening) 
     });
     game.Then("its continue popup shows", [] { return PopupShowing(POPUP::PopupContinueColoring); }, 120);
     game.Wait(PopupFrames);
+    // The popup's continue button is usable once the picture has loaded, however many frames that takes.
     game.Then("continue is tapped", [&game] {
-        Engine::SceneObject* button = Engine::Find("Continue");
-        if (button) game.Tap(Centre(*button));
-        return button != nullptr;
+        Engine::SceneObject* object = Engine::Find("Continue");
+        const auto* button = object ? object->GetComponent<Engine::UI::Button>() : nullptr;
+        if (!button || !button->IsInteractable()) return false;
+        game.Tap(Centre(*object));
+        return true;
     });
     game.Then("the picture opens again with the segment coloured", [&] {
         const ColoringController* controller = ShownPicture();
