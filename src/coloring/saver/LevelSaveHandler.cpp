@@ -29,6 +29,8 @@ void LevelSaveHandler::SetupHandler(std::shared_ptr<ContentApp::Content> content
     Core::ServiceLocator::ResolveServicesInComponent(*this, false);
     _oldProgress = 0.0f;
     _writtenProgress = 0.0f;
+    _latestProgress = 0.0f;
+    _inFlightProgress = NothingWritten;
     _levelScreenShootEvent = std::move(doScreenShoot);
     _content = std::move(content);
     _saveLevelProgressEvent = std::move(doSaveAction);
@@ -46,12 +48,18 @@ void LevelSaveHandler::Update() {
 }
 
 void LevelSaveHandler::OnDisable() {
-    if (_saveState != SavingState::WaitingToSave) return;
+    const bool waiting = _saveState == SavingState::WaitingToSave;
+    // A request refused while a save ran (a close just after a save) has fills that nothing else
+    // writes once the screen has gone.
+    const bool refusedUnwritten = _setuped && (!_completed || _completedUnwritten) && _latestProgress != _writtenProgress &&
+                                  _latestProgress != _inFlightProgress;
+    if (!waiting && !refusedUnwritten) return;
+    const float progress = waiting ? _waitingProgress : _latestProgress;
     StopSaveRoutines();
     _saveState = SavingState::Saving;
     _waitToSave.clear();
     Engine::Log::Info("LevelSave: Saving Files");
-    NoteWrite(SaveToLocal(_completed, true, true), _waitingProgress);
+    NoteWrite(SaveToLocal(_completed, true, true), progress);
     _saveState = SavingState::Ready;
 }
 
@@ -63,6 +71,7 @@ void LevelSaveHandler::Save(SavePlace place, bool completed, float progress) {
         Deny(place, "Completed");
         return;
     }
+    if (place != SavePlace::LevelComplete) _latestProgress = progress;
     switch (place) {
         case SavePlace::LevelComplete:
             if (completed) RequestCompletion();
@@ -157,7 +166,9 @@ Engine::Routine LevelSaveHandler::DelayedSave(float wait) {
     if (_writeInBackground) {
         // Named: the routine's frame keeps the task while the save thread writes.
         Engine::Task<bool> save = SaveToLocalInBackground(_completed);
+        _inFlightProgress = _waitingProgress;
         co_await Engine::WaitUntil([&save] { return save.IsCompleted(); });
+        _inFlightProgress = NothingWritten;
         NoteWrite(save.IsSucceeded() && save.Result(), _waitingProgress);
     } else {
         NoteWrite(SaveToLocal(_completed, true, true), _waitingProgress);

@@ -19,7 +19,8 @@
 // was (files are replaced atomically), is logged, and leaves the saver ready to write again at
 // the next request: the same progress is not refused, the wait time does not hold back a pause
 // or quit, and a failed completion is written again. A save still waiting when the saver is
-// disabled (the screen closing) is written then.
+// disabled (the screen closing) is written then, and so is the progress of a request that was
+// refused while a save ran and has not been written since.
 
 #include <functional>
 #include <map>
@@ -125,6 +126,10 @@ private:
     float _writtenProgress = 0.0f;
     // The progress of the delayed save that waits.
     float _waitingProgress = 0.0f;
+    // The progress of the last request other than a completion, refused or not.
+    float _latestProgress = 0.0f;
+    // The progress of the background save being written; none (-1) while none is.
+    float _inFlightProgress = -1.0f;
     // A completion was asked for but its write failed: requests are taken again to retry it.
     bool _completedUnwritten = false;
     Engine::RoutineHandle _saveRoutine;

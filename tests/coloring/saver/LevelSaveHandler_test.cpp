@@ -348,6 +348,32 @@ TEST_F(LevelSaver, ASaveStillWaitingWhenTheScreenClosesIsWritten) {
     EXPECT_EQ(DeviceProgress(), "fills 1");
 }
 
+// A close just after a save is refused while the save runs; the fills it carried are written
+// as the screen goes all the same, and a close with nothing new writes nothing more.
+TEST_F(LevelSaver, ACloseRefusedWhileASaveRunsIsWrittenWhenTheScreenCloses) {
+    SetUpPicture();
+    Wait(DelayAfterStart + 0.1);
+    handler->Save(SavePlace::OnProgress, false, Fill());
+    Wait(0.6);
+    ASSERT_EQ(DeviceProgress(), "fills 1");
+    ASSERT_EQ(handler->State(), SavingState::Saving);
+    handler->Save(SavePlace::OnPressClose, false, Fill());
+    EXPECT_TRUE(Logged("LevelSave: OnPressClose denied. Reason: Saving in Process"));
+    Engine::DestroyImmediate(handler->GameObject());
+    EXPECT_EQ(DeviceProgress(), "fills 2");
+    EXPECT_EQ(progressWrites, 2);
+}
+
+TEST_F(LevelSaver, AScreenClosingWithEverythingWrittenWritesNothingMore) {
+    SetUpPicture();
+    Wait(DelayAfterStart + 0.1);
+    handler->Save(SavePlace::OnProgress, false, Fill());
+    Wait(0.6);
+    handler->Save(SavePlace::OnPressClose, false, sessionProgress);
+    Engine::DestroyImmediate(handler->GameObject());
+    EXPECT_EQ(progressWrites, 1);
+}
+
 TEST_F(LevelSaver, ASaveActionThatThrowsIsLoggedWholeAndTheSaverGoesOn) {
     handler->SetupHandler(picture, false, [] { throw std::runtime_error("progress texture lost"); },
                           [] { return nullptr; }, 0.0f);
