@@ -63,10 +63,24 @@ Engine::Task<void> ContentLoadHandlerNumbers::LoadContentAsync(std::string conte
         Log::Error(std::string(LogPrefix) + "no picture class is set to load " + contentID, this);
         co_return;
     }
+    // A second tap while a picture loads (a quick double tap) would open a second colouring
+    // screen over the first; it is left out until the first has been handed to its screen.
+    if (!_openingContentID.empty()) {
+        Log::Info(std::string(LogPrefix) + contentID + " is left out: " + _openingContentID + " is still opening", this);
+        co_return;
+    }
+    _openingContentID = contentID;
     const Engine::Ref<ContentLoadHandlerNumbers> self = this;
     Engine::Task<ContentPtr> load = service->LoadContentWithFactoryAsync(
         contentID, _pictureClass.Make, std::make_shared<Engine::CancellationTokenSource>(), std::string());
-    const ContentPtr picture = co_await load;
+    ContentPtr picture;
+    try {
+        picture = co_await load;
+    } catch (...) {
+        if (self) _openingContentID.clear();
+        throw;
+    }
+    if (self) _openingContentID.clear();
     if (!picture) {
         Log::Error(std::string(LogPrefix) + "content " + contentID + " is null or not loaded. Can't init ColoringController");
         co_return;

@@ -72,6 +72,8 @@ private:
     void ShowColoringScreen(const ContentPtr& picture, const std::string& category);
 
     PictureClass _pictureClass;
+    // The picture being loaded for the colouring screen; empty while none is.
+    std::string _openingContentID;
 };
 
 }  // namespace Tintora::ContentApp

@@ -108,6 +108,23 @@ TEST_F(LoadHandler, APictureWithoutDeviceCopyLoadsFromTheCdnWhateverTheFlags) {
     EXPECT_EQ(Requests("animal_test/manifest"), 1);
 }
 
+// A quick double tap: the second request while the picture loads is left out, so one
+// colouring screen opens with one reference; once it has opened, the picture can be opened again.
+TEST_F(LoadHandler, ASecondOpenWhileThePictureLoadsIsLeftOut) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    ContentLoadHandlerNumbers& handler = MakeHandler(false);
+    Engine::Task<void> first = handler.LoadContentAsync(PictureId, "Animals");
+    Engine::Task<void> second = handler.LoadContentAsync(PictureId, "Animals");
+    ASSERT_TRUE(RunUntilDone(first));
+    ASSERT_TRUE(RunUntilDone(second));
+    EXPECT_EQ(screens->shown.size(), 1u);
+    EXPECT_EQ(service.GetReferencesCount(PictureId), 1);
+    EXPECT_TRUE(log.ContainsSubstring("animal_test is left out: animal_test is still opening"));
+    Open(handler, PictureId, "Animals");
+    EXPECT_EQ(screens->shown.size(), 2u) << "a later open goes ahead";
+}
+
 TEST_F(LoadHandler, AFailedLoadShowsNoScreenAndSaysSo) {
     LoadService();
     Open(MakeHandler(false), "absent", "Flowers");
