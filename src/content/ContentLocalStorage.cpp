@@ -8,7 +8,6 @@
 // describes files that are there.
 
 #include <exception>
-#include <future>
 #include <map>
 
 #include "content/ContentLoadService.h"
@@ -242,11 +241,7 @@ Engine::WorkerQueue& ContentLoadService::SaveWorker() {
 }
 
 void ContentLoadService::FinishBackgroundSaves() const {
-    if (!_saveWorker || _backgroundSaves->load() == 0) return;
-    std::promise<void> idle;
-    std::future<void> finished = idle.get_future();
-    if (!_saveWorker->Post([&idle] { idle.set_value(); })) return;
-    finished.wait();
+    if (_saveWorker && _backgroundSaves->load() > 0) _saveWorker->WaitUntilIdle();
 }
 
 bool ContentLoadService::SavePartOfContent(const Content& targetContent, const FileProperties& partFile) {

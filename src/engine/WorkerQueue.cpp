@@ -1,5 +1,8 @@
 #include "engine/WorkerQueue.h"
 
+#include <future>
+#include <memory>
+
 #include "engine/Log.h"
 
 namespace Engine {
@@ -27,6 +30,14 @@ bool WorkerQueue::Post(Job job) {
     }
     Log::Error("WorkerQueue: the worker has stopped, a posted job was dropped");
     return false;
+}
+
+void WorkerQueue::WaitUntilIdle() {
+    // Jobs run in order: once this one has run, every earlier one has.
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    if (!Post([done] { done->set_value(); })) return;
+    finished.wait();
 }
 
 void WorkerQueue::RunJobs() {

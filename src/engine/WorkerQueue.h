@@ -25,6 +25,9 @@ public:
 
     // Any thread. Returns false (and logs) when the worker has already stopped.
     bool Post(Job job);
+    // Blocks until every job posted so far has run; at once when the worker has stopped. Never
+    // from one of its own jobs, which would wait for itself.
+    void WaitUntilIdle();
     std::thread::id ThreadId() const { return _thread.get_id(); }
 
 private:

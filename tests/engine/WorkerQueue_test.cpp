@@ -43,6 +43,19 @@ TEST(WorkerQueue, RunsJobsInPostingOrderOnItsOwnThreadAndFinishesThemOnDestructi
     EXPECT_EQ(log.Messages(LogLevel::Exception), (std::vector<std::string>{"std::runtime_error: job 10 failed"}));
 }
 
+TEST(WorkerQueue, WaitUntilIdleReturnsOnceEveryJobPostedSoFarHasRun) {
+    WorkerQueue worker;
+    std::atomic<int> ran{0};
+    for (int i = 0; i < 50; ++i) {
+        worker.Post([&ran] {
+            std::this_thread::yield();
+            ++ran;
+        });
+    }
+    worker.WaitUntilIdle();
+    EXPECT_EQ(ran.load(), 50);
+}
+
 TEST(MainThreadDispatcher, AThrowingCallbackIsLoggedAndTheDrainGoesOn) {
     LogCapture log;
     MainThreadDispatcher dispatcher;

@@ -1,7 +1,6 @@
 #include "core/files/FilesCacheWorker.h"
 
 #include <filesystem>
-#include <future>
 #include <span>
 
 #include "engine/Files.h"
@@ -51,11 +50,7 @@ void FilesCacheWorker::Queue(RemoveFileFromCacheTask task) { Post(std::move(task
 void FilesCacheWorker::Queue(SaveCacheDataBaseTask task) { Post(std::move(task)); }
 
 void FilesCacheWorker::WaitUntilIdle() {
-    if (!_queue) return;
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> finished = done->get_future();
-    if (!_queue->Post([done] { done->set_value(); })) return;
-    finished.wait();
+    if (_queue) _queue->WaitUntilIdle();
 }
 
 void FilesCacheWorker::Stop() { _queue.reset(); }

@@ -1,6 +1,5 @@
 #include "engine/render/TextureDecoder.h"
 
-#include <future>
 #include <utility>
 
 #include "engine/Log.h"
@@ -30,11 +29,7 @@ WorkerQueue& TextureDecoder::Worker() {
 }
 
 void TextureDecoder::WaitUntilIdle() {
-    if (!_worker) return;
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> finished = done->get_future();
-    if (!_worker->Post([done] { done->set_value(); })) return;
-    finished.wait();
+    if (_worker) _worker->WaitUntilIdle();
 }
 
 Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, TextureDecodeOptions options,
