@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/contracts/IPromoManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Time.h"
-#include "lobby/contracts/IPromoManager.h"
+#include "lobby/LobbyTestSupport.h"
 #include "lobby/pages/PagesList.h"
 #include "lobby/pages/PagesScrollMath.h"
-#include "lobby/LobbyTestSupport.h"
 
 using namespace LobbyTests;
 using ::testing::ElementsAre;
@@ -32,6 +32,8 @@ public:
 class PromoJournal final : public Engine::Component, public Ads::IPromoManager {
 public:
     void CheckPromoPlacement(PLACE place) override { places.push_back(place); }
+    void CompletePromo(const Ads::PromoConfig&) override {}
+    bool IsPromoCanBeShowed(const Ads::PromoConfig&) const override { return false; }
     std::vector<PLACE> places;
 };
 

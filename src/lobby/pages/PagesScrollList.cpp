@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/constants/Constants.h"
+#include "core/contracts/IPromoManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/ScrollRect.h"
-#include "lobby/contracts/IPromoManager.h"
 #include "lobby/pages/PagesScrollMath.h"
 
 namespace Tintora::Lobby {
