@@ -281,6 +281,35 @@ TEST_F(PicturePopupsTest, ColourAgainRemovesTheFinishedMarkBeforeTheScreenOpens)
     EXPECT_EQ(screens->shown.back(), SCREEN::Coloring);
 }
 
+// "Colour again" empties the history the replay reads; the replay stops before, and nothing of
+// it runs while the popup plays its hide animation.
+TEST_F(PicturePopupsTest, ColourAgainWhileTheReplayFillsStopsTheReplayBeforeThePictureRestarts) {
+    // A picture for each popup: the colouring screen keeps the restarted one loaded.
+    const std::pair<POPUP, std::string> shows[] = {{POPUP::PopupFillProgress, "tulip"}, {POPUP::PopupContinueColoring, "rose"}};
+    for (const auto& [show, id] : shows) FinishColouredPicture(id);
+    UseColouringPictures();
+    Start();
+    for (const auto& [show, id] : shows) {
+        SCOPED_TRACE(EnumToString(show));
+        const bool fill = show == POPUP::PopupFillProgress;
+        PicturePopup& popup = Open<PicturePopup>(show, {std::any(id), fill ? std::any(false) : std::any(std::string("All"))});
+        Coloring::ColoringControllerFillAnimation& replay = Replay(popup);
+        ASSERT_TRUE(frames.RunUntil([&] { return replay.IsBakePending(); })) << "the first fill grows";
+        const std::shared_ptr<Coloring::Pattern> picture = popup.ReplayedPicture();
+        const Engine::Ref<PicturePopup> open = &popup;
+        if (fill) {
+            static_cast<PopupFillProgress&>(popup).OnClickColorAgain();
+        } else {
+            static_cast<PopupContinueColoring&>(popup).OnClickColorAgain();
+        }
+        EXPECT_FALSE(replay.IsReplaying());
+        EXPECT_TRUE(picture->ProgressMetaData().SegmentsColoredHistory().empty()) << "restarted";
+        frames.Step(60);
+        EXPECT_FALSE(open) << "the popup has gone";
+        EXPECT_EQ(screens->shown.back(), SCREEN::Coloring);
+    }
+}
+
 TEST_F(PicturePopupsTest, DeletingGivesBackExactlyOneReferenceWhetherAcceptedOrNot) {
     FinishPicture("cat");
     Start();

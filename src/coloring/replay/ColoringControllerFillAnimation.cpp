@@ -17,6 +17,9 @@ void ColoringControllerFillAnimation::Init(const std::shared_ptr<Pattern>& patte
                                            std::function<void()> callbackStartRecording,
                                            std::function<void(float)> callbackProgressRecording,
                                            std::function<void()> callbackEndRecording) {
+    // A replay still running belongs to the picture prepared before: it stops here, so that it
+    // neither fills the new blank picture nor runs the new callbacks.
+    StopAnimation();
     Core::ServiceLocator::ResolveServicesInComponent(*this, false);
     _callbackStartRecording = std::move(callbackStartRecording);
     _callbackProgressRecording = std::move(callbackProgressRecording);

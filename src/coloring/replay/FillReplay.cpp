@@ -17,7 +17,9 @@ Engine::Routine FillReplay(IFillReplayTarget& target, float timePerSegment, int 
     if (callbacks.start) callbacks.start();
     const size_t count = target.HistoryCount();
     double accumulated = 0.0;
-    for (size_t position = 0; position < count; ++position) {
+    // The history is counted again before every entry: a picture restarted while it replays has
+    // a shorter history (or none), and the replay ends where that history ends.
+    for (size_t position = 0; position < count && position < target.HistoryCount(); ++position) {
         target.ReplaySegment(target.HistoryEntry(position), timePerSegment);
         accumulated += timePerSegment;
         if (accumulated < frameTime) continue;

@@ -20,7 +20,8 @@ class IFillReplayTarget {
 public:
     virtual ~IFillReplayTarget() = default;
     virtual size_t HistoryCount() const = 0;
-    // The history entry: an index into the picture's flat segment list.
+    // The history entry at a position below HistoryCount(): an index into the picture's flat
+    // segment list.
     virtual int HistoryEntry(size_t position) const = 0;
     // Starts the fill of the segment at that index of the flat list, lasting fillTime seconds;
     // false (nothing filled) for an index outside the list.
@@ -40,7 +41,9 @@ float ReplayTimePerSegment(float duration, size_t historyCount, float defaultTim
 
 // The replay: waits StartDelaySeconds of game time, runs start, fills with the pacing above,
 // then runs progress(1) and end, and ends one frame later. forceEnded is read at every step;
-// it and the target must outlive the routine (members of the component that runs it).
+// it and the target must outlive the routine (members of the component that runs it). The
+// target's history may shrink while the replay waits (its picture restarted): the replay then
+// reads no entry past the new end and finishes there.
 Engine::Routine FillReplay(IFillReplayTarget& target, float timePerSegment, int targetFrameRate,
                            FillReplayCallbacks callbacks, const bool& forceEnded);
 

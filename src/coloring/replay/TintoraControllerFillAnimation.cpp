@@ -27,6 +27,7 @@ void TintoraControllerFillAnimation::Init(std::shared_ptr<ContentApp::Content> p
 
 void TintoraControllerFillAnimation::InitAnimation() {
     if (!_replayPattern) return;
+    StopReplay();
     // The material still names the last fill of a replay before: no fill, so that the bake of
     // the show commits nothing into the new textures.
     ClearPendingFill();
@@ -37,10 +38,7 @@ void TintoraControllerFillAnimation::InitAnimation() {
 
 void TintoraControllerFillAnimation::StartAnimation(float duration) {
     if (!_replayPattern || !_setuped) return;
-    if (!_inited) {
-        if (_replay.IsValid()) StopRoutine(_replay);
-        InitAnimation();
-    }
+    if (!_inited) InitAnimation();
     _inited = false;
     if (GameObject().ActiveInHierarchy()) {
         RunReplay(duration);
@@ -55,6 +53,14 @@ void TintoraControllerFillAnimation::OnEnable() {
     const float duration = _autoPlayOnEnableTime;
     _autoPlayOnEnableTime = -1.0f;
     StartAnimation(duration);
+}
+
+void TintoraControllerFillAnimation::StopReplay() {
+    // The replay before, and its end callback still due, belong to the picture prepared before.
+    if (_replay.IsValid()) StopRoutine(_replay);
+    _replay = {};
+    if (_endCall != Engine::TimedCalls::NoCall) OwnerLoop().Timers().Cancel(_endCall);
+    _endCall = Engine::TimedCalls::NoCall;
 }
 
 void TintoraControllerFillAnimation::RunReplay(float duration) {

@@ -48,7 +48,9 @@ protected:
     bool RestoresSavedProgress() const override { return false; }
 
 private:
+    // Prepares a blank picture; a replay still running (or its end still due) stops first.
     void InitAnimation();
+    void StopReplay();
     void RunReplay(float duration);
     void OnReplayEnd();
 

@@ -131,6 +131,8 @@ void PicturePopup::OpenColoring(bool restart) {
         Close();
         return;
     }
+    // The replay reads the history a restart empties.
+    StopReplay();
     if (restart) service->DeleteLocalContentProgress(*picture);
     service->IncreaseReferences(picture->ID());
     if (UI::IScreenService* screens = _screenService.Get()) {
@@ -164,6 +166,15 @@ void PicturePopup::ConfirmDelete() {
                 confirm.Init("", DeleteQuestionKey, DeleteQuestionHeight, DeleteKey, CancelKey, true, accept, {});
             }))
         .Forget();
+}
+
+void PicturePopup::StopReplay() {
+    if (Coloring::ColoringControllerFillAnimation* replay = _coloringControllerFillAnimation.Get()) replay->StopAnimation();
+}
+
+void PicturePopup::Close() {
+    StopReplay();
+    UI::Popup::Close();
 }
 
 void PicturePopup::OnDestroy() {

@@ -55,6 +55,10 @@ public:
     Engine::Ref<Coloring::ColoringControllerFillAnimation> _coloringControllerFillAnimation;
 
     void OnShowAnimationEnded() override;
+    // The replay stops as the popup starts to leave: it lives with the popup on the screen, and
+    // what the popup's actions do to the picture (a restart empties its history) must not meet a
+    // replay still running through the hide animation.
+    void Close() override;
     void OnDestroy() override;
 
     const std::string& PatternID() const { return _patternID; }
@@ -92,6 +96,7 @@ private:
     // The replay takes the popup's reference with the picture; without one the popup keeps it.
     void HandPictureToReplay(ContentApp::IContentLoadService& service);
     Engine::Routine FadeCover();
+    void StopReplay();
 
     bool _loadStarted = false;
     bool _pictureFailed = false;

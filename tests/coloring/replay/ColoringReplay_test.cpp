@@ -117,6 +117,31 @@ TEST_F(PopupReplay, AForcedEndFillsWhatIsLeftAtOnceAndAStopLeavesThePictureWhere
     }
 }
 
+// "Colour again" restarts the picture while the popup replays it: the picture's progress is read
+// again from no progress file, and the history the replay walks is empty from then on.
+TEST_F(PopupReplay, APictureRestartedWhileItReplaysEndsTheReplayAtTheEmptiedHistory) {
+    InitWithCounters();
+    StartToFirstFill();
+    pattern->Init(true);
+    ASSERT_TRUE(pattern->ProgressMetaData().SegmentsColoredHistory().empty());
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_FALSE(replay->IsReplaying());
+    EXPECT_EQ(Painted(), (std::vector<Color32>{Unpainted, Unpainted, Green})) << "only the fill made before the restart";
+}
+
+TEST_F(PopupReplay, InitWhileItReplaysStopsThatReplayBeforeTheBlankPictureIsPrepared) {
+    InitWithCounters();
+    StartToFirstFill();
+    const size_t sharesBefore = shares.size();
+    replay->Init(pattern, {}, {}, {});
+    frames.Step(60);
+    EXPECT_FALSE(replay->IsReplaying());
+    EXPECT_EQ(shares.size(), sharesBefore) << "the replay before reports no more progress";
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(Painted(), (std::vector<Color32>{Unpainted, Unpainted, Unpainted}))
+        << "none of its fills reach the new blank picture";
+}
+
 TEST_F(PopupReplay, InitAgainOnTheSamePicturePreparesABlankPictureAndKeepsTheQuadsShape) {
     KeyPicture wide(32, 16);
     wide.Fill(0, 0, 32, 16, {1, 0, 0}).Palette({Red});

@@ -20,7 +20,11 @@ using Tintora::Coloring::ReplayTimePerSegment;
 class ReplayRunner : public Engine::Component, public IFillReplayTarget {
 public:
     size_t HistoryCount() const override { return history.size(); }
-    int HistoryEntry(size_t position) const override { return history[position]; }
+    int HistoryEntry(size_t position) const override {
+        if (position < history.size()) return history[position];
+        ++readsPastTheEnd;
+        return -1;
+    }
     bool ReplaySegment(int segmentIndex, float fillTime) override {
         if (segmentIndex < 0 || segmentIndex >= segments) return false;
         filled.push_back(segmentIndex);
@@ -51,6 +55,7 @@ public:
     float lastFillTime = 0.0f;
     int starts = 0;
     int ends = 0;
+    mutable int readsPastTheEnd = 0;
 };
 
 class Replay : public ::testing::Test {
@@ -132,6 +137,36 @@ TEST_F(Replay, AnEmptyHistoryRunsStartProgressAndEndAfterTheHalfSecond) {
     EXPECT_EQ(runner.ends, 1);
     EXPECT_TRUE(runner.filled.empty());
 }
+
+struct ShrinkCase {
+    const char* name;
+    size_t entriesLeft;
+    size_t filledInAll;
+};
+
+class ReplayOfAShrinkingHistory : public Replay, public ::testing::WithParamInterface<ShrinkCase> {};
+
+// The picture is restarted (or its history otherwise cut) after ten of its hundred entries were
+// replayed: the replay reads no entry past the new end, fills what is left of the history and
+// ends as usual.
+TEST_P(ReplayOfAShrinkingHistory, ReadsNoEntryPastTheNewEndAndFinishes) {
+    const ShrinkCase& c = GetParam();
+    ReplayRunner& runner = Runner(100);
+    runner.Run(0.0f);
+    for (int i = 0; i < 200 && runner.filled.size() < 10; ++i) frames.Step();
+    ASSERT_EQ(runner.filled.size(), 10u);
+    runner.history.resize(c.entriesLeft);
+    RunToEnd(runner);
+    EXPECT_EQ(runner.readsPastTheEnd, 0);
+    EXPECT_EQ(runner.filled.size(), c.filledInAll);
+    EXPECT_EQ(runner.ends, 1);
+    EXPECT_EQ(runner.progress.back(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, ReplayOfAShrinkingHistory,
+                         ::testing::Values(ShrinkCase{"Emptied", 0, 10}, ShrinkCase{"CutBehindTheReplay", 4, 10},
+                                           ShrinkCase{"CutAheadOfTheReplay", 40, 40}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Replay, AForcedEndDuringTheFirstHalfSecondStillWaitsItThenFillsEverythingAtOnce) {
     ReplayRunner& runner = Runner(100);

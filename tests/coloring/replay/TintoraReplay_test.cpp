@@ -98,6 +98,32 @@ TEST_F(PreviewReplay, ARewindFillsEverythingAtOnceAfterTheFirstHalfSecond) {
     EXPECT_EQ(Mismatches(CurrentProgress(), key, {{{1, 0, 0, 0}, Red}, {{1, 1, 0, 0}, Red}, {{2, 0, 0, 0}, Green}}), 0);
 }
 
+TEST_F(PreviewReplay, InitWhileItReplaysOrBeforeItsEndIsCalledDropsThatReplayWhole) {
+    // Init comes while the replay still fills, or after its last fill but before its end
+    // callback (which runs a frame later).
+    for (bool filling : {true, false}) {
+        SCOPED_TRACE(filling ? "while it fills" : "before its end callback");
+        int firstEnds = 0;
+        replay->Init(pattern, {}, [](float) {}, [&firstEnds] { ++firstEnds; });
+        frames.Step(ColoringController::ShowDelayFrames);
+        replay->StartAnimation(0.0f);
+        if (filling) {
+            for (int i = 0; i < 60 && !replay->IsBakePending(); ++i) frames.Step();
+            ASSERT_TRUE(replay->IsBakePending());
+        } else {
+            replay->StopAnimation(true);
+            for (int i = 0; i < 60 && !replay->PatternColored(); ++i) frames.Step();
+            ASSERT_TRUE(replay->PatternColored());
+        }
+        ends = 0;
+        replay->Init(pattern, {}, [](float) {}, [this] { ++ends; });
+        frames.Step(60);
+        EXPECT_EQ(firstEnds, 0);
+        EXPECT_EQ(ends, 0) << "the new callbacks wait for a replay of their own";
+        EXPECT_EQ(Mismatches(CurrentProgress(), key, {}), 0) << "the new picture is blank";
+    }
+}
+
 TEST_F(PreviewReplay, AStartWhileInactivePlaysOnceThePreviewIsEnabled) {
     replay->Init(pattern, [this] { ++starts; }, [](float) {}, [this] { ++ends; });
     replay->GameObject().SetActive(false);
