@@ -9,14 +9,11 @@
 #include <functional>
 #include <map>
 
-#include <nlohmann/json.hpp>
-
+#include "FinishedOnTheDevice.h"
 #include "HeadlessGameTest.h"
 #include "app/GameApp.h"
-#include "coloring/PatternMetaData.h"
 #include "core/constants/Constants.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Files.h"
 #include "engine/Find.h"
 #include "engine/ImageCodecs.h"
 #include "engine/Log.h"
@@ -37,8 +34,6 @@ using Tintora::App::AppOptions;
 constexpr int ArrivedFrame = 150;
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr const char* FinishedPicture = "animal_cat";
-
-std::filesystem::path PackedPictures() { return std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn"; }
 
 std::filesystem::path ScreenshotPath(const char* name) {
     const std::filesystem::path folder = "screenshots";
@@ -110,36 +105,7 @@ protected:
         options.screenshotPath = ScreenshotPath(screenshot).string();
         return options;
     }
-    // The packed picture copied to the device as finished, every segment coloured in the order
-    // of the meta's list.
-    void FinishOnTheDevice(const std::string& id) const {
-        const std::filesystem::path from = PackedPictures() / id;
-        const std::filesystem::path to = dir.Path() / "content" / id;
-        std::filesystem::create_directories(to);
-        for (const char* file : {"segments.png", "meta", "preview.jpg"}) {
-            std::filesystem::copy_file(from / file, to / file, std::filesystem::copy_options::overwrite_existing);
-        }
-        Tintora::Coloring::PatternMetaData meta;
-        ASSERT_TRUE(meta.ReadFromText(Engine::Files::ReadText(from / "meta").value));
-        meta.Init();
-        nlohmann::json colored = nlohmann::json::array();
-        nlohmann::json history = nlohmann::json::array();
-        for (const auto& list : meta.AllSegments()) {
-            nlohmann::json ids = nlohmann::json::array();
-            for (size_t i = 0; i < list.Segments.size(); ++i) ids.push_back(i);
-            colored.push_back({{"SegmentsID", ids}});
-        }
-        for (size_t i = 0; i < meta.SegmentsFlatList().size(); ++i) history.push_back(i);
-        const nlohmann::json progress = {{"_segmentsColored", colored}, {"_segmentsColoredHistory", history},
-                                         {"_coloredMinutes", 3},      {"_boosterUsedCount", 0},
-                                         {"_protectedColors", nlohmann::json::array()},
-                                         {"_misscoloredPixels", nlohmann::json::array()}};
-        ASSERT_TRUE(Engine::Files::WriteTextAtomic(to / "progressmeta", progress.dump()));
-        nlohmann::json manifest = nlohmann::json::parse(Engine::Files::ReadText(from / "manifest").value);
-        manifest["_filesList"].push_back({{"FileName", "progressmeta"}, {"Format", 0}, {"Priority", 0}, {"ProgressFile", true}});
-        ASSERT_TRUE(Engine::Files::WriteTextAtomic(to / "manifest", manifest.dump()));
-        ASSERT_TRUE(Engine::Files::WriteTextAtomic(to / "completed", "done"));
-    }
+    void FinishOnTheDevice(const std::string& id) const { AppTests::FinishOnTheDevice(dir.Path(), id); }
 
     Engine::LogCapture log;
     ScriptedRun run;
