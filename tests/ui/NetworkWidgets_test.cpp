@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "core/links/UrlLauncher.h"
 #include "engine/ui/Button.h"
+#include "platform/UrlLauncher.h"
 #include "support/ScriptedNetworkStatus.h"
 #include "ui/InternetConnection.h"
 #include "ui/OpenLinkButton.h"
@@ -14,7 +14,7 @@ constexpr double QuarterSecond = 0.25;
 constexpr int FramesPerThreeMinutes = 720;
 
 // Writes each launch into the log, so its order against the analytics journal shows.
-class JournalLauncher final : public Core::IUrlLauncher {
+class JournalLauncher final : public Core::Platform::IUrlLauncher {
 public:
     Engine::OperationResult Launch(const std::vector<std::string>& arguments) override {
         Engine::Log::Info("analytics launch " + arguments.at(1));
@@ -84,7 +84,7 @@ TEST_F(NetworkWidgets, WithoutPopupsServiceTheLossIsOnlyLogged) {
 TEST_F(NetworkWidgets, LinkButtonReportsItsClickThenOpensOnlySafeLinks) {
     StartPopups();
     JournalLauncher launcher;
-    Core::ScopedUrlLauncher scoped(launcher);
+    Core::Platform::ScopedUrlLauncher scoped(launcher);
     Engine::SceneObject& object = frames.Create("SupportLink");
     auto& button = object.AddComponent<Engine::UI::Button>();
     auto& link = object.AddComponent<OpenLinkButton>();

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "core/links/UrlLauncher.h"
 #include "engine/AsciiText.h"
 #include "engine/Log.h"
+#include "platform/UrlLauncher.h"
 
 namespace Tintora::Core {
 
@@ -74,7 +74,7 @@ Engine::OperationResult UrlUtils::OpenURL(std::string_view url, std::string_view
     }
     const std::string link(url);
     const std::vector<std::string> arguments{std::string(OpenerProgram), link};
-    Engine::OperationResult result = UrlLauncherFactory::Launcher().Launch(arguments);
+    Engine::OperationResult result = Platform::UrlLauncherFactory::Launcher().Launch(arguments);
     if (!result) {
         result.error = "UrlUtils: could not open '" + link + "': " + result.error;
         Engine::Log::Error(result.error);

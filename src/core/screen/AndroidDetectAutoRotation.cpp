@@ -1,10 +1,10 @@
 #include "core/screen/AndroidDetectAutoRotation.h"
 
 #include "core/screen/ScreenUtility.h"
-#include "core/screen/SystemSettings.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/RunContext.h"
+#include "platform/SystemSettings.h"
 
 namespace Tintora::Core {
 namespace {
@@ -51,10 +51,11 @@ void AndroidDetectAutoRotation::ApplySystemSetting(std::string_view logPrefix) {
 bool AndroidDetectAutoRotation::IsAutoRotateEnabled() {
     const AndroidDetectAutoRotation* instance = Instance();
     if (instance && instance->detectDisabled) return true;
-    const SystemSettingRead read = CurrentSystemSettings().ReadInt(DesktopSystemSettings::AutoRotationSetting);
+    const Platform::SystemSettingRead read =
+        Platform::CurrentSystemSettings().ReadInt(Platform::DesktopSystemSettings::AutoRotationSetting);
     if (!read.succeeded) {
         Engine::Log::Error("AndroidDetectAutoRotation: can't read " +
-                           std::string(DesktopSystemSettings::AutoRotationSetting) + ": " + read.error);
+                           std::string(Platform::DesktopSystemSettings::AutoRotationSetting) + ": " + read.error);
         return true;
     }
     const bool enabled = read.value == SettingOn;

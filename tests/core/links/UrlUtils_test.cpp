@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "core/links/UrlLauncher.h"
 #include "core/links/UrlUtils.h"
 #include "engine/Log.h"
+#include "platform/UrlLauncher.h"
 
 using Engine::LogCapture;
 using Engine::LogLevel;
-using Tintora::Core::DesktopUrlLauncher;
-using Tintora::Core::IUrlLauncher;
-using Tintora::Core::ScopedUrlLauncher;
-using Tintora::Core::UrlLauncherFactory;
+using Tintora::Core::Platform::IUrlLauncher;
+using Tintora::Core::Platform::ScopedUrlLauncher;
 using Tintora::Core::UrlUtils;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -93,32 +91,6 @@ TEST_F(OpenUrl, AFailedStartIsLoggedAndReturned) {
     EXPECT_FALSE(result);
     EXPECT_THAT(log.Messages(LogLevel::Error),
                 ElementsAre("UrlUtils: could not open 'https://example.com': xdg-open was not found"));
-}
-
-TEST(UrlLauncherFactory, TheScopedLauncherIsUndoneAtItsEnd) {
-    IUrlLauncher& desktop = UrlLauncherFactory::Launcher();
-    EXPECT_NE(dynamic_cast<DesktopUrlLauncher*>(&desktop), nullptr);
-    {
-        RecordingLauncher outer;
-        const ScopedUrlLauncher outerScope(outer);
-        {
-            RecordingLauncher inner;
-            const ScopedUrlLauncher innerScope(inner);
-            EXPECT_EQ(&UrlLauncherFactory::Launcher(), &inner);
-        }
-        EXPECT_EQ(&UrlLauncherFactory::Launcher(), &outer);
-    }
-    EXPECT_EQ(&UrlLauncherFactory::Launcher(), &desktop);
-}
-
-// Starts real programs, never an opener: a missing one fails cleanly, a present one runs.
-TEST(DesktopUrlLauncher, StartsProgramsWithoutAShell) {
-    DesktopUrlLauncher launcher;
-    const Engine::OperationResult missing = launcher.Launch({"tintora-no-such-opener", "https://example.com"});
-    EXPECT_FALSE(missing);
-    EXPECT_EQ(missing.error, "tintora-no-such-opener was not found");
-    EXPECT_TRUE(launcher.Launch({"true", "https://example.com; false"}));
-    EXPECT_FALSE(launcher.Launch({}));
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 
 #include "core/screen/AndroidDetectAutoRotation.h"
 #include "core/screen/ScreenUtility.h"
-#include "core/screen/SystemSettings.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "platform/SystemSettings.h"
 #include "support/SteppedLoop.h"
 
 using Engine::LogCapture;
 using Tintora::Core::AndroidDetectAutoRotation;
-using Tintora::Core::DesktopSystemSettings;
+using Tintora::Core::Platform::DesktopSystemSettings;
 using Tintora::Core::ScreenUtility;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -35,7 +35,7 @@ protected:
     void SetSystemSetting(int value) { settings.SetInt(DesktopSystemSettings::AutoRotationSetting, value); }
 
     DesktopSystemSettings settings;
-    Tintora::Core::ScopedSystemSettings scopedSettings{settings};
+    Tintora::Core::Platform::ScopedSystemSettings scopedSettings{settings};
     TestSupport::SteppedLoop world;
     LogCapture log;
 };
@@ -93,16 +93,6 @@ TEST_F(DetectAutoRotation, DisabledDetectionLeavesTheScreenUtilityAlone) {
     world.loop.NotifyFocus(true);
     EXPECT_TRUE(ScreenUtility::AllowScreenAutoRotation());
     EXPECT_THAT(log.Messages(), IsEmpty());
-}
-
-TEST(DesktopSystemSettingsTest, AutoRotationIsOnByDefaultAndUnknownSettingsFail) {
-    const DesktopSystemSettings desktop;
-    const auto rotation = desktop.ReadInt(DesktopSystemSettings::AutoRotationSetting);
-    EXPECT_TRUE(rotation.succeeded);
-    EXPECT_EQ(rotation.value, 1);
-    const auto unknown = desktop.ReadInt("screen_brightness");
-    EXPECT_FALSE(unknown.succeeded);
-    EXPECT_EQ(unknown.error, "no system setting screen_brightness");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "core/screen/SystemSettings.h"
+#include "platform/SystemSettings.h"
 
-namespace Tintora::Core {
+namespace Tintora::Core::Platform {
 
 DesktopSystemSettings::DesktopSystemSettings() { SetInt(AutoRotationSetting, AutoRotationOn); }
 
@@ -17,4 +17,4 @@ void DesktopSystemSettings::FailReads(std::string error) { _failure = std::move(
 
 ISystemSettings*& SystemSettingsSlot() { return Engine::DefaultedSlot<ISystemSettings, DesktopSystemSettings>(); }
 
-}  // namespace Tintora::Core
+}  // namespace Tintora::Core::Platform

@@ -10,7 +10,7 @@
 #include "engine/OperationResult.h"
 #include "engine/ScopedReplacement.h"
 
-namespace Tintora::Core {
+namespace Tintora::Core::Platform {
 
 class IUrlLauncher {
 public:
@@ -46,4 +46,4 @@ public:
     static IUrlLauncher& Launcher() { return *UrlLauncherSlot(); }
 };
 
-}  // namespace Tintora::Core
+}  // namespace Tintora::Core::Platform

@@ -1,4 +1,4 @@
-#include "core/links/UrlLauncher.h"
+#include "platform/UrlLauncher.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,7 +9,7 @@
 
 extern char** environ;
 
-namespace Tintora::Core {
+namespace Tintora::Core::Platform {
 
 namespace {
 
@@ -50,4 +50,4 @@ void DesktopUrlLauncher::CollectEndedChildren() {
 
 IUrlLauncher*& UrlLauncherSlot() { return Engine::DefaultedSlot<IUrlLauncher, DesktopUrlLauncher>(); }
 
-}  // namespace Tintora::Core
+}  // namespace Tintora::Core::Platform

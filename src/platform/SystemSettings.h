@@ -9,7 +9,7 @@
 
 #include "engine/ScopedReplacement.h"
 
-namespace Tintora::Core {
+namespace Tintora::Core::Platform {
 
 struct SystemSettingRead {
     bool succeeded = false;
@@ -48,4 +48,4 @@ ISystemSettings*& SystemSettingsSlot();
 inline ISystemSettings& CurrentSystemSettings() { return *SystemSettingsSlot(); }
 using ScopedSystemSettings = Engine::ScopedReplacement<ISystemSettings, &SystemSettingsSlot>;
 
-}  // namespace Tintora::Core
+}  // namespace Tintora::Core::Platform
