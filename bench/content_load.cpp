@@ -20,7 +20,6 @@
 #include "content/ContentLoadService.h"
 #include "core/files/FilesLoadService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/standins/FakeRemoteConfigManager.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -31,6 +30,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Texture2D.h"
+#include "support/FakeRemoteConfigManager.h"
 
 namespace {
 

@@ -93,13 +93,24 @@ function(tintora_add_libraries)
   target_link_libraries(tintora PRIVATE tintora_app)
 endfunction()
 
+# The test doubles of tests/support that need no test framework, which the benchmarks use too.
+set(TINTORA_TEST_DOUBLES "${PROJECT_SOURCE_DIR}/tests/support/FakeRemoteConfigManager.cpp")
+
+function(tintora_add_test_doubles)
+  add_library(tintora_test_doubles STATIC ${TINTORA_TEST_DOUBLES})
+  target_include_directories(tintora_test_doubles PUBLIC "${PROJECT_SOURCE_DIR}/tests")
+  target_compile_options(tintora_test_doubles PRIVATE ${TINTORA_WARNINGS})
+  target_link_libraries(tintora_test_doubles PUBLIC ${TINTORA_ALL_LIBS})
+endfunction()
+
 function(tintora_add_tests)
   set(support_dir "${PROJECT_SOURCE_DIR}/tests/support")
   file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS "${support_dir}/*.cpp")
+  list(REMOVE_ITEM support_sources ${TINTORA_TEST_DOUBLES})
   add_library(tintora_test_support STATIC ${support_sources})
   target_include_directories(tintora_test_support PUBLIC "${PROJECT_SOURCE_DIR}/tests")
   target_compile_options(tintora_test_support PRIVATE ${TINTORA_WARNINGS})
-  target_link_libraries(tintora_test_support PUBLIC ${TINTORA_ALL_LIBS} GTest::gtest GTest::gmock
+  target_link_libraries(tintora_test_support PUBLIC tintora_test_doubles GTest::gtest GTest::gmock
                         PkgConfig::HTTPLIB)
 
   file(GLOB folders LIST_DIRECTORIES true "${PROJECT_SOURCE_DIR}/tests/*")
@@ -136,7 +147,7 @@ function(tintora_add_benchmarks)
     add_executable(bench_${name} ${source})
     target_compile_options(bench_${name} PRIVATE ${TINTORA_WARNINGS})
     # Benchmarks of the engine read GL and image codecs directly.
-    target_link_libraries(bench_${name} PRIVATE ${TINTORA_ALL_LIBS} ${TINTORA_PRIVATE_SDKS_engine}
+    target_link_libraries(bench_${name} PRIVATE tintora_test_doubles ${TINTORA_PRIVATE_SDKS_engine}
                           benchmark::benchmark PkgConfig::HTTPLIB)
     # The build folder holds what the build made: the packed pictures in cdn/ among them.
     target_compile_definitions(bench_${name} PRIVATE TINTORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -1,4 +1,4 @@
-#include "core/standins/FakeRemoteConfigManager.h"
+#include "support/FakeRemoteConfigManager.h"
 
 namespace Tintora::Core {
 

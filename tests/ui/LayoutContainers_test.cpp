@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <gtest/gtest.h>
-#include "core/standins/FakeAdsManager.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/ui/UiScene.h"
+#include "support/FakeAdsManager.h"
 #include "ui/LayoutContainers.h"
 
 using Tintora::Ads::BANNER_POS;

@@ -14,17 +14,17 @@
 
 #include "core/files/FilesLoadService.h"
 #include "core/services/ServiceLocator.h"
-#include "core/standins/FakeRemoteConfigManager.h"
 #include "engine/AtomicFile.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PersistentFolder.h"
 #include "engine/Resources.h"
 #include "engine/Task.h"
+#include "support/FakeRemoteConfigManager.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/SteppedLoop.h"
-#include "support/WebSteppedLoop.h"
 #include "support/TestPaths.h"
+#include "support/WebSteppedLoop.h"
 
 namespace FilesLoaderTests {
 

@@ -9,11 +9,11 @@
 #include "core/loading/ProjectEntryPoint.h"
 #include "core/services/Service.h"
 #include "core/services/ServiceLocator.h"
-#include "core/standins/FakeAdsManager.h"
 #include "core/standins/FakeAnalyticsManager.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/RunContext.h"
+#include "support/FakeAdsManager.h"
 #include "support/SteppedLoop.h"
 
 using Engine::LogCapture;

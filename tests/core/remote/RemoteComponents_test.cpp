@@ -10,8 +10,8 @@
 #include "core/remote/RemoteVarAnalyticsTracker.h"
 #include "core/services/ServiceLocator.h"
 #include "core/standins/FakeAnalyticsManager.h"
-#include "core/standins/FakeRemoteConfigManager.h"
 #include "engine/Log.h"
+#include "support/FakeRemoteConfigManager.h"
 #include "support/SteppedLoop.h"
 
 using Engine::LogCapture;

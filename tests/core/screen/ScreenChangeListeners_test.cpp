@@ -8,11 +8,11 @@
 
 #include "core/screen/UpdateAdsBannerOnScreenChange.h"
 #include "core/screen/UpdateLoopListOnScreenChange.h"
-#include "core/standins/FakeAdsManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
+#include "support/FakeAdsManager.h"
 #include "support/SteppedLoop.h"
 
 using Engine::LogCapture;

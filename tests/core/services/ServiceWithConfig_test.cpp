@@ -3,9 +3,9 @@
 
 #include "core/services/ServiceLocator.h"
 #include "core/services/ServiceWithConfig.h"
-#include "core/standins/FakeRemoteConfigManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "support/FakeRemoteConfigManager.h"
 #include "support/SteppedLoop.h"
 
 using Engine::LogCapture;
