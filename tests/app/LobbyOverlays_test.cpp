@@ -13,6 +13,7 @@
 #include "HeadlessGameTest.h"
 #include "app/GameApp.h"
 #include "core/constants/Constants.h"
+#include "core/contracts/IAdsManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Find.h"
 #include "engine/ImageCodecs.h"
@@ -22,8 +23,12 @@
 #include "engine/ui/RectMath.h"
 #include "lobby/banner/BannerChangeAnimation.h"
 #include "lobby/categories/ListCategoriesOverlay.h"
+#include "lobby/categories/PageScrollCategories.h"
+#include "lobby/tabs/PagesScrollTabButton.h"
 #include "lobby/popups/PopupFillProgress.h"
 #include "ui/IPopupsManager.h"
+#include "ui/LayoutContainers.h"
+#include "ui/RectPositions.h"
 
 namespace AppTests {
 namespace {
@@ -135,7 +140,51 @@ TEST_F(LobbyOverlays, TheButtonBesideTheStripOpensTheListOfAllCategories) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
-// A drag on a picture of the catalogue's grid (between two columns nothing takes it).
+// The screen point at the middle of a chip (its pivot is on its left edge, half way up); the
+// headless screen is the UI's 1080 x 1920 reference, so canvas units are screen pixels.
+Engine::Vector2 ChipCentre(const Engine::SceneObject& chip) {
+    const Engine::Vector3 left = Tintora::UI::RectWorldPosition(chip);
+    return {left.x + Engine::UI::RectSize(chip).x / 2.0f, left.y};
+}
+
+// A category chosen in the list of all categories: its page shows, and the strip brings that
+// category's tab to the middle of the screen, not just its page.
+TEST_F(LobbyOverlays, TheStripCentresTheTabOfACategoryChosenInTheListOfAllCategories) {
+    constexpr int OpenFrames = 40;
+    constexpr int CentringFrames = 60;
+    // A category in the middle of the list, whose tab the strip can bring to the screen's middle.
+    constexpr const char* Chosen = "Mandalas";
+    run.TapAt(ArrivedFrame, AllCategoriesButton);
+    run.At(ArrivedFrame + OpenFrames, [&](Engine::Loop&, Engine::ScriptedInputSource& in) {
+        auto* overlay = Tintora::Lobby::ListCategoriesOverlay::Instance();
+        ASSERT_NE(overlay, nullptr);
+        for (const auto& tab : overlay->Tabs()) {
+            if (!tab || tab->Name() != Chosen) continue;
+            in.MouseDown(ChipCentre(*tab));
+            in.NextFrame();
+            in.MouseUp(ChipCentre(*tab));
+        }
+    });
+    std::string focused;
+    float tabCentre = -1.0f;
+    run.seen = [&](Engine::Loop&) {
+        auto* strip = Engine::FindObjectOfType<Tintora::Lobby::PageScrollCategories>();
+        if (!strip || !strip->IsInited()) return;
+        for (int i = 0; i < strip->TabCount(); ++i) {
+            auto* tab = strip->Tab(i);
+            if (!tab || tab->GameObject().Name() != Chosen) continue;
+            tabCentre = ChipCentre(tab->GameObject()).x;
+            if (tab->GetPage() && tab->GetPage()->IsFocused()) focused = Chosen;
+        }
+    };
+    ASSERT_EQ(run.Run(Options(ArrivedFrame + OpenFrames + 2 + CentringFrames, "lobby_strip_centred.png")), 0);
+    EXPECT_EQ(focused, Chosen);
+    // The centring stops once the tab has passed the middle, by less than one step.
+    EXPECT_NEAR(tabCentre, 540.0f, 80.0f) << "the chosen tab comes to the middle within a second";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
+// A drag on a picture of the catalogue's grid.
 constexpr Engine::Vector2 OnAPicture{300.0f, 900.0f};
 constexpr int DragMoves = 20;
 constexpr int SettleFrames = 40;
@@ -171,6 +220,58 @@ TEST_F(LobbyOverlays, DraggingTheCatalogueBackDownToItsTopBringsTheBannerBack) {
     EXPECT_EQ(collapsed, 150.0f);
     EXPECT_EQ(offset, 0.0f) << "back in its place once the finger lifted";
 }
+
+// How far the catalogue's shown grid has moved up: its content's offset, plus the banner's,
+// which a drag takes first.
+float CatalogueScrolled() {
+    float content = 0.0f;
+    for (const auto* scroll : Engine::FindObjectsOfType<Tintora::UI::ScrollRectNested>()) {
+        if (scroll->Content()) content = std::max(content, scroll->Content()->GetRectTransform().anchoredPosition.y);
+    }
+    auto* banner = Engine::FindObjectOfType<Tintora::Lobby::BannerChangeAnimation>();
+    return content + (banner ? banner->Offset() : 0.0f);
+}
+
+// A drag up from anywhere on the grid, on a picture or in a gap between pictures, or the wheel
+// turned towards the user over it, scrolls the catalogue down its pictures.
+struct GridScroll {
+    const char* name;
+    Engine::Vector2 at;
+    // Notches of the wheel towards the user; 0: a drag of DragUp instead.
+    float wheelNotches;
+    float atLeast;
+};
+
+constexpr float DragUp = 500.0f;
+
+class LobbyGridScroll : public LobbyOverlays, public ::testing::WithParamInterface<GridScroll> {};
+
+TEST_P(LobbyGridScroll, ScrollsTheCatalogue) {
+    const GridScroll& scroll = GetParam();
+    if (scroll.wheelNotches > 0.0f) {
+        run.At(ArrivedFrame, [&scroll](Engine::Loop&, Engine::ScriptedInputSource& in) {
+            in.MouseMove(scroll.at);
+            in.Wheel({0.0f, -scroll.wheelNotches});
+        });
+    } else {
+        run.DragAt(ArrivedFrame, scroll.at, scroll.at + Engine::Vector2{0.0f, DragUp}, DragMoves);
+    }
+    float scrolled = 0.0f;
+    run.seen = [&](Engine::Loop&) { scrolled = CatalogueScrolled(); };
+    ASSERT_EQ(run.Run(Options(ArrivedFrame + DragMoves + 1 + SettleFrames, "lobby_grid_scrolled.png")), 0);
+    EXPECT_GE(scrolled, scroll.atLeast);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
+// The grid's first two rows of cells stand at y 1115-1610 and 590-1085, its columns at x 30-525
+// and 555-1050.
+INSTANTIATE_TEST_SUITE_P(
+    LobbyOverlays, LobbyGridScroll,
+    ::testing::Values(GridScroll{"DragOnAPicture", OnAPicture, 0.0f, DragUp * 0.6f},
+                      GridScroll{"DragBetweenTwoColumns", {540.0f, 900.0f}, 0.0f, DragUp * 0.6f},
+                      GridScroll{"DragBetweenTwoRows", {300.0f, 1100.0f}, 0.0f, DragUp * 0.6f},
+                      GridScroll{"ThreeWheelNotches", {540.0f, 900.0f}, 3.0f, 400.0f}),
+    [](const ::testing::TestParamInfo<GridScroll>& info) { return std::string(info.param.name); });
 
 TEST_F(LobbyOverlays, TheFillProgressPopupReplaysAFinishedPictureOverTheLobby) {
     constexpr int ReplayFrames = 420;

@@ -78,10 +78,14 @@ Engine::SceneObject& Pill(Engine::SceneObject& parent, std::string name, Engine:
 }
 
 Engine::UI::ScrollRect& ScrollView(Engine::SceneObject& object, bool horizontal, bool nested) {
+    // An invisible raycast target over the whole view: a press in a gap between cells or chips
+    // lands on the view itself, so a drag from there scrolls like one from a cell.
+    object.AddComponent<Engine::UI::Graphic>();
     Engine::UI::ScrollRect& scroll =
         nested ? object.AddComponent<UI::ScrollRectNested>() : object.AddComponent<Engine::UI::ScrollRect>();
     scroll.SetHorizontal(horizontal);
     scroll.SetVertical(!horizontal);
+    scroll.SetScrollSensitivity(WheelStep);
     Engine::SceneObject& content = object.CreateChild("Content");
     Engine::RectTransform& rect = content.GetRectTransform();
     if (horizontal) {

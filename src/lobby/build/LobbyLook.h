@@ -31,6 +31,9 @@ inline constexpr float HeaderHeight = 150.0f;
 inline constexpr float TabBarHeight = 196.0f;
 inline constexpr float StripHeight = 130.0f;
 inline constexpr float CellCornerInset = 16.0f;
+// Canvas units a scroll view moves for one notch of a mouse wheel: three notches scroll about
+// one row of picture cells.
+inline constexpr float WheelStep = 160.0f;
 
 // A rect under parent anchored to its top edge, stretched across, `height` high, `top` down.
 Engine::SceneObject& TopBand(Engine::SceneObject& parent, std::string name, float top, float height);

@@ -43,6 +43,9 @@ constexpr float StripGap = 16.0f;
 constexpr float AllButtonSide = 84.0f;
 constexpr float AllButtonRight = 30.0f;
 constexpr float StripRightInset = AllButtonRight + AllButtonSide + StripGap;
+// The share of the strip's scroll range its centring moves each frame: the tab of a category
+// chosen at the far end of the list of all categories comes to the middle in about half a second.
+constexpr float StripCentringStep = 0.03f;
 // The big daily cell (2.5 cells) drawn at 0.8 of its size, so it covers two rows of cells.
 constexpr float BigCellScale = 0.8f;
 constexpr Engine::Vector2 BigCellOrigin{6.0f, -6.0f};
@@ -204,6 +207,7 @@ Engine::SceneObject& BuildCatalogPage(Engine::SceneObject& parent) {
     ChipRow(*scroll.Content(), 0.0f, true);
     auto& categories = tabs.AddComponent<PageScrollCategories>();
     categories._pagesScrollList = &list;
+    categories._stepScroll = StripCentringStep;
 
     Engine::SceneObject& button = Look::Pinned(strip, "DailyButton", {0.0f, 0.5f}, {0.0f, 0.5f}, {DailyButtonLeft, 0.0f},
                                                {DailyButtonNarrow, 84.0f});
