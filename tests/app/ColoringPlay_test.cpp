@@ -374,7 +374,7 @@ TEST_F(ColoringPlay, TheWheelZoomsAboutThePointerADragPansAndLeftShiftWithADragP
 
     ASSERT_EQ(game.Run(Options()), 0);
     ASSERT_EQ(game.FailedStep(), "");
-    EXPECT_LT(wheelSize, startSize) << "the wheel zooms in";
+    EXPECT_GE(startSize / wheelSize, 1.2f) << "three notches of the wheel zoom in by a fifth or more";
     EXPECT_NEAR(pointerAfterWheel.x, pointer.x, 2.0f);
     EXPECT_NEAR(pointerAfterWheel.y, pointer.y, 2.0f);
     EXPECT_GT(panned.x, 0.1f) << "dragging left moves the view right";

@@ -45,6 +45,9 @@ constexpr float StartSizeTabletPortrait = 7.6f;
 constexpr float StartSizeWide = 6.8f;
 constexpr Engine::Vector2 HomeTall{0.0f, -0.3f};
 constexpr Engine::Vector2 HomeWide{0.0f, -0.35f};
+// Orthographic size one notch of the mouse wheel takes off (or adds): from the start view three
+// notches zoom in by about a quarter, and some fifteen reach the highest zoom.
+constexpr float WheelSizeStep = 0.5f;
 
 std::shared_ptr<Engine::Mesh> UnitQuad() {
     auto mesh = std::make_shared<Engine::Mesh>("ColoringPictureQuad");
@@ -66,6 +69,7 @@ Engine::Camera& FieldCamera(Engine::SceneObject& root, CameraController*& contro
     cameraController._startCameraSizeLandMob = StartSizePhone;
     cameraController._startCameraSizeLandTab = StartSizeTabletPortrait;
     cameraController._startCameraSizePortair = StartSizeWide;
+    cameraController._desktopScrollSensitivity = WheelSizeStep;
     cameraController._zeroPosLand = HomeTall;
     cameraController._zeroPosPort = HomeWide;
     controller = &cameraController;
