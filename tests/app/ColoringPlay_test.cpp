@@ -20,7 +20,12 @@
 #include "engine/render/Screenshots.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "core/contracts/IAdsManager.h"
 #include "lobby/cells/ContentCatalogItemView.h"
+#include "lobby/categories/PageScrollCategories.h"
+#include "lobby/pages/PagesScrollList.h"
+#include "lobby/tabs/PagesScrollTabButton.h"
+#include "ui/LayoutContainers.h"
 
 namespace AppTests {
 namespace {
@@ -204,6 +209,98 @@ TEST_F(ColoringPlay, ASegmentColouredByTapsIsSavedOnLeavingAndShownOnReopening) 
     EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "preview.jpg"));
     EXPECT_FALSE(Engine::Files::Exists(PictureFolder(id) / "completed"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
+}
+
+// The page list that holds a page of that ID, and its focused page's ID ("" when none).
+std::string FocusedPageOfListWith(const char* pageID) {
+    for (auto* list : Engine::FindObjectsOfType<Tintora::Lobby::PagesScrollList>()) {
+        if (list->IndexOfPage(pageID) < 0) continue;
+        const Tintora::Lobby::Page* focused = list->FocusedPage();
+        return focused ? focused->UniqueID() : std::string();
+    }
+    return {};
+}
+
+// How far the shown catalogue grid is scrolled down.
+float CatalogueGridOffset() {
+    float offset = 0.0f;
+    for (const auto* scroll : Engine::FindObjectsOfType<Tintora::UI::ScrollRectNested>()) {
+        if (scroll->Content()) offset = std::max(offset, scroll->Content()->GetRectTransform().anchoredPosition.y);
+    }
+    return offset;
+}
+
+// Where the player was in the lobby: the lobby's page, the catalogue's category page and how far
+// its grid was scrolled.
+struct LobbyPlace {
+    std::string page;
+    std::string category;
+    float offset = -1.0f;
+};
+
+LobbyPlace PlaceInTheLobby() { return {FocusedPageOfListWith("Catalog"), FocusedPageOfListWith("Animals"), CatalogueGridOffset()}; }
+
+// The player goes to a category, scrolls its grid down, opens a picture there and leaves it
+// through the exit popup: the lobby comes back on the same category, scrolled as it was.
+TEST_F(ColoringPlay, LeavingAPictureComesBackToTheCategoryAndPlaceItWasOpenedFrom) {
+    PlayedGame game;
+    LobbyPlace before, after;
+    game.Then("the lobby is up", [&game] { return game.Frames() >= LobbyFrames && ScreenShown("Lobby") && NoPopupShowing(); });
+    game.Then("the category's tab is tapped", [&game] {
+        auto* strip = Engine::FindObjectOfType<Tintora::Lobby::PageScrollCategories>();
+        if (!strip || !strip->IsInited()) return false;
+        for (int i = 0; i < strip->TabCount(); ++i) {
+            Tintora::Lobby::PagesScrollTabButton* tab = strip->Tab(i);
+            if (!tab || tab->GameObject().Name() != "Animals") continue;
+            game.Tap(Centre(tab->GameObject()));
+            return true;
+        }
+        return false;
+    });
+    game.Wait(60);
+    game.Then("its grid is scrolled down", [&game] {
+        game.input.MouseMove(Phone * 0.5f);
+        game.input.Wheel({0.0f, -2.0f});
+        game.input.NextFrame();
+        return true;
+    });
+    game.Wait(60);
+    game.Then("a picture in view is tapped", [&game, &before] {
+        before = PlaceInTheLobby();
+        auto* cell = FreeCellInView(Phone);
+        if (cell) game.Tap(Centre(cell->GameObject()));
+        return cell != nullptr;
+    });
+    game.Then("the picture opens", [] { return ShownPicture() != nullptr; });
+    game.Wait(60);
+    game.Then("the back button is tapped", [&game] {
+        Engine::SceneObject* back = Engine::Find("BackButton");
+        if (back) game.Tap(Centre(*back));
+        return back != nullptr;
+    });
+    game.Then("the exit popup asks", [] { return PopupShowing(POPUP::PopupContentExit); }, 120);
+    game.Wait(PopupFrames);
+    game.Then("leave is tapped", [&game] {
+        Engine::SceneObject* leave = Engine::Find("Leave");
+        if (leave) game.Tap(Centre(*leave));
+        return leave != nullptr;
+    });
+    game.Then("the lobby is back", [] { return ScreenShown("Lobby") && NoPopupShowing(); });
+    game.Wait(60);
+    game.Then("the place in the lobby is seen", [&after] {
+        after = PlaceInTheLobby();
+        return Engine::SaveScreenshotPng(Shot("lobby_after_leaving.png")).ok;
+    });
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_EQ(before.page, "Catalog");
+    EXPECT_EQ(before.category, "Animals");
+    EXPECT_GT(before.offset, 100.0f) << "the grid was scrolled before the picture opened";
+    EXPECT_EQ(after.page, before.page);
+    EXPECT_EQ(after.category, before.category);
+    EXPECT_FLOAT_EQ(after.offset, before.offset);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
 // Every second segment of each colour's list.

@@ -105,6 +105,10 @@ Engine::SceneObject& BuildLobbyScreen(Engine::SceneObject& parent) {
     auto& lobby = frame.root.AddComponent<LobbyScreen>();
     lobby._lobbyPages = &pages;
     lobby._hideSplashScreenOnShow = true;
+    // The lobby is kept (hidden) while a picture is coloured, so the player comes back to the
+    // page, category and place in the grid they left; its cells give their previews back while
+    // it is hidden and load them again when it shows.
+    lobby._alwaysStayOnScene = true;
     return frame.root;
 }
 
