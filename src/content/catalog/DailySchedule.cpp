@@ -34,7 +34,10 @@ int DailySchedule::DailyStartDayOfYear(const Clock& clock) {
 }
 
 int DailySchedule::TotalDaysFromInstall(const Clock& clock) const {
-    const double days = (clock.now - ScheduleOrigin(clock)).TotalDays();
+    // The game ran at its install, so a clock that reads earlier is wrong: it counts as the
+    // install itself, and the days a new player found open stay open.
+    const Engine::DateTime now = std::max(clock.now, clock.installDate);
+    const double days = (now - ScheduleOrigin(clock)).TotalDays();
     return static_cast<int>(std::floor(static_cast<float>(days)));
 }
 

@@ -7,6 +7,9 @@
 //
 // A daily picture opens on its ClosedForDay, moved into the next year when it lies before the
 // schedule's start day within a year.
+//
+// A clock set back before the install counts as the install's moment: the day number never goes
+// below the install's, so the pictures open at the install stay open.
 
 #include <cstdint>
 #include <optional>

@@ -58,6 +58,9 @@ TEST(DailyDays, TheDayNumberAdvancesAtTheInstallHourNotAtMidnight) {
         {DateTime(2026, 1, 1, 14, 59, 0), 355, 365},
         {DateTime(2026, 1, 1, 15, 0, 0), 356, 366},
         {DateTime(2026, 1, 5, 15, 0, 0), 360, 370},
+        // A clock set back before the install counts as the install: the days open then stay.
+        {DateTime(2025, 1, 20, 14, 0, 0), 10, 20},
+        {DateTime(2023, 12, 16, 15, 0, 0), 10, 20},
     };
     DailySchedule schedule;
     for (const Case& c : cases) {
