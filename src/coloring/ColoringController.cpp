@@ -6,6 +6,7 @@
 
 #include "coloring/ColoringMath.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/TaskWorker.h"
@@ -163,7 +164,7 @@ bool ColoringController::Init(const std::shared_ptr<Pattern>& pattern) {
 
     _framesUntilShow = ShowDelayFrames;
     _shown = false;
-    _coloredStartTime = Engine::DateTime::Now();
+    RestartColoringClock();
     _textureSize = {static_cast<float>(key->Width()), static_cast<float>(key->Height())};
     const Engine::Vector2 worldScale =
         _setup.coloringObject ? WorldScale(_setup.coloringObject->GameObject()) : Engine::Vector2{1.0f, 1.0f};
@@ -332,9 +333,7 @@ void ColoringController::SaveCurrentProgress() {
         return;
     }
     BakeCurrentProgress();
-    const Engine::DateTime now = Engine::DateTime::Now();
-    _pattern->ProgressMetaData().AddColoredTime(RoundedColoredMinutes(now - _coloredStartTime));
-    _coloredStartTime = now;
+    AddColoredMinutes();
 
     _pattern->AddBinaryToContent(_pattern->GetProgressMetaDataBytes(),
                                  FileProperties(std::string(Names::ProgressMeta), FileProperties::FileFormat::Binary,
@@ -406,7 +405,22 @@ Engine::Vector2 ColoringController::TexelToWorldOffset(Engine::Vector2 texel) co
     return {_scalePlane.x * (texel.x - _textureSize.x * 0.5f), _scalePlane.y * (texel.y - _textureSize.y * 0.5f)};
 }
 
-void ColoringController::ContinueProgressAfterPause() { _coloredStartTime = Engine::DateTime::Now(); }
+void ColoringController::RestartColoringClock() {
+    _coloredStartTime = Engine::DateTime::Now();
+    _coloredStartSeconds = Engine::CurrentClock().MonotonicSeconds();
+}
+
+void ColoringController::AddColoredMinutes() {
+    // The wall clock's span, but never more than the time that really passed: a clock moved on
+    // while colouring (by hand, or by the network's time) adds no minutes nobody coloured.
+    const Engine::TimeSpan wall = Engine::DateTime::Now() - _coloredStartTime;
+    const Engine::TimeSpan passed =
+        Engine::TimeSpan::FromSeconds(Engine::CurrentClock().MonotonicSeconds() - _coloredStartSeconds);
+    _pattern->ProgressMetaData().AddColoredTime(RoundedColoredMinutes(std::min(wall, passed)));
+    RestartColoringClock();
+}
+
+void ColoringController::ContinueProgressAfterPause() { RestartColoringClock(); }
 
 void ColoringController::EnableCheatMode() {
     _cheatModeEnabled = true;

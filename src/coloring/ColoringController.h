@@ -160,6 +160,10 @@ private:
     void RebuildProgressFromMeta();
     void OnFileAdded(const std::string& fileName);
     void ScaleQuadToKeyTexture();
+    // Colouring time counts from now.
+    void RestartColoringClock();
+    // Adds the minutes coloured since the clock's start to the picture and restarts the clock.
+    void AddColoredMinutes();
     void PrepareOpeningStep();
     void ShowPicture();
     void StopDelayedBake();
@@ -185,7 +189,10 @@ private:
     std::unique_ptr<Engine::WorkerQueue> _openingWorker;
     int _activeColorRedKey = FillRenderer::NoKey;
     Engine::RoutineHandle _bakeRoutine;
+    // Start of the colouring time not yet added to the picture's minutes, on the wall clock and
+    // on the monotonic clock that bounds it.
     Engine::DateTime _coloredStartTime;
+    double _coloredStartSeconds = 0.0;
     Engine::Vector2 _textureSize;
     Engine::Vector2 _scalePlane;
     int _framesUntilShow = -1;

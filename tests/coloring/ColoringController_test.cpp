@@ -261,6 +261,10 @@ TEST_F(Controller, MinutesAddedAtASaveRoundHalvesToEvenAndNeverGoBack) {
     controller->ContinueProgressAfterPause();
     controller->SaveCurrentProgress();
     EXPECT_EQ(minutes(), 4) << "time away is not colouring time";
+    frames.clock.SetUtcNowTicks(frames.clock.UtcNowTicks() + 100 * 24 * 3600 * Engine::TicksPerSecond);
+    frames.clock.AdvanceSeconds(60);
+    controller->SaveCurrentProgress();
+    EXPECT_EQ(minutes(), 5) << "a clock moved 100 days on while colouring adds only the minute that passed";
 }
 
 TEST_F(Controller, SelectingAColourSetsItsKeysAndDetailsArrivingLateSwitchThemOn) {
