@@ -204,6 +204,32 @@ TEST_F(CatalogPagesTest, TheDailyPageOnAPhoneShowsTheBigPictureAndTheRestInTheMa
     EXPECT_FLOAT_EQ(daily._loopGridView->Container()->GetRectTransform().anchoredPosition.y, 0.0f);
 }
 
+// An empty daily page says why it is empty; one with a picture open shows it big instead.
+struct DailyNotice {
+    const char* name;
+    int closedForDay;  // today's number is 75
+    bool noticeShown;
+};
+
+class DailyPageNotice : public CatalogPagesTest, public ::testing::WithParamInterface<DailyNotice> {};
+
+TEST_P(DailyPageNotice, ShowsOnlyWhileNoDailyPictureIsOpen) {
+    nlohmann::json config = Catalogue();
+    config["Content"] = nlohmann::json::array({Picture("cat"), Picture("later", {{"ClosedForDay", GetParam().closedForDay}})});
+    StartServices(config);
+    PagesScrollList& list = ShowCatalogue();
+    list.GoToPage("Daily", false, false);
+    frames.Step(2);
+    auto& daily = PageOf<DailyCatalogCategoryPage>(list, "Daily");
+    ASSERT_NE(daily._emptyNotice.Get(), nullptr);
+    EXPECT_EQ(daily._emptyNotice->ActiveSelf(), GetParam().noticeShown);
+    EXPECT_EQ(daily.BigCell() != nullptr, !GetParam().noticeShown) << "a big picture only when one is open";
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogPages, DailyPageNotice,
+                         ::testing::Values(DailyNotice{"OnePictureOpen", 70, false}, DailyNotice{"NoneOpenYet", 90, true}),
+                         [](const ::testing::TestParamInfo<DailyNotice>& info) { return std::string(info.param.name); });
+
 TEST_F(CatalogPagesTest, ThePagesFollowDragsOnceAndTheTopPanelSlidesBetweenItsBounds) {
     StartServices(Catalogue());
     PagesScrollList& list = ShowCatalogue();

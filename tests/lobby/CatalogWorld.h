@@ -232,6 +232,7 @@ protected:
             sideGrid._itemTemplates = {DailyCellTemplate};
             page._loopGridViewSide = &sideGrid;
             page._contentParent = &content.CreateChild("BigCell");
+            page._emptyNotice = &root.CreateChild("EmptyNotice");
             return root;
         });
     }

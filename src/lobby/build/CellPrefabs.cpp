@@ -27,6 +27,8 @@ namespace Build = UI::Build;
 constexpr float PictureInset = 18.0f;
 constexpr float BadgeSize = 78.0f;
 constexpr float BadgeMargin = 20.0f;
+constexpr float BadgeGap = 12.0f;
+constexpr float TodayMarkWidth = 190.0f;
 constexpr Engine::Vector2 TopLeft{0.0f, 1.0f};
 constexpr Engine::Vector2 TopRight{1.0f, 1.0f};
 constexpr Engine::Vector2 BottomRight{1.0f, 0.0f};
@@ -109,11 +111,17 @@ Engine::SceneObject& BuildDailyCell(Engine::SceneObject& parent) {
     auto& cell = BuildCellParts<ContentCatalogItemViewDaily>(root, Look::CellCornerInset);
     Engine::SceneObject& card = *root.Child(0);
 
-    Engine::SceneObject& today = Pill(card, "Today", TopLeft, {BadgeMargin, -BadgeMargin}, {190.0f, 64.0f}, Look::Amber,
-                                      "Today", "sparkle");
-    Build::Localised(*today.Child(1), "TodayMark");
+    // The mark of the newest open picture: it names no day, since the newest may have opened on
+    // an earlier one (the date beside it says which); the "new" mark of a picture opened today
+    // stands to its right.
+    Engine::SceneObject& today = Pill(card, "Today", TopLeft, {BadgeMargin, -BadgeMargin}, {TodayMarkWidth, 64.0f},
+                                      Look::Amber, "Latest", "sparkle");
+    Build::Localised(*today.Child(0), "TodayMark");
     today.SetActive(false);
     cell._today = &today;
+    if (Engine::SceneObject* fresh = cell._newVisual.Get()) {
+        fresh->GetRectTransform().anchoredPosition.x = BadgeMargin + TodayMarkWidth + BadgeGap;
+    }
 
     Engine::SceneObject& date = Pill(card, "OpenDate", BottomLeft, {BadgeMargin, BadgeMargin}, {210.0f, 56.0f},
                                      Hex(0x2D2A3E, 0.7f), "");

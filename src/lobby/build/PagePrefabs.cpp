@@ -49,6 +49,9 @@ constexpr float StripCentringStep = 0.03f;
 // The big daily cell (2.5 cells) drawn at 0.8 of its size, so it covers two rows of cells.
 constexpr float BigCellScale = 0.8f;
 constexpr Engine::Vector2 BigCellOrigin{6.0f, -6.0f};
+// The words an empty daily page shows, across its top.
+constexpr float EmptyNoticeTop = 120.0f;
+constexpr float EmptyNoticeHeight = 200.0f;
 
 // A grid page: a vertical nested scroll view over a virtual grid of cells from cellAddress.
 template <class TPage>
@@ -83,6 +86,11 @@ Engine::SceneObject& BuildDailyGridPage(Engine::SceneObject& parent) {
     Engine::SceneObject& big = Look::Pinned(content, "BigCell", {0.0f, 1.0f}, {0.0f, 1.0f}, BigCellOrigin, {0.0f, 0.0f});
     big.GetTransform().scale = {BigCellScale, BigCellScale, 1.0f};
     page._contentParent = &big;
+    Engine::SceneObject& empty = Look::TopBand(root, "EmptyNotice", EmptyNoticeTop, EmptyNoticeHeight);
+    Build::Label(empty, "No daily pictures yet: each one opens on its day.", 42, Palette::InkSoft);
+    Build::Localised(empty, "DailyEmpty");
+    empty.SetActive(false);
+    page._emptyNotice = &empty;
     return root;
 }
 

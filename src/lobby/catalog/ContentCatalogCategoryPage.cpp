@@ -105,6 +105,7 @@ void DailyCatalogCategoryPage::LayOutDaily() {
             side->SetListItemCount(_sideCount);
         }
     }
+    if (Engine::SceneObject* notice = _emptyNotice.Get()) notice->SetActive(_categoryContent.empty());
     if (!main) return;
     if (!_inited) {
         _inited = true;

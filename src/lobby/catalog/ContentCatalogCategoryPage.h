@@ -53,6 +53,8 @@ public:
 
     Engine::Ref<Engine::SceneObject> _contentParent;
     Engine::Ref<LoopGridView> _loopGridViewSide;
+    // Optional: shown while no daily picture is open, so an empty page says why it is empty.
+    Engine::Ref<Engine::SceneObject> _emptyNotice;
     bool _useBigPicture = true;
 
     void Refresh() override;
