@@ -35,6 +35,7 @@ constexpr Text EnglishTexts[] = {
     {"Completed", "Done"},
     {"DailyTitle", "Daily pictures"},
     {"NewMark", "New"},
+    {"RareMark", "Rare"},
     {"TodayMark", "Latest"},
     {"DailyEmpty", "No daily pictures yet: each one opens on its day."},
     {"DailyLockedMessage", "This picture opens on its day. Come back then!"},

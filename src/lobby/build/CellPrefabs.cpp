@@ -30,6 +30,7 @@ constexpr float BadgeMargin = 20.0f;
 constexpr float BadgeGap = 12.0f;
 constexpr float TodayMarkWidth = 190.0f;
 constexpr Engine::Vector2 TopLeft{0.0f, 1.0f};
+constexpr Engine::Vector2 TopCentre{0.5f, 1.0f};
 constexpr Engine::Vector2 TopRight{1.0f, 1.0f};
 constexpr Engine::Vector2 BottomRight{1.0f, 0.0f};
 constexpr Engine::Vector2 BottomLeft{0.0f, 0.0f};
@@ -73,6 +74,11 @@ TCell& BuildCellParts(Engine::SceneObject& root, float margin) {
     cell._borderDefault = border.Child(0);
     cell._borderSilver = border.Child(1);
     cell._borderGold = border.Child(2);
+    // The gold frame says what it is: a rare picture. (The silver one comes with the ad lock's
+    // badge, which speaks for it.)
+    Engine::SceneObject& rare =
+        Pill(*border.Child(2), "RareMark", TopCentre, {0.0f, -BadgeMargin}, {150.0f, 56.0f}, Look::Gold, "Rare", "star_filled");
+    Build::Localised(*rare.Child(0), "RareMark");
 
     Engine::SceneObject& completed =
         RoundBadge(card, "Completed", BottomRight, {-BadgeMargin, BadgeMargin}, BadgeSize, Palette::Success, "checkmark");
