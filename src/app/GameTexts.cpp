@@ -55,6 +55,8 @@ constexpr Text EnglishTexts[] = {
     {"KeepColouring", "Keep colouring"},
     {"Leave", "Leave"},
     {"CompleteTitle", "Well done!"},
+    {"PictureNotLoadedTitle", "Sorry"},
+    {"PictureNotLoaded", "This picture could not be loaded."},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraTweens.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "ui/GenericPopups.h"
 #include "ui/PopupShow.h"
 
 namespace Tintora::Coloring {
@@ -23,6 +24,14 @@ namespace Tintora::Coloring {
 using ContentApp::ContentAppConstants::PatternEvents;
 using ContentApp::ContentAppConstants::ProfileDataType;
 using ContentApp::ContentAppConstants::QuestsKeys;
+
+namespace {
+
+// The text keys of the message that a picture could not be loaded.
+constexpr const char* NotLoadedTitleKey = "PictureNotLoadedTitle";
+constexpr const char* NotLoadedMessageKey = "PictureNotLoaded";
+
+}  // namespace
 
 // ---- creation, enabling, disabling ----
 
@@ -70,14 +79,18 @@ void GameFieldScreenBase::Show(const std::any& data, bool returnedShow) {
     Core::ServiceLocator::ResolveServicesInComponent(*this, false);
     const auto* content = std::any_cast<ContentApp::ContentPtr>(&data);
     _currentContent = content ? std::dynamic_pointer_cast<PatternContent>(*content) : nullptr;
-    _completed = _showingComplete = _closingStarted = false;
+    _completed = _showingComplete = _closingStarted = _pictureUnshown = false;
     if (!_currentContent) {
         Engine::Log::Error("ColoringScreen : Show : the data is no picture", this);
         return;
     }
     if (GameFieldUIController* ui = _uiController.Get()) ui->Init();
     if (GameFieldControllerBase* controller = _gameController.Get()) {
-        controller->Init(_currentContent);
+        if (!controller->Init(_currentContent)) {
+            _pictureUnshown = true;
+            StartRoutine(LeaveUnshownPicture());
+            return;
+        }
         std::function<void()> previous = controller->OnGameFieldLoadAction();
         const Engine::Ref<GameFieldScreenBase> self(*this);
         controller->SetOnGameFieldLoadAction([previous, self] {
@@ -159,7 +172,24 @@ void GameFieldScreenBase::OnOpenReward(int) {
 
 // ---- the back key ----
 
+Engine::Routine GameFieldScreenBase::LeaveUnshownPicture() {
+    Engine::Log::Warning("ColoringScreen : Show : " + _currentContent->ID() + " could not be loaded; back to the last screen",
+                         this);
+    // The screen service is still showing this screen when Show runs: the close waits a frame.
+    co_await Engine::WaitForNextFrame{};
+    if (UI::IScreenService* screens = _screenService.Get()) screens->CloseCurrentScreen().Forget();
+    if (UI::IPopupsManager* popups = _popupsManager.Get()) {
+        popups
+            ->ShowPopupAsync<UI::MessagePopup>(POPUP::Message, UI::PopupShow::STACK,
+                                               std::function<void(UI::MessagePopup&)>([](UI::MessagePopup& message) {
+                                                   message.Init(NotLoadedTitleKey, NotLoadedMessageKey);
+                                               }))
+            .Forget();
+    }
+}
+
 bool GameFieldScreenBase::CanClose() const {
+    if (_pictureUnshown) return true;
     if (_showingComplete) return false;
     if (_completed) return true;
     return ShowPopupContentExit();

@@ -32,6 +32,7 @@
 #include "core/services/LocatorMarks.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/Task.h"
 #include "ui/IPopupsManager.h"
 #include "ui/IScreenService.h"
@@ -132,6 +133,10 @@ private:
     void SetupContentProgressReward();
     void DoOnGameFieldLoad();
     bool ShowPopupContentExit() const;
+    // A picture the controller can't show (its meta can't be used, its key texture is wrong):
+    // nothing of it is saved, the player is told it could not be loaded, and the screen goes
+    // back to the one it came from.
+    Engine::Routine LeaveUnshownPicture();
     // The steps of the completion; false when the screen went while a wait ran.
     Engine::Task<void> CompletionSteps(Engine::Ref<GameFieldScreenBase> self, bool& touchLocked);
 
@@ -141,6 +146,7 @@ private:
     Engine::Ref<Engine::Camera> _mainCamera;
     Engine::SubscriptionId _checkRewardSubscription = 0;
     bool _closingStarted = false;
+    bool _pictureUnshown = false;
     bool _completed = false;
     bool _showingComplete = false;
     bool _placePercent10 = false;

@@ -101,7 +101,8 @@ public:
     bool Init(const std::shared_ptr<PatternContent>& content) override {
         pattern = std::dynamic_pointer_cast<Pattern>(content);
         if (pattern) pattern->Init(false);
-        return pattern != nullptr;
+        // As the real controller: a picture whose meta was not read can't be shown.
+        return pattern && pattern->IsInited();
     }
     void SaveCurrentProgress() override {
         ++saves;
@@ -395,6 +396,18 @@ TEST_F(Completion, AScreenThatGoesWhileTheSequenceWaitsGivesTheTouchLockBack) {
     Engine::DestroyImmediate(screen->GameObject());
     frames.Step(60);
     EXPECT_EQ(UITouchBlockerHandler::ActiveLockCount(), 0);
+}
+
+TEST_F(ColoringScreenTest, APictureThatCantBeShownSaysSoAndGoesBackWithoutSaving) {
+    const int requests = saveService->SaveRequests();
+    Open(MakePattern("{ not a meta", {}, "screen_picture"));
+    frames.Step(150);
+    EXPECT_EQ(screens->closed, 1) << "back to the screen it came from";
+    EXPECT_EQ(popups->Count(POPUP::Message), 1) << "the player is told";
+    EXPECT_EQ(popups->Count(POPUP::PopupContentExit), 0) << "nothing to leave";
+    EXPECT_EQ(saveService->SaveRequests(), requests);
+    EXPECT_FALSE(Engine::Files::DirectoryExists(Folder())) << "nothing of it is written";
+    EXPECT_TRUE(log.Contains("ColoringScreen : Show : screen_picture could not be loaded; back to the last screen"));
 }
 
 TEST_F(ColoringScreenTest, ASecondCloseDoesNothing) {
