@@ -11,9 +11,11 @@
 #     link to the shared CDN, the catalogue files of CATALOG_DIR are copied beside the pictures,
 #     and the contact sheet to SHEET_COPY.
 #
-# What the tools print goes to logs in PACKER_DIR and PICTURES_DIR. The build shows a line for
-# each picture that failed and a summary when something was packed or failed, and fails when a
-# picture failed. Two builds at once (debug and release) take turns through a lock.
+# What the tools print goes to logs in PACKER_DIR and PICTURES_DIR. The build shows its progress
+# as it goes (cmake/BuildProgress.sh): the release packer's build lines, one every few seconds,
+# and a line for each picture as its packing ends; then a line for each picture that failed and
+# a summary when something was packed or failed, and fails when a picture failed. Two builds at
+# once (debug and release) take turns through a lock.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -26,6 +28,27 @@ if(DEFINED ENV{TINTORA_BUILD_JOBS} AND NOT "$ENV{TINTORA_BUILD_JOBS}" STREQUAL "
 else()
   cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
 endif()
+
+# The release packer's build prints a line at most this often (seconds): on a first build it
+# compiles for minutes, and a line for each of its hundreds of steps would bury the rest.
+set(packer_progress_interval 2)
+set(progress_script "${CMAKE_CURRENT_LIST_DIR}/BuildProgress.sh")
+
+# Builds the Ninja tree build_dir (the further arguments go to cmake --build), keeping what it
+# prints in log and showing its status lines with label in front as they come, at most one every
+# interval seconds (0: all). Sets out to the build's exit code.
+function(build_showing_progress build_dir label interval log out)
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build_dir}" -j "${jobs}" ${ARGN}
+                  COMMAND bash "${progress_script}" "${label}" "${interval}" "${log}"
+                  RESULTS_VARIABLE results ERROR_VARIABLE errors)
+  file(APPEND "${log}" "${errors}")
+  list(GET results 0 result)
+  list(GET results 1 shown)
+  if(NOT shown EQUAL 0)
+    message(WARNING "bundled pictures: the progress of ${build_dir} could not be shown (${shown})")
+  endif()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
 
 # Lines of a log that tell why a build failed, for the build's own output.
 function(show_build_failure log what)
@@ -58,9 +81,8 @@ function(build_release_tools)
       show_build_failure("${log}" "the release packer")
     endif()
   endif()
-  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${PACKER_DIR}" -j "${jobs}"
-                          --target tintora-pack tintora-contact-sheet
-                  RESULT_VARIABLE result OUTPUT_FILE "${log}" ERROR_FILE "${log}")
+  build_showing_progress("${PACKER_DIR}" "bundled pictures: release packer " ${packer_progress_interval} "${log}"
+                         result --target tintora-pack tintora-contact-sheet)
   if(NOT result EQUAL 0)
     show_build_failure("${log}" "the release packer")
   endif()
@@ -129,9 +151,8 @@ function(pack_pictures addresses)
   configure_picture_build()
   file(REMOVE_RECURSE "${PICTURES_DIR}/run")
   file(MAKE_DIRECTORY "${PICTURES_DIR}/run")
-  # -k 0: every picture is tried, whichever fail.
-  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${picture_build}" -j "${jobs}" -- -k 0
-                  RESULT_VARIABLE result OUTPUT_FILE "${build_log}" ERROR_FILE "${build_log}")
+  # A line for each picture whose packing ended; -k 0: every picture is tried, whichever fail.
+  build_showing_progress("${picture_build}" "bundled pictures: " 0 "${build_log}" result -- -k 0)
   file(GLOB packed "${PICTURES_DIR}/run/*")
   list(LENGTH packed packed_count)
   set(failed_count 0)
