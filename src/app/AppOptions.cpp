@@ -80,8 +80,18 @@ const std::map<std::string, ValueParser>& ValueFlags() {
          [](AppOptions& o, const std::string& v) {
              return ParseWhole(std::string_view(v), o.frames) ? "" : "--frames needs a whole number of frames, got '" + v + "'";
          }},
-        {"--data-dir", [](AppOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }},
-        {"--assets-dir", [](AppOptions& o, const std::string& v) { o.assetsDir = v; return std::string(); }},
+        // An empty name would leave the run on the default folder without a word.
+        {"--data-dir",
+         [](AppOptions& o, const std::string& v) {
+             o.dataDir = v;
+             return v.empty() ? std::string("--data-dir needs a folder name") : std::string();
+         }},
+        // The game can't start without its built-in assets.
+        {"--assets-dir",
+         [](AppOptions& o, const std::string& v) {
+             o.assetsDir = v;
+             return FolderProblem("--assets-dir", v);
+         }},
         {"--cdn-dir",
          [](AppOptions& o, const std::string& v) {
              o.cdnDir = v;
@@ -129,8 +139,8 @@ const char* AppUsage() {
            "  --screenshot FILE    write the last frame as PNG, then exit\n"
            "  --safe-area x,y,w,h  the screen's safe area in screen pixels, y up from the bottom\n"
            "  --data-dir DIR       the persistent folder (default $TINTORA_DATA_DIR, else\n"
-           "                       $XDG_DATA_HOME/tintora)\n"
-           "  --assets-dir DIR     the built-in asset folder (default ./assets)\n"
+           "                       $XDG_DATA_HOME/tintora, else ~/.local/share/tintora)\n"
+           "  --assets-dir DIR     the built-in asset folder, an existing one (default ./assets)\n"
            "  --cdn-dir DIR        the content CDN as an existing local folder (default the build's\n"
            "                       packed pictures)\n"
            "  --autoplay           go through the lobby to the first unfinished picture, open it and colour it\n"

@@ -48,7 +48,8 @@ struct ParsedOptions {
     std::string error;
 };
 
-// Checks each value as it is read; a --cdn-dir must name an existing folder.
+// Checks each value as it is read; a --cdn-dir and an --assets-dir must name an existing folder,
+// a --data-dir may be one the run makes but not an empty name.
 ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments);
 // Every flag with a line about it, as --help prints it.
 const char* AppUsage();

@@ -65,6 +65,10 @@ std::vector<RefusedFlag> RefusedFlags(const std::filesystem::path& folder) {
         {{"--cdn-dir", missing}, "--cdn-dir needs an existing folder, '" + missing + "' does not exist"},
         {{"--cdn-dir", file}, "--cdn-dir needs a folder, '" + file + "' is not one"},
         {{"--cdn-dir", ""}, "--cdn-dir needs an existing folder, '' does not exist"},
+        {{"--assets-dir", missing}, "--assets-dir needs an existing folder, '" + missing + "' does not exist"},
+        {{"--assets-dir", file}, "--assets-dir needs a folder, '" + file + "' is not one"},
+        {{"--assets-dir", ""}, "--assets-dir needs an existing folder, '' does not exist"},
+        {{"--data-dir", ""}, "--data-dir needs a folder name"},
         {{"--autoplay-picture", "Animal_Cat"},
          "--autoplay-picture needs a picture ID of lower-case letters, digits and '_', got 'Animal_Cat'"},
         {{"--autoplay-picture", "../save"},
@@ -83,10 +87,15 @@ TEST(AppOptions, ValuesTheGameCannotUseAreRefusedWithTheirReason) {
         EXPECT_EQ(parsed.error, refused.error);
     }
 
-    const ParsedOptions largest = ParseAppOptions({"--window", "16384x16384", "--cdn-dir", dir.Path().string()});
+    // The persistent folder is made by the run when it is not there yet.
+    const std::string newFolder = (dir.Path() / "new").string();
+    const ParsedOptions largest = ParseAppOptions({"--window", "16384x16384", "--cdn-dir", dir.Path().string(),
+                                                   "--assets-dir", dir.Path().string(), "--data-dir", newFolder});
     ASSERT_TRUE(largest.options) << largest.error;
     EXPECT_EQ(largest.options->windowWidth, AppOptions::MaxWindowSide);
     EXPECT_EQ(largest.options->cdnDir, dir.Path().string());
+    EXPECT_EQ(largest.options->assetsDir, dir.Path().string());
+    EXPECT_EQ(largest.options->dataDir, newFolder);
 }
 
 TEST(AppOptions, AutoplayIsAskedForOnItsOwnOrWithAPicture) {
