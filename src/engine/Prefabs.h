@@ -47,6 +47,8 @@ public:
 
     // Called by the loop in the Resume phase.
     void CompletePending();
+    // Instantiations asked for that have not completed yet.
+    size_t PendingCount() const { return _pending.size(); }
 
 private:
     struct Pending {

@@ -45,6 +45,8 @@ public:
     // with an error log.
     AsyncOperation<> LoadSceneByNameAsync(std::string_view sceneName);
 
+    // A scene load asked for has not completed yet.
+    bool IsLoading() const { return !_loads.empty(); }
     // Before the first load, an empty scene with no build index.
     Scene& ActiveScene() const { return *_active; }
     // Where DontDestroyOnLoad moves objects.

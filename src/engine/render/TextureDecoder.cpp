@@ -16,6 +16,19 @@ bool WasSkipped(const ImageDecodeResult& result) { return !result.ok && result.e
 
 }  // namespace
 
+// Held by the decode's coroutine: the count goes down when the task completes, however it ends.
+// It keeps the counters alive, so a task that completes after the decoder has gone is safe.
+class TextureDecoder::PendingDecode final {
+public:
+    explicit PendingDecode(std::shared_ptr<Shared> shared) : _shared(std::move(shared)) { ++_shared->pending; }
+    ~PendingDecode() { --_shared->pending; }
+    PendingDecode(const PendingDecode&) = delete;
+    PendingDecode& operator=(const PendingDecode&) = delete;
+
+private:
+    std::shared_ptr<Shared> _shared;
+};
+
 TextureDecoder::TextureDecoder() = default;
 
 TextureDecoder::~TextureDecoder() {
@@ -34,6 +47,7 @@ void TextureDecoder::WaitUntilIdle() {
 
 Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, TextureDecodeOptions options,
                                             CancellationToken token) {
+    const PendingDecode pending(_shared);
     if (token.IsCancellationRequested()) co_return DecodedTexture{};
     if (!bytes) bytes = std::make_shared<const std::vector<uint8_t>>();
     // A texture without a CPU copy is only ever drawn: four bytes a pixel, which the driver takes

@@ -58,6 +58,9 @@ public:
 
     // Decodes run on the worker so far (skipped ones not counted); any thread.
     int64_t DecodedCount() const { return _shared->decoded.load(); }
+    // Decodes asked for whose tasks have not completed yet (queued, decoding, or waiting for
+    // their upload on the main thread); any thread.
+    int64_t PendingCount() const { return _shared->pending.load(); }
     // Blocks until the worker has run every decode queued so far; returns at once when it never
     // started. Their results are then in the main-thread queue: tests step a frame to see them,
     // and a load that needs its pixels now drains the queue (PrefetchedSpriteAtlasFile).
@@ -68,7 +71,10 @@ private:
     struct Shared {
         std::atomic<bool> stopping{false};
         std::atomic<int64_t> decoded{0};
+        std::atomic<int64_t> pending{0};
     };
+    // Counts a decode as pending for as long as its task has not completed.
+    class PendingDecode;
 
     WorkerQueue& Worker();
 

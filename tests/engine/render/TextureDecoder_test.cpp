@@ -40,7 +40,10 @@ protected:
 TEST_F(TextureDecoderTest, TheTextureArrivesInALaterFrameAtTheShownSize) {
     Task<DecodedTexture> task = Decoder().Decode(Jpeg(512, 256), "preview", {{100, 40}, false});
     EXPECT_FALSE(task.IsCompleted());  // nothing is decoded on the main thread
-    DeliverResults();
+    Decoder().WaitUntilIdle();
+    EXPECT_EQ(Decoder().PendingCount(), 1) << "decoded, its texture still to be made";
+    frames->Step();
+    EXPECT_EQ(Decoder().PendingCount(), 0);
     ASSERT_TRUE(task.IsSucceeded());
     const std::shared_ptr<Texture2D>& texture = task.Result().texture;
     ASSERT_NE(texture, nullptr);
@@ -81,6 +84,7 @@ TEST_F(TextureDecoderTest, ACancelledDecodeGivesNothingAndLogsNothing) {
     before.Cancel();
     Task<DecodedTexture> skipped = Decoder().Decode(Jpeg(64, 64), "skipped", {}, before.Token());
     EXPECT_TRUE(skipped.IsCompleted());
+    EXPECT_EQ(Decoder().PendingCount(), 0);
 
     CancellationTokenSource after;
     Task<DecodedTexture> dropped = Decoder().Decode(Jpeg(64, 64), "dropped", {}, after.Token());
@@ -93,6 +97,7 @@ TEST_F(TextureDecoderTest, ACancelledDecodeGivesNothingAndLogsNothing) {
         EXPECT_TRUE(task->Result().error.empty());
     }
     EXPECT_EQ(Decoder().DecodedCount(), 1);
+    EXPECT_EQ(Decoder().PendingCount(), 0) << "a dropped decode is no longer pending";
     EXPECT_TRUE(log.Records().empty());
 }
 
