@@ -127,6 +127,7 @@ const std::map<std::string, ValueParser>& ValueFlags() {
 
 static_assert(AppOptions::MaxWindowSide == 16384, "the usage names the largest window side");
 static_assert(AppOptions::DefaultAutoplayFrameCap == 60000, "the usage names the autoplay's frame cap");
+static_assert(AppOptions::ScreenshotSettleFrameCap == 600, "the usage names the frames a screenshot waits");
 
 const char* AppUsage() {
     return "usage: tintora [OPTION ...]\n"
@@ -136,7 +137,9 @@ const char* AppUsage() {
            "  --window WxH         the window's size in pixels, each side at most 16384 (default 540x960)\n"
            "  --screen WxH         the size of the screen the game draws, shown in the window, each side\n"
            "                       at most 16384 (default 1080x1920; 2732x2048 is a tablet held sideways)\n"
-           "  --screenshot FILE    write the last frame as PNG, then exit\n"
+           "  --screenshot FILE    once the screen the run reached (the lobby, or where N frames brought\n"
+           "                       it) is shown and settled, write it as PNG, then exit; exit 1 when it\n"
+           "                       does not settle within 600 frames\n"
            "  --safe-area x,y,w,h  the screen's safe area in screen pixels, y up from the bottom\n"
            "  --data-dir DIR       the persistent folder (default $TINTORA_DATA_DIR, else\n"
            "                       $XDG_DATA_HOME/tintora, else ~/.local/share/tintora)\n"

@@ -18,6 +18,8 @@ struct AppOptions {
     static constexpr int MaxWindowSide = 16384;
     // Frames an autoplay run may take without --frames: over sixteen minutes at 60 a second.
     static constexpr long DefaultAutoplayFrameCap = 60000;
+    // Frames a screenshot run waits for its screen to settle: ten seconds at 60 a second.
+    static constexpr long ScreenshotSettleFrameCap = 600;
 
     bool headless = false;
     // Frames to run before exiting, back to back; 0 runs until the window closes (headless:
@@ -32,7 +34,8 @@ struct AppOptions {
     // The screen the game draws (its framebuffer), shown scaled in the window.
     int screenWidth = DefaultScreenWidth;
     int screenHeight = DefaultScreenHeight;
-    std::string screenshotPath;     // written after the last frame; the run then exits
+    // Written once the screen the run reached has settled (an autoplay's as it ended); the run then exits.
+    std::string screenshotPath;
     std::optional<Engine::Rect> safeArea;  // in screen pixels, y-up
     bool helpRequested = false;     // --help: print the usage and exit
     // --autoplay: the game opens a picture from the lobby and colours it to the end by itself;

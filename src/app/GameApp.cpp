@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/ScreenSettling.h"
 #include "app/StartupScenes.h"
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/debug/PlacementLog.h"
@@ -85,25 +86,47 @@ void ConfigureScreen(const AppOptions& options, Engine::Loop& loop) {
 
 // A run bounded by --frames goes as fast as it can; any other keeps to the target frame rate
 // when it has a pacer. An autoplay run goes until its driver quits the loop, as fast as it can
-// headless and at the frame rate in a window.
-void RunFrames(const AppOptions& options, Engine::Loop& loop, bool windowShown, Engine::FramePacer* pacer) {
+// headless and at the frame rate in a window. False when a run without a frame count did not
+// reach the main scene.
+bool RunFrames(const AppOptions& options, Engine::Loop& loop, bool windowShown, Engine::FramePacer* pacer) {
     if (options.autoplay) {
         loop.Run(Engine::Loop::Unlimited, windowShown ? pacer : nullptr);
-        return;
+        return true;
     }
     if (options.frames > 0) {
         loop.Run(options.frames);
-        return;
+        return true;
     }
     RunUntilMainScene(loop, MaxFramesToReachMainScene, pacer);
-    if (loop.QuitRequested()) return;
+    if (loop.QuitRequested()) return true;
     if (!MainSceneIsActive(loop)) {
         Engine::Log::Error("GameApp: the main scene was not reached");
-        return;
+        return false;
     }
     // A shown window runs until the player closes it; headless runs end here, and so does a
     // run that only makes a screenshot.
     if (windowShown && options.screenshotPath.empty()) loop.Run(Engine::Loop::Unlimited, pacer);
+    return true;
+}
+
+// Runs frames, at the frame rate when there is a pacer, until the screen the run reached has
+// settled (ScreenSettling), at most the screenshot's frame cap; false, with an error saying what
+// still moved, when it does not settle.
+bool RunUntilSettled(Engine::Loop& loop, const Engine::GlRenderDevice* device, Engine::FramePacer* pacer) {
+    constexpr int64_t cap = AppOptions::ScreenshotSettleFrameCap;
+    ScreenSettling settling(loop, device);
+    for (int64_t frame = 0; frame < cap; ++frame) {
+        if (loop.QuitRequested()) {
+            Engine::Log::Error("GameApp: the run ended before the screen settled; no screenshot written");
+            return false;
+        }
+        if (pacer) pacer->WaitForNextFrame(loop.FrameTime().TargetFrameRate());
+        loop.RunFrame();
+        if (settling.AfterFrame()) return true;
+    }
+    Engine::Log::Error("GameApp: the screen did not settle within " + Engine::NumberText::FromInt64(cap) + " frames (" +
+                       settling.Unsettled() + "); no screenshot written");
+    return false;
 }
 
 // How many frames were drawn and how many were left out because they showed what was shown.
@@ -114,10 +137,20 @@ void LogFramesDrawn(const Engine::GlRenderDevice& device) {
 }
 
 bool WriteScreenshot(const AppOptions& options) {
-    if (options.screenshotPath.empty()) return true;
     auto saved = Engine::SaveScreenshotPng(options.screenshotPath);
     if (saved.ok) Engine::Log::Info("GameApp: screenshot written to " + options.screenshotPath);
     return saved.ok;
+}
+
+// The screenshot of what the run reached (the lobby, or the screen its frames brought it to)
+// once that has settled, so that it does not depend on the machine's speed. An autoplay run is
+// shot as it ended, its picture completed and saved: its driver has quit the loop. True when
+// there is no screenshot to write.
+bool WriteSettledScreenshot(const AppOptions& options, Engine::Loop& loop, const Engine::GlRenderDevice* device,
+                            Engine::FramePacer* pacer) {
+    if (options.screenshotPath.empty()) return true;
+    if (!options.autoplay && !RunUntilSettled(loop, device, pacer)) return false;
+    return WriteScreenshot(options);
 }
 
 // Ends the run, as a quit does, when the system asks the program to end (see QuitSignals).
@@ -242,8 +275,11 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
         StartGame(loop, options);
         std::optional<Engine::FramePacer> pacer;
         if (sleeper) pacer.emplace(clock, *sleeper);
-        RunFrames(options, loop, window && !window->IsHeadless(), pacer ? &*pacer : nullptr);
-        if (!WriteScreenshot(options)) exitCode = 1;
+        Engine::FramePacer* const framePacer = pacer ? &*pacer : nullptr;
+        const bool reached = RunFrames(options, loop, window && !window->IsHeadless(), framePacer);
+        if (reached && !WriteSettledScreenshot(options, loop, window ? window->Device().get() : nullptr, framePacer)) {
+            exitCode = 1;
+        }
         loop.Quit();
         if (autoplay) {
             ReportAutoplay(*autoplay);

@@ -22,6 +22,7 @@
 #include "engine/Preferences.h"
 #include "engine/Ref.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Screenshots.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdl/Window.h"
 #include "lobby/pages/PagesList.h"
@@ -199,19 +200,6 @@ TEST_F(GameApp, DeeplyNestedFilesAreKeptAsideAndTheRunSavesFromDefaults) {
     EXPECT_TRUE(nlohmann::json::parse(saved.value).contains("UserInfoServiceLocal"));
 }
 
-TEST_F(GameApp, ScreenshotRunWritesAPhoneSizedPng) {
-    TestSupport::TempDir dir;
-    Engine::SteppedClock clock;
-    AppOptions options = HeadlessOptions(dir, 3);
-    options.screenshotPath = (dir / "frame.png").string();
-
-    EXPECT_EQ(RunGame(options, clock), 0);
-    auto png = Engine::LoadImageFile(dir / "frame.png");
-    ASSERT_TRUE(png.ok) << png.error;
-    EXPECT_EQ(png.image.Width(), 1080);
-    EXPECT_EQ(png.image.Height(), 1920);
-}
-
 TEST_F(GameApp, TheUiAtlasOfTheBuildIsRegisteredByAddress) {
     TestSupport::TempDir dir;
     Engine::SteppedClock clock;
@@ -256,6 +244,12 @@ public:
         _pressFrame = frame;
         _pressAt = position;
     }
+    // The screen as drawn by the end of this frame, written to `path`: a moment the game's own
+    // screenshot, which waits for the screen to settle, does not show.
+    void ShootAt(int frame, std::filesystem::path path) {
+        _shotFrame = frame;
+        _shotPath = std::move(path);
+    }
     // From this frame on, each frame moves the clock by this much (the loop caps what game time
     // takes of it).
     void SpeedUpFrom(int frame, double secondsPerFrame) {
@@ -273,6 +267,9 @@ public:
             input.NextFrame();
         }
         last = Look();
+        if (frames == _shotFrame) {
+            EXPECT_TRUE(Engine::SaveScreenshotPng(_shotPath).ok);
+        }
     }
 
     Engine::SteppedClock clock;
@@ -316,6 +313,8 @@ private:
     Engine::Vector2 _pressAt;
     int _speedUpFrame = -1;
     double _fastFrameSeconds = FrameSeconds;
+    int _shotFrame = -1;
+    std::filesystem::path _shotPath;
 };
 
 constexpr Engine::Color32 Cream{255, 246, 238, 255};
@@ -335,13 +334,29 @@ Engine::Image LoadShot(const std::filesystem::path& path) {
 
 }  // namespace
 
+// A screenshot run (which goes on until the screen it reached has settled) writes the whole
+// screen the game draws.
+TEST_F(GameApp, ScreenshotRunWritesAPhoneSizedPng) {
+    TestSupport::TempDir dir;
+    WatchedRun run;
+    AppOptions options = HeadlessOptions(dir, 3);
+    options.screenshotPath = (dir / "frame.png").string();
+
+    EXPECT_EQ(run.Run(options), 0);
+    auto png = Engine::LoadImageFile(dir / "frame.png");
+    ASSERT_TRUE(png.ok) << png.error;
+    EXPECT_EQ(png.image.Width(), 1080);
+    EXPECT_EQ(png.image.Height(), 1920);
+}
+
 // The start-up shows the splash from its first frames, its bar following the loader's chunks.
 TEST_F(GameApp, TheGameStartsOnTheSplashWithItsLoadingBar) {
     TestSupport::TempDir dir;
     Engine::LogCapture log;
     WatchedRun run;
-    AppOptions options = HeadlessOptions(dir, SplashMidLoadingFrame);
-    options.screenshotPath = ScreenshotPath("game_splash_loading.png").string();
+    const AppOptions options = HeadlessOptions(dir, SplashMidLoadingFrame);
+    const std::filesystem::path shotPath = ScreenshotPath("game_splash_loading.png");
+    run.ShootAt(SplashMidLoadingFrame, shotPath);
 
     ASSERT_EQ(run.Run(options), 0);
     EXPECT_TRUE(run.last.splashShown);
@@ -349,7 +364,7 @@ TEST_F(GameApp, TheGameStartsOnTheSplashWithItsLoadingBar) {
     EXPECT_LT(run.last.splashBar, 1.0f);
     EXPECT_EQ(run.last.screen, "");
 
-    const Engine::Image shot = LoadShot(options.screenshotPath);
+    const Engine::Image shot = LoadShot(shotPath);
     ASSERT_EQ(shot.Width(), 1080);
     EXPECT_EQ(shot.GetPixel32(20, 20), Violet) << "the splash's background";
     EXPECT_EQ(shot.GetPixel32(540, 1180), Cream) << "the logo's palette";

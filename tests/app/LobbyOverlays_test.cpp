@@ -1,6 +1,6 @@
 // The lobby's overlays in the running game, headless on a stepped 60 Hz clock: the list of all
 // categories, the banner collapsing over the catalogue, and the fill-progress popup of a
-// finished picture replaying its colouring. Each run writes its last frame under screenshots/.
+// finished picture replaying its colouring. Each run writes a screenshot under screenshots/.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Screenshots.h"
 #include "engine/ui/RectMath.h"
 #include "lobby/banner/BannerChangeAnimation.h"
 #include "lobby/categories/ListCategoriesOverlay.h"
@@ -291,7 +292,15 @@ TEST_F(LobbyOverlays, TheFillProgressPopupReplaysAFinishedPictureOverTheLobby) {
             replayed = true;
         }
     };
-    ASSERT_EQ(run.Run(Options(ArrivedFrame + ReplayFrames, "lobby_fill_progress_popup.png")), 0);
+    // A moment of the replay, which the game's own screenshot (it waits for a still screen) does
+    // not show.
+    const std::filesystem::path shot = ScreenshotPath("lobby_fill_progress_popup.png");
+    run.At(ArrivedFrame + ReplayFrames, [&shot](Engine::Loop&, Engine::ScriptedInputSource&) {
+        EXPECT_TRUE(Engine::SaveScreenshotPng(shot).ok);
+    });
+    AppOptions options = Headless(ArrivedFrame + ReplayFrames);
+    options.cdnDir = PackedPictures().string();
+    ASSERT_EQ(run.Run(options), 0);
     EXPECT_TRUE(replayed);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
