@@ -106,6 +106,26 @@ protected:
         }, 30);
     }
 
+    // Taps the back button and, once the exit popup asks, "leave" (after a screenshot of the
+    // popup when a name is given).
+    static void LeaveThroughTheExitPopup(PlayedGame& game, const char* screenshot = nullptr) {
+        game.Then("the back button is tapped", [&game] {
+            Engine::SceneObject* back = Engine::Find("BackButton");
+            if (back) game.Tap(Centre(*back));
+            return back != nullptr;
+        });
+        game.Then("the exit popup asks", [] { return PopupShowing(POPUP::PopupContentExit); }, 120);
+        game.Wait(PopupFrames);
+        if (screenshot) {
+            game.Then("the exit popup is seen", [screenshot] { return Engine::SaveScreenshotPng(Shot(screenshot)).ok; });
+        }
+        game.Then("leave is tapped", [&game] {
+            Engine::SceneObject* leave = Engine::Find("Leave");
+            if (leave) game.Tap(Centre(*leave));
+            return leave != nullptr;
+        });
+    }
+
     Engine::LogCapture log;
 };
 
@@ -157,19 +177,7 @@ TEST_F(ColoringPlay, ASegmentColouredByTapsIsSavedOnLeavingAndShownOnReopening) 
         return filled;
     }, 30);
     game.Wait(60);
-    game.Then("the back button is tapped", [&game] {
-        Engine::SceneObject* back = Engine::Find("BackButton");
-        if (back) game.Tap(Centre(*back));
-        return back != nullptr;
-    });
-    game.Then("the exit popup asks", [] { return PopupShowing(POPUP::PopupContentExit); }, 120);
-    game.Wait(PopupFrames);
-    game.Then("the exit popup is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_exit.png")).ok; });
-    game.Then("leave is tapped", [&game] {
-        Engine::SceneObject* leave = Engine::Find("Leave");
-        if (leave) game.Tap(Centre(*leave));
-        return leave != nullptr;
-    });
+    LeaveThroughTheExitPopup(game, "coloring_exit.png");
     game.Then("the lobby is back", [] { return ScreenShown("Lobby") && NoPopupShowing(); });
     game.Wait(LobbyFrames);
     game.Then("the picture is tapped again", [&game, &id] {
@@ -273,18 +281,7 @@ TEST_F(ColoringPlay, LeavingAPictureComesBackToTheCategoryAndPlaceItWasOpenedFro
     });
     game.Then("the picture opens", [] { return ShownPicture() != nullptr; });
     game.Wait(60);
-    game.Then("the back button is tapped", [&game] {
-        Engine::SceneObject* back = Engine::Find("BackButton");
-        if (back) game.Tap(Centre(*back));
-        return back != nullptr;
-    });
-    game.Then("the exit popup asks", [] { return PopupShowing(POPUP::PopupContentExit); }, 120);
-    game.Wait(PopupFrames);
-    game.Then("leave is tapped", [&game] {
-        Engine::SceneObject* leave = Engine::Find("Leave");
-        if (leave) game.Tap(Centre(*leave));
-        return leave != nullptr;
-    });
+    LeaveThroughTheExitPopup(game);
     game.Then("the lobby is back", [] { return ScreenShown("Lobby") && NoPopupShowing(); });
     game.Wait(60);
     game.Then("the place in the lobby is seen", [&after] {

@@ -243,6 +243,9 @@ struct GridScroll {
     float atLeast;
 };
 
+// Named in test listings by its case.
+void PrintTo(const GridScroll& scroll, std::ostream* out) { *out << scroll.name; }
+
 constexpr float DragUp = 500.0f;
 
 class LobbyGridScroll : public LobbyOverlays, public ::testing::WithParamInterface<GridScroll> {};

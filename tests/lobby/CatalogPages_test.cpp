@@ -211,6 +211,9 @@ struct DailyNotice {
     bool noticeShown;
 };
 
+// Named in test listings by its case.
+void PrintTo(const DailyNotice& notice, std::ostream* out) { *out << notice.name; }
+
 class DailyPageNotice : public CatalogPagesTest, public ::testing::WithParamInterface<DailyNotice> {};
 
 TEST_P(DailyPageNotice, ShowsOnlyWhileNoDailyPictureIsOpen) {
