@@ -248,11 +248,26 @@ struct LobbyPlace {
 
 LobbyPlace PlaceInTheLobby() { return {FocusedPageOfListWith("Catalog"), FocusedPageOfListWith("Animals"), CatalogueGridOffset()}; }
 
+// Taps the lobby's tab of the page.
+bool TapLobbyTab(PlayedGame& game, const char* pageID) {
+    for (auto* tab : Engine::FindObjectsOfType<Tintora::Lobby::PagesScrollTabButton>()) {
+        const Tintora::Lobby::Page* page = tab->GetPage();
+        if (!page || page->UniqueID() != pageID) continue;
+        game.Tap(Centre(tab->GameObject()));
+        return true;
+    }
+    return false;
+}
+
 // The player goes to a category, scrolls its grid down, opens a picture there and leaves it
-// through the exit popup: the lobby comes back on the same category, scrolled as it was.
+// through the exit popup: the lobby comes back on the same category, scrolled as it was. The
+// picture is then among the pictures in progress; opened from there and left, the lobby comes
+// back on that page.
 TEST_F(ColoringPlay, LeavingAPictureComesBackToTheCategoryAndPlaceItWasOpenedFrom) {
     PlayedGame game;
+    std::string id;
     LobbyPlace before, after;
+    std::string afterProgress;
     game.Then("the lobby is up", [&game] { return game.Frames() >= LobbyFrames && ScreenShown("Lobby") && NoPopupShowing(); });
     game.Then("the category's tab is tapped", [&game] {
         auto* strip = Engine::FindObjectOfType<Tintora::Lobby::PageScrollCategories>();
@@ -273,11 +288,13 @@ TEST_F(ColoringPlay, LeavingAPictureComesBackToTheCategoryAndPlaceItWasOpenedFro
         return true;
     });
     game.Wait(60);
-    game.Then("a picture in view is tapped", [&game, &before] {
+    game.Then("a picture in view is tapped", [&game, &before, &id] {
         before = PlaceInTheLobby();
         auto* cell = FreeCellInView(Phone);
-        if (cell) game.Tap(Centre(cell->GameObject()));
-        return cell != nullptr;
+        if (!cell) return false;
+        id = cell->BoundContent()->ID;
+        game.Tap(Centre(cell->GameObject()));
+        return true;
     });
     game.Then("the picture opens", [] { return ShownPicture() != nullptr; });
     game.Wait(60);
@@ -288,6 +305,30 @@ TEST_F(ColoringPlay, LeavingAPictureComesBackToTheCategoryAndPlaceItWasOpenedFro
         after = PlaceInTheLobby();
         return Engine::SaveScreenshotPng(Shot("lobby_after_leaving.png")).ok;
     });
+    game.Then("the pictures in progress are shown", [&game] { return TapLobbyTab(game, "Progress"); });
+    game.Wait(60);
+    game.Then("the picture is tapped there", [&game, &id] {
+        auto* cell = FreeCellInView(Phone, id);
+        if (cell) game.Tap(Centre(cell->GameObject()));
+        return cell != nullptr;
+    });
+    game.Then("its continue popup shows", [] { return PopupShowing(POPUP::PopupContinueColoring); }, 120);
+    game.Then("continue is tapped once the popup has the picture", [&game] {
+        Engine::SceneObject* object = Engine::Find("Continue");
+        auto* button = object ? object->GetComponent<Engine::UI::Button>() : nullptr;
+        if (!button || !button->IsInteractable()) return false;
+        game.Tap(Centre(*object));
+        return true;
+    });
+    game.Then("the picture opens again", [] { return ShownPicture() != nullptr; });
+    game.Wait(60);
+    LeaveThroughTheExitPopup(game);
+    game.Then("the lobby is back again", [] { return ScreenShown("Lobby") && NoPopupShowing(); });
+    game.Wait(30);
+    game.Then("the lobby's page is seen", [&afterProgress] {
+        afterProgress = FocusedPageOfListWith("Catalog");
+        return true;
+    });
 
     ASSERT_EQ(game.Run(Options()), 0);
     ASSERT_EQ(game.FailedStep(), "");
@@ -297,6 +338,7 @@ TEST_F(ColoringPlay, LeavingAPictureComesBackToTheCategoryAndPlaceItWasOpenedFro
     EXPECT_EQ(after.page, before.page);
     EXPECT_EQ(after.category, before.category);
     EXPECT_FLOAT_EQ(after.offset, before.offset);
+    EXPECT_EQ(afterProgress, "Progress") << "back on the pictures in progress it was opened from";
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 

@@ -109,6 +109,8 @@ Engine::SceneObject& BuildLobbyScreen(Engine::SceneObject& parent) {
     // page, category and place in the grid they left; its cells give their previews back while
     // it is hidden and load them again when it shows.
     lobby._alwaysStayOnScene = true;
+    // ... and to the page they left, the pictures in progress included.
+    lobby._mainPageOnReturn = false;
     return frame.root;
 }
 
