@@ -186,6 +186,10 @@ Engine::Task<ContentPtr> ContentLoadService::LoadNewContent(std::string contentI
         if (IsCancelled(cancellation)) co_return FailLoad(content, true);
         for (const FileProperties& file : critical) {
             if (content->ContainsFile(file.FileName)) continue;
+            if (loadFromDevice && file.ProgressFile) {
+                GoOnWithoutProgressFile(*content, file);
+                continue;
+            }
             Log::Write(Engine::LogLevel::Exception,
                        "ContentLoadService : content model of " + contentID + " : does not contain critical file : " +
                            file.FileName + " : content loading canceled!",
@@ -230,13 +234,21 @@ void ContentLoadService::ForgetBrokenDeviceCopy(Content& content, const FileProp
                    this);
         return;
     }
-    if (missing.ProgressFile) {
-        if (const Engine::FileResult reset = ResetProgress(content); !reset) {
-            Log::Error("ContentLoadService : " + content.ID() + " : the progress could not be deleted: " + reset.error, this);
-        }
-    } else {
-        DeleteLocalContent(content.ID());
+    DeleteLocalContent(content.ID());
+}
+
+void ContentLoadService::GoOnWithoutProgressFile(Content& content, const FileProperties& progressFile) {
+    // The two progress files hold the same progress twice (which segments are coloured, and the
+    // coloured picture), so the picture opens with the one that is left and rebuilds the other
+    // from it. A file that is there but can't be read is kept aside for inspection.
+    const std::optional<std::filesystem::path> file = GetLocalContentPartPath(content.ID(), progressFile.FileName);
+    if (file && Engine::Files::Exists(*file)) {
+        (void)Engine::Files::MoveAsideCorrupt(*file, "it can't be read");
+        return;
     }
+    Log::Warning("ContentLoadService : " + content.ID() + " : " + progressFile.FileName +
+                     " is missing from the device copy : the progress is rebuilt from the other progress file",
+                 this);
 }
 
 void ContentLoadService::StartBackgroundFiles(const ContentPtr& content, const std::string& base,

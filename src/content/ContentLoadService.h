@@ -7,9 +7,11 @@
 // service keeps its own device copy); previews use the cache groups "contentpreview" and
 // "titlepreview".
 //
-// A device copy is deleted only when its manifest is truly absent from its folder, and its
-// progress only when a progress file is truly absent; a file that is there but can't be read or
-// decoded fails the load and deletes nothing.
+// A device copy is deleted only when its manifest is truly absent from its folder; a published
+// file that is there but can't be read or decoded fails the load and deletes nothing. A progress
+// file that is absent or can't be read never fails the load: the picture is loaded without it
+// (an unreadable one moved aside as a corrupt copy) and the colouring core rebuilds it from the
+// other progress file.
 //
 // The desktop game points the CDN at the folder its build packed the bundled pictures into
 // (SetContentStorageFolder); that folder wins over the configured URL.
@@ -139,6 +141,9 @@ private:
     // Decides what a missing critical file of a device copy deletes; nothing unless it is truly
     // absent from the folder.
     void ForgetBrokenDeviceCopy(Content& content, const FileProperties& missing, bool loadFromDevice);
+    // A progress file of the device copy that is missing or can't be read: the load goes on
+    // without it (an unreadable one is moved aside as a corrupt copy).
+    void GoOnWithoutProgressFile(Content& content, const FileProperties& progressFile);
     // The restart's file work: "completed", the progress files (leaving the manifest and memory)
     // and the preview deleted, the reduced manifest written.
     Engine::FileResult ResetProgress(Content& content);

@@ -3,9 +3,10 @@
 // preview and, once finished, the marker "completed". Whether the folder exists is the only
 // record that a picture was started; whether it holds "completed", that it was finished.
 //
-// A save writes the files first and the manifest last, each through a temporary file renamed
-// over the old one, so a save broken off at any point leaves a folder whose manifest still
-// describes files that are there.
+// A save writes the files first, then the manifest, each through a temporary file renamed over
+// the old one, so a save broken off at any point leaves a folder whose manifest still describes
+// files that are there. A finishing save writes "completed" after all of them: the marker is
+// never there before the finished picture's files are.
 
 #include <exception>
 #include <map>
@@ -69,7 +70,7 @@ struct ContentLoadService::PartWrite {
     }
 };
 
-// The writes of one save in their order: the listed files, the preview, "completed", the manifest.
+// The writes of one save in their order: the listed files, the preview, the manifest, "completed".
 struct ContentLoadService::SaveWrites {
     std::string id;
     bool completed = false;
@@ -92,12 +93,13 @@ struct ContentLoadService::SaveWrites {
         if (preview) {
             if (std::string failed = preview->Run(); !failed.empty()) return failed;
         }
+        const FileResult written = Engine::Files::WriteTextAtomic(folder / ContentAppConstants::FileManifest, manifestText);
+        if (!written) return written.error;
         if (completed) {
             const FileResult marked = Engine::Files::WriteTextAtomic(folder / ContentAppConstants::FileCompleted, completedText);
             if (!marked) return marked.error;
         }
-        const FileResult written = Engine::Files::WriteTextAtomic(folder / ContentAppConstants::FileManifest, manifestText);
-        return written ? std::string() : written.error;
+        return {};
     }
 };
 
@@ -131,12 +133,12 @@ bool ContentLoadService::SaveContentLocalNormal(Content& content, bool completed
             if (SavePart(content, file) == PartSave::Failed) return stopped(file.FileName + " could not be written");
         }
         if (const FileResult preview = SaveContentPreviewLocal(id, overridePreview); !preview) return stopped(preview.error);
+        if (const FileResult written = WriteManifest(*folder, *manifest); !written) return stopped(written.error);
         if (completed) {
             const FileResult marked = Engine::Files::WriteTextAtomic(*folder / ContentAppConstants::FileCompleted,
                                                                      Engine::DateTime::Now().ToString());
             if (!marked) return stopped(marked.error);
         }
-        if (const FileResult written = WriteManifest(*folder, *manifest); !written) return stopped(written.error);
         _contentSaveCompletedEvent.Raise(id, completed);
         return true;
     } catch (...) {

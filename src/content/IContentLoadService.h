@@ -118,9 +118,10 @@ public:
     virtual bool IsLocalContentCompleted(std::string_view contentID) const = 0;
 
     // Writes the device copy: every listed file that is held (published files only once, progress
-    // files each time), the preview when one is given, "completed" when completed is true, and
-    // the manifest last, each file through a temporary file, so a save broken off leaves the
-    // previous state readable. False, with an error log, when it could not be written.
+    // files each time), the preview when one is given, the manifest, and last "completed" when
+    // completed is true, each file through a temporary file, so a save broken off leaves the
+    // previous state readable and the marker never comes before the files it marks finished.
+    // False, with an error log, when it could not be written.
     virtual bool SaveContentLocal(Content& content, bool completed, const TexturePtr& overridePreview) = 0;
     // The same save with its encoding and file writes on the service's save thread, so that a
     // frame does not wait for them: what is written is taken from the content when it is called.

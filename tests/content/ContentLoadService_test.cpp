@@ -355,46 +355,63 @@ TEST_F(DeviceLoading, ADeviceFolderWithoutManifestIsDeletedAndTheNextLoadUsesThe
     EXPECT_EQ(Requests("animal_test/manifest"), 1);
 }
 
-TEST_F(DeviceLoading, AMissingProgressFileLosesTheWholeProgressAndTheNextLoadOpensWithout) {
+// The two progress files hold the same progress twice, so a device copy that has lost one of
+// them (or holds one that can't be read) still opens, with the other, which the colouring core
+// rebuilds the lost one from: nothing of the copy is deleted, the marker stays, no popup shows
+// and nothing is fetched.
+TEST_F(DeviceLoading, AMissingProgressFileLeavesTheOtherAndThePictureLoadsFromTheDevice) {
     ContentLoadService& service = LoadService();
-    for (const char* missing : {"progress.png", "progressmeta"}) {
-        SCOPED_TRACE(missing);
+    struct Case {
+        const char* missing;
+        const char* left;
+    };
+    for (const Case c : {Case{"progress.png", "progressmeta"}, Case{"progressmeta", "progress.png"}}) {
+        SCOPED_TRACE(c.missing);
         WriteDeviceCopy();
-        ASSERT_TRUE(Engine::Files::DeleteFile(DeviceFolder() / missing));
+        ASSERT_TRUE(Engine::Files::DeleteFile(DeviceFolder() / c.missing));
+        const std::vector<std::string> before = DeviceFiles();
         failed = 0;
         popups->shown.clear();
 
-        EXPECT_EQ(Load(service), nullptr);
-        EXPECT_EQ(failed, 1);
-        EXPECT_EQ(popups->Count(POPUP::ConnectionProblem), 1);
-        EXPECT_THAT(DeviceFiles(), ElementsAre("details.jpg", "manifest", "meta", "outline.svg", "segments.png"));
-        EXPECT_THAT(ManifestNames(DeviceFolder() / "manifest"),
-                    ElementsAre("segments.png", "details.jpg", "outline.svg", "meta"));
-
         const std::shared_ptr<TestPicture> picture = Load(service);
         ASSERT_NE(picture, nullptr);
-        EXPECT_FALSE(picture->ContainsFile("progress.png"));
+        EXPECT_FALSE(picture->ContainsFile(c.missing));
+        EXPECT_TRUE(picture->ContainsFile(c.left));
+        EXPECT_EQ(failed, 0);
+        EXPECT_THAT(popups->shown, IsEmpty());
         EXPECT_EQ(AllRequests(), 0);
+        EXPECT_EQ(DeviceFiles(), before);
+        EXPECT_TRUE(service.IsLocalContentCompleted(PictureId));
+        EXPECT_TRUE(log.Contains("ContentLoadService : animal_test : " + std::string(c.missing) +
+                                 " is missing from the device copy : the progress is rebuilt from the other progress file"));
         service.UnloadContent(picture.get());
     }
 }
 
-// Progress is the player's work: a progress file that is on the device but can't be read fails
-// the load and deletes nothing, so the next try (or a fixed file) still has it.
-TEST_F(DeviceLoading, AProgressFileThatIsThereButUnreadableDeletesNothing) {
+// A progress file that is there but can't be decoded is moved aside as a corrupt copy, for
+// inspection, and the picture opens with the other one.
+TEST_F(DeviceLoading, AnUnreadableProgressFileIsKeptAsideAndThePictureLoadsWithTheOther) {
     WriteDeviceCopy();
     ASSERT_TRUE(Engine::Files::WriteTextAtomic(DeviceFolder() / "progress.png", "not a png"));
-    const std::vector<std::string> before = DeviceFiles();
-    const std::string manifestBefore = Engine::Files::ReadText(DeviceFolder() / "manifest").value;
     ContentLoadService& service = LoadService();
 
-    EXPECT_EQ(Load(service), nullptr);
-    EXPECT_EQ(failed, 1);
-    EXPECT_EQ(popups->Count(POPUP::ConnectionProblem), 1);
-    EXPECT_EQ(DeviceFiles(), before);
-    EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / "manifest").value, manifestBefore);
-    EXPECT_TRUE(log.Contains("ContentLoadService : animal_test : progress.png is on the device but could not be read : "
-                             "the device copy is kept"));
+    const std::shared_ptr<TestPicture> picture = Load(service);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->ContainsFile("progress.png"));
+    EXPECT_EQ(Text(*picture->GetBinary("progressmeta")), R"({"filled":[1,2]})");
+    EXPECT_EQ(failed, 0);
+    EXPECT_THAT(popups->shown, IsEmpty());
+    EXPECT_FALSE(Engine::Files::Exists(DeviceFolder() / "progress.png"));
+    std::vector<std::string> aside;
+    for (const std::string& name : DeviceFiles()) {
+        if (name.starts_with("progress.png.corrupt.")) aside.push_back(name);
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / aside[0]).value, "not a png");
+    EXPECT_TRUE(log.Contains("Files: " + (DeviceFolder() / "progress.png").string() +
+                             " is corrupt (it can't be read); kept aside as " + aside[0]));
+    EXPECT_TRUE(Engine::Files::Exists(DeviceFolder() / "manifest"));
+    EXPECT_TRUE(service.IsLocalContentCompleted(PictureId));
 }
 
 TEST_F(DeviceLoading, ADeviceManifestThatIsNotJsonFailsAndKeepsTheFolder) {

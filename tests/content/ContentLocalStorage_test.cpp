@@ -82,7 +82,7 @@ TEST_F(ContentStorage, FirstSaveCopiesThePictureAndARestartKeepsOnlyThePublished
     EXPECT_TRUE(log.Contains("ContentLoadService : DeleteLocalContentProgress animal_test"));
 }
 
-TEST_F(ContentStorage, LaterSavesRewriteOnlyProgressMarkerAndManifestAndTheManifestComesLast) {
+TEST_F(ContentStorage, LaterSavesRewriteOnlyProgressManifestAndMarkerAndTheMarkerComesLast) {
     PublishPicture();
     ContentLoadService& service = LoadService();
     const std::shared_ptr<TestPicture> picture = ColouredPicture(service);
@@ -96,7 +96,7 @@ TEST_F(ContentStorage, LaterSavesRewriteOnlyProgressMarkerAndManifestAndTheManif
 
     fileOps.placed.clear();
     ASSERT_TRUE(service.SaveContentLocal(*picture, true, nullptr));
-    EXPECT_THAT(fileOps.placed, ElementsAre("progressmeta", "progress.png", "completed", "manifest"));
+    EXPECT_THAT(fileOps.placed, ElementsAre("progressmeta", "progress.png", "manifest", "completed"));
     EXPECT_TRUE(service.IsLocalContentCompleted(PictureId));
 
     // Only a restart takes the marker away.
@@ -137,6 +137,36 @@ TEST_F(ContentStorage, ASaveThatBreaksOffLeavesThePreviousStateReadable) {
     ASSERT_NE(picture, nullptr) << "the device copy still loads";
     EXPECT_EQ(AllRequests(), requests) << "from the device, not the CDN";
     EXPECT_EQ(Text(*picture->GetBinary("progressmeta")), "v2");
+}
+
+// The marker says the finished picture is on the device, so it is written only once every file
+// of the finishing save is: a finishing save broken off at any of them, the manifest included,
+// leaves the picture unfinished, directly and on the save thread alike.
+TEST_F(ContentStorage, AFinishingSaveBrokenOffAtAnyFileWritesNoMarker) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    const std::shared_ptr<TestPicture> picture = ColouredPicture(service);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+    for (const char* failing : {"progressmeta", "progress.png", "preview.jpg", "manifest"}) {
+        for (const bool background : {false, true}) {
+            SCOPED_TRACE(std::string(failing) + (background ? " on the save thread" : " directly"));
+            RecordingFileOps fileOps;
+            fileOps.failName = failing;
+            Engine::ScopedFileOps useFileOps(fileOps);
+            bool written = true;
+            if (background) {
+                Engine::Task<bool> save = service.SaveContentLocalInBackground(*picture, true, SmallTexture());
+                ASSERT_TRUE(RunUntilDone(save));
+                written = save.IsSucceeded() && save.Result();
+            } else {
+                written = service.SaveContentLocal(*picture, true, SmallTexture());
+            }
+            EXPECT_FALSE(written);
+            EXPECT_FALSE(service.IsLocalContentCompleted(PictureId));
+            EXPECT_THAT(fileOps.placed, ::testing::Not(::testing::Contains("completed")));
+        }
+    }
 }
 
 TEST_F(ContentStorage, ABackgroundFileThatHadNotArrivedIsListedButNotWrittenAndThePictureStillLoads) {
@@ -193,7 +223,7 @@ TEST_F(ContentStorage, ABackgroundSaveWritesTheContentAsItWasAskedForAndReportsO
     EXPECT_TRUE(save.Result());
     EXPECT_THAT(savesCompleted, ElementsAre(std::string(PictureId) + " completed"));
     EXPECT_THAT(fileOps.placed, ElementsAre("segments.png", "details.jpg", "outline.svg", "meta", "progressmeta",
-                                            "progress.png", "preview.jpg", "completed", "manifest"));
+                                            "progress.png", "preview.jpg", "manifest", "completed"));
     EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / "progressmeta").value, "v1");
     EXPECT_TRUE(IsPng(DeviceFolder() / "progress.png"));
     EXPECT_TRUE(service.IsLocalContentCompleted(PictureId));
