@@ -25,6 +25,13 @@ inline constexpr const char* FieldWorldName = "ColoringField";
 // ICatalogItemView. The lobby registers it; without it the popup offers no next pictures.
 inline constexpr const char* NextPictureCellAddress = "Cells/NextPicture";
 
+// The colouring screen's saver timings, seconds. While the player colours, a fill made just
+// after a save's snapshot is in the next one: the running save's write and saving time (1 s),
+// the minimum time between saves, then the wait before a save (0.5 s) and its write. With 2 s
+// between saves that is 3.5 s and two writes, so every fill is on the device within 5 s.
+inline constexpr float SaverDelayAfterStart = 1.0f;
+inline constexpr float SaverMinTimeBetweenSaves = 2.0f;
+
 void RegisterColoringPrefabs(Engine::Prefabs& prefabs);
 
 // Each on its own, for tests that need only some.

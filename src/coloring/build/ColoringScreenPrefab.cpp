@@ -56,9 +56,6 @@ constexpr Engine::Vector2 MessageSize{1000.0f, 220.0f};
 constexpr float MessageY = 260.0f;
 constexpr double MessageSeconds = 1.0;
 constexpr float PaletteShadowAlpha = 0.12f;
-// Saver timings, seconds.
-constexpr float SaverDelayAfterStart = 1.0f;
-constexpr float SaverMinTimeBetweenSaves = 3.0f;
 
 constexpr Engine::Vector2 Left{0.0f, 0.5f};
 constexpr Engine::Vector2 Right{1.0f, 0.5f};

@@ -45,6 +45,15 @@ void LevelSaveHandler::Update() {
         const auto delta = static_cast<float>(OwnerLoop().FrameTime().DeltaTime());
         _timeFromLastSave = std::max(0.0f, _timeFromLastSave - delta);
     }
+    RequestFollowedProgress();
+}
+
+void LevelSaveHandler::RequestFollowedProgress() {
+    if (!_followedProgress || !_setuped || (_completed && !_completedUnwritten)) return;
+    if (_saveState != SavingState::Ready || _timeFromLastSave > 0.0f) return;
+    const float progress = _followedProgress();
+    if (progress == _oldProgress || progress == _writtenProgress) return;
+    Save(SavePlace::OnProgress, _completed, progress);
 }
 
 void LevelSaveHandler::OnDisable() {
@@ -254,12 +263,13 @@ void LevelSaveHandler::NoteWrite(bool written, float progress) {
     if (written) {
         _writtenProgress = progress;
         _completedUnwritten = false;
-        return;
+    } else {
+        Engine::Log::Error("LevelSave: the picture was not written, the next save tries again");
+        _oldProgress = NothingWritten;
+        _writtenProgress = NothingWritten;
+        _completedUnwritten = _completed;
     }
-    Engine::Log::Error("LevelSave: the picture was not written, the next save tries again");
-    _oldProgress = NothingWritten;
-    _writtenProgress = NothingWritten;
-    _completedUnwritten = _completed;
+    _writtenEvent.Raise(written);
 }
 
 // ---- first and completion saves ----
@@ -277,11 +287,12 @@ void LevelSaveHandler::CheckStartSave() {
     _timeFromLastSave = _delayAfterStart;
 }
 
-void LevelSaveHandler::CheckForComplete() {
+bool LevelSaveHandler::CheckForComplete() {
     Engine::Log::Info("LevelSave: Check Complete save");
     ContentApp::IContentLoadService* service = _contentLoadService.Get();
-    if (!service || !_content) return;
-    if (!service->IsLocalContentCompleted(_content->ID())) Save(SavePlace::LevelComplete, true, 0.0f);
+    if (!service || !_content || service->IsLocalContentCompleted(_content->ID())) return false;
+    Save(SavePlace::LevelComplete, true, 0.0f);
+    return true;
 }
 
 void LevelSaveHandler::SavePreview() {

@@ -21,6 +21,14 @@
 // or quit, and a failed completion is written again. A save still waiting when the saver is
 // disabled (the screen closing) is written then, and so is the progress of a request that was
 // refused while a save ran and has not been written since.
+//
+// While a picture is coloured the saver follows the session progress it is given
+// (FollowProgress): once a frame, when a progress request would be taken (Ready, no wait time
+// left) and the progress differs from the one last written or asked for, it asks for a progress
+// save itself, with the same lines as any other request. So every fill reaches the device within
+// the wait, write and saving times and the minimum time between saves, whatever else asks for
+// saves, with one save at a time; a failed write is tried again the same way. After every write
+// WrittenEvent says whether it was written, for the player to be told when it was not.
 
 #include <functional>
 #include <map>
@@ -32,6 +40,7 @@
 #include "core/save/ISaveService.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Component.h"
+#include "engine/EventSource.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Task.h"
@@ -52,6 +61,7 @@ class LevelSaveHandler : public Engine::Component, public Core::LocatorMarks {
 public:
     using SaveAction = std::function<void()>;
     using ScreenShotFunction = std::function<ContentApp::TexturePtr()>;
+    using ProgressSource = std::function<float()>;
 
     // ---- scene values (seconds) ----
     // Wait time set when the handler is set up and after the first save of a new picture.
@@ -72,16 +82,21 @@ public:
     void Save(SavePlace place, bool completed, float progress);
     // First save of a picture that has no device folder yet.
     void CheckStartSave();
-    // Completion save of a picture that is complete but lacks the completion marker.
-    void CheckForComplete();
+    // Completion save of a picture that is complete but lacks the completion marker; true when
+    // it lacked the marker (and the save was asked for).
+    bool CheckForComplete();
     // Writes only the preview.
     void SavePreview();
+    // The session progress to follow (see the header comment); empty: none.
+    void FollowProgress(ProgressSource sessionProgress) { _followedProgress = std::move(sessionProgress); }
+    // Raised after each write of the picture with whether everything was written.
+    Engine::EventSource<bool>& WrittenEvent() { return _writtenEvent; }
 
     SavingState State() const { return _saveState; }
     float TimeFromLastSave() const { return _timeFromLastSave; }
     bool Completed() const { return _completed; }
 
-    // The wait-time countdown.
+    // The wait-time countdown, then the followed progress.
     void Update() override;
     // Writes a save that is still waiting.
     void OnDisable() override;
@@ -91,6 +106,8 @@ protected:
     Engine::Ref<ContentApp::IContentLoadService> _contentLoadService;
 
 private:
+    // The progress request of the followed progress, when one is due and would be taken.
+    void RequestFollowedProgress();
     void DenyWaitTime(SavePlace place) const;
     void Deny(SavePlace place, std::string_view reason) const;
     void RequestCompletion();
@@ -132,6 +149,8 @@ private:
     float _inFlightProgress = -1.0f;
     // A completion was asked for but its write failed: requests are taken again to retry it.
     bool _completedUnwritten = false;
+    ProgressSource _followedProgress;
+    Engine::EventSource<bool> _writtenEvent;
     Engine::RoutineHandle _saveRoutine;
     Engine::TimedCallId _readyCall = Engine::TimedCalls::NoCall;
 };

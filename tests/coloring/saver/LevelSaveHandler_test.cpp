@@ -6,11 +6,14 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "coloring/build/ColoringPrefabs.h"
 #include "coloring/saver/LevelSaveHandler.h"
 #include "content/Content.h"
 #include "content/ContentLoadService.h"
@@ -417,6 +420,146 @@ TEST_F(LevelSaver, ABackgroundWriteHoldsTheSaverUntilWrittenAndAFailureIsWritten
     }
     handler->Save(SavePlace::OnPause, false, sessionProgress);
     EXPECT_EQ(DeviceProgress(), "fills 2");
+}
+
+// ---- the followed progress ----
+
+class FollowingSaver : public LevelSaver {
+protected:
+    static constexpr double FrameSeconds = TestSupport::SteppedLoop::FrameSeconds;
+    // The promise to the player: a fill is on the device this long after it was made.
+    static constexpr double OnDeviceSeconds = 5.0;
+
+    // The colouring screen's timings, and the saver following the session progress; each write
+    // notes the game time and the fills it holds.
+    void SetUpFollowing() {
+        handler->_delayAfterStart = Tintora::Coloring::SaverDelayAfterStart;
+        handler->_minTimeBetweenSaves = Tintora::Coloring::SaverMinTimeBetweenSaves;
+        handler->SetupHandler(
+            picture, false,
+            [this] {
+                writes.push_back({now, fills});
+                picture->AddBinaryToContent(Bytes("fills " + std::to_string(fills)),
+                                            {"progressmeta", Format::Binary, Priority::Critical, true});
+            },
+            [] { return nullptr; }, 0.0f);
+        handler->FollowProgress([this] { return sessionProgress; });
+        handler->WrittenEvent().Subscribe([this](bool written) { outcomes.push_back(written); });
+        log.Clear();
+    }
+    // Frames of game time, the clock kept by the test.
+    void Play(double seconds, double fillEvery = 0.0) {
+        double sinceFill = 0.0;
+        for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds + 0.5); ++frame) {
+            if (fillEvery > 0.0 && (sinceFill += FrameSeconds) >= fillEvery - 1e-9) {
+                sinceFill = 0.0;
+                Fill();
+                fillTimes.push_back(now);
+            }
+            frames.Step();
+            now += FrameSeconds;
+        }
+    }
+    // The game time of the first write that holds fill number n (1 = the first), or none.
+    std::optional<double> WrittenAt(int n) const {
+        for (const Write& write : writes) {
+            if (write.fills >= n) return write.time;
+        }
+        return std::nullopt;
+    }
+
+    struct Write {
+        double time;
+        int fills;
+    };
+    std::vector<Write> writes;
+    std::vector<double> fillTimes;
+    std::vector<bool> outcomes;
+    double now = 0.0;
+};
+
+// Painting without a pause, a fill every so often: whatever moment a fill is made at (just
+// before a save's snapshot, just after it, while the minimum time between saves runs), it is on
+// the device within five seconds, and the saves keep the saver's own spacing: one at a time, the
+// wait, saving and minimum times apart.
+TEST_F(FollowingSaver, EveryFillIsOnTheDeviceWithinFiveSecondsAndSavesKeepTheirSpacing) {
+    for (const double fillEvery : {0.1, 0.35, 1.3, 4.0}) {
+        SCOPED_TRACE("a fill every " + std::to_string(fillEvery) + " s");
+        // A screen of its own for each case.
+        Engine::DestroyImmediate(handler->GameObject());
+        handler = &frames.Create("Screen").AddComponent<LevelSaveHandler>();
+        writes.clear();
+        fillTimes.clear();
+        fills = 0;
+        sessionProgress = 0.0f;
+        now = 0.0;
+        SetUpFollowing();
+        Play(30.0, fillEvery);
+        Play(OnDeviceSeconds);
+        ASSERT_FALSE(fillTimes.empty());
+        for (size_t fill = 0; fill < fillTimes.size(); ++fill) {
+            const std::optional<double> written = WrittenAt(static_cast<int>(fill) + 1);
+            ASSERT_TRUE(written.has_value()) << "fill " << fill + 1 << " was never written";
+            EXPECT_LE(*written - fillTimes[fill], OnDeviceSeconds + FrameSeconds) << "fill " << fill + 1;
+        }
+        const double spacing = handler->_saveWaitTime + handler->_savingTime + Tintora::Coloring::SaverMinTimeBetweenSaves;
+        for (size_t i = 1; i < writes.size(); ++i) EXPECT_GE(writes[i].time - writes[i - 1].time, spacing - FrameSeconds);
+        EXPECT_FALSE(Logged("LevelSave: the picture was not written, the next save tries again"));
+        EXPECT_FALSE(log.ContainsSubstring("denied")) << "the saver asks only when the request is taken";
+    }
+}
+
+// The followed requests are ordinary progress requests: the same lines, and nothing at all while
+// the progress stands still (an idle picture is not written again and again).
+TEST_F(FollowingSaver, AsksWithTheUsualLinesAndNotAtAllWhileNothingIsColoured) {
+    SetUpFollowing();
+    Play(Tintora::Coloring::SaverDelayAfterStart + 0.1);
+    Fill();
+    Play(0.1);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"LevelSave: OnProgress try save. Progress: 0",
+                                                  "LevelSave: OnProgress start save. Progress: 0.1"}));
+    Play(2.0);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(DeviceProgress(), "fills 1");
+    log.Clear();
+    Play(60.0);
+    EXPECT_EQ(writes.size(), 1u);
+    EXPECT_TRUE(Lines().empty());
+    // A pause writes a fill at once; the saver does not write it a second time.
+    Fill();
+    handler->Save(SavePlace::OnPause, false, sessionProgress);
+    Play(10.0);
+    EXPECT_EQ(writes.size(), 2u);
+}
+
+// A write that fails (a full disk) is said through the written event and tried again by the
+// saver itself once the minimum time has passed, with no new fill or request; once there is room
+// again the fills reach the device. A finished picture is followed no more.
+TEST_F(FollowingSaver, AFailedWriteIsSaidAndTriedAgainUntilThereIsRoomAndACompletedPictureIsLeftAlone) {
+    SetUpFollowing();
+    Play(Tintora::Coloring::SaverDelayAfterStart + 0.1);
+    {
+        FullDiskFor fullDisk;
+        fullDisk.failName = "progressmeta";
+        Engine::ScopedFileOps failing(fullDisk);
+        Fill();
+        Play(10.0);
+        EXPECT_GE(writes.size(), 2u) << "tried again without a new fill";
+        EXPECT_FALSE(Engine::Files::Exists(Folder() / "progressmeta"));
+        ASSERT_FALSE(outcomes.empty());
+        EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), true), 0);
+    }
+    Play(OnDeviceSeconds);
+    EXPECT_EQ(DeviceProgress(), "fills 1");
+    EXPECT_TRUE(outcomes.back());
+
+    handler->Save(SavePlace::LevelComplete, true, 0.0f);
+    Play(2.0);
+    ASSERT_TRUE(DeviceCompleted());
+    const size_t before = writes.size();
+    Fill();
+    Play(10.0);
+    EXPECT_EQ(writes.size(), before);
 }
 
 TEST_F(LevelSaver, RequestsBeforeTheSetUpAreRefused) {
