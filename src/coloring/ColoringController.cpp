@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "coloring/ColoringMath.h"
+#include "coloring/SavedProgressCheck.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/TaskWorker.h"
@@ -175,24 +178,69 @@ bool ColoringController::Init(const std::shared_ptr<Pattern>& pattern) {
 void ColoringController::RestoreProgress() {
     const int side = _pattern->TextureSegments()->Width();
     // A replay starts from a blank picture.
-    const ContentApp::TexturePtr saved = RestoresSavedProgress() ? _pattern->TextureSavedProgress() : nullptr;
-    if (saved && saved->Width() == side && saved->Height() == side) {
+    const bool restores = RestoresSavedProgress();
+    if (restores) KeepUnreadableProgressMetaAside();
+    const ContentApp::TexturePtr saved = restores ? _pattern->TextureSavedProgress() : nullptr;
+    const bool fits = saved && saved->Width() == side && saved->Height() == side;
+    bool repaired = fits && !SavedPictureAgrees(*saved);
+    if (fits && !repaired) {
         if (saved == _progressSavedTexture && _savedTextureUploadDue) UploadSavedProgress();
         StopBlankSavedProgress();
         _blankSavedSide = 0;
         _progressSavedTexture = saved;
         _fill.RestoreProgress(*saved);
-        return;
+    } else {
+        PrepareBlankSavedProgress(side);
+        if (saved && !fits) {
+            Engine::Log::Warning(std::string(LogPrefix) + "Init : \"progress.png\" of " + _pattern->ID() + " is " +
+                                     std::to_string(saved->Width()) + " x " + std::to_string(saved->Height()) +
+                                     ", not " + std::to_string(side) + " x " + std::to_string(side) +
+                                     ": discarded, the progress is rebuilt from \"progressmeta\"",
+                                 this);
+        }
+        if (restores) RebuildProgressFromMeta();
+        // Without a saved picture that fits, one is drawn from the list: worth writing when the
+        // list holds something (a new picture has neither file).
+        repaired = repaired || (restores && !_pattern->ProgressMetaData().SegmentsColoredHistory().empty());
     }
-    PrepareBlankSavedProgress(side);
-    if (saved) {
-        Engine::Log::Warning(std::string(LogPrefix) + "Init : \"progress.png\" of " + _pattern->ID() + " is " +
-                                 std::to_string(saved->Width()) + " x " + std::to_string(saved->Height()) + ", not " +
-                                 std::to_string(side) + " x " + std::to_string(side) +
-                                 ": discarded, the progress is rebuilt from \"progressmeta\"",
+    // What was mended reaches the device like a fill does: the saver follows the session progress.
+    if (repaired || _recoveredSegments > 0) DoOnChangeProgress();
+}
+
+void ColoringController::KeepUnreadableProgressMetaAside() {
+    _recoveredSegments = 0;
+    const std::string problem = _pattern->TakeProgressMetaProblem();
+    if (problem.empty()) return;
+    const ContentApp::IContentLoadService* loader = _contentLoadService.Get();
+    const std::optional<std::filesystem::path> file =
+        loader ? loader->GetLocalContentPartPath(_pattern->ID(), Names::ProgressMeta) : std::nullopt;
+    // The device file the held one was read from; the next save writes a new one.
+    if (file && Engine::Files::Exists(*file)) (void)Engine::Files::MoveAsideCorrupt(*file, problem);
+}
+
+bool ColoringController::SavedPictureAgrees(const Engine::Texture2D& saved) {
+    // A saved picture without CPU pixels can't be read against the key; it is shown as saved.
+    if (!saved.IsReadable() || saved.Pixels().IsEmpty()) return true;
+    PatternProgressMetaData& progress = _pattern->ProgressMetaData();
+    const PatternMetaData& meta = _pattern->MetaData();
+    const SavedProgressCheck check = CheckSavedProgress(_pattern->TextureSegments()->Pixels(), saved.Pixels(), meta, progress);
+    for (const int32_t flat : check.paintedNotListed) {
+        if (progress.RecordRecoveredSegment(*meta.SegmentsFlatList()[static_cast<size_t>(flat)])) ++_recoveredSegments;
+    }
+    if (_recoveredSegments > 0) {
+        Engine::Log::Warning(Engine::Format("{0}Init : \"progressmeta\" of {1} lacked {2} segments that \"progress.png\" "
+                                            "shows coloured: they are coloured again",
+                                            LogPrefix, _pattern->ID(), _recoveredSegments),
                              this);
     }
-    if (RestoresSavedProgress()) RebuildProgressFromMeta();
+    if (!check.PictureNeedsRedraw()) return true;
+    Engine::Log::Warning(Engine::Format("{0}Init : \"progress.png\" of {1} does not show what \"progressmeta\" holds "
+                                        "({2} coloured segments missing, {3} segments painted in part or in another "
+                                        "colour, {4} painted texels over no segment): drawn again from \"progressmeta\"",
+                                        LogPrefix, _pattern->ID(), check.listedNotPainted, check.partlyPainted,
+                                        check.strayTexels),
+                         this);
+    return false;
 }
 
 std::shared_ptr<Engine::Texture2D> ColoringController::SavedProgressTextureOf(Engine::Image pixels) {

@@ -11,9 +11,16 @@
 // it hands the game clock to the material every frame.
 //
 // A picture that can't be shown (its meta refused, no readable key texture, a key texture over
-// MaxKeyTextureSide) is logged and Init returns false; the quad stays hidden. A saved
-// "progress.png" whose size does not fit the key texture is discarded with a log and the
-// progress is rebuilt from "progressmeta".
+// MaxKeyTextureSide) is logged and Init returns false; the quad stays hidden.
+//
+// The two progress files are one progress, and the restore makes them agree again when a save
+// was broken off between them or a file was damaged (SavedProgressCheck): segments that
+// "progress.png" shows coloured and "progressmeta" lacks are recorded again (without the
+// segment events; nothing shows the picture yet), and a saved picture that lacks listed
+// segments, holds paint the list does not explain, does not fit the key texture or is missing
+// is drawn again from the list. A "progressmeta" that could not be read is moved aside as a
+// corrupt copy, and its progress comes back from "progress.png". Whatever was mended counts as a
+// change of the session progress, so the saver writes the mended pair.
 
 #include <memory>
 #include <optional>
@@ -157,6 +164,11 @@ protected:
 private:
     bool CheckKeyTexture(const Pattern& pattern) const;
     void RestoreProgress();
+    // Moves the device's "progressmeta" aside when the held one could not be read.
+    void KeepUnreadableProgressMetaAside();
+    // Reads the saved picture against the list (recording what only the picture kept); false
+    // when the picture must be drawn again from the list.
+    bool SavedPictureAgrees(const Engine::Texture2D& saved);
     void RebuildProgressFromMeta();
     void OnFileAdded(const std::string& fileName);
     void ScaleQuadToKeyTexture();
@@ -195,6 +207,8 @@ private:
     double _coloredStartSeconds = 0.0;
     Engine::Vector2 _textureSize;
     Engine::Vector2 _scalePlane;
+    // Segments the last restore took back from the saved picture.
+    size_t _recoveredSegments = 0;
     int _framesUntilShow = -1;
     bool _savedTextureUploadDue = false;
     bool _shown = false;

@@ -49,10 +49,12 @@ bool Pattern::ParseMeta() {
 
 void Pattern::ParseProgress() {
     _progressMetaData.Reset();
+    _progressMetaProblem.clear();
     if (const ContentApp::FileBytes* progress = GetBinary(ColoringConstants::ProgressMeta)) {
         if (Engine::OperationResult read = _progressMetaData.ReadFromText(TextOf(*progress)); !read) {
             Engine::Log::Error("Pattern : " + ID() + " : Init : \"progressmeta\" can't be read, the progress starts afresh: " +
                                read.error);
+            _progressMetaProblem = read.error;
         }
     }
     _progressMetaData.Init(*_metaData);

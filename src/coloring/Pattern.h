@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "coloring/IColoringPattern.h"
@@ -30,6 +31,10 @@ public:
     // Finished colours over all colours; 0 until inited.
     float GetProgress() const override;
     bool IsInited() const { return _inited; }
+    // Why the held "progressmeta" could not be read at the last Init that parsed it (the progress
+    // then started afresh), once: the problem is forgotten as it is taken. Empty when it was
+    // read, there was none, or the problem was taken already.
+    std::string TakeProgressMetaProblem() { return std::exchange(_progressMetaProblem, {}); }
 
     const PatternMetaData& MetaData() const { return *_metaData; }
     PatternProgressMetaData& ProgressMetaData() { return _progressMetaData; }
@@ -67,6 +72,7 @@ private:
     PatternProgressMetaData _progressMetaData;
     std::shared_ptr<PatternOutline> _spritesOutline;
     std::string _category;
+    std::string _progressMetaProblem;
     bool _inited = false;
 };
 

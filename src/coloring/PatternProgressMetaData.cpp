@@ -118,14 +118,21 @@ bool PatternProgressMetaData::IsSegmentColored(const SegmentModel& segment) cons
 }
 
 bool PatternProgressMetaData::AddColoredSegment(const SegmentModel& segment) {
+    if (!Record(segment)) return false;
+    _segmentColoredEvent.Raise(segment);
+    if (IsAllSegmentsColored()) _allSegmentsColoredEvent.Raise();
+    return true;
+}
+
+bool PatternProgressMetaData::RecordRecoveredSegment(const SegmentModel& segment) { return Record(segment); }
+
+bool PatternProgressMetaData::Record(const SegmentModel& segment) {
     if (!_metaData) return false;
     const int flat = _metaData->FlatIndexOf(segment);
     if (flat < 0 || !IsKnownColor(segment.ColorIndex()) || _coloredFlags[static_cast<size_t>(flat)]) return false;
     _coloredFlags[static_cast<size_t>(flat)] = 1;
     _fields._segmentsColored[static_cast<size_t>(segment.ColorIndex())].SegmentsID.push_back(segment.Index());
     _fields._segmentsColoredHistory.push_back(flat);
-    _segmentColoredEvent.Raise(segment);
-    if (IsAllSegmentsColored()) _allSegmentsColoredEvent.Raise();
     return true;
 }
 

@@ -74,6 +74,9 @@ public:
     // Records a segment of the meta; false (and nothing raised) when it was coloured already or
     // is not a segment of the meta.
     bool AddColoredSegment(const SegmentModel& segment);
+    // The same without raising anything: for coloured work found again while the picture opens
+    // (in the saved picture, when this list had lost it), before anything shows the progress.
+    bool RecordRecoveredSegment(const SegmentModel& segment);
     // Coloured segments of a colour; 0 for an unknown index.
     int GetSegmentsColoredCount(int colorIndex) const;
     bool IsAllSegmentsOfColorColored(int colorIndex) const;
@@ -104,6 +107,7 @@ private:
     void FitColoredListsToMeta();
     void FitHistoryToColoredLists();
     bool IsKnownColor(int colorIndex) const;
+    bool Record(const SegmentModel& segment);
 
     Fields _fields;
     const PatternMetaData* _metaData = nullptr;

@@ -240,6 +240,105 @@ TEST_F(Controller, AProgressImageOfTheWrongSizeIsDiscardedAndTheProgressRebuiltF
     EXPECT_EQ(picture->TextureSavedProgress()->Width(), 16) << "never written into the wrong-size texture";
 }
 
+// A saved picture painted with the segments keyed here, in these colours, as the fill shader
+// stores them.
+std::shared_ptr<Engine::Texture2D> SavedPicture(const KeyPicture& key, std::vector<std::pair<Color32, Color32>> painted) {
+    Image image(key.Width(), key.Width(), Engine::PixelFormat::RGB24);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const Color32 texel = key.Key(x, y);
+            for (const auto& [segment, color] : painted) {
+                if (texel.r == segment.r && texel.g == segment.g) {
+                    image.SetPixel32(x, y, SameRgb(color, Black) ? Color32{1, 1, 1, 255} : color);
+                }
+            }
+        }
+    }
+    return Engine::Texture2D::FromImageBytes(Engine::EncodePng(image).bytes, "progress.png");
+}
+
+// The controller's warnings about the picture it opened.
+std::vector<std::string> InitWarnings(const Engine::LogCapture& logs) {
+    std::vector<std::string> warnings;
+    for (const std::string& line : logs.Messages(Engine::LogLevel::Warning)) {
+        if (line.starts_with("ColoringController : Init")) warnings.push_back(line);
+    }
+    return warnings;
+}
+
+const FileProperties ProgressTextureFile{"progress.png", FileProperties::FileFormat::Texture,
+                                         FileProperties::DownloadPriority::Critical, true};
+
+// The two progress files are one progress: opened with a pair that disagrees (a save broken off
+// between its two files, a list lost or unreadable, a picture lost), the controller shows and
+// lists the union of both, and counts the mending as a change so that the saver writes it. A
+// pair that agrees is shown as saved and changes nothing.
+TEST_F(Controller, APairOfProgressFilesThatDisagreeIsMadeOneAgain) {
+    const std::string listsAll = R"({"_segmentsColored":[{"SegmentsID":[0,1]},{"SegmentsID":[0]}],"_segmentsColoredHistory":[0,1,2]})";
+    const std::string listsFirst = R"({"_segmentsColored":[{"SegmentsID":[0]},{"SegmentsID":[]}],"_segmentsColoredHistory":[0]})";
+    struct Case {
+        const char* name;
+        std::string progressMeta;  // empty: none
+        std::vector<std::pair<Color32, Color32>> savedPaint;
+        bool hasSavedPicture;
+        std::vector<int32_t> history;
+        const char* logged;  // a substring of the warning; empty: none
+    };
+    const Case cases[] = {
+        {"a pair that agrees", listsFirst, {{{1, 0, 0}, Red}}, true, {0}, ""},
+        {"the list written, the picture not", listsAll, {{{1, 0, 0}, Red}}, true, {0, 1, 2},
+         "\"progress.png\" of key_picture does not show what \"progressmeta\" holds (2 coloured segments missing, 0 "
+         "segments painted in part or in another colour, 0 painted texels over no segment): drawn again from "
+         "\"progressmeta\""},
+        {"the list behind the picture", listsFirst, {{{1, 0, 0}, Red}, {{2, 0, 0}, Black}}, true, {0, 2},
+         "\"progressmeta\" of key_picture lacked 1 segments that \"progress.png\" shows coloured: they are coloured again"},
+        {"no list", "", {{{1, 1, 0}, Red}, {{2, 0, 0}, Black}}, true, {1, 2}, "lacked 2 segments"},
+        {"a list that is not JSON", "{\"_segmentsColored\":[", {{{1, 1, 0}, Red}}, true, {1}, "lacked 1 segments"},
+        {"no picture", listsAll, {}, false, {0, 1, 2}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::LogCapture logs;
+        Engine::DestroyImmediate(controller->GameObject());
+        Engine::DestroyImmediate(quad->GameObject());
+        MakeController(16);
+        auto picture = key.MakePicture();
+        if (!c.progressMeta.empty()) picture->AddBinaryToContent(Bytes(c.progressMeta), ProgressMetaFile);
+        if (c.hasSavedPicture) picture->AddTextureToContent(SavedPicture(key, c.savedPaint), ProgressTextureFile);
+        Open(picture);
+        EXPECT_EQ(picture->ProgressMetaData().SegmentsColoredHistory(), c.history);
+        std::vector<std::pair<Color32, Color32>> shown;
+        for (const int32_t flat : c.history) {
+            const SegmentModel& segment = Segment(flat);
+            shown.push_back({segment.ColorKey(), Meta().GetColorByIndex(segment.ColorIndex())});
+        }
+        EXPECT_EQ(CountMismatches(CurrentProgress(), key, shown), 0);
+        const bool mended = c.name != std::string("a pair that agrees");
+        EXPECT_EQ(controller->GetLevelSessionProgress() > 0.0f, mended) << "the saver is to write the mended pair";
+        if (*c.logged) {
+            EXPECT_TRUE(logs.ContainsSubstring(c.logged));
+        }
+        if (!mended) {
+            EXPECT_EQ(InitWarnings(logs), std::vector<std::string>{});
+        }
+        // Saved and opened again, the pair agrees.
+        controller->SaveCurrentProgress();
+        const FileBytes listed = *picture->GetBinary("progressmeta");
+        const std::vector<uint8_t> png = picture->TextureSavedProgress()->EncodeToPNG();
+        Engine::DestroyImmediate(controller->GameObject());
+        Engine::DestroyImmediate(quad->GameObject());
+        MakeController(16);
+        auto reopened = key.MakePicture();
+        reopened->AddBinaryToContent(listed, ProgressMetaFile);
+        reopened->AddTextureToContent(Engine::Texture2D::FromImageBytes(png, "progress.png"), ProgressTextureFile);
+        logs.Clear();
+        Open(reopened);
+        EXPECT_EQ(reopened->ProgressMetaData().SegmentsColoredHistory(), c.history);
+        EXPECT_EQ(controller->GetLevelSessionProgress(), 0.0f);
+        EXPECT_EQ(InitWarnings(logs), std::vector<std::string>{});
+    }
+}
+
 TEST_F(Controller, MinutesAddedAtASaveRoundHalvesToEvenAndNeverGoBack) {
     Engine::ScopedCurrentClock clockScope{frames.clock};
     Open(key.MakePicture());

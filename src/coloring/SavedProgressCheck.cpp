@@ -1,0 +1,98 @@
+#include "coloring/SavedProgressCheck.h"
+
+#include <array>
+
+namespace Tintora::Coloring {
+namespace {
+
+// Keys are one byte of red and one of green.
+constexpr int KeyValues = 256;
+constexpr int32_t NoSegment = -1;
+
+// The flat index of each key (red across, green up); NoSegment where the key names no segment.
+std::vector<int32_t> FlatIndexByKey(const PatternMetaData& meta) {
+    std::vector<int32_t> byKey(static_cast<size_t>(KeyValues) * KeyValues, NoSegment);
+    const auto flat = meta.SegmentsFlatList();
+    for (size_t index = 0; index < flat.size(); ++index) {
+        const int r = flat[index]->KeyR(), g = flat[index]->KeyG();
+        if (r < 0 || r >= KeyValues || g < 0 || g >= KeyValues) continue;
+        byKey[static_cast<size_t>(g) * KeyValues + static_cast<size_t>(r)] = static_cast<int32_t>(index);
+    }
+    return byKey;
+}
+
+// The bytes the fill shader stores for each segment's colour.
+std::vector<std::array<uint8_t, 3>> StoredColors(const PatternMetaData& meta) {
+    const auto flat = meta.SegmentsFlatList();
+    std::vector<std::array<uint8_t, 3>> stored(flat.size());
+    for (size_t index = 0; index < flat.size(); ++index) {
+        const Engine::Color32 color = meta.GetColorByIndex(flat[index]->ColorIndex());
+        const bool black = color.r == 0 && color.g == 0 && color.b == 0;
+        stored[index] = black ? std::array<uint8_t, 3>{1, 1, 1} : std::array<uint8_t, 3>{color.r, color.g, color.b};
+    }
+    return stored;
+}
+
+// What the saved picture holds of each segment.
+struct SegmentTexels {
+    uint32_t sampled = 0;
+    uint32_t inItsColor = 0;
+    uint32_t blank = 0;
+};
+
+}  // namespace
+
+SavedProgressCheck CheckSavedProgress(const Engine::Image& keys, const Engine::Image& saved, const PatternMetaData& meta,
+                                      const PatternProgressMetaData& progress) {
+    SavedProgressCheck check;
+    const int side = keys.Width();
+    if (keys.IsEmpty() || saved.IsEmpty() || saved.Width() != side || saved.Height() != side) return check;
+    const std::vector<int32_t> byKey = FlatIndexByKey(meta);
+    const std::vector<std::array<uint8_t, 3>> colors = StoredColors(meta);
+    std::vector<SegmentTexels> texels(colors.size());
+    const size_t keyBytes = static_cast<size_t>(Engine::BytesPerPixel(keys.Format()));
+    const size_t savedBytes = static_cast<size_t>(Engine::BytesPerPixel(saved.Format()));
+    const int64_t keyRows = keys.Height();
+
+    for (int y = 0; y < side; ++y) {
+        // The key row at the centre of this saved row, as the shader samples it.
+        const auto keyRow = static_cast<int>(((2 * int64_t{y} + 1) * keyRows) / (2 * int64_t{side}));
+        const uint8_t* key = keys.Row(keyRow);
+        const uint8_t* texel = saved.Row(y);
+        for (int x = 0; x < side; ++x, key += keyBytes, texel += savedBytes) {
+            const int32_t flat = byKey[static_cast<size_t>(key[1]) * KeyValues + key[0]];
+            const bool painted = (texel[0] | texel[1] | texel[2]) != 0;
+            if (flat == NoSegment) {
+                if (painted) ++check.strayTexels;
+                continue;
+            }
+            SegmentTexels& segment = texels[static_cast<size_t>(flat)];
+            ++segment.sampled;
+            const std::array<uint8_t, 3>& color = colors[static_cast<size_t>(flat)];
+            if (!painted) {
+                ++segment.blank;
+            } else if (texel[0] == color[0] && texel[1] == color[1] && texel[2] == color[2]) {
+                ++segment.inItsColor;
+            }
+        }
+    }
+
+    const auto flat = meta.SegmentsFlatList();
+    for (size_t index = 0; index < flat.size(); ++index) {
+        const SegmentTexels& segment = texels[index];
+        // A segment the saved picture holds no texel of: the list alone tells.
+        if (segment.sampled == 0) continue;
+        const bool listed = progress.IsSegmentColored(*flat[index]);
+        const bool painted = segment.inItsColor == segment.sampled;
+        if (listed && !painted) {
+            ++check.listedNotPainted;
+        } else if (!listed && painted) {
+            check.paintedNotListed.push_back(static_cast<int32_t>(index));
+        } else if (!listed && segment.blank != segment.sampled) {
+            ++check.partlyPainted;
+        }
+    }
+    return check;
+}
+
+}  // namespace Tintora::Coloring

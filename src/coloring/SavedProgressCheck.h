@@ -1,0 +1,48 @@
+#pragma once
+// Whether a picture's two progress files tell the same progress, segment by segment against the
+// key texture. "progressmeta" lists the coloured segments; "progress.png" holds what the fill
+// shader baked: every texel of a coloured segment in its palette colour (pure black stored as
+// 1, 1, 1), every other texel 0. A save writes one file and then the other, so a save broken
+// off between them (the game killed, a full disk) or a damaged file leaves them telling
+// different progress; the colouring controller then makes them one again from this check.
+//
+// Each texel of the saved picture is read against the key texel the fill shader samples for it
+// (the saved picture is key width x key width; its rows sample the key's rows at their centres).
+// A segment counts as painted when every texel of it that the saved picture holds is in its
+// colour. Listed segments that are not painted, segments painted only in part or in another
+// colour, and paint over no segment mean the saved picture must be drawn again from the list;
+// segments painted whole that the list lacks are coloured work the list lost.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "coloring/PatternMetaData.h"
+#include "coloring/PatternProgressMetaData.h"
+#include "engine/Image.h"
+
+namespace Tintora::Coloring {
+
+struct SavedProgressCheck {
+    // Flat indices of segments painted whole in the saved picture that the list lacks.
+    std::vector<int32_t> paintedNotListed;
+    // Listed segments the saved picture does not show painted whole.
+    size_t listedNotPainted = 0;
+    // Segments neither listed nor blank: painted in part or in another colour.
+    size_t partlyPainted = 0;
+    // Painted texels over no segment of the meta.
+    size_t strayTexels = 0;
+
+    bool Agrees() const {
+        return paintedNotListed.empty() && listedNotPainted == 0 && partlyPainted == 0 && strayTexels == 0;
+    }
+    // Whether the saved picture must be drawn again from the (completed) list.
+    bool PictureNeedsRedraw() const { return listedNotPainted > 0 || partlyPainted > 0 || strayTexels > 0; }
+};
+
+// The meta must be inited and the progress inited against it; saved must be keys.Width() on a
+// side (a saved picture of another size is not checked: it is drawn again whole).
+SavedProgressCheck CheckSavedProgress(const Engine::Image& keys, const Engine::Image& saved, const PatternMetaData& meta,
+                                      const PatternProgressMetaData& progress);
+
+}  // namespace Tintora::Coloring
