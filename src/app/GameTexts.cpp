@@ -57,6 +57,8 @@ constexpr Text EnglishTexts[] = {
     {"CompleteTitle", "Well done!"},
     {"PictureNotLoadedTitle", "Sorry"},
     {"PictureNotLoaded", "This picture could not be loaded."},
+    {"SaveFailedTitle", "Progress not saved"},
+    {"SaveFailedMessage", "Your colouring could not be saved. Free some space on the device; the game keeps trying."},
 };
 
 }  // namespace

@@ -133,6 +133,34 @@ void GameFieldScreenBase::SetupSaveHandler(float progress) {
             return live ? live->TakeScreenShoot() : nullptr;
         },
         progress);
+    saver->FollowProgress([controller] {
+        const GameFieldControllerBase* live = controller.Get();
+        return live ? live->GetLevelSessionProgress() : 0.0f;
+    });
+    _failureTold = FailureTold::Nothing;
+    if (_writtenBind) return;
+    const Engine::Ref<GameFieldScreenBase> self(*this);
+    saver->WrittenEvent().Subscribe([self](bool written) {
+        if (GameFieldScreenBase* screen = self.Get()) screen->OnPictureWritten(written);
+    });
+    _writtenBind = true;
+}
+
+void GameFieldScreenBase::OnPictureWritten(bool written) {
+    if (written) {
+        _failureTold = FailureTold::Nothing;
+        return;
+    }
+    const LevelSaveHandler* saver = _saveHandler.Get();
+    const FailureTold failure = saver && saver->Completed() ? FailureTold::Completion : FailureTold::Progress;
+    if (failure <= _failureTold) return;
+    _failureTold = failure;
+    UI::IPopupsManager* popups = _popupsManager.Get();
+    if (!popups) return;
+    std::function<void(UI::MessagePopup&)> init = [](UI::MessagePopup& popup) {
+        popup.Init(SaveFailedTitleKey, SaveFailedMessageKey);
+    };
+    popups->ShowPopupAsync<UI::MessagePopup>(POPUP::Message, UI::PopupShow::STACK, std::move(init)).Forget();
 }
 
 void GameFieldScreenBase::SetupContentProgressReward() {
@@ -150,7 +178,10 @@ void GameFieldScreenBase::DoOnGameFieldLoad() {
     LevelSaveHandler* saver = _saveHandler.Get();
     if (!saver || !_currentContent) return;
     if (_completed) {
-        saver->CheckForComplete();
+        // Every segment is coloured but the device has no completion marker: the game ended
+        // before the completion was written. It is finished now, as when the last segment is
+        // coloured: the marker first, then the events and the popup.
+        if (saver->CheckForComplete()) CompleteLevel().Forget();
     } else if (_currentContent->GetProgress() == 0.0f) {
         saver->CheckStartSave();
     }

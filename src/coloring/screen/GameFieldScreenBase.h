@@ -11,7 +11,15 @@
 // the last progress reward, the zoom-out and the completion popup follow, and once no popup is
 // open the screen asks to be closed. An exception on the way is logged whole and ends the
 // sequence there; the touch lock it took is always given back, also when the screen goes away
-// while the sequence waits.
+// while the sequence waits. A picture that opens with every segment coloured but without the
+// completion marker (the game ended before its completion reached the device) runs the
+// completion sequence once its field has loaded.
+//
+// The saver follows the controller's session progress, so what the player colours reaches the
+// device within seconds while the picture is open. When a write of the picture fails (a full
+// disk), the player is told so with a message popup; the device keeps its previous state. The
+// message comes once for a run of failed writes, and once more if the finished picture's write
+// fails; a write that succeeds ends the run.
 
 #include <memory>
 #include <string>
@@ -63,6 +71,9 @@ public:
     static constexpr double BeforeZoomOutSeconds = 0.5;
     static constexpr float ZoomOutSeconds = 0.5f;
     static constexpr double BeforePopupSeconds = 0.3;
+    // The text keys of the message shown when the picture could not be written.
+    static constexpr const char* SaveFailedTitleKey = "SaveFailedTitle";
+    static constexpr const char* SaveFailedMessageKey = "SaveFailedMessage";
 
     // ---- scene values ----
     Engine::Ref<LevelSaveHandler> _saveHandler;
@@ -130,6 +141,8 @@ protected:
 private:
     void SetupEventsOnLevelStart(float progress) const;
     void SetupSaveHandler(float progress);
+    // After each write of the picture: tells the player when it failed (see the header comment).
+    void OnPictureWritten(bool written);
     void SetupContentProgressReward();
     void DoOnGameFieldLoad();
     bool ShowPopupContentExit() const;
@@ -151,6 +164,10 @@ private:
     bool _showingComplete = false;
     bool _placePercent10 = false;
     bool _openRewardBind = false;
+    bool _writtenBind = false;
+    // What the failed-write message was last shown for, since the last write that succeeded.
+    enum class FailureTold { Nothing, Progress, Completion };
+    FailureTold _failureTold = FailureTold::Nothing;
 };
 
 }  // namespace Tintora::Coloring

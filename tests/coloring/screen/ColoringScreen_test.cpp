@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "coloring/ColoringTestSupport.h"
 #include "coloring/PatternTestData.h"
+#include "coloring/PatternProgressMetaData.h"
 #include "coloring/camera/CameraController.h"
 #include "coloring/fieldui/GameFieldUIController.h"
 #include "coloring/screen/ColoringScreen.h"
@@ -21,6 +24,7 @@
 #include "core/screen/UITouchBlockerHandler.h"
 #include "core/services/ServiceLocator.h"
 #include "core/standins/FakeAnalyticsManager.h"
+#include "engine/AtomicFile.h"
 #include "engine/Files.h"
 #include "engine/Loop.h"
 #include "engine/PersistentFolder.h"
@@ -262,6 +266,98 @@ TEST_F(ColoringScreenTest, AFinishedPictureClosesAtOnceAndGetsItsMarkerWhenTheFi
     EXPECT_TRUE(popups->shown.empty());
     controller->LoadField();
     EXPECT_TRUE(Engine::Files::Exists(Folder() / "completed"));
+}
+
+// A picture left with every segment coloured but no marker (the game ended while its completion
+// began) finishes its completion when it is opened: the marker first, then the events and the
+// popup. Opened again with its marker, it is not celebrated a second time.
+TEST_F(ColoringScreenTest, APictureOpenedFullyColouredWithoutItsMarkerFinishesItsCompletion) {
+    UseCurrencies();
+    Open(Picture(), {{0, 0}, {0, 1}, {1, 0}});
+    controller->LoadField();
+    EXPECT_TRUE(Engine::Files::Exists(Folder() / "completed")) << "the marker comes first";
+    EXPECT_TRUE(log.Contains("ColoringScreen : CompletePatternColoringAsync"));
+    EXPECT_TRUE(screen->IsShowingComplete());
+    popups->openCount = 1;  // the completion popup stays open until the test closes it
+    ASSERT_TRUE(StepUntil([this] { return popups->Count(POPUP::PopupContentComplete) == 1; }));
+    EXPECT_EQ(currencies->GetCurrency(CURRENCY::ContentCompleted), 1);
+    EXPECT_TRUE(Contains(profile, "ContentCompleted Animals"));
+    EXPECT_TRUE(Contains(analytics->Calls(), "CustomEvent content_completed_1 0"));
+    popups->openCount = 0;
+    ASSERT_TRUE(StepUntil([this] { return screens->closeRequests == 1; }));
+
+    // The screen service has closed the screen.
+    log.Clear();
+    popups->shown.clear();
+    Open(Picture(), {{0, 0}, {0, 1}, {1, 0}});
+    controller->LoadField();
+    frames.Step(200);
+    EXPECT_FALSE(log.Contains("ColoringScreen : CompletePatternColoringAsync"));
+    EXPECT_EQ(popups->Count(POPUP::PopupContentComplete), 0);
+    EXPECT_EQ(currencies->GetCurrency(CURRENCY::ContentCompleted), 1);
+}
+
+// Renames into the picture's folder fail as on a full disk.
+class FullDisk final : public Engine::PosixFileOps {
+public:
+    int Rename(const char* from, const char* to) override {
+        if (std::string(to).find("/content/") != std::string::npos) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return PosixFileOps::Rename(from, to);
+    }
+};
+
+int ColouredOnDevice(const std::filesystem::path& folder) {
+    Tintora::Coloring::PatternProgressMetaData progress;
+    const auto text = Engine::Files::ReadText(folder / "progressmeta");
+    if (!text || !progress.ReadFromText(text.value).ok) return -1;
+    return static_cast<int>(progress.Stored()._segmentsColoredHistory.size());
+}
+
+// The player is told when the picture could not be written: once for a run of failed writes
+// (the saver keeps trying; a write that succeeds ends the run), and once more when the finished
+// picture could not be written. The device keeps the last state that was written.
+TEST_F(ColoringScreenTest, AFailedWriteIsToldOnceForARunOfFailuresAndAgainForTheFinishedPicture) {
+    Open(Picture());
+    controller->LoadField();
+    frames.Step(150);
+    ASSERT_EQ(ColouredOnDevice(Folder()), 0) << "the first save";
+    FullDisk fullDisk;
+    auto notWritten = [this] {
+        size_t lines = 0;
+        for (const std::string& line : log.Messages(Engine::LogLevel::Error)) {
+            lines += line == "LevelSave: the picture was not written, the next save tries again" ? 1 : 0;
+        }
+        return lines;
+    };
+    {
+        Engine::ScopedFileOps failing(fullDisk);
+        controller->Fill(0, 0);
+        ASSERT_TRUE(StepUntil([&] { return notWritten() == 1; }));
+        EXPECT_EQ(popups->Count(POPUP::Message), 1);
+        ASSERT_TRUE(StepUntil([&] { return notWritten() == 3; }, 1000)) << "the saver tries again by itself";
+        EXPECT_EQ(popups->Count(POPUP::Message), 1) << "told once for the run";
+        EXPECT_EQ(ColouredOnDevice(Folder()), 0) << "the last state written stays";
+    }
+    ASSERT_TRUE(StepUntil([&] { return ColouredOnDevice(Folder()) == 1; }, 1000)) << "written once there is room";
+    {
+        Engine::ScopedFileOps failing(fullDisk);
+        popups->openCount = 1;  // the popups stay open: the screen does not close
+        controller->Fill(0, 1);
+        ASSERT_TRUE(StepUntil([&] { return notWritten() == 4; }));
+        EXPECT_EQ(popups->Count(POPUP::Message), 2) << "a new run";
+        controller->Fill(1, 0);  // the last segment: the completion begins
+        ASSERT_TRUE(StepUntil([&] { return saver->Completed(); }));
+        const size_t before = notWritten();
+        ASSERT_TRUE(StepUntil([&] { return notWritten() > before; }, 1000));
+        EXPECT_EQ(popups->Count(POPUP::Message), 3) << "the finished picture, told within the run";
+        EXPECT_FALSE(Engine::Files::Exists(Folder() / "completed"));
+        EXPECT_EQ(ColouredOnDevice(Folder()), 1);
+    }
+    ASSERT_TRUE(StepUntil([&] { return Engine::Files::Exists(Folder() / "completed"); }, 1000));
+    EXPECT_EQ(ColouredOnDevice(Folder()), 3);
 }
 
 TEST_F(ColoringScreenTest, TheTenPercentPromoComesOnceOnTheFillThatReachesIt) {
