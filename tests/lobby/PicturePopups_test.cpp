@@ -157,6 +157,32 @@ TEST_F(PicturePopupsTest, TheReplayHoldsThePopupsReferenceReplaysTheHistoryAndGi
     }
 }
 
+// A popup closed in the frames between its picture's arrival and the start of its replay (the
+// player taps Continue at once) starts no replay on its put-away stage, whichever frame it goes in.
+TEST_F(PicturePopupsTest, APopupClosedBeforeItsReplayStartsStartsNone) {
+    FinishColouredPicture("tulip");
+    UseColouringPictures();
+    Start();
+    const std::pair<POPUP, std::any> shows[] = {{POPUP::PopupFillProgress, std::any(false)},
+                                                {POPUP::PopupContinueColoring, std::any(std::string("All"))}};
+    for (const auto& [show, second] : shows) {
+        for (int framesOpen = 0; framesOpen <= 4; ++framesOpen) {
+            SCOPED_TRACE(EnumToString(show) + " closed after " + std::to_string(framesOpen) + " frames");
+            Engine::Task<void> shown = popups->ShowPopupAsyncWithParams(
+                show, UI::PopupShow::STACK, UI::PopupArgs{std::any(std::string("tulip")), second});
+            ASSERT_TRUE(frames.RunUntil([&] { return shown.IsCompleted(); }));
+            auto* popup = popups->GetCurrentPopup<PicturePopup>();
+            ASSERT_NE(popup, nullptr);
+            ASSERT_TRUE(frames.RunUntil([&] { return popup->ReplayedPicture() != nullptr; }));
+            frames.Step(framesOpen);
+            log.Clear();
+            popup->CloseForced();
+            frames.Step(30);
+            EXPECT_FALSE(log.ContainsSubstring("StartRoutine")) << "no routine on the closed stage";
+        }
+    }
+}
+
 TEST_F(PicturePopupsTest, AnImageShareWaitsForTheForcedEndOfTheReplay) {
     FinishColouredPicture("tulip");
     UseColouringPictures();

@@ -87,7 +87,10 @@ Engine::Task<void> PicturePopup::LoadPopupContent() {
     const Engine::Ref<PicturePopup> self = this;
     co_await Engine::Tasks::DelayFrames(ReplayDelayFrames);
     if (!self) co_return;
-    if (Coloring::ColoringControllerFillAnimation* live = _coloringControllerFillAnimation.Get()) live->StartAnimation(0.0f);
+    // A popup closed in the meantime (Continue tapped at once) has put its stage away; it goes at
+    // the end of the frame.
+    Coloring::ColoringControllerFillAnimation* live = _coloringControllerFillAnimation.Get();
+    if (live && live->IsActiveAndEnabled()) live->StartAnimation(0.0f);
 }
 
 std::shared_ptr<Coloring::Pattern> PicturePopup::ReplayedPicture() const {
