@@ -10,6 +10,7 @@
 #include "core/events/ProfileEvents.h"
 #include "core/screen/UITouchBlockerHandler.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/Cancellation.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/TaskWaits.h"
@@ -243,6 +244,10 @@ Engine::Task<void> GameFieldScreenBase::CompleteLevel() {
     bool touchLocked = false;
     try {
         co_await CompletionSteps(self, touchLocked);
+    } catch (const Engine::OperationCanceledException&) {
+        // The run ended while the sequence waited (the game quit): nothing went wrong. A picture
+        // left without its marker finishes its completion when it is opened again.
+        Engine::Log::Info("ColoringScreen : CompletePatternColoringAsync cancelled: the game is ending");
     } catch (...) {
         Engine::Log::Exception(std::current_exception());
     }

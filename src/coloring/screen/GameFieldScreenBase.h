@@ -10,10 +10,11 @@
 // lock to its unlock, the final save marks the picture completed, then the completion events,
 // the last progress reward, the zoom-out and the completion popup follow, and once no popup is
 // open the screen asks to be closed. An exception on the way is logged whole and ends the
-// sequence there; the touch lock it took is always given back, also when the screen goes away
-// while the sequence waits. A picture that opens with every segment coloured but without the
-// completion marker (the game ended before its completion reached the device) runs the
-// completion sequence once its field has loaded.
+// sequence there (a cancellation, as the game ends while it waits, only with an info line); the
+// touch lock it took is always given back, also when the screen goes away while the sequence
+// waits. A picture that opens with every segment coloured but without the completion marker
+// (the game ended before its completion reached the device) runs the completion sequence once
+// its field has loaded.
 //
 // The saver follows the controller's session progress, so what the player colours reaches the
 // device within seconds while the picture is open. When a write of the picture fails (a full
