@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ColoringPlaySupport.h"
@@ -15,6 +17,7 @@
 #include "PlayedGame.h"
 #include "coloring/PatternProgressMetaData.h"
 #include "coloring/palette/PalletNumbersView.h"
+#include "engine/AtomicFile.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"
@@ -569,6 +572,74 @@ TEST_F(ColoringPlay, TheHintButtonZoomsOntoASegmentToColourAndTheZoomButtonBackO
     EXPECT_TRUE(log.ContainsSubstring("tn_use_booster"));
     EXPECT_NEAR(backSize, startSize, 0.01f) << "the zoom button shows the whole picture";
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
+// Renames into the picture folders fail as on a full disk; the rest of the game writes as usual.
+class PictureFoldersFull final : public Engine::PosixFileOps {
+public:
+    int Rename(const char* from, const char* to) override {
+        if (std::string(to).find("/content/") != std::string::npos) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return PosixFileOps::Rename(from, to);
+    }
+};
+
+int ColouredOnDevice(const std::filesystem::path& folder) {
+    const auto saved = Engine::Files::ReadText(folder / "progressmeta");
+    Tintora::Coloring::PatternProgressMetaData progress;
+    if (!saved || !progress.ReadFromText(saved.value).ok) return -1;
+    return static_cast<int>(progress.Stored()._segmentsColoredHistory.size());
+}
+
+// The device is full while the player colours: the game says so with a message (its title and
+// text on the screen), the picture's folder keeps its last written state, and once there is
+// room again the saver writes what was coloured without the player doing anything.
+TEST_F(ColoringPlay, AFullDiskIsToldWithAMessageAndTheColouringIsWrittenOnceThereIsRoom) {
+    PlayedGame game;
+    std::string id;
+    PictureFoldersFull fullDisk;
+    std::optional<Engine::ScopedFileOps> full;
+    std::string title, message;
+    int whileFull = -2;
+    OpenFromLobby(game, id, Phone);
+    game.Then("the first save is on the device", [&] { return ColouredOnDevice(PictureFolder(id)) == 0; }, 600);
+    game.Then("the disk fills up and the player colours", [&] {
+        full.emplace(fullDisk);
+        ColoringController* controller = ShownPicture();
+        controller->ColorSegmentsAtOnce(EverySecond(*controller->CurrentPattern()));
+        return true;
+    });
+    game.Then("the message shows", [] { return PopupShowing(POPUP::Message); }, 900);
+    game.Wait(PopupFrames);
+    game.Then("the message is read", [&] {
+        auto* popups = Tintora::Core::ServiceLocator::Get<Tintora::UI::IPopupsManager>(true);
+        Tintora::UI::Popup* popup = popups ? popups->GetCurrentPopup() : nullptr;
+        if (!popup) return false;
+        for (auto* text : popup->GameObject().GetComponentsInChildren<Engine::UI::Text>()) {
+            if (text->GameObject().Name() == "Title") title = text->GetText();
+            if (text->GameObject().Name() == "Description") message = text->GetText();
+        }
+        whileFull = ColouredOnDevice(PictureFolder(id));
+        return Engine::SaveScreenshotPng(Shot("coloring_not_saved.png")).ok;
+    });
+    game.Then("there is room again and OK is tapped", [&] {
+        full.reset();
+        Engine::SceneObject* accept = Engine::Find("AcceptButton");
+        if (accept) game.Tap(Centre(*accept));
+        return accept != nullptr;
+    });
+    game.Then("the colouring is written", [&] { return ColouredOnDevice(PictureFolder(id)) > 0; }, 900);
+    game.Then("the message has gone", [] { return !PopupShowing(POPUP::Message); }, 120);
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_EQ(title, "Progress not saved");
+    EXPECT_EQ(message, "Your colouring could not be saved. Free some space on the device; the game keeps trying.");
+    EXPECT_EQ(whileFull, 0) << "the last written state stays while the disk is full";
+    EXPECT_TRUE(log.Contains("LevelSave: the picture was not written, the next save tries again"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Exception), 0);
 }
 
 // The picture fits the field between the top panel and the palette, on a phone held upright and

@@ -13,19 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -33,14 +26,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameProcess.h"
 #include "app/autoplay/SegmentSpots.h"
 #include "coloring/PatternMetaData.h"
 #include "engine/Files.h"
 #include "engine/ImageCodecs.h"
 #include "support/ShellCommand.h"
 #include "support/TestPaths.h"
-
-extern char** environ;
 
 namespace {
 
@@ -49,64 +41,19 @@ namespace fs = std::filesystem;
 constexpr const char* UnderXvfbVariable = "TINTORA_REAL_WINDOW_UNDER_XVFB";
 constexpr int WindowWidth = 540;
 constexpr int WindowHeight = 960;
-// Every wait gives up after this long: far more than a slow machine needs.
-constexpr std::chrono::seconds WaitCap{300};
-constexpr std::chrono::milliseconds PollInterval{50};
+using AppTests::GameLog;
+using AppTests::GameProcess;
+using AppTests::Groups;
+constexpr auto WaitCap = AppTests::GameWaitCap;
+constexpr auto PollInterval = AppTests::GamePollInterval;
+// The X and GL drivers keep memory to the end of the process; this run is about the window.
+const std::vector<std::string> WindowEnvironment{"SDL_VIDEODRIVER=x11", "ASAN_OPTIONS=detect_leaks=0"};
 
 fs::path PackedPictures() { return fs::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn"; }
 
 bool OnPath(const std::string& program) {
     return TestSupport::RunShellCommand("command -v " + program + " >/dev/null 2>&1").exitCode == 0;
 }
-
-// ---- the game, as a process of its own ----
-
-class GameProcess {
-public:
-    GameProcess(const std::vector<std::string>& arguments, const fs::path& output) {
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string text = *entry;
-            if (!text.starts_with("SDL_VIDEODRIVER=") && !text.starts_with("ASAN_OPTIONS=")) environment.push_back(text);
-        }
-        environment.push_back("SDL_VIDEODRIVER=x11");
-        // The X and GL drivers keep memory to the end of the process; this run is about the window.
-        environment.push_back("ASAN_OPTIONS=detect_leaks=0");
-        std::vector<char*> argv, envp;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        _started = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~GameProcess() {
-        if (!_started || _exited) return;
-        kill(_pid, SIGKILL);
-        waitpid(_pid, nullptr, 0);
-    }
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
-
-    bool Started() const { return _started; }
-    pid_t Pid() const { return _pid; }
-    // Whether it has ended; its exit status once it has.
-    bool Ended() {
-        if (!_exited && waitpid(_pid, &_status, WNOHANG) == _pid) _exited = true;
-        return _exited;
-    }
-    int ExitCode() const { return WIFEXITED(_status) ? WEXITSTATUS(_status) : -1; }
-
-private:
-    pid_t _pid = 0;
-    int _status = 0;
-    bool _started = false;
-    bool _exited = false;
-};
 
 // ---- X11: the close request a window manager sends for the window's close button ----
 
@@ -155,68 +102,6 @@ bool RequestClose(unsigned long window) {
     dlclose(xlib);
     return sent;
 }
-
-// ---- the game's log ----
-
-// The groups of a matched line, copied out of it.
-using Groups = std::vector<std::string>;
-
-Groups GroupsOf(const std::smatch& match) {
-    Groups groups;
-    for (const auto& group : match) groups.push_back(group.str());
-    return groups;
-}
-
-class GameLog {
-public:
-    GameLog(fs::path path, GameProcess& game) : _path(std::move(path)), _game(game) {}
-
-    // Waits for a line after the last one waited for that matches; the match's groups.
-    Groups WaitFor(const std::string& pattern) {
-        const std::regex expression(pattern);
-        const auto deadline = std::chrono::steady_clock::now() + WaitCap;
-        while (std::chrono::steady_clock::now() < deadline) {
-            const bool ended = _game.Ended();
-            ReadNewLines();
-            for (; _next < _lines.size(); ++_next) {
-                std::smatch match;
-                if (std::regex_search(_lines[_next], match, expression)) {
-                    ++_next;
-                    return GroupsOf(match);
-                }
-            }
-            if (ended) break;
-            std::this_thread::sleep_for(PollInterval);
-        }
-        ADD_FAILURE() << "no line of the game's log matched '" << pattern << "'";
-        return {};
-    }
-
-    // Every line read so far that matches.
-    std::vector<Groups> All(const std::string& pattern) {
-        const std::regex expression(pattern);
-        std::vector<Groups> found;
-        for (const std::string& line : _lines) {
-            std::smatch match;
-            if (std::regex_search(line, match, expression)) found.push_back(GroupsOf(match));
-        }
-        return found;
-    }
-
-private:
-    void ReadNewLines() {
-        std::ifstream file(_path);
-        std::string line;
-        for (size_t number = 0; std::getline(file, line); ++number) {
-            if (number >= _lines.size()) _lines.push_back(line);
-        }
-    }
-
-    fs::path _path;
-    GameProcess& _game;
-    std::vector<std::string> _lines;
-    size_t _next = 0;
-};
 
 float Number(const Groups& groups, size_t group) { return std::stof(groups.at(group)); }
 
@@ -291,7 +176,7 @@ void ClickCellPaletteAndSegmentThenClose() {
     GameProcess game({TINTORA_GAME_EXECUTABLE, "--window", std::to_string(WindowWidth) + "x" + std::to_string(WindowHeight),
                       "--data-dir", (dir / "data").string(), "--assets-dir", TINTORA_ASSETS_DIR, "--cdn-dir",
                       PackedPictures().string(), "--debug-log"},
-                     output);
+                     output, WindowEnvironment);
     ASSERT_TRUE(game.Started());
     GameLog log(output, game);
 

@@ -1,0 +1,234 @@
+// The game killed while a picture is coloured, as a phone's system ends an app in the
+// background: the built game, a process of its own, colours a picture by itself (headless,
+// --autoplay-picture, at its frame rate) and is killed with SIGKILL in the middle. What it had
+// coloured is on the device but for the last few seconds (the saver writes while the player
+// colours), and the game started again on the same data folder opens the picture with that
+// progress, colours the rest and completes it, with no error line on the way.
+//
+// "A few seconds" is read from the game's own log, not a clock: each accepted progress save logs
+// the session progress it writes (a tenth a fill), and the saver takes one request at a time. So
+// when the game is killed right after its n-th accepted request, the (n-1)-th has been written,
+// and the device holds at least its fills: the progress is at most one save behind.
+//
+// Ended on the way out (SIGTERM, and SIGKILL soon after, while its quit save writes), the
+// picture's two progress files may tell different progress; each later run opens the picture
+// without an error, and the files of the finished picture agree segment by segment. Ended as the
+// completion begins, the picture is finished when it is opened again: marker and celebration.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameProcess.h"
+#include "coloring/PatternMetaData.h"
+#include "coloring/PatternProgressMetaData.h"
+#include "coloring/SavedProgressCheck.h"
+#include "engine/Files.h"
+#include "engine/ImageCodecs.h"
+#include "support/TestPaths.h"
+
+namespace AppTests {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A picture of over a hundred segments: far from finished after a few saves.
+constexpr const char* Picture = "animal_fish";
+// Accepted progress saves, after the first fill, before the kill.
+constexpr size_t SavesBeforeTheKill = 3;
+constexpr const char* AcceptedProgressSave = R"(LevelSave: OnProgress start save\. Progress: ([\d.]+))";
+constexpr const char* Summary = R"(Autoplay: (\w+) completed; (\d+) of (\d+) segments filled)";
+
+// The smallest bundled picture, for the runs that colour it to the end more than once.
+constexpr const char* SmallPicture = "vehicle_sailboat";
+constexpr const char* CompletionBegins = "ColoringScreen : CompletePatternColoringAsync";
+// Rounds of SIGTERM and SIGKILL, and the time between the two: inside the quit save's writes.
+constexpr int EndingsOnTheWayOut = 3;
+constexpr std::chrono::milliseconds KillAfterTerm{45};
+
+fs::path PackedPictures() { return fs::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn"; }
+
+std::vector<std::string> GameArguments(const fs::path& data, const char* picture = Picture) {
+    return {TINTORA_GAME_EXECUTABLE, "--headless",  "--autoplay-picture", picture, "--data-dir", data.string(),
+            "--assets-dir",          TINTORA_ASSETS_DIR, "--cdn-dir",      PackedPictures().string()};
+}
+
+// The game unloads its GL drivers with its window, and the drivers' memory they free at exit
+// would show as leaked: the leak check is the in-process tests' business.
+const std::vector<std::string> ProcessEnvironment{"ASAN_OPTIONS=detect_leaks=0:intercept_tls_get_addr=0"};
+
+// Fills counted from the session progress the saver logs (a tenth a fill, summed in floats).
+int FillsOf(const std::string& progress) { return static_cast<int>(std::lround(std::stod(progress) * 10.0)); }
+
+std::vector<std::string> ErrorLines(const GameLog& log) {
+    std::vector<std::string> errors;
+    for (const std::string& line : log.Lines()) {
+        if (line.starts_with("[Error]") || line.starts_with("[Exception]")) errors.push_back(line);
+    }
+    return errors;
+}
+
+int ColouredOnDevice(const fs::path& folder) {
+    const auto saved = Engine::Files::ReadText(folder / "progressmeta");
+    Tintora::Coloring::PatternProgressMetaData progress;
+    if (!saved || !progress.ReadFromText(saved.value).ok) return -1;
+    return static_cast<int>(progress.Stored()._segmentsColoredHistory.size());
+}
+
+// A run of the game to its end; its summary's groups (empty when it printed none).
+struct FinishedRun {
+    int exitCode = -1;
+    Groups summary;
+    std::vector<std::string> errors;
+    bool celebrated = false;
+};
+
+FinishedRun RunToTheEnd(const fs::path& data, const fs::path& output, const char* picture) {
+    GameProcess game(GameArguments(data, picture), output, ProcessEnvironment);
+    FinishedRun run;
+    if (!game.Started()) return run;
+    GameLog log(output, game);
+    run.summary = log.WaitFor(Summary);
+    EXPECT_TRUE(game.WaitForEnd());
+    log.ReadNewLines();
+    run.exitCode = game.ExitCode();
+    run.errors = ErrorLines(log);
+    run.celebrated = !log.All(CompletionBegins).empty();
+    return run;
+}
+
+// The picture's two progress files on the device, read against its key.
+Tintora::Coloring::SavedProgressCheck CheckDeviceFiles(const fs::path& folder) {
+    Tintora::Coloring::PatternMetaData meta;
+    const auto metaText = Engine::Files::ReadText(folder / "meta");
+    EXPECT_TRUE(metaText && meta.ReadFromText(metaText.value).ok);
+    meta.Init();
+    Tintora::Coloring::PatternProgressMetaData progress;
+    const auto progressText = Engine::Files::ReadText(folder / "progressmeta");
+    EXPECT_TRUE(progressText && progress.ReadFromText(progressText.value).ok);
+    progress.Init(meta);
+    const auto keys = Engine::LoadImageFile(folder / "segments.png");
+    const auto saved = Engine::LoadImageFile(folder / "progress.png");
+    EXPECT_TRUE(keys.ok && saved.ok);
+    return Tintora::Coloring::CheckSavedProgress(keys.image, saved.image, meta, progress);
+}
+
+TEST(KilledGame, APictureKilledMidwayOpensAgainWithItsProgressAtMostASaveBehindAndNoError) {
+    if (!fs::exists(PackedPictures() / Picture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
+    TestSupport::TempDir dir;
+    const fs::path data = dir / "data";
+    const fs::path folder = data / "content" / Picture;
+
+    std::vector<int> acceptedFills;
+    {
+        const fs::path output = dir / "killed.txt";
+        GameProcess game(GameArguments(data), output, ProcessEnvironment);
+        ASSERT_TRUE(game.Started());
+        GameLog log(output, game);
+        while (acceptedFills.size() < SavesBeforeTheKill) {
+            const Groups save = log.WaitFor(AcceptedProgressSave);
+            ASSERT_FALSE(save.empty()) << "the game saved no progress while it coloured";
+            if (FillsOf(save[1]) > 0) acceptedFills.push_back(FillsOf(save[1]));
+        }
+        game.Signal(SIGKILL);
+        ASSERT_TRUE(game.WaitForEnd());
+        ASSERT_EQ(game.EndSignal(), SIGKILL) << "the game ended before it was killed";
+        EXPECT_EQ(ErrorLines(log), std::vector<std::string>{});
+    }
+
+    const auto saved = Engine::Files::ReadText(folder / "progressmeta");
+    ASSERT_TRUE(saved) << "the progress is on the device";
+    Tintora::Coloring::PatternProgressMetaData progress;
+    ASSERT_TRUE(progress.ReadFromText(saved.value).ok);
+    const int onDevice = static_cast<int>(progress.Stored()._segmentsColoredHistory.size());
+    EXPECT_GE(onDevice, acceptedFills[SavesBeforeTheKill - 2]) << "the save before the last one is on the device";
+    EXPECT_FALSE(Engine::Files::Exists(folder / "completed"));
+
+    const FinishedRun restarted = RunToTheEnd(data, dir / "restarted.txt", Picture);
+    EXPECT_EQ(restarted.exitCode, 0);
+    ASSERT_FALSE(restarted.summary.empty());
+    const int filled = std::stoi(restarted.summary[2]), segments = std::stoi(restarted.summary[3]);
+    EXPECT_GT(onDevice, 0);
+    EXPECT_EQ(filled, segments - onDevice) << "the picture opened with the progress on the device";
+    EXPECT_EQ(restarted.errors, std::vector<std::string>{});
+    EXPECT_TRUE(Engine::Files::Exists(folder / "completed"));
+}
+
+// SIGTERM and SIGKILL soon after, while the quit save writes the picture, again and again: every
+// run opens the picture without an error and goes on from what is on the device, and the
+// finished picture's files agree.
+TEST(KilledGame, EndedWhileItsQuitSaveWritesThePictureOpensWithoutErrorAndItsFilesEndUpAgreeing) {
+    if (!fs::exists(PackedPictures() / SmallPicture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
+    TestSupport::TempDir dir;
+    const fs::path data = dir / "data";
+    const fs::path folder = data / "content" / SmallPicture;
+    int before = 0;
+    for (int round = 0; round < EndingsOnTheWayOut; ++round) {
+        SCOPED_TRACE("ending " + std::to_string(round + 1));
+        const fs::path output = dir / ("ended-" + std::to_string(round) + ".txt");
+        GameProcess game(GameArguments(data, SmallPicture), output, ProcessEnvironment);
+        ASSERT_TRUE(game.Started());
+        GameLog log(output, game);
+        // A progress save with a fill of this run, then the way out.
+        for (Groups save; save.empty() || FillsOf(save[1]) == 0;) {
+            save = log.WaitFor(AcceptedProgressSave);
+            ASSERT_FALSE(save.empty());
+        }
+        game.Signal(SIGTERM);
+        std::this_thread::sleep_for(KillAfterTerm);
+        game.Signal(SIGKILL);
+        ASSERT_TRUE(game.WaitForEnd());
+        log.ReadNewLines();
+        EXPECT_EQ(ErrorLines(log), std::vector<std::string>{});
+        const int now = ColouredOnDevice(folder);
+        EXPECT_GE(now, before) << "nothing coloured is lost";
+        before = now;
+    }
+    const FinishedRun last = RunToTheEnd(data, dir / "finished.txt", SmallPicture);
+    EXPECT_EQ(last.exitCode, 0);
+    EXPECT_EQ(last.errors, std::vector<std::string>{});
+    ASSERT_TRUE(Engine::Files::Exists(folder / "completed"));
+    const Tintora::Coloring::SavedProgressCheck check = CheckDeviceFiles(folder);
+    EXPECT_TRUE(check.Agrees()) << check.listedNotPainted << " listed segments not painted, " << check.partlyPainted
+                                << " partly painted, " << check.paintedNotListed.size() << " painted not listed, "
+                                << check.strayTexels << " stray texels";
+}
+
+// SIGTERM as the completion begins: the quit save writes every segment but no marker. Opened
+// again, the picture finishes its completion: the celebration, the marker, the popup the
+// autoplay closes, and an exit saying it is completed.
+TEST(KilledGame, EndedAsItsCompletionBeginsThePictureIsFinishedWhenOpenedAgain) {
+    if (!fs::exists(PackedPictures() / SmallPicture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
+    TestSupport::TempDir dir;
+    const fs::path data = dir / "data";
+    const fs::path folder = data / "content" / SmallPicture;
+    {
+        const fs::path output = dir / "ended.txt";
+        GameProcess game(GameArguments(data, SmallPicture), output, ProcessEnvironment);
+        ASSERT_TRUE(game.Started());
+        GameLog log(output, game);
+        ASSERT_FALSE(log.WaitFor(CompletionBegins).empty());
+        game.Signal(SIGTERM);
+        ASSERT_TRUE(game.WaitForEnd());
+        log.ReadNewLines();
+        EXPECT_EQ(ErrorLines(log), std::vector<std::string>{});
+    }
+    ASSERT_FALSE(Engine::Files::Exists(folder / "completed")) << "the game ended before the completion was written";
+    const FinishedRun reopened = RunToTheEnd(data, dir / "reopened.txt", SmallPicture);
+    EXPECT_EQ(reopened.exitCode, 0);
+    ASSERT_FALSE(reopened.summary.empty());
+    EXPECT_EQ(reopened.summary[2], "0") << "nothing was left to colour";
+    EXPECT_TRUE(reopened.celebrated);
+    EXPECT_EQ(reopened.errors, std::vector<std::string>{});
+    EXPECT_TRUE(Engine::Files::Exists(folder / "completed"));
+}
+
+}  // namespace
+}  // namespace AppTests
