@@ -4,6 +4,8 @@
 //   - open: reading and decoding "segments.png" and a half-coloured "progress.png", parsing
 //     "meta" and "progressmeta" and the controller's Init (key scan, progress textures, restore),
 //     next to reading and decoding the two PNG files alone in the same run;
+//   - the open's reading of the saved "progress.png" against "progressmeta", segment by segment
+//     through the key (part of Init);
 //   - one frame while a fill animates (main-thread CPU, heap allocations per frame);
 //   - a rewind that colours every remaining segment in one frame;
 //   - a save: the bake and read-back of SaveCurrentProgress, then the PNG encode and atomic write
@@ -25,6 +27,7 @@
 #include "HeadlessScreen.h"
 #include "coloring/ColoringController.h"
 #include "coloring/Pattern.h"
+#include "coloring/SavedProgressCheck.h"
 #include "content/ContentManifest.h"
 #include "engine/AtomicFile.h"
 #include "engine/Clock.h"
@@ -264,6 +267,26 @@ void BM_DecodeKeyAndProgressPngsAlone(benchmark::State& state) {
     Label(state, files);
 }
 BENCHMARK(BM_DecodeKeyAndProgressPngsAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CheckSavedProgress(benchmark::State& state) {
+    const PictureFiles* source = Picture(state);
+    if (!source) return;
+    Field field;
+    if (!field.window) return state.SkipWithError("no GL context");
+    const PictureFiles files = HalfColoured(field, *source);
+    const std::shared_ptr<Pattern> pattern = MakePattern(files);
+    pattern->Init(false);
+    const Engine::Image& keys = pattern->TextureSegments()->Pixels();
+    const Engine::Image& saved = pattern->TextureSavedProgress()->Pixels();
+    for (auto _ : state) {
+        const Tintora::Coloring::SavedProgressCheck check =
+            Tintora::Coloring::CheckSavedProgress(keys, saved, pattern->MetaData(), pattern->ProgressMetaData());
+        if (!check.Agrees()) state.SkipWithError("the files of one save disagree");
+        benchmark::DoNotOptimize(check);
+    }
+    Label(state, files);
+}
+BENCHMARK(BM_CheckSavedProgress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_OpenPicture(benchmark::State& state) {
     const PictureFiles* source = Picture(state);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,8 +15,8 @@
 #include "HeadlessGameTest.h"
 #include "PlayedGame.h"
 #include "coloring/PatternProgressMetaData.h"
+#include "coloring/PatternTestData.h"
 #include "coloring/palette/PalletNumbersView.h"
-#include "engine/AtomicFile.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"
@@ -28,6 +27,7 @@
 #include "lobby/categories/PageScrollCategories.h"
 #include "lobby/pages/PagesScrollList.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
+#include "support/FullDisk.h"
 #include "ui/LayoutContainers.h"
 
 namespace AppTests {
@@ -574,37 +574,19 @@ TEST_F(ColoringPlay, TheHintButtonZoomsOntoASegmentToColourAndTheZoomButtonBackO
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
-// Renames into the picture folders fail as on a full disk; the rest of the game writes as usual.
-class PictureFoldersFull final : public Engine::PosixFileOps {
-public:
-    int Rename(const char* from, const char* to) override {
-        if (std::string(to).find("/content/") != std::string::npos) {
-            errno = ENOSPC;
-            return -1;
-        }
-        return PosixFileOps::Rename(from, to);
-    }
-};
-
-int ColouredOnDevice(const std::filesystem::path& folder) {
-    const auto saved = Engine::Files::ReadText(folder / "progressmeta");
-    Tintora::Coloring::PatternProgressMetaData progress;
-    if (!saved || !progress.ReadFromText(saved.value).ok) return -1;
-    return static_cast<int>(progress.Stored()._segmentsColoredHistory.size());
-}
-
 // The device is full while the player colours: the game says so with a message (its title and
 // text on the screen), the picture's folder keeps its last written state, and once there is
 // room again the saver writes what was coloured without the player doing anything.
 TEST_F(ColoringPlay, AFullDiskIsToldWithAMessageAndTheColouringIsWrittenOnceThereIsRoom) {
     PlayedGame game;
     std::string id;
-    PictureFoldersFull fullDisk;
+    // Renames into the picture folders fail; the rest of the game writes as usual.
+    TestSupport::FullDisk fullDisk(TestSupport::FullDisk::Below("content"));
     std::optional<Engine::ScopedFileOps> full;
     std::string title, message;
     int whileFull = -2;
     OpenFromLobby(game, id, Phone);
-    game.Then("the first save is on the device", [&] { return ColouredOnDevice(PictureFolder(id)) == 0; }, 600);
+    game.Then("the first save is on the device", [&] { return ColoringTests::ColouredSegmentsOnDevice(PictureFolder(id)) == 0; }, 600);
     game.Then("the disk fills up and the player colours", [&] {
         full.emplace(fullDisk);
         ColoringController* controller = ShownPicture();
@@ -621,7 +603,7 @@ TEST_F(ColoringPlay, AFullDiskIsToldWithAMessageAndTheColouringIsWrittenOnceTher
             if (text->GameObject().Name() == "Title") title = text->GetText();
             if (text->GameObject().Name() == "Description") message = text->GetText();
         }
-        whileFull = ColouredOnDevice(PictureFolder(id));
+        whileFull = ColoringTests::ColouredSegmentsOnDevice(PictureFolder(id));
         return Engine::SaveScreenshotPng(Shot("coloring_not_saved.png")).ok;
     });
     game.Then("there is room again and OK is tapped", [&] {
@@ -630,7 +612,7 @@ TEST_F(ColoringPlay, AFullDiskIsToldWithAMessageAndTheColouringIsWrittenOnceTher
         if (accept) game.Tap(Centre(*accept));
         return accept != nullptr;
     });
-    game.Then("the colouring is written", [&] { return ColouredOnDevice(PictureFolder(id)) > 0; }, 900);
+    game.Then("the colouring is written", [&] { return ColoringTests::ColouredSegmentsOnDevice(PictureFolder(id)) > 0; }, 900);
     game.Then("the message has gone", [] { return !PopupShowing(POPUP::Message); }, 120);
 
     ASSERT_EQ(game.Run(Options()), 0);

@@ -28,6 +28,7 @@
 
 #include "GameProcess.h"
 #include "coloring/PatternMetaData.h"
+#include "coloring/PatternTestData.h"
 #include "coloring/PatternProgressMetaData.h"
 #include "coloring/SavedProgressCheck.h"
 #include "engine/Files.h"
@@ -73,13 +74,6 @@ std::vector<std::string> ErrorLines(const GameLog& log) {
         if (line.starts_with("[Error]") || line.starts_with("[Exception]")) errors.push_back(line);
     }
     return errors;
-}
-
-int ColouredOnDevice(const fs::path& folder) {
-    const auto saved = Engine::Files::ReadText(folder / "progressmeta");
-    Tintora::Coloring::PatternProgressMetaData progress;
-    if (!saved || !progress.ReadFromText(saved.value).ok) return -1;
-    return static_cast<int>(progress.Stored()._segmentsColoredHistory.size());
 }
 
 // A run of the game to its end; its summary's groups (empty when it printed none).
@@ -143,11 +137,8 @@ TEST(KilledGame, APictureKilledMidwayOpensAgainWithItsProgressAtMostASaveBehindA
         EXPECT_EQ(ErrorLines(log), std::vector<std::string>{});
     }
 
-    const auto saved = Engine::Files::ReadText(folder / "progressmeta");
-    ASSERT_TRUE(saved) << "the progress is on the device";
-    Tintora::Coloring::PatternProgressMetaData progress;
-    ASSERT_TRUE(progress.ReadFromText(saved.value).ok);
-    const int onDevice = static_cast<int>(progress.Stored()._segmentsColoredHistory.size());
+    const int onDevice = ColoringTests::ColouredSegmentsOnDevice(folder);
+    ASSERT_GE(onDevice, 0) << "the progress is on the device";
     EXPECT_GE(onDevice, acceptedFills[SavesBeforeTheKill - 2]) << "the save before the last one is on the device";
     EXPECT_FALSE(Engine::Files::Exists(folder / "completed"));
 
@@ -187,7 +178,7 @@ TEST(KilledGame, EndedWhileItsQuitSaveWritesThePictureOpensWithoutErrorAndItsFil
         ASSERT_TRUE(game.WaitForEnd());
         log.ReadNewLines();
         EXPECT_EQ(ErrorLines(log), std::vector<std::string>{});
-        const int now = ColouredOnDevice(folder);
+        const int now = ColoringTests::ColouredSegmentsOnDevice(folder);
         EXPECT_GE(now, before) << "nothing coloured is lost";
         before = now;
     }

@@ -2,13 +2,16 @@
 // Pictures for the colouring tests: "meta" texts built from the segment areas of each colour,
 // and pictures (contents) holding them.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "coloring/Pattern.h"
 #include "coloring/PatternMetaData.h"
+#include "coloring/PatternProgressMetaData.h"
 #include "content/ContentManifest.h"
+#include "engine/Files.h"
 
 namespace ColoringTests {
 
@@ -52,6 +55,14 @@ inline std::shared_ptr<Pattern> MakePattern(const std::string& metaText, const s
     pattern->AddBinaryToContent(Bytes(metaText), MetaFile);
     if (!progressText.empty()) pattern->AddBinaryToContent(Bytes(progressText), ProgressMetaFile);
     return pattern;
+}
+
+// The coloured segments a picture folder's "progressmeta" lists; -1 when it has none that reads.
+inline int ColouredSegmentsOnDevice(const std::filesystem::path& folder) {
+    const auto saved = Engine::Files::ReadText(folder / "progressmeta");
+    Tintora::Coloring::PatternProgressMetaData progress;
+    if (!saved || !progress.ReadFromText(saved.value).ok) return -1;
+    return static_cast<int>(progress.Stored()._segmentsColoredHistory.size());
 }
 
 }  // namespace ColoringTests

@@ -91,6 +91,10 @@ protected:
             R"({"FileName":"progressmeta","Format":0,"Priority":0,"ProgressFile":true}]})"));
         ASSERT_TRUE(Engine::Files::WriteTextAtomic(folder / "completed", "done"));
     }
+    // The two popups of a finished picture, each with the second part of its show data.
+    static std::vector<std::pair<POPUP, std::any>> PopupsOfAFinishedPicture() {
+        return {{POPUP::PopupFillProgress, std::any(false)}, {POPUP::PopupContinueColoring, std::any(std::string("All"))}};
+    }
     // Pictures load as the colour-by-number handler makes them.
     void UseColouringPictures() {
         frames.Create("Handler").AddComponent<ContentApp::ContentLoadHandlerNumbers>(Coloring::PatternPictureClass());
@@ -138,8 +142,7 @@ TEST_F(PicturePopupsTest, TheReplayHoldsThePopupsReferenceReplaysTheHistoryAndGi
     FinishColouredPicture("tulip");
     UseColouringPictures();
     Start();
-    const std::pair<POPUP, std::any> shows[] = {{POPUP::PopupFillProgress, std::any(false)},
-                                                {POPUP::PopupContinueColoring, std::any(std::string("All"))}};
+    const auto shows = PopupsOfAFinishedPicture();
     for (const auto& [show, second] : shows) {
         SCOPED_TRACE(EnumToString(show));
         log.Clear();
@@ -163,8 +166,7 @@ TEST_F(PicturePopupsTest, APopupClosedBeforeItsReplayStartsStartsNone) {
     FinishColouredPicture("tulip");
     UseColouringPictures();
     Start();
-    const std::pair<POPUP, std::any> shows[] = {{POPUP::PopupFillProgress, std::any(false)},
-                                                {POPUP::PopupContinueColoring, std::any(std::string("All"))}};
+    const auto shows = PopupsOfAFinishedPicture();
     for (const auto& [show, second] : shows) {
         for (int framesOpen = 0; framesOpen <= 4; ++framesOpen) {
             SCOPED_TRACE(EnumToString(show) + " closed after " + std::to_string(framesOpen) + " frames");

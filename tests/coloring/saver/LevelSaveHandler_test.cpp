@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/PersistentFolder.h"
 #include "support/FakeSaveService.h"
+#include "support/FullDisk.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 
@@ -47,19 +48,6 @@ class SaverPicture : public Content {
 public:
     using Content::Content;
     float GetProgress() const override { return 0.5f; }
-};
-
-// Makes the rename of one file name fail as on a full disk.
-class FullDiskFor final : public Engine::PosixFileOps {
-public:
-    std::string failName;
-    int Rename(const char* from, const char* to) override {
-        if (std::filesystem::path(to).filename() == failName) {
-            errno = ENOSPC;
-            return -1;
-        }
-        return PosixFileOps::Rename(from, to);
-    }
 };
 
 class LevelSaver : public ::testing::Test {
@@ -310,8 +298,7 @@ TEST_F(LevelSaver, AFailedWriteKeepsTheDeviceCopyAndTheNextRequestWritesAgain) {
     ASSERT_EQ(DeviceProgress(), "fills 1");
     Wait(MinTimeBetweenSaves);
     {
-        FullDiskFor fullDisk;
-        fullDisk.failName = "progressmeta";
+        TestSupport::FullDisk fullDisk(TestSupport::FullDisk::Named("progressmeta"));
         Engine::ScopedFileOps failing(fullDisk);
         handler->Save(SavePlace::OnProgress, false, Fill());
         Wait(0.6);
@@ -328,8 +315,7 @@ TEST_F(LevelSaver, AFailedWriteKeepsTheDeviceCopyAndTheNextRequestWritesAgain) {
 TEST_F(LevelSaver, AFailedCompletionIsWrittenAgainAtTheNextPause) {
     SetUpPicture();
     {
-        FullDiskFor fullDisk;
-        fullDisk.failName = "completed";
+        TestSupport::FullDisk fullDisk(TestSupport::FullDisk::Named("completed"));
         Engine::ScopedFileOps failing(fullDisk);
         handler->Save(SavePlace::LevelComplete, true, 0.0f);
         EXPECT_FALSE(DeviceCompleted());
@@ -409,8 +395,7 @@ TEST_F(LevelSaver, ABackgroundWriteHoldsTheSaverUntilWrittenAndAFailureIsWritten
     EXPECT_EQ(handler->State(), SavingState::Ready);
     Wait(MinTimeBetweenSaves);
     {
-        FullDiskFor fullDisk;
-        fullDisk.failName = "progressmeta";
+        TestSupport::FullDisk fullDisk(TestSupport::FullDisk::Named("progressmeta"));
         Engine::ScopedFileOps failing(fullDisk);
         handler->Save(SavePlace::OnProgress, false, Fill());
         ASSERT_TRUE(WaitUntil([&] { return Logged("LevelSave: the picture was not written, the next save tries again"); }));
@@ -539,8 +524,7 @@ TEST_F(FollowingSaver, AFailedWriteIsSaidAndTriedAgainUntilThereIsRoomAndAComple
     SetUpFollowing();
     Play(Tintora::Coloring::SaverDelayAfterStart + 0.1);
     {
-        FullDiskFor fullDisk;
-        fullDisk.failName = "progressmeta";
+        TestSupport::FullDisk fullDisk(TestSupport::FullDisk::Named("progressmeta"));
         Engine::ScopedFileOps failing(fullDisk);
         Fill();
         Play(10.0);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,7 +10,6 @@
 
 #include "coloring/ColoringTestSupport.h"
 #include "coloring/PatternTestData.h"
-#include "coloring/PatternProgressMetaData.h"
 #include "coloring/camera/CameraController.h"
 #include "coloring/fieldui/GameFieldUIController.h"
 #include "coloring/screen/ColoringScreen.h"
@@ -24,12 +22,12 @@
 #include "core/screen/UITouchBlockerHandler.h"
 #include "core/services/ServiceLocator.h"
 #include "core/standins/FakeAnalyticsManager.h"
-#include "engine/AtomicFile.h"
 #include "engine/Files.h"
 #include "engine/Loop.h"
 #include "engine/PersistentFolder.h"
 #include "engine/render/Camera.h"
 #include "support/FakeSaveService.h"
+#include "support/FullDisk.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 
@@ -297,25 +295,6 @@ TEST_F(ColoringScreenTest, APictureOpenedFullyColouredWithoutItsMarkerFinishesIt
     EXPECT_EQ(currencies->GetCurrency(CURRENCY::ContentCompleted), 1);
 }
 
-// Renames into the picture's folder fail as on a full disk.
-class FullDisk final : public Engine::PosixFileOps {
-public:
-    int Rename(const char* from, const char* to) override {
-        if (std::string(to).find("/content/") != std::string::npos) {
-            errno = ENOSPC;
-            return -1;
-        }
-        return PosixFileOps::Rename(from, to);
-    }
-};
-
-int ColouredOnDevice(const std::filesystem::path& folder) {
-    Tintora::Coloring::PatternProgressMetaData progress;
-    const auto text = Engine::Files::ReadText(folder / "progressmeta");
-    if (!text || !progress.ReadFromText(text.value).ok) return -1;
-    return static_cast<int>(progress.Stored()._segmentsColoredHistory.size());
-}
-
 // The player is told when the picture could not be written: once for a run of failed writes
 // (the saver keeps trying; a write that succeeds ends the run), and once more when the finished
 // picture could not be written. The device keeps the last state that was written.
@@ -323,8 +302,8 @@ TEST_F(ColoringScreenTest, AFailedWriteIsToldOnceForARunOfFailuresAndAgainForThe
     Open(Picture());
     controller->LoadField();
     frames.Step(150);
-    ASSERT_EQ(ColouredOnDevice(Folder()), 0) << "the first save";
-    FullDisk fullDisk;
+    ASSERT_EQ(ColouredSegmentsOnDevice(Folder()), 0) << "the first save";
+    TestSupport::FullDisk fullDisk(TestSupport::FullDisk::Below("content"));
     auto notWritten = [this] {
         size_t lines = 0;
         for (const std::string& line : log.Messages(Engine::LogLevel::Error)) {
@@ -339,9 +318,9 @@ TEST_F(ColoringScreenTest, AFailedWriteIsToldOnceForARunOfFailuresAndAgainForThe
         EXPECT_EQ(popups->Count(POPUP::Message), 1);
         ASSERT_TRUE(StepUntil([&] { return notWritten() == 3; }, 1000)) << "the saver tries again by itself";
         EXPECT_EQ(popups->Count(POPUP::Message), 1) << "told once for the run";
-        EXPECT_EQ(ColouredOnDevice(Folder()), 0) << "the last state written stays";
+        EXPECT_EQ(ColouredSegmentsOnDevice(Folder()), 0) << "the last state written stays";
     }
-    ASSERT_TRUE(StepUntil([&] { return ColouredOnDevice(Folder()) == 1; }, 1000)) << "written once there is room";
+    ASSERT_TRUE(StepUntil([&] { return ColouredSegmentsOnDevice(Folder()) == 1; }, 1000)) << "written once there is room";
     {
         Engine::ScopedFileOps failing(fullDisk);
         popups->openCount = 1;  // the popups stay open: the screen does not close
@@ -354,10 +333,10 @@ TEST_F(ColoringScreenTest, AFailedWriteIsToldOnceForARunOfFailuresAndAgainForThe
         ASSERT_TRUE(StepUntil([&] { return notWritten() > before; }, 1000));
         EXPECT_EQ(popups->Count(POPUP::Message), 3) << "the finished picture, told within the run";
         EXPECT_FALSE(Engine::Files::Exists(Folder() / "completed"));
-        EXPECT_EQ(ColouredOnDevice(Folder()), 1);
+        EXPECT_EQ(ColouredSegmentsOnDevice(Folder()), 1);
     }
     ASSERT_TRUE(StepUntil([&] { return Engine::Files::Exists(Folder() / "completed"); }, 1000));
-    EXPECT_EQ(ColouredOnDevice(Folder()), 3);
+    EXPECT_EQ(ColouredSegmentsOnDevice(Folder()), 3);
 }
 
 TEST_F(ColoringScreenTest, TheTenPercentPromoComesOnceOnTheFillThatReachesIt) {
