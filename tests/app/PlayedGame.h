@@ -61,6 +61,7 @@ public:
     void OnFramePhase(Engine::FramePhase) override {
         ++_frames;
         clock.AdvanceSeconds(FrameSeconds);
+        if (watch) watch();
         if (Finished() || !_failedStep.empty()) return;
         Step& step = _steps[_next];
         if (step.done()) {
@@ -75,6 +76,8 @@ public:
 
     Engine::SteppedClock clock;
     Engine::ScriptedInputSource input;
+    // Called at the end of every frame, before the step.
+    std::function<void()> watch;
 
 private:
     struct Step {

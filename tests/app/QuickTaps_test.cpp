@@ -11,6 +11,8 @@
 #include "FinishedOnTheDevice.h"
 #include "HeadlessGameTest.h"
 #include "PlayedGame.h"
+#include "coloring/screen/PopupContentExit.h"
+#include "engine/Find.h"
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/Button.h"
@@ -110,6 +112,84 @@ TEST_F(QuickTaps, ColourAgainWhileThePopupReplaysThePictureOpensItBlank) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "content" / SmallPicture / "completed"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
 }
+
+// Exit popups in the scene, shown or stacked away; with leavingToo, also those playing their
+// hide animation.
+int ExitPopups(bool leavingToo) {
+    int count = 0;
+    for (const auto* popup : Engine::FindObjectsOfType<Tintora::Coloring::PopupContentExit>(true)) {
+        if (leavingToo || !popup->IsClosing()) ++count;
+    }
+    return count;
+}
+
+struct TapRhythm {
+    const char* name;
+    // Taps whose press and release reach the game in one frame, as when a frame takes long.
+    int tapsAtOnce;
+    int framesBetween;
+};
+
+class QuickBackTaps : public QuickTaps, public ::testing::WithParamInterface<TapRhythm> {};
+
+// Thirty quick taps on the colouring screen's back button: the exit popup comes once and never
+// twice, whatever the taps meet (the back button, the popup, the dim layer around it, a popup
+// still on its way), and none is left once the colouring screen has gone.
+TEST_P(QuickBackTaps, OpenOneExitPopupAtATimeAndNoneOutlivesTheScreen) {
+    constexpr int Taps = 30;
+    const TapRhythm& rhythm = GetParam();
+    PlayedGame game;
+    int mostAtOnce = 0;
+    bool orphan = false;
+    game.Then("the lobby shows a free picture", [&game] {
+        if (game.Frames() < LobbyFrames || !ScreenShown("Lobby") || !NoPopupShowing()) return false;
+        auto* cell = FreeCellInView(Phone);
+        if (cell) game.Tap(Centre(cell->GameObject()));
+        return cell != nullptr;
+    });
+    game.Then("the picture opens", [] { return ShownPicture() != nullptr; });
+    game.Wait(60);
+    auto frame = std::make_shared<int>(0);
+    auto tapped = std::make_shared<int>(0);
+    game.Then("the back button is tapped again and again", [&game, frame, tapped, rhythm] {
+        // A tap that reaches the back button while the exit popup shows leaves the picture.
+        Engine::SceneObject* back = Engine::Find("BackButton");
+        if (!back || !ScreenShown("Coloring")) return true;
+        if ((*frame)++ % rhythm.framesBetween == 0) {
+            const Engine::Vector2 at = Centre(*back);
+            for (int i = 0; i < rhythm.tapsAtOnce && *tapped < Taps; ++i, ++*tapped) {
+                game.input.MouseDown(at);
+                game.input.MouseUp(at);
+            }
+            game.input.NextFrame();
+        }
+        return *tapped >= Taps;
+    }, Taps * 10);
+    game.Wait(240);
+    int leftAtTheEnd = -1;
+    bool colouringAtTheEnd = false;
+    game.Then("what is left is seen", [&] {
+        leftAtTheEnd = ExitPopups(true);
+        colouringAtTheEnd = ScreenShown("Coloring");
+        return Engine::SaveScreenshotPng(Shot("back_taps.png")).ok;
+    });
+    game.watch = [&] {
+        mostAtOnce = std::max(mostAtOnce, ExitPopups(false));
+        orphan = orphan || (ExitPopups(false) > 0 && !ScreenShown("Coloring"));
+    };
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_EQ(mostAtOnce, 1);
+    EXPECT_FALSE(orphan) << "an exit popup outlived its colouring screen";
+    EXPECT_LE(leftAtTheEnd, colouringAtTheEnd ? 1 : 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rhythms, QuickBackTaps,
+                         ::testing::Values(TapRhythm{"OneEveryOtherFrame", 1, 2}, TapRhythm{"OneEveryFourFrames", 1, 4},
+                                           TapRhythm{"TwoInAFrame", 2, 3}, TapRhythm{"ThreeInAFrame", 3, 5}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace AppTests

@@ -229,11 +229,12 @@ bool GameFieldScreenBase::CanClose() const {
 
 bool GameFieldScreenBase::ShowPopupContentExit() const {
     UI::IPopupsManager* popups = _popupsManager.Get();
+    // Only the exit popup the player can choose in lets the screen go; one still on its way,
+    // stacked away or leaving keeps it, and no second one is asked for.
+    if (_exitPopup.IsOpen()) return popups && _exitPopup.IsChoosing(*popups);
     if (popups && popups->IsPopupShowing(POPUP::PopupContentExit)) return true;
     if (LevelSaveHandler* saver = _saveHandler.Get()) saver->Save(SavePlace::OnPressClose, _completed, SessionProgress());
-    if (popups && _currentContent) {
-        popups->ShowPopupAsync(POPUP::PopupContentExit, UI::PopupShow::STACK, _currentContent->GetProgress()).Forget();
-    }
+    if (popups && _currentContent) _exitPopup.Ask(*popups, _currentContent->GetProgress());
     return false;
 }
 
@@ -353,6 +354,7 @@ Engine::Task<void> GameFieldScreenBase::Close() {
                     _currentContent->GetProgress());
         }
         _closingStarted = true;
+        _exitPopup.CloseWithTheScreen();
         DoOnScreenClose();
         Screen::Close().Forget();
     } catch (...) {

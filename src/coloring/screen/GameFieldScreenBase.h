@@ -2,7 +2,9 @@
 // The full screen on which one picture is coloured, and what is the same for any play field: it
 // opens a picture (UI, controller, palette, start events, saver, progress rewards), answers the
 // back key with the exit popup (saving first), runs the completion sequence when the last segment
-// is coloured, and publishes the leave event when it closes. It binds itself under
+// is coloured, and publishes the leave event when it closes. Its exit popup comes one at a time:
+// a back press while the one asked for is on its way, stacked away or leaving asks for no other,
+// and the popup goes when the screen closes. It binds itself under
 // IGameFieldScreen (and as the source of completions) when created, and keeps the lobby's main
 // camera off while it is shown: the play field has its own camera.
 //
@@ -31,6 +33,7 @@
 #include "coloring/camera/CameraController.h"
 #include "coloring/fieldui/GameFieldUIController.h"
 #include "coloring/saver/LevelSaveHandler.h"
+#include "coloring/screen/ExitPopupRequest.h"
 #include "coloring/screen/IGameFieldScreen.h"
 #include "core/contracts/IContentAlbumsService.h"
 #include "core/contracts/IContentProgressRewardService.h"
@@ -158,6 +161,8 @@ private:
     Engine::EventSource<PatternContent&> _onCompletedPattern;
     Engine::EventSource<const PatternContent&> _completedPatternEvent;
     Engine::Ref<Engine::Camera> _mainCamera;
+    // The exit popup the back key asked for; the back key's question (CanClose) asks for it.
+    mutable ExitPopupRequest _exitPopup;
     Engine::SubscriptionId _checkRewardSubscription = 0;
     bool _closingStarted = false;
     bool _pictureUnshown = false;
