@@ -71,7 +71,7 @@ void ColoringController::Update() {
         if (_framesUntilShow > 0 && --_framesUntilShow == 0) ShowPicture();
         return;
     }
-    _fill.SetTime(OwnerLoop().FrameTime().GameTime());
+    _fill.AdvanceTime(OwnerLoop().FrameTime().GameTime());
 }
 
 void ColoringController::PrepareOpeningStep() {

@@ -8,7 +8,8 @@
 // optional outline view), it binds itself in the service locator under ColoringController,
 // IColoringGameFieldController and IGameFieldController, hides the quad and waits for Init. Three
 // frames after Init it shows the quad, bakes once and raises OnGameFieldLoadAction; from then on
-// it hands the game clock to the material every frame.
+// it hands the game clock to the material while a fill grows (see FillRenderer::AdvanceTime), so
+// that a picture where nothing moves draws nothing new.
 //
 // A picture that can't be shown (its meta refused, no readable key texture, a key texture over
 // MaxKeyTextureSide) is logged and Init returns false; the quad stays hidden.

@@ -124,13 +124,30 @@ void FillRenderer::SetFill(const SegmentModel& segment, Engine::Vector2 start, E
     _material->SetFloat(Names::TimeColoringLenght, length);
     _currentFlatIndex = _boundsMeta ? _boundsMeta->FlatIndexOf(segment.ColorIndex(), segment.Index()) : -1;
     _fillPending = true;
+    _fillStart = startTime;
+    _fillLength = length;
 }
 
 void FillRenderer::SetActiveRedKey(int redKey) { _material->SetInt(Names::ActiveColorRedKey, redKey); }
 
 void FillRenderer::SetActiveColorKey(Engine::Color colorKey) { _material->SetColor(Names::ActiveColorKey, colorKey); }
 
-void FillRenderer::SetTime(double gameTime) { _material->SetFloat(Names::TimeCurrent, static_cast<float>(gameTime)); }
+void FillRenderer::SetTime(double gameTime) {
+    _timeShown = gameTime;
+    _material->SetFloat(Names::TimeCurrent, static_cast<float>(gameTime));
+}
+
+bool FillRenderer::FillGrowing() const {
+    if (!_fillPending || _fillLength <= 0.0f || _keyWidth <= 0) return false;
+    // The front has travelled (time - start) / length key widths; the farthest texel from any
+    // start is less than the key's diagonal away.
+    const double diagonalInWidths = std::hypot(static_cast<double>(_keyWidth), static_cast<double>(_keyHeight)) / _keyWidth;
+    return _timeShown < _fillStart + _fillLength * diagonalInWidths;
+}
+
+void FillRenderer::AdvanceTime(double gameTime) {
+    if (FillGrowing()) SetTime(gameTime);
+}
 
 RectInt FillRenderer::SegmentBox(int flatIndex) const {
     if (flatIndex < 0 || static_cast<size_t>(flatIndex) >= _segmentBounds.size()) return {};

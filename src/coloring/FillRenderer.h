@@ -74,7 +74,15 @@ public:
     void SetFill(const SegmentModel& segment, Engine::Vector2 start, Engine::Color color, double startTime, float length);
     void SetActiveRedKey(int redKey);
     void SetActiveColorKey(Engine::Color colorKey);
+    // Hands the game time to the shader.
     void SetTime(double gameTime);
+    // The shader reads the time only for the growing front of the current fill: the time is
+    // handed over while that front grows, and then stays, so that a picture with nothing
+    // growing keeps its material as it was and its frames can be left out as unchanged.
+    void AdvanceTime(double gameTime);
+    // A fill is set and not yet committed, and at the time last handed over its front had not
+    // yet reached the far corner of the key texture from its start.
+    bool FillGrowing() const;
 
     // Commits the current fill into the progress; the other texture becomes current.
     void Bake();
@@ -118,6 +126,10 @@ private:
     int _currentFlatIndex = -1;
     // A fill was set and not yet committed.
     bool _fillPending = false;
+    // The current fill's start and length (seconds), and the time last handed to the shader.
+    double _fillStart = 0.0;
+    float _fillLength = 0.0f;
+    double _timeShown = 0.0;
     // Both progress textures hold the same progress.
     bool _identical = true;
     bool _boundedBakes = true;

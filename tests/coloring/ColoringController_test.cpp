@@ -109,8 +109,10 @@ TEST_F(Controller, ShowsThePictureThreeFramesAfterInitWithABakeThatChangesNothin
     EXPECT_EQ(Material().GetTexture(Names::ProgressTex), two);
     EXPECT_EQ(CountMismatches(Read(one), key, {}), 0);
     EXPECT_EQ(CountMismatches(Read(two), key, {}), 0);
+    const float shownAt = static_cast<float>(frames.loop.FrameTime().GameTime());
+    EXPECT_FLOAT_EQ(Material().GetFloat(Names::TimeCurrent), shownAt) << "the show hands the clock over";
     frames.Step(5);
-    EXPECT_FLOAT_EQ(Material().GetFloat(Names::TimeCurrent), static_cast<float>(frames.loop.FrameTime().GameTime()));
+    EXPECT_FLOAT_EQ(Material().GetFloat(Names::TimeCurrent), shownAt) << "and it stays while nothing grows";
     EXPECT_EQ(loaded, 1);
     // The blank readback target of the saves comes from a worker thread, a frame or more later.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -172,6 +174,44 @@ TEST_F(Controller, AFillSetsTheMaterialRecordsTheSegmentAndBakesWhenItsTimeIsUp)
     EXPECT_EQ(controller->Renderer().IsTextureOneCurrent(), oneBefore) << "each bake flips the current texture";
     EXPECT_EQ(CountMismatches(CurrentProgress(), key, {{{1, 1, 0}, Red}}), 0);
 }
+
+struct ClockCase {
+    const char* name;
+    bool recorded;
+    // Game seconds after its start during which the fill's front may still change the picture.
+    double growingFor;
+};
+
+class ControllerClock : public Controller, public ::testing::WithParamInterface<ClockCase> {};
+
+// The shader reads the clock only for the growing front of the current fill. A recorded fill is
+// committed by its bake when its time is up; one that is not recorded stays set until the front
+// has passed the far corner of the square key, a diagonal (sqrt 2 widths) away. Afterwards the
+// material stays as it is, frame after frame.
+TEST_P(ControllerClock, FollowsTheGameTimeOnlyWhileAFillsFrontGrows) {
+    const ClockCase& c = GetParam();
+    constexpr float FillSeconds = 0.1f;
+    Open(key.MakePicture());
+    const double start = frames.loop.FrameTime().GameTime();
+    controller->ColorSegment({0.0f, 0.0f}, FillSeconds, ColorOf(Red), Segment(1), c.recorded);
+    double lastFollowed = start;
+    for (int frame = 0; frame < 30; ++frame) {
+        frames.Step();
+        const double now = frames.loop.FrameTime().GameTime();
+        const float clock = Material().GetFloat(Names::TimeCurrent);
+        if (clock == static_cast<float>(now)) lastFollowed = now;
+        if (now - start <= c.growingFor) {
+            EXPECT_FLOAT_EQ(clock, static_cast<float>(now)) << "frame " << frame;
+        }
+    }
+    EXPECT_GE(lastFollowed - start, c.growingFor - Frame);
+    EXPECT_LT(lastFollowed - start, c.growingFor + 2 * Frame) << "then it stands still";
+    EXPECT_FALSE(controller->Renderer().FillGrowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, ControllerClock,
+                         ::testing::Values(ClockCase{"Recorded", true, 0.1}, ClockCase{"NotRecorded", false, 0.1 * std::sqrt(2.0)}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Controller, AFillStartedDuringAnotherCommitsTheFirstAtOnce) {
     Open(key.MakePicture());
