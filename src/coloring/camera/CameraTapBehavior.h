@@ -1,6 +1,8 @@
 #pragma once
 // The tap on the play field: one finger whose last reported position lies closer than the
-// controller's tap distance to its press. The tap is reported at the press position.
+// controller's tap distance to its press. The tap is reported at the press position. A gesture
+// that has had more than one finger down never ends in a tap, however its fingers lift: the
+// finger left last after a pinch is no tap at its place.
 
 #include <functional>
 

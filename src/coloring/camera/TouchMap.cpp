@@ -12,6 +12,7 @@ bool TouchMap::Set(int id, Engine::Vector2 position) {
         }
     }
     _entries.push_back({id, position});
+    _mostAtOnce = _entries.size() == 1 ? 1 : std::max(_mostAtOnce, _entries.size());
     return true;
 }
 

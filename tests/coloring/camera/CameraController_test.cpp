@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "coloring/ColoringTestSupport.h"
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, CameraTap,
                                            TapCase{"DraggedFarAndBack", {3.0f, 0.0f}, {200.0f, 0.0f}, true}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(CameraControl, ThreeFingersNeitherZoomNorPanNorTapUntilTheyLiftAndTheLastOneStillTaps) {
+TEST_F(CameraControl, ThreeFingersNeitherZoomNorPanNorTapAndTheLastOneToLiftTapsNeither) {
     MakeController();
     const Vector2 a{300.0f, 900.0f}, b{540.0f, 900.0f}, c{780.0f, 900.0f};
     Down(0, a);
@@ -143,10 +144,32 @@ TEST_F(CameraControl, ThreeFingersNeitherZoomNorPanNorTapUntilTheyLiftAndTheLast
     Up(0, a);
     Up(2, c);
     EXPECT_TRUE(taps.empty());
-    // The one finger left starts a tap at its current position; it did not move since.
+    // The one finger left has not moved since the others lifted, but it ends a gesture of three.
     Up(1, b + Vector2{0.0f, 150.0f});
-    ASSERT_EQ(taps.size(), 1u);
-    EXPECT_EQ(taps[0], (b + Vector2{0.0f, 150.0f}));
+    EXPECT_TRUE(taps.empty());
+}
+
+// Whatever finger of a gesture of two or three lifts last, and however little it moved, the
+// gesture ends in no tap; the next press of one finger taps again.
+TEST_F(CameraControl, AGestureOfMoreThanOneFingerNeverEndsInATapAndTheNextOneFingerPressDoes) {
+    MakeController();
+    const Vector2 at[] = {{300.0f, 900.0f}, {540.0f, 700.0f}, {780.0f, 900.0f}};
+    for (int fingers : {2, 3}) {
+        for (int last = 0; last < fingers; ++last) {
+            SCOPED_TRACE(std::to_string(fingers) + " fingers, finger " + std::to_string(last) + " lifted last");
+            taps.clear();
+            for (int finger = 0; finger < fingers; ++finger) Down(finger, at[finger]);
+            for (int finger = 0; finger < fingers; ++finger) {
+                if (finger != last) Up(finger, at[finger]);
+            }
+            Up(last, at[last]);
+            EXPECT_TRUE(taps.empty());
+            Down(0, Centre);
+            Up(0, Centre);
+            ASSERT_EQ(taps.size(), 1u);
+            EXPECT_EQ(taps[0], Centre);
+        }
+    }
 }
 
 TEST_F(CameraControl, OneFingerPansOneToOneAndTheCentreGlidesBackInsideTheBorderAfterTheGesture) {
@@ -170,7 +193,7 @@ TEST_F(CameraControl, OneFingerPansOneToOneAndTheCentreGlidesBackInsideTheBorder
     EXPECT_TRUE(taps.empty());
 }
 
-TEST_F(CameraControl, LiftingOneOfTwoFingersStopsTheGlideAndRestartsPanAndTapFromTheOtherFinger) {
+TEST_F(CameraControl, LiftingOneOfTwoFingersStopsTheGlideAndRestartsPanFromTheOtherFinger) {
     MakeController();
     const Vector2 a = Centre;
     Down(0, a);
@@ -185,11 +208,10 @@ TEST_F(CameraControl, LiftingOneOfTwoFingersStopsTheGlideAndRestartsPanAndTapFro
     // The pan goes on from the remaining finger's current position.
     Drag(0, a + Vector2{-1003.0f, 0.0f});
     EXPECT_NEAR(CameraPosition().x, outside + 3.0f * WorldPerPixel, 1e-4);
-    // Less than 10 pixels since the other finger lifted: a tap at that finger's position.
+    // Less than 10 pixels since the other finger lifted, but the gesture had two: no tap.
     Drag(0, a + Vector2{-1005.0f, 0.0f});
     Up(0, a + Vector2{-1005.0f, 0.0f});
-    ASSERT_EQ(taps.size(), 1u);
-    EXPECT_EQ(taps[0], (a + Vector2{-1000.0f, 0.0f}));
+    EXPECT_TRUE(taps.empty());
     Settle();
     EXPECT_FLOAT_EQ(CameraPosition().x, 4.0f);
 }
