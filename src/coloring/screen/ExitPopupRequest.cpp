@@ -38,15 +38,18 @@ Engine::Task<void> ExitPopupRequest::FollowTheShow(Engine::Task<void> show, std:
         throw;
     }
     state->onItsWay = false;
-    if (!state->screenGone) co_return;
-    // Nobody is to see a popup that arrives for a screen that has gone: it goes without its hide
-    // animation (which a close on the frame of the show would not finish either).
-    if (PopupContentExit* popup = state->popup.Get(); popup && !popup->IsDestroyed()) popup->CloseForced();
+    if (state->screenGone) RemoveNow(*state);
 }
 
 void ExitPopupRequest::CloseWithTheScreen() {
     _state->screenGone = true;
-    if (PopupContentExit* popup = _state->popup.Get(); popup && !popup->IsClosing()) popup->Close();
+    RemoveNow(*_state);
+}
+
+void ExitPopupRequest::RemoveNow(State& state) {
+    // Without its hide animation: the screen under it is leaving, and a popup whose show has not
+    // begun yet would never finish the animation (its animator still waits in its first state).
+    if (PopupContentExit* popup = state.popup.Get(); popup && !popup->IsDestroyed()) popup->CloseForced();
 }
 
 }  // namespace Tintora::Coloring

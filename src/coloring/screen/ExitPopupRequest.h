@@ -3,8 +3,8 @@
 // the popup one at a time: while it is asked for and still on its way (its template loads over
 // frames), stacked away under another popup or playing its hide animation, it is open, and the
 // screen asks for no other. Only a popup shown as the current one and not leaving lets the
-// player choose in it. When the screen goes, its exit popup goes with it: a shown one closes, one
-// still on its way is removed as it arrives.
+// player choose in it. When the screen goes, its exit popup goes with it, at once: a shown one
+// now, one still on its way as it arrives.
 
 #include <memory>
 
@@ -26,7 +26,7 @@ public:
     bool IsChoosing(const UI::IPopupsManager& popups) const;
     // Shows the exit popup with the picture's progress (0..1), stacked over what is shown.
     void Ask(UI::IPopupsManager& popups, float progress);
-    // The screen goes: the popup closes now, or as soon as it arrives.
+    // The screen goes: the popup is removed now, or as soon as it arrives.
     void CloseWithTheScreen();
 
 private:
@@ -38,6 +38,7 @@ private:
     };
 
     static Engine::Task<void> FollowTheShow(Engine::Task<void> show, std::shared_ptr<State> state);
+    static void RemoveNow(State& state);
 
     std::shared_ptr<State> _state;
 };

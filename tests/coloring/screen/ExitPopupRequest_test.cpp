@@ -59,13 +59,17 @@ TEST_F(ExitPopupOfAScreen, IsOpenFromTheAskUntilItHasGoneAndLetsThePlayerChooseO
     EXPECT_FALSE(request.IsOpen()) << "gone";
 }
 
-// The screen goes while its popup is still on its way, or once it is shown: either way the popup
-// goes too, and none is left.
+// The screen goes while its popup is still on its way, on the frame it is shown (before its show
+// animation has begun), or once it is shown: the popup goes too, and none is left.
 TEST_F(ExitPopupOfAScreen, GoesWithItsScreenWhetherShownOrStillOnItsWay) {
-    for (bool shown : {false, true}) {
-        SCOPED_TRACE(shown ? "shown" : "on its way");
+    enum class When { OnItsWay, JustShown, Shown };
+    for (When when : {When::OnItsWay, When::JustShown, When::Shown}) {
+        SCOPED_TRACE(static_cast<int>(when));
         request.Ask(*popups, 0.5f);
-        if (shown) {
+        if (when == When::JustShown) {
+            for (int frame = 0; frame < AnimationFrames && !Current(); ++frame) frames.Step();
+            ASSERT_NE(Current(), nullptr);
+        } else if (when == When::Shown) {
             frames.Step(AnimationFrames);
             ASSERT_NE(Current(), nullptr);
         }
