@@ -5,6 +5,8 @@
 //   BM_UiIdleFrame    nothing changes between frames
 //   BM_UiScrollFrame  the list moves every frame (every widget moves; no mesh is rebuilt)
 //   ...NullDevice     the same on the null device: the UI's own CPU cost, without the GL driver
+//   BM_UiRaycastUnderAFinger  the event system's raycast of the same scene at a button, as every
+//       pointer event while a finger is down runs one: time per raycast, and the objects walked
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -24,6 +26,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Clipping.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
@@ -130,7 +134,35 @@ void RunFrames(benchmark::State& state, bool scroll, bool gl) {
     state.counters["allocsPerFrame"] = double(allocations) / double(std::max<int64_t>(state.iterations(), 1));
 }
 
+void CountObjects(const SceneObject& object, int& count) {
+    ++count;
+    for (size_t i = 0; i < object.ChildCount(); ++i) CountObjects(*object.Child(i), count);
+}
+
 }  // namespace
+
+static void BM_UiRaycastUnderAFinger(benchmark::State& state) {
+    UiBench bench(false);
+    SceneObject& canvas = *bench.content->Parent()->Parent();
+    canvas.AddComponent<UI::GraphicRaycaster>();
+    // The button of the first cell of the second row, whatever the grid's placement.
+    const SceneObject& button = *bench.content->Child(Columns)->Child(2);
+    const Rect rect = UI::WorldRect(button);
+    const Vector2 at{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    const UI::EventSystem& events = bench.loop.Ui().Events();
+    if (events.RaycastTopmost(at).object.Get() != button.Child(0) &&
+        events.RaycastTopmost(at).object.Get() != &button) {
+        const SceneObject* hit = events.RaycastTopmost(at).object.Get();
+        state.SkipWithError(("the raycast finds " + (hit ? hit->Name() : std::string("nothing")) + ", not the button")
+                                .c_str());
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(events.RaycastTopmost(at));
+    int objects = 0;
+    CountObjects(canvas, objects);
+    state.counters["objects"] = objects;
+}
+BENCHMARK(BM_UiRaycastUnderAFinger)->Unit(benchmark::kMicrosecond);
 
 static void BM_UiIdleFrame(benchmark::State& state) { RunFrames(state, false, true); }
 BENCHMARK(BM_UiIdleFrame)->Unit(benchmark::kMicrosecond);

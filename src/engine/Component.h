@@ -36,15 +36,17 @@ class Loop;
 
 enum class FrameCall : uint8_t { None = 0, FixedUpdate = 1, Update = 2, LateUpdate = 4 };
 
-// Kinds of component that per-frame passes look for (the UI renderer walking its trees). The base
-// class of a kind marks itself in its constructor, so a pass tells a component's kind from a bit
-// instead of a dynamic_cast; a derived class keeps its base's marks.
+// Kinds of component that per-frame passes look for (the UI renderer walking its trees, the
+// raycasts under a finger). The base class of a kind marks itself in its constructor, so a pass
+// tells a component's kind from a bit instead of a dynamic_cast; a derived class keeps its base's
+// marks.
 enum class ComponentKind : uint8_t {
     UiCanvas = 1,
     UiGraphic = 2,
     UiCanvasGroup = 4,
     UiClipper = 8,  // RectClipper: Mask, RectMask2D
     UiMask = 16,
+    UiRaycaster = 32,  // GraphicRaycaster
 };
 
 class Component : public Object {

@@ -11,6 +11,39 @@ Corners CornersThrough(const Affine2D& matrix, Rect local) {
             matrix.Apply({local.XMax(), local.YMax()}), matrix.Apply({local.XMax(), local.y})};
 }
 
+Vector2 SizeIn(const RectTransform& rect, Rect parent) {
+    return Scale({parent.width, parent.height}, rect.anchorMax - rect.anchorMin) + rect.sizeDelta;
+}
+
+Vector2 PositionIn(const RectTransform& rect, Rect parent) {
+    const Vector2 anchor = rect.anchorMin + Scale(rect.anchorMax - rect.anchorMin, rect.pivot);
+    return Vector2{parent.x, parent.y} + Scale({parent.width, parent.height}, anchor) + rect.anchoredPosition;
+}
+
+// Where the placement of the object's chain starts: its root canvas object (the highest with an
+// enabled canvas), or null outside a canvas, where it starts at the parentless top.
+const SceneObject* PlacementTop(const SceneObject& object) {
+    const SceneObject* top = nullptr;
+    for (const SceneObject* node = &object; node; node = node->Parent()) {
+        const Canvas* canvas = FirstCanvasOn(*node);
+        if (canvas && canvas->Enabled()) top = node;
+    }
+    return top;
+}
+
+bool StartsPlacement(const SceneObject& object, const SceneObject* top) { return &object == top || !object.Parent(); }
+
+// The local rect, each rect of the chain above computed once on the way down.
+Rect LocalRectBelow(const SceneObject& object, const SceneObject* top) {
+    const Rect parent = StartsPlacement(object, top) ? Rect{} : LocalRectBelow(*object.Parent(), top);
+    return LocalRectIn(object, parent);
+}
+
+Placement PlacementBelow(const SceneObject& object, const SceneObject* top) {
+    if (StartsPlacement(object, top)) return {LocalRectIn(object, {}), LocalToParentMatrixIn(object, {})};
+    return ChildPlacement(object, PlacementBelow(*object.Parent(), top));
+}
+
 }  // namespace
 
 bool IsRootCanvasObject(const SceneObject& object) {
@@ -19,29 +52,22 @@ bool IsRootCanvasObject(const SceneObject& object) {
 }
 
 Rect ParentRect(const SceneObject& object) {
-    const SceneObject* parent = object.Parent();
-    if (!parent || IsRootCanvasObject(object)) return {};
-    return LocalRect(*parent);
+    const SceneObject* top = PlacementTop(object);
+    if (!object.Parent() || &object == top) return {};
+    return LocalRectBelow(*object.Parent(), top);
 }
 
-Vector2 RectSize(const SceneObject& object) {
+Vector2 RectSize(const SceneObject& object) { return SizeIn(object.GetRectTransform(), ParentRect(object)); }
+
+Rect LocalRect(const SceneObject& object) { return LocalRectBelow(object, PlacementTop(object)); }
+
+Rect LocalRectIn(const SceneObject& object, Rect parentRect) {
     const RectTransform& rect = object.GetRectTransform();
-    const Rect parent = ParentRect(object);
-    return Scale({parent.width, parent.height}, rect.anchorMax - rect.anchorMin) + rect.sizeDelta;
+    const Vector2 size = SizeIn(rect, parentRect);
+    return {-rect.pivot.x * size.x, -rect.pivot.y * size.y, size.x, size.y};
 }
 
-Rect LocalRect(const SceneObject& object) {
-    const Vector2 size = RectSize(object);
-    const Vector2 pivot = object.GetRectTransform().pivot;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
-
-Vector2 LocalPosition(const SceneObject& object) {
-    const RectTransform& rect = object.GetRectTransform();
-    const Rect parent = ParentRect(object);
-    const Vector2 anchor = rect.anchorMin + Scale(rect.anchorMax - rect.anchorMin, rect.pivot);
-    return Vector2{parent.x, parent.y} + Scale({parent.width, parent.height}, anchor) + rect.anchoredPosition;
-}
+Vector2 LocalPosition(const SceneObject& object) { return PositionIn(object.GetRectTransform(), ParentRect(object)); }
 
 Rect RectInParent(const SceneObject& object) {
     const Rect local = LocalRect(object);
@@ -102,26 +128,32 @@ void PlaceFromTopLeft(SceneObject& object, int axis, float position, float size)
     At(rect.anchoredPosition, axis) = axis == 0 ? position + size * pivot : -position - size * (1.0f - pivot);
 }
 
-Affine2D LocalToParentMatrix(const SceneObject& object) {
+Affine2D LocalToParentMatrix(const SceneObject& object) { return LocalToParentMatrixIn(object, ParentRect(object)); }
+
+Affine2D LocalToParentMatrixIn(const SceneObject& object, Rect parentRect) {
     const Transform& transform = object.GetTransform();
-    return Affine2D::TranslateRotateScale(LocalPosition(object), transform.rotationZ,
+    return Affine2D::TranslateRotateScale(PositionIn(object.GetRectTransform(), parentRect), transform.rotationZ,
                                           {transform.scale.x, transform.scale.y});
 }
 
-Affine2D LocalToWorldMatrix(const SceneObject& object) {
-    Affine2D matrix = LocalToParentMatrix(object);
-    for (const SceneObject* child = &object; child->Parent() && !IsRootCanvasObject(*child);) {
-        child = child->Parent();
-        matrix = LocalToParentMatrix(*child) * matrix;
-    }
-    return matrix;
+Affine2D LocalToWorldMatrix(const SceneObject& object) { return PlacementOf(object).localToWorld; }
+
+Placement PlacementOf(const SceneObject& object) { return PlacementBelow(object, PlacementTop(object)); }
+
+Placement ChildPlacement(const SceneObject& child, const Placement& parent) {
+    return {LocalRectIn(child, parent.local), parent.localToWorld * LocalToParentMatrixIn(child, parent.local)};
 }
 
 Corners GetWorldCorners(const SceneObject& object) {
-    return CornersThrough(LocalToWorldMatrix(object), LocalRect(object));
+    const Placement placement = PlacementOf(object);
+    return CornersThrough(placement.localToWorld, placement.local);
 }
 
 Rect WorldRect(const SceneObject& object) { return BoundsOf(GetWorldCorners(object)); }
+
+Rect WorldRectOf(const Placement& placement) {
+    return BoundsOf(CornersThrough(placement.localToWorld, placement.local));
+}
 
 bool RectInLocalSpaceOf(const SceneObject& object, const SceneObject& space, Rect& rect) {
     const Affine2D spaceToWorld = LocalToWorldMatrix(space);
@@ -131,15 +163,22 @@ bool RectInLocalSpaceOf(const SceneObject& object, const SceneObject& space, Rec
 }
 
 bool ScreenPointToLocalPoint(const SceneObject& object, Vector2 screenPoint, Vector2& localPoint) {
-    const Affine2D matrix = LocalToWorldMatrix(object);
-    if (!matrix.IsInvertible()) return false;
-    localPoint = matrix.Inverse().Apply(screenPoint);
+    return ScreenPointThrough(LocalToWorldMatrix(object), screenPoint, localPoint);
+}
+
+bool ScreenPointThrough(const Affine2D& localToWorld, Vector2 screenPoint, Vector2& localPoint) {
+    if (!localToWorld.IsInvertible()) return false;
+    localPoint = localToWorld.Inverse().Apply(screenPoint);
     return true;
 }
 
 bool RectangleContainsScreenPoint(const SceneObject& object, Vector2 screenPoint) {
+    return PlacementContainsScreenPoint(PlacementOf(object), screenPoint);
+}
+
+bool PlacementContainsScreenPoint(const Placement& placement, Vector2 screenPoint) {
     Vector2 local;
-    return ScreenPointToLocalPoint(object, screenPoint, local) && LocalRect(object).Contains(local);
+    return ScreenPointThrough(placement.localToWorld, screenPoint, local) && placement.local.Contains(local);
 }
 
 }  // namespace Engine::UI

@@ -32,6 +32,11 @@ Rect ParentRect(const SceneObject& object);
 Vector2 LocalPosition(const SceneObject& object);
 // The element's rect in the parent's local space, before its own rotation and scale.
 Rect RectInParent(const SceneObject& object);
+// LocalRect and LocalToParentMatrix from the parent's local rect (what ParentRect gives) when the
+// caller has it already: a pass that walks a tree down computes each rect once, instead of again
+// up the parent chain for every element.
+Rect LocalRectIn(const SceneObject& object, Rect parentRect);
+Affine2D LocalToParentMatrixIn(const SceneObject& object, Rect parentRect);
 
 // Edges relative to the anchors: offsetMin is the lower-left corner's offset from anchorMin,
 // offsetMax the upper-right corner's offset from anchorMax. Setting one keeps the other.
@@ -53,17 +58,32 @@ void PlaceFromTopLeft(SceneObject& object, int axis, float position, float size)
 Affine2D LocalToParentMatrix(const SceneObject& object);
 // Local to screen (world) coordinates, up to the root canvas.
 Affine2D LocalToWorldMatrix(const SceneObject& object);
+
+// An element's local rect and local-to-screen matrix, found together: the chain above is placed
+// once, from its root canvas (or parentless top) down.
+struct Placement {
+    Rect local;
+    Affine2D localToWorld;
+};
+Placement PlacementOf(const SceneObject& object);
+// A child's placement from its parent's, for passes that walk a tree down; the child must not be
+// a root canvas (nothing under a canvas is).
+Placement ChildPlacement(const SceneObject& child, const Placement& parent);
 // The rect's corners in screen coordinates, including every scale and rotation above.
 Corners GetWorldCorners(const SceneObject& object);
 // The axis-aligned screen box around the world corners.
 Rect WorldRect(const SceneObject& object);
+// The same from the element's placement.
+Rect WorldRectOf(const Placement& placement);
 // The axis-aligned box around the object's rect in the local space of `space` (another element
 // of the same UI tree); false when `space` (or a parent) has a zero scale.
 bool RectInLocalSpaceOf(const SceneObject& object, const SceneObject& space, Rect& rect);
 
 // False when the element (or a parent) has a zero scale.
 bool ScreenPointToLocalPoint(const SceneObject& object, Vector2 screenPoint, Vector2& localPoint);
+bool ScreenPointThrough(const Affine2D& localToWorld, Vector2 screenPoint, Vector2& localPoint);
 bool RectangleContainsScreenPoint(const SceneObject& object, Vector2 screenPoint);
+bool PlacementContainsScreenPoint(const Placement& placement, Vector2 screenPoint);
 
 // True when the object carries an enabled Canvas with no canvas above it.
 bool IsRootCanvasObject(const SceneObject& object);

@@ -122,3 +122,36 @@ TEST(RectMath, PointInRectFollowsRotation) {
     EXPECT_FALSE(ScreenPointToLocalPoint(panel, {500, 500}, local));
     EXPECT_FALSE(RectangleContainsScreenPoint(panel, {500, 500}));
 }
+
+// A root canvas is placed on the screen whatever its parents are; a nested canvas is placed in
+// its parent like any element, and a disabled canvas above counts as no canvas.
+TEST(RectMath, ARootCanvasIgnoresItsParentsAndANestedOneIsPlacedInItsParent) {
+    UiScene ui;
+    SceneObject& holder = ui.frames.Create("Holder");
+    holder.GetRectTransform().anchoredPosition = {300, 200};
+    holder.GetTransform().scale = {3, 3, 1};
+    SceneObject& root = holder.CreateChild("Root");
+    root.AddComponent<Canvas>();
+    ui.frames.Step();  // the root canvas takes the screen's size
+    SceneObject& box = ui.Box("Box", root, {10, 20, 300, 400});
+    ExpectRect(WorldRect(box), {10, 20, 300, 400}, "in the root canvas");
+
+    box.AddComponent<Canvas>();
+    box.GetTransform().scale = {2, 1, 1};
+    SceneObject& inner = ui.Box("Inner", box, {5, 5, 50, 50});
+    ExpectRect(WorldRect(inner), {20, 25, 100, 50}, "in the nested canvas");
+    SceneObject& stretched = box.CreateChild("Stretched");
+    stretched.GetRectTransform() = {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {-100, -200}};
+    ExpectRect(WorldRect(stretched), {10, 20, 400, 200}, "stretched over the nested canvas, inset");
+
+    holder.AddComponent<Canvas>().SetEnabled(false);
+    ExpectRect(WorldRect(inner), {20, 25, 100, 50}, "under a disabled canvas");
+    holder.GetComponent<Canvas>()->SetEnabled(true);
+    // Now the holder is the root canvas (placed on the screen) and Root a nested one in it.
+    ui.frames.Step();
+    const Rect holderRect = WorldRect(holder);
+    ExpectRect(holderRect, {0, 0, 1000, 1000}, "the new root canvas");
+    Vector2 local;
+    ASSERT_TRUE(ScreenPointToLocalPoint(root, {500, 500}, local));
+    ExpectPoint(local, {0, 0}, "the nested canvas's centre");
+}
