@@ -233,6 +233,7 @@ void Autoplay(benchmark::State& state, bool busiest) {
     state.counters["medianMs"] = all.median;
     state.counters["coloringWorstMs"] = coloring.worst;
     state.counters["coloringP99Ms"] = coloring.p99;
+    state.counters["coloringMedianMs"] = coloring.median;
     state.counters["allocsPerColoringFrame"] = static_cast<double>(allocations) / coloringFrames;
     state.counters["allocatingFramesShare"] = static_cast<double>(allocatingFrames) / coloringFrames;
     state.counters["peakRssMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
