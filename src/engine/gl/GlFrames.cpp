@@ -23,6 +23,7 @@ void GlRenderDevice::BeginFrame() {
     FlushKeptFrame();  // a frame begun and never presented goes out as it stands
     _keepingFrame = true;
     _frameCommands.clear();
+    _frameValues.clear();
     _frameRecord.Begin();
     KeepBind(_bound);  // what the frame starts on
 }
@@ -47,9 +48,11 @@ void GlRenderDevice::KeepClear(Color color) {
 }
 
 void GlRenderDevice::KeepDraw(const Program& program, const DrawCall& call, const SamplerTextures& samplers) {
+    const auto firstValue = static_cast<uint32_t>(_frameValues.size());
+    ResolveValues(program, call, _frameValues);
     _frameRecord.AddWord(static_cast<uint32_t>(FrameCommand::Kind::Draw));
     _frameRecord.AddWord(call.program);
-    RecordUniforms(program, call, samplers);
+    RecordUniforms(program, call, samplers, _frameValues.data() + firstValue);
     _frameRecord.AddWord(static_cast<uint32_t>(call.blend));
     _frameRecord.AddWord(call.scissor ? 1u : 0u);
     if (call.scissor) {
@@ -58,23 +61,36 @@ void GlRenderDevice::KeepDraw(const Program& program, const DrawCall& call, cons
         _frameRecord.AddInt(call.scissor->width);
         _frameRecord.AddInt(call.scissor->height);
     }
-    _frameRecord.AddBlock(call.vertices);
-    _frameRecord.AddBlock(call.indices);
+    // Kept geometry by its id and range: what it holds changes only by an update, which draws
+    // the frame whatever the record says.
+    if (DrawnGeometry(call)) {
+        _frameRecord.AddWord(1);
+        _frameRecord.AddWord(call.geometry);
+        _frameRecord.AddWord(call.firstIndex);
+        _frameRecord.AddWord(call.indexCount);
+    } else {
+        _frameRecord.AddWord(0);
+        _frameRecord.AddBlock(call.vertices);
+        _frameRecord.AddBlock(call.indices);
+    }
     FrameCommand& command = _frameCommands.emplace_back();
     command.kind = FrameCommand::Kind::Draw;
     command.call = call;
     command.samplers = samplers;
+    command.firstValue = firstValue;
 }
 
 // What SubmitDraw sends each uniform.
-void GlRenderDevice::RecordUniforms(const Program& program, const DrawCall& call, const SamplerTextures& samplers) {
-    for (const Uniform& uniform : program.uniforms) {
+void GlRenderDevice::RecordUniforms(const Program& program, const DrawCall& call, const SamplerTextures& samplers,
+                                    const UniformValue* values) {
+    for (size_t i = 0; i < program.uniforms.size(); ++i) {
+        const Uniform& uniform = program.uniforms[i];
         if (uniform.unit >= 0) {
             _frameRecord.AddWord(samplers[static_cast<size_t>(uniform.unit)]);
         } else if (uniform.role == UniformRole::ModelViewProjection) {
             _frameRecord.AddBlock(std::span<const float>(call.modelViewProjection.m));
         } else {
-            const UniformValue value = ValueOf(uniform, call);
+            const UniformValue& value = values[i];
             _frameRecord.AddFloat(value.number);
             _frameRecord.AddInt(value.integer);
             _frameRecord.AddFloat(value.vector.x);
@@ -91,8 +107,8 @@ void GlRenderDevice::SubmitKeptCommands() {
             case FrameCommand::Kind::Bind: ApplyBind(command.target); break;
             case FrameCommand::Kind::Clear: ClearNow(command.color); break;
             case FrameCommand::Kind::Draw:
-                if (const Program* program = FindProgram(command.call.program)) {
-                    SubmitDraw(*program, command.call, command.samplers);
+                if (Program* program = FindProgram(command.call.program)) {
+                    SubmitDraw(*program, command.call, command.samplers, _frameValues.data() + command.firstValue);
                 }
                 break;
         }
@@ -137,7 +153,7 @@ void GlRenderDevice::PresentScreen() {
     const GLint height = static_cast<GLint>(std::lround(static_cast<float>(screen.size.height) * mapping.scale));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, mapping.windowWidth, mapping.windowHeight);
-    glDisable(GL_SCISSOR_TEST);
+    _context.SetScissor(std::nullopt);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer);

@@ -3,7 +3,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/gl/GlCheck.h"
@@ -71,7 +73,8 @@ ProgramId GlRenderDevice::CreateProgram(std::string_view name, std::string_view 
         DeleteShader(vertex, _liveObjects);
         return 0;
     }
-    Program program{glCreateProgram(), {}};
+    Program program;
+    program.program = glCreateProgram();
     ++_liveObjects.programs;
     glAttachShader(program.program, vertex);
     glAttachShader(program.program, fragment);
@@ -91,6 +94,8 @@ ProgramId GlRenderDevice::CreateProgram(std::string_view name, std::string_view 
         return 0;
     }
     ReflectUniforms(program);
+    program.sentValues.assign(program.uniforms.size(), {});
+    program.valueSent.assign(program.uniforms.size(), false);
     if (!Gl::Check("linking shader '" + std::string(name) + "'")) {
         DeleteProgramObject(program.program);
         return 0;
@@ -102,13 +107,13 @@ ProgramId GlRenderDevice::CreateProgram(std::string_view name, std::string_view 
     return static_cast<ProgramId>(slot + 1);
 }
 
-void GlRenderDevice::ReflectUniforms(Program& program) const {
+void GlRenderDevice::ReflectUniforms(Program& program) {
     GLint count = 0, longest = 0;
     glGetProgramiv(program.program, GL_ACTIVE_UNIFORMS, &count);
     glGetProgramiv(program.program, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);
     std::string name(static_cast<size_t>(longest > 0 ? longest : 1), '\0');
     int nextUnit = 0;
-    glUseProgram(program.program);
+    _context.UseProgram(program.program);
     for (GLint i = 0; i < count; ++i) {
         GLsizei length = 0;
         GLint size = 0;
@@ -137,6 +142,10 @@ const GlRenderDevice::Program* GlRenderDevice::FindProgram(ProgramId program) co
                : nullptr;
 }
 
+GlRenderDevice::Program* GlRenderDevice::FindProgram(ProgramId program) {
+    return const_cast<Program*>(std::as_const(*this).FindProgram(program));
+}
+
 void GlRenderDevice::DestroyProgram(ProgramId program) {
     if (!_live || !FindProgram(program)) return;
     FlushKeptFrame();
@@ -146,6 +155,7 @@ void GlRenderDevice::DestroyProgram(ProgramId program) {
 
 void GlRenderDevice::DeleteProgramObject(uint32_t program) {
     glDeleteProgram(program);
+    _context.ProgramDeleted(program);
     --_liveObjects.programs;
 }
 
@@ -179,12 +189,19 @@ GlRenderDevice::UniformValue GlRenderDevice::ValueOf(const Uniform& uniform, con
     return {property->FloatValue(), integer, property->vector};
 }
 
-void GlRenderDevice::SetUniform(const Uniform& uniform, const DrawCall& call) {
-    if (uniform.role == UniformRole::ModelViewProjection) {
-        glUniformMatrix4fv(uniform.location, 1, GL_FALSE, call.modelViewProjection.m.data());
-        return;
+void GlRenderDevice::ResolveValues(const Program& program, const DrawCall& call, std::vector<UniformValue>& values) {
+    for (const Uniform& uniform : program.uniforms) {
+        const bool property = uniform.unit < 0 && uniform.role == UniformRole::Property;
+        values.push_back(property ? ValueOf(uniform, call) : UniformValue{});
     }
-    const UniformValue value = ValueOf(uniform, call);
+}
+
+void GlRenderDevice::SendUniform(Program& program, size_t index, const UniformValue& value) {
+    // Compared bit for bit: a value equal in another way (0 and -0) is still sent.
+    if (program.valueSent[index] && std::memcmp(&program.sentValues[index], &value, sizeof value) == 0) return;
+    program.sentValues[index] = value;
+    program.valueSent[index] = true;
+    const Uniform& uniform = program.uniforms[index];
     const Vector4& vector = value.vector;
     switch (uniform.type) {
         case GL_FLOAT: glUniform1f(uniform.location, value.number); break;
@@ -197,30 +214,16 @@ void GlRenderDevice::SetUniform(const Uniform& uniform, const DrawCall& call) {
     }
 }
 
-void GlRenderDevice::ApplyDrawState(const DrawCall& call) const {
-    switch (call.blend) {
-        case BlendMode::Opaque: glDisable(GL_BLEND); break;
-        case BlendMode::Alpha:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Premultiplied:
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-    }
-    if (call.scissor) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(call.scissor->x, call.scissor->y, call.scissor->width < 0 ? 0 : call.scissor->width,
-                  call.scissor->height < 0 ? 0 : call.scissor->height);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
+void GlRenderDevice::SendMatrix(Program& program, const Uniform& uniform, const Matrix4& matrix) {
+    if (program.matrixSent && std::memcmp(program.sentMatrix.m.data(), matrix.m.data(), sizeof matrix.m) == 0) return;
+    program.sentMatrix = matrix;
+    program.matrixSent = true;
+    glUniformMatrix4fv(uniform.location, 1, GL_FALSE, matrix.m.data());
 }
 
-void GlRenderDevice::UploadGeometry(const DrawCall& call) const {
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+void GlRenderDevice::UploadGeometry(const DrawCall& call) {
+    _context.BindVertexArray(_vertexArray);
+    _context.BindArrayBuffer(_vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(call.vertices.size_bytes()), call.vertices.data(),
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(call.indices.size_bytes()), call.indices.data(),
@@ -228,8 +231,10 @@ void GlRenderDevice::UploadGeometry(const DrawCall& call) const {
 }
 
 void GlRenderDevice::Draw(const DrawCall& call) {
-    if (!_live || call.vertices.empty() || call.indices.empty()) return;
-    const Program* program = FindProgram(call.program);
+    if (!_live) return;
+    CheckDrawnGeometry(call);
+    if (IsEmptyDraw(call)) return;
+    Program* program = FindProgram(call.program);
     if (!program) return;
     const SamplerTextures samplers = ResolveSamplers(*program, call);
     if (_keepingFrame) {
@@ -237,23 +242,36 @@ void GlRenderDevice::Draw(const DrawCall& call) {
         return;
     }
     _redrawNeeded = true;  // drawn into a target outside a frame: a frame may show it
-    SubmitDraw(*program, call, samplers);
+    _drawValues.clear();
+    ResolveValues(*program, call, _drawValues);
+    SubmitDraw(*program, call, samplers, _drawValues.data());
 }
 
-void GlRenderDevice::SubmitDraw(const Program& program, const DrawCall& call, const SamplerTextures& samplers) {
-    glUseProgram(program.program);
-    for (const Uniform& uniform : program.uniforms) {
+void GlRenderDevice::SubmitDraw(Program& program, const DrawCall& call, const SamplerTextures& samplers,
+                                const UniformValue* values) {
+    _context.UseProgram(program.program);
+    for (size_t i = 0; i < program.uniforms.size(); ++i) {
+        const Uniform& uniform = program.uniforms[i];
         if (uniform.unit >= 0) {
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.unit));
-            glBindTexture(GL_TEXTURE_2D, samplers[static_cast<size_t>(uniform.unit)]);
+            const auto unit = static_cast<uint32_t>(uniform.unit);
+            _context.BindTexture(unit, samplers[unit]);
+        } else if (uniform.role == UniformRole::ModelViewProjection) {
+            SendMatrix(program, uniform, call.modelViewProjection);
         } else {
-            SetUniform(uniform, call);
+            SendUniform(program, i, values[i]);
         }
     }
-    glActiveTexture(GL_TEXTURE0);
-    ApplyDrawState(call);
-    UploadGeometry(call);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, nullptr);
+    _context.SetBlend(call.blend);
+    _context.SetScissor(call.scissor);
+    if (const Geometry* kept = DrawnGeometry(call)) {
+        _context.BindVertexArray(kept->vertexArray);
+        const auto offset = static_cast<uintptr_t>(call.firstIndex) * sizeof(uint32_t);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset));
+    } else {
+        UploadGeometry(call);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, nullptr);
+    }
     ++_drawCount;
 }
 

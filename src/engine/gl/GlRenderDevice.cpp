@@ -43,21 +43,16 @@ GlRenderDevice::~GlRenderDevice() { Shutdown(); }
 
 bool GlRenderDevice::Initialise() {
     _live = true;
+    _context.Forget();
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
     _liveObjects.vertexArrays += 1;
     _liveObjects.buffers += 2;
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    _context.BindVertexArray(_vertexArray);
+    _context.BindArrayBuffer(_vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    static_assert(sizeof(Vertex) == 24, "Vertex is three floats, two floats and four bytes");
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    DescribeVertices();
 
     _whiteTexture = MakeTexture({1, 1, PixelFormat::RGBA32, TextureFilter::Point, TextureWrap::Repeat, false});
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -91,6 +86,10 @@ void GlRenderDevice::Shutdown() {
     for (const Program& program : _programs) {
         if (program.program) DeleteProgramObject(program.program);
     }
+    for (const Geometry& geometry : _geometries) {
+        if (geometry.vertexArray) DeleteGeometryObjects(geometry);
+    }
+    _geometries.clear();
     if (_previousFrameFence) DeleteFence(_previousFrameFence);
     _previousFrameFence = nullptr;
     glDeleteBuffers(1, &_vertexBuffer);
@@ -98,6 +97,7 @@ void GlRenderDevice::Shutdown() {
     glDeleteVertexArrays(1, &_vertexArray);
     _liveObjects.buffers -= 2;
     _liveObjects.vertexArrays -= 1;
+    _context.Forget();
     _targets.clear();
     _textures.clear();
     _programs.clear();
@@ -121,7 +121,7 @@ uint32_t GlRenderDevice::MakeTexture(const TextureDescription& description) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     ++_liveObjects.textures;
-    glBindTexture(GL_TEXTURE_2D, texture);
+    _context.BindTextureToChange(texture);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(InternalFormat(description.format)), description.width,
                  description.height, 0, PixelLayout(description.format), GL_UNSIGNED_BYTE, nullptr);
     ApplySampling(description.filter, description.wrap, description.mipmaps);
@@ -153,7 +153,7 @@ void GlRenderDevice::UploadTexture(DeviceTextureId texture, const Image& pixels,
                                   description.width, description.height, PixelFormatName(description.format)));
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, texture);
+    _context.BindTextureToChange(texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, description.width, description.height, PixelLayout(description.format),
                     GL_UNSIGNED_BYTE, pixels.Data());
@@ -169,7 +169,7 @@ void GlRenderDevice::SetTextureSampling(DeviceTextureId texture, TextureFilter f
     _redrawNeeded = true;
     found->second.description.filter = filter;
     found->second.description.wrap = wrap;
-    glBindTexture(GL_TEXTURE_2D, texture);
+    _context.BindTextureToChange(texture);
     ApplySampling(filter, wrap, found->second.description.mipmaps);
 }
 
@@ -182,6 +182,7 @@ void GlRenderDevice::DestroyTexture(DeviceTextureId texture) {
 
 void GlRenderDevice::DeleteTextureObject(uint32_t texture) {
     glDeleteTextures(1, &texture);
+    _context.TextureDeleted(texture);
     --_liveObjects.textures;
 }
 
@@ -204,7 +205,7 @@ RenderTargetId GlRenderDevice::CreateRenderTarget(int width, int height, Texture
         ApplyBind(_bound);
         return 0;
     }
-    glDisable(GL_SCISSOR_TEST);
+    _context.SetScissor(std::nullopt);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
 
@@ -279,7 +280,7 @@ void GlRenderDevice::Clear(Color color) {
 }
 
 void GlRenderDevice::ClearNow(Color color) {
-    glDisable(GL_SCISSOR_TEST);
+    _context.SetScissor(std::nullopt);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }

@@ -15,6 +15,12 @@
 // frame is left out: no draw call, no swap, and the screen framebuffer still holds its picture
 // (screenshots read it). Calls that must see the frame so far (reading pixels, uploading or
 // destroying what a kept draw may use) send the kept commands first.
+//
+// Sending a draw sends only the state that differs from what the context holds (GlContextState)
+// and the uniform values that differ from those the program last received: a frame of many draws
+// of one material sets the material once. A draw's uniform values are read from its material
+// when it is drawn (kept with it while its frame is kept), so a material changed afterwards
+// changes later draws only.
 
 #include <array>
 #include <cstdint>
@@ -23,6 +29,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/gl/GlContextState.h"
 #include "engine/render/FrameRecord.h"
 #include "engine/render/PresentSurface.h"
 #include "engine/render/RenderDevice.h"
@@ -76,6 +83,11 @@ public:
                             std::string_view fragmentSource) override;
     void DestroyProgram(ProgramId program) override;
 
+    DeviceGeometryId CreateGeometry(std::span<const Vertex> vertices, std::span<const uint32_t> indices) override;
+    void UpdateGeometry(DeviceGeometryId geometry, std::span<const Vertex> vertices,
+                        std::span<const uint32_t> indices) override;
+    void DestroyGeometry(DeviceGeometryId geometry) override;
+
     void Draw(const DrawCall& call) override;
     void BeginFrame() override;
     void Present() override;
@@ -91,7 +103,7 @@ public:
     GlRenderDevice(IPresentSurface* surface, int screenWidth, int screenHeight);
 
 private:
-    static constexpr size_t MaxSamplers = 8;
+    static constexpr size_t MaxSamplers = GlContextState::MaxUnits;
 
     enum class UniformRole : uint8_t { Property, ModelViewProjection, MainTexture };
     struct Uniform {
@@ -101,9 +113,27 @@ private:
         int unit = -1;  // samplers
         UniformRole role = UniformRole::Property;
     };
+    // What a uniform that is not a sampler or the matrix receives, by the uniform's type.
+    struct UniformValue {
+        float number = 0.0f;
+        int integer = 0;
+        Vector4 vector;
+    };
     struct Program {
         uint32_t program = 0;
         std::vector<Uniform> uniforms;
+        // The values the program holds, as last sent (by uniform; unset ones not sent yet).
+        std::vector<UniformValue> sentValues;
+        std::vector<bool> valueSent;
+        Matrix4 sentMatrix;
+        bool matrixSent = false;
+    };
+    // Kept geometry: a vertex array with its own vertex and index buffers.
+    struct Geometry {
+        uint32_t vertexArray = 0;  // 0: an empty slot
+        uint32_t vertexBuffer = 0;
+        uint32_t indexBuffer = 0;
+        uint32_t indexCount = 0;
     };
     struct TextureInfo {
         TextureDescription description;
@@ -112,12 +142,6 @@ private:
         uint32_t framebuffer = 0;
         uint32_t texture = 0;
         TargetSize size;
-    };
-    // What a uniform that is not a sampler or the matrix receives, by the uniform's type.
-    struct UniformValue {
-        float number = 0.0f;
-        int integer = 0;
-        Vector4 vector;
     };
     using SamplerTextures = std::array<uint32_t, MaxSamplers>;  // by texture unit
     // A bind, clear or draw of the frame being kept.
@@ -128,6 +152,7 @@ private:
         Color color;
         DrawCall call;
         SamplerTextures samplers{};
+        uint32_t firstValue = 0;  // the draw's uniform values in _frameValues, one per uniform
     };
 
     bool Initialise();
@@ -146,7 +171,8 @@ private:
     void KeepBind(RenderTargetId target);
     void KeepClear(Color color);
     void KeepDraw(const Program& program, const DrawCall& call, const SamplerTextures& samplers);
-    void RecordUniforms(const Program& program, const DrawCall& call, const SamplerTextures& samplers);
+    void RecordUniforms(const Program& program, const DrawCall& call, const SamplerTextures& samplers,
+                        const UniformValue* values);
     // Sends the kept commands in order and empties the list.
     void SubmitKeptCommands();
     // Sends what the frame being kept holds so far (its Present then presents it): for calls that
@@ -155,15 +181,33 @@ private:
     void ApplySampling(TextureFilter filter, TextureWrap wrap, bool mipmaps) const;
     const Target* FindTarget(RenderTargetId target) const;
     const Program* FindProgram(ProgramId program) const;
-    void ReflectUniforms(Program& program) const;
+    Program* FindProgram(ProgramId program);
+    void ReflectUniforms(Program& program);
     uint32_t SamplerTexture(const Uniform& uniform, const DrawCall& call);
     // Makes (and uploads) the textures the draw samples, before anything is bound for it.
     SamplerTextures ResolveSamplers(const Program& program, const DrawCall& call);
     static UniformValue ValueOf(const Uniform& uniform, const DrawCall& call);
-    static void SetUniform(const Uniform& uniform, const DrawCall& call);
-    void SubmitDraw(const Program& program, const DrawCall& call, const SamplerTextures& samplers);
-    void ApplyDrawState(const DrawCall& call) const;
-    void UploadGeometry(const DrawCall& call) const;
+    // Appends the value of each of the program's uniforms (as ValueOf; zero for samplers and the
+    // matrix) to `values`.
+    static void ResolveValues(const Program& program, const DrawCall& call, std::vector<UniformValue>& values);
+    static void SendUniform(Program& program, size_t index, const UniformValue& value);
+    static void SendMatrix(Program& program, const Uniform& uniform, const Matrix4& matrix);
+    void SubmitDraw(Program& program, const DrawCall& call, const SamplerTextures& samplers,
+                    const UniformValue* values);
+    void UploadGeometry(const DrawCall& call);
+    // The vertex layout (three floats, two floats, four bytes) for the bound vertex array and
+    // array buffer.
+    static void DescribeVertices();
+    void FillGeometry(const Geometry& geometry, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                      bool changing);
+    void DeleteGeometryObjects(const Geometry& geometry);
+    // The kept geometry a draw names, when its range lies inside it; null when the draw sends its
+    // spans.
+    const Geometry* DrawnGeometry(const DrawCall& call) const;
+    // Logs a draw whose geometry is gone or too short.
+    void CheckDrawnGeometry(const DrawCall& call) const;
+    // No triangles to draw.
+    bool IsEmptyDraw(const DrawCall& call) const;
 
     IPresentSurface* _surface;
     TargetSize _screenSize;
@@ -171,6 +215,7 @@ private:
     std::vector<Target> _targets;  // [0] is the screen; an empty slot has framebuffer 0
     std::vector<Program> _programs;  // id = index + 1; an empty slot has program 0
     std::unordered_map<uint32_t, TextureInfo> _textures;
+    std::vector<Geometry> _geometries;  // id = index + 1
     RenderTargetId _bound = ScreenTarget;
     uint32_t _vertexArray = 0;
     uint32_t _vertexBuffer = 0;
@@ -184,6 +229,9 @@ private:
     // Set by what changes the picture outside the record; nothing is presented yet at first.
     bool _redrawNeeded = true;
     std::vector<FrameCommand> _frameCommands;
+    std::vector<UniformValue> _frameValues;  // of the kept draws
+    std::vector<UniformValue> _drawValues;   // of a draw sent at once
+    GlContextState _context;
     FrameRecord _frameRecord;
     uint64_t _presentedFrames = 0;
     uint64_t _skippedFrames = 0;

@@ -2,7 +2,8 @@
 // Triangles for a MeshRenderer: positions, and optionally texture coordinates and colours (one
 // per position), with triangle indices into them. Arrays that do not agree (a UV or colour count
 // other than the position count, an index past the last position, an index count that is not a
-// multiple of three) make the mesh draw nothing, logged once per change.
+// multiple of three) make the mesh draw nothing, logged once per change. A mesh drawn on a GPU is
+// kept there, and sent again only after it changes.
 
 #include <cstdint>
 #include <span>
@@ -11,6 +12,7 @@
 
 #include "engine/Color.h"
 #include "engine/Math.h"
+#include "engine/render/KeptGeometry.h"
 #include "engine/render/RenderTypes.h"
 
 namespace Engine {
@@ -34,9 +36,14 @@ public:
     // Interleaved for the device (rebuilt after a change); empty when the arrays do not agree.
     std::span<const Vertex> DrawVertices() const;
     std::span<const uint32_t> DrawIndices() const;
+    // The same kept on the device that draws it, sent again only after a change.
+    const KeptGeometry& Kept() const { return _kept; }
 
 private:
-    void Changed() { _dirty = true; }
+    void Changed() {
+        _dirty = true;
+        _kept.Changed();
+    }
     void Rebuild() const;
     bool Validate() const;
 
@@ -48,6 +55,7 @@ private:
     mutable std::vector<Vertex> _interleaved;
     mutable bool _dirty = false;
     mutable bool _valid = true;
+    KeptGeometry _kept;
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@ bool MeshRenderer::Geometry(RendererGeometry& geometry) const {
     geometry.vertices = _mesh->DrawVertices();
     geometry.indices = _mesh->DrawIndices();
     geometry.mainTexture = nullptr;
+    geometry.kept = &_mesh->Kept();
     return !geometry.indices.empty();
 }
 

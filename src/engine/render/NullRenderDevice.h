@@ -36,6 +36,11 @@ public:
     ProgramId CreateProgram(std::string_view, std::string_view, std::string_view) override { return ++_lastProgram; }
     void DestroyProgram(ProgramId) override {}
 
+    // No geometry is kept: draws name their vertices.
+    DeviceGeometryId CreateGeometry(std::span<const Vertex>, std::span<const uint32_t>) override { return 0; }
+    void UpdateGeometry(DeviceGeometryId, std::span<const Vertex>, std::span<const uint32_t>) override {}
+    void DestroyGeometry(DeviceGeometryId) override {}
+
     void Draw(const DrawCall& call) override;
     // Draws at once, every frame: nothing is kept for comparison.
     void BeginFrame() override {}

@@ -26,6 +26,7 @@ class Texture;
 using DeviceTextureId = uint32_t;  // 0: none
 using RenderTargetId = uint32_t;
 using ProgramId = uint32_t;  // 0: none
+using DeviceGeometryId = uint32_t;  // 0: none
 inline constexpr RenderTargetId ScreenTarget = 0;
 
 struct TextureDescription {
@@ -50,6 +51,11 @@ struct DrawCall {
     const Texture* mainTexture = nullptr;
     std::span<const Vertex> vertices;
     std::span<const uint32_t> indices;
+    // Geometry the device keeps (CreateGeometry) with the same triangles: a device that has it
+    // draws `indexCount` of its indices from `firstIndex` and sends none of the spans above.
+    DeviceGeometryId geometry = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
     Matrix4 modelViewProjection;
     BlendMode blend = BlendMode::Alpha;
     std::optional<RectInt> scissor;  // in target pixels
@@ -87,6 +93,15 @@ public:
     virtual ProgramId CreateProgram(std::string_view name, std::string_view vertexSource,
                                     std::string_view fragmentSource) = 0;
     virtual void DestroyProgram(ProgramId program) = 0;
+
+    // Geometry kept on the device, for what is drawn unchanged frame after frame: a draw of it
+    // sends no vertices. Create returns 0 when the device keeps none (draws then send their
+    // spans). Update replaces what it holds. Like texture uploads, updating or destroying geometry
+    // sends the kept commands of the frame first, and a frame after an update is drawn.
+    virtual DeviceGeometryId CreateGeometry(std::span<const Vertex> vertices, std::span<const uint32_t> indices) = 0;
+    virtual void UpdateGeometry(DeviceGeometryId geometry, std::span<const Vertex> vertices,
+                                std::span<const uint32_t> indices) = 0;
+    virtual void DestroyGeometry(DeviceGeometryId geometry) = 0;
 
     virtual void Draw(const DrawCall& call) = 0;
     // Frames. A device may keep a frame's binds, clears and draws from BeginFrame to Present and

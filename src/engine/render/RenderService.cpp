@@ -170,6 +170,10 @@ void RenderService::RenderCamera(Camera& camera, RenderTexture* target) {
         call.mainTexture = geometry.mainTexture;
         call.vertices = geometry.vertices;
         call.indices = geometry.indices;
+        if (geometry.kept) {
+            call.geometry = geometry.kept->On(*_device, geometry.vertices, geometry.indices);
+            call.indexCount = static_cast<uint32_t>(geometry.indices.size());
+        }
         call.modelViewProjection = viewProjection * item.world;
         call.blend = material.Blend();
         _device->Draw(call);

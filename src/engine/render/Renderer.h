@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/Component.h"
+#include "engine/render/KeptGeometry.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
@@ -16,6 +17,8 @@ struct RendererGeometry {
     std::span<const Vertex> vertices;
     std::span<const uint32_t> indices;
     const Texture* mainTexture = nullptr;  // overrides the material's _MainTex when set
+    // The same triangles kept on the device, for geometry that stays the same between frames.
+    const KeptGeometry* kept = nullptr;
 };
 
 class Renderer : public Component {

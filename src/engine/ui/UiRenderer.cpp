@@ -298,6 +298,7 @@ void UiRenderer::PutFrameTogether() {
         _frameOrder.push_back(_canvasOrder[i]->Id());
     }
     _frameTogether = true;
+    _kept.Changed();
 }
 
 void UiRenderer::AppendCanvas(const CanvasDrawing& drawing) {
@@ -329,6 +330,7 @@ void UiRenderer::ForgetFrame() {
     _batches.clear();
     _keys.clear();
     _frameTogether = false;
+    _kept.Changed();
 }
 
 void UiRenderer::DrawOverlay(IRenderDevice& device) {
@@ -356,9 +358,10 @@ void UiRenderer::DrawOverlay(IRenderDevice& device) {
     if (_batches.empty()) return;
 
     UploadAtlasPages(device);
-    size_t largest = 0;
-    for (const Batch& batch : _batches) largest = std::max<size_t>(largest, batch.quadCount);
-    EnsureIndices(largest);
+    const size_t quads = _vertices.size() / 4;
+    EnsureIndices(quads);
+    const std::span<const uint32_t> frameIndices = std::span<const uint32_t>(_indices).first(quads * 6);
+    const DeviceGeometryId kept = _kept.On(device, _vertices, frameIndices);
 
     const Matrix4 projection = Matrix4::Orthographic(0.0f, _uiScreen.x, 0.0f, _uiScreen.y);
     const Shader* unlit = DefaultMaterial().GetShader().get();
@@ -368,8 +371,13 @@ void UiRenderer::DrawOverlay(IRenderDevice& device) {
         call.program = key.material->ProgramOn(device);
         call.material = key.material;
         call.mainTexture = key.texture;
+        // The batch's quads: the same indices counted from the batch's first vertex, or, kept,
+        // from the frame's.
         call.vertices = std::span<const Vertex>(_vertices).subspan(batch.firstVertex, batch.quadCount * size_t{4});
-        call.indices = std::span<const uint32_t>(_indices).first(batch.quadCount * size_t{6});
+        call.indices = frameIndices.first(batch.quadCount * size_t{6});
+        call.geometry = kept;
+        call.firstIndex = batch.firstVertex / 4 * 6;
+        call.indexCount = batch.quadCount * 6;
         call.modelViewProjection = projection;
         call.blend = BlendFor(*key.material, key.texture, unlit, call.vertices);
         call.scissor = key.scissor;

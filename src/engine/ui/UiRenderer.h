@@ -19,7 +19,8 @@
 // frame's vertices and batches are put together again only when a canvas was made again or the
 // canvases' order changed. So an idle frame walks the trees once to compare and draws what the
 // last frame drew. The buffers are kept between frames, so a frame allocates nothing once they
-// have grown to the UI's size.
+// have grown to the UI's size. The frame's vertices are kept on the device too, sent again only
+// when they were put together again: a UI that stands still while the cameras draw sends none.
 
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/render/FrameRecord.h"
+#include "engine/render/KeptGeometry.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Texture.h"
@@ -152,7 +154,8 @@ private:
     std::vector<ObjectId> _frameOrder;     // the canvases the frame's batches were put together from
     bool _frameTogether = false;
     std::vector<Vertex> _vertices;  // in drawing order
-    std::vector<uint32_t> _indices;
+    std::vector<uint32_t> _indices;  // two triangles for each quad of _vertices
+    KeptGeometry _kept;              // _vertices and _indices on the device
     std::vector<BatchKey> _keys;    // of the frame, in order of first use
     std::vector<uint32_t> _frameKeys;  // a canvas's key -> its index in _keys, while putting together
     std::vector<Item> _sorted;         // a canvas's items, while putting together

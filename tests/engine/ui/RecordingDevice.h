@@ -67,6 +67,15 @@ public:
         return _device.CreateProgram(name, vertexSource, fragmentSource);
     }
     void DestroyProgram(Engine::ProgramId program) override { _device.DestroyProgram(program); }
+    Engine::DeviceGeometryId CreateGeometry(std::span<const Engine::Vertex> vertices,
+                                            std::span<const uint32_t> indices) override {
+        return _device.CreateGeometry(vertices, indices);
+    }
+    void UpdateGeometry(Engine::DeviceGeometryId geometry, std::span<const Engine::Vertex> vertices,
+                        std::span<const uint32_t> indices) override {
+        _device.UpdateGeometry(geometry, vertices, indices);
+    }
+    void DestroyGeometry(Engine::DeviceGeometryId geometry) override { _device.DestroyGeometry(geometry); }
     void Draw(const Engine::DrawCall& call) override {
         _draws.push_back({std::vector<Engine::Vertex>(call.vertices.begin(), call.vertices.end()), call.indices.size(),
                           call.material, call.mainTexture, call.mainTexture ? call.mainTexture->Name() : std::string(),
