@@ -123,6 +123,8 @@ void RenderService::OnFramePhase(FramePhase phase) {
 
 void RenderService::RenderFrame() {
     _device->BeginFrame();
+    _inFrame = true;
+    _batchBuffersUsed = 0;
     _device->BindRenderTarget(ScreenTarget);
     _device->Clear(Color::Black());
     _cameraOrder.clear();
@@ -137,6 +139,7 @@ void RenderService::RenderFrame() {
         overlay->DrawOverlay(*_device);
     }
     _device->Present();
+    _inFrame = false;
 }
 
 void RenderService::CollectDraws(int cullingMask) {
@@ -144,8 +147,11 @@ void RenderService::CollectDraws(int cullingMask) {
     for (size_t i = 0; i < _renderers.size(); ++i) {
         Renderer* renderer = _renderers[i];
         if (!LayerInMask(renderer->GameObject().Layer(), cullingMask)) continue;
+        RendererGeometry geometry;
+        if (!renderer->Geometry(geometry)) continue;
         const Matrix4 world = LocalToWorldMatrix(renderer->GameObject());
-        _draws.push_back({renderer, world, renderer->SortingOrder(), world.Translation().z, i});
+        _draws.push_back({renderer, world, renderer->SortingOrder(), world.Translation().z, i, geometry,
+                          renderer->DrawMaterial().get()});
     }
     std::sort(_draws.begin(), _draws.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
@@ -154,30 +160,85 @@ void RenderService::CollectDraws(int cullingMask) {
     });
 }
 
+size_t RenderService::BatchEnd(size_t first) const {
+    const DrawItem& head = _draws[first];
+    if (head.geometry.kept) return first + 1;  // kept geometry sends no vertices already
+    size_t end = first + 1;
+    while (end < _draws.size()) {
+        const DrawItem& next = _draws[end];
+        if (next.geometry.kept || next.material != head.material ||
+            next.geometry.mainTexture != head.geometry.mainTexture) {
+            break;
+        }
+        ++end;
+    }
+    return end;
+}
+
 void RenderService::RenderCamera(Camera& camera, RenderTexture* target) {
     const std::optional<TargetSize> size = BindTarget(target ? target : camera.TargetTexture().get());
     if (!size) return;
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) _device->Clear(camera.BackgroundColor());
     const Matrix4 viewProjection = camera.ViewProjection(size->width, size->height);
     CollectDraws(camera.CullingMask());
-    for (const DrawItem& item : _draws) {
-        RendererGeometry geometry;
-        if (!item.renderer->Geometry(geometry)) continue;
-        const Material& material = *item.renderer->DrawMaterial();
-        DrawCall call;
-        call.program = material.ProgramOn(*_device);
-        call.material = &material;
-        call.mainTexture = geometry.mainTexture;
-        call.vertices = geometry.vertices;
-        call.indices = geometry.indices;
-        if (geometry.kept) {
-            call.geometry = geometry.kept->On(*_device, geometry.vertices, geometry.indices);
-            call.indexCount = static_cast<uint32_t>(geometry.indices.size());
+    // Outside a frame every draw is sent at once: the buffers are free again.
+    if (!_inFrame) _batchBuffersUsed = 0;
+    for (size_t first = 0; first < _draws.size();) {
+        const size_t end = BatchEnd(first);
+        if (end - first == 1) {
+            DrawItemAlone(_draws[first], viewProjection);
+        } else {
+            DrawBatch(first, end, viewProjection);
         }
-        call.modelViewProjection = viewProjection * item.world;
-        call.blend = material.Blend();
-        _device->Draw(call);
+        first = end;
     }
+}
+
+void RenderService::DrawItemAlone(const DrawItem& item, const Matrix4& viewProjection) {
+    const RendererGeometry& geometry = item.geometry;
+    DrawCall call;
+    call.program = item.material->ProgramOn(*_device);
+    call.material = item.material;
+    call.mainTexture = geometry.mainTexture;
+    call.vertices = geometry.vertices;
+    call.indices = geometry.indices;
+    if (geometry.kept) {
+        call.geometry = geometry.kept->On(*_device, geometry.vertices, geometry.indices);
+        call.indexCount = static_cast<uint32_t>(geometry.indices.size());
+    }
+    call.modelViewProjection = viewProjection * item.world;
+    call.blend = item.material->Blend();
+    _device->Draw(call);
+}
+
+void RenderService::DrawBatch(size_t first, size_t end, const Matrix4& viewProjection) {
+    BatchBuffer& buffer = NextBatchBuffer();
+    for (size_t i = first; i < end; ++i) {
+        const DrawItem& item = _draws[i];
+        const auto base = static_cast<uint32_t>(buffer.vertices.size());
+        for (const Vertex& vertex : item.geometry.vertices) {
+            buffer.vertices.push_back({item.world.MultiplyPoint(vertex.position), vertex.uv, vertex.color});
+        }
+        for (const uint32_t index : item.geometry.indices) buffer.indices.push_back(base + index);
+    }
+    const DrawItem& head = _draws[first];
+    DrawCall call;
+    call.program = head.material->ProgramOn(*_device);
+    call.material = head.material;
+    call.mainTexture = head.geometry.mainTexture;
+    call.vertices = buffer.vertices;
+    call.indices = buffer.indices;
+    call.modelViewProjection = viewProjection;
+    call.blend = head.material->Blend();
+    _device->Draw(call);
+}
+
+RenderService::BatchBuffer& RenderService::NextBatchBuffer() {
+    if (_batchBuffersUsed == _batchBuffers.size()) _batchBuffers.emplace_back();
+    BatchBuffer& buffer = _batchBuffers[_batchBuffersUsed++];
+    buffer.vertices.clear();
+    buffer.indices.clear();
+    return buffer;
 }
 
 void RenderService::Blit(const Texture& source, const std::shared_ptr<RenderTexture>& destination,

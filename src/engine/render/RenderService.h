@@ -9,6 +9,13 @@
 // (IRenderDevice::BeginFrame to Present): a device that keeps frames leaves out one that draws
 // the same as the last presented one, so an idle game neither draws nor swaps. Drawing a frame
 // allocates nothing once the lists have grown to the scene's size.
+//
+// Batching: a camera's draws that follow one another in its order with the same material, main
+// texture and blend, and whose geometry is not kept on the device (sprites, number labels), are
+// drawn as one draw call: their vertices are placed in the world on the CPU, into a buffer kept
+// for that batch until the frame is presented. One draw of triangles in the order of the draws it
+// replaces blends as they would. So shaders must use _MatrixMVP only to place vertices, as every
+// shader of the game does.
 
 #include <memory>
 #include <optional>
@@ -20,6 +27,7 @@
 #include "engine/Image.h"
 #include "engine/render/Matrix4.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {
@@ -27,7 +35,6 @@ namespace Engine {
 class Camera;
 class Material;
 class QuadCollider;
-class Renderer;
 class RenderTexture;
 class Texture;
 class Texture2D;
@@ -107,11 +114,26 @@ private:
         int sortingOrder;
         float z;
         size_t sequence;
+        RendererGeometry geometry;
+        const Material* material;
+    };
+    // The vertices and indices of one batch, kept until the frame that draws them is presented.
+    struct BatchBuffer {
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
     };
 
     // Binds a render texture (null: the screen); its size, or nothing when it can't be made.
     std::optional<TargetSize> BindTarget(const RenderTexture* target);
+    // The camera's draws that have something to draw, in drawing order.
     void CollectDraws(int cullingMask);
+    // The end of the run of draws from `first` that are drawn as one.
+    size_t BatchEnd(size_t first) const;
+    void DrawItemAlone(const DrawItem& item, const Matrix4& viewProjection);
+    void DrawBatch(size_t first, size_t end, const Matrix4& viewProjection);
+    // A buffer for the next batch, emptied; the buffers of earlier batches of the frame stay as
+    // they are, since the device may keep their draws until Present.
+    BatchBuffer& NextBatchBuffer();
     const Material& BlitCopyMaterial();
 
     std::shared_ptr<IRenderDevice> _device;
@@ -123,6 +145,9 @@ private:
     std::vector<QuadCollider*> _colliders;
     std::vector<IRenderOverlay*> _overlays;
     std::vector<DrawItem> _draws;
+    std::vector<BatchBuffer> _batchBuffers;
+    size_t _batchBuffersUsed = 0;  // in this frame
+    bool _inFrame = false;         // between the frame's BeginFrame and Present
     std::shared_ptr<Material> _defaultSpriteMaterial;
     std::shared_ptr<Material> _blitCopyMaterial;
     std::shared_ptr<RenderTexture> _captureTarget;

@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "engine/ImageCodecs.h"
+#include "engine/gl/GlRenderDevice.h"
 #include "engine/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -194,6 +195,59 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"MeshNearest", 0, 0, 0, 5, 3, -1, Blue},
                       SortCase{"TieKeepsEnableOrder", 0, 0, 0, 0, 0, 0, Blue}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Sprites that share their texture and material draw as one draw call, their vertices placed in
+// the world on the CPU: the picture is the one their draws one by one make (here with a material
+// each, which ends the batching), overlaps blended in the same order.
+TEST_F(GlRenderTest, SpritesSharingTextureAndMaterialDrawAsOneWithTheSamePixels) {
+    MakeCamera();
+    // Four colours with point sampling: the texture coordinates show in the pixels.
+    auto texture = std::make_shared<Engine::Texture2D>(2, 2, Engine::PixelFormat::RGBA32, false, "quarters");
+    texture->SetPixels32(std::vector<Color32>{Red, Green, Blue, {255, 255, 255, 255}});
+    texture->SetFilter(Engine::TextureFilter::Point);
+    texture->Apply();
+    auto sprite = Engine::Sprite::FromTexture(texture, 2.0f / 20.0f);
+    struct Placed {
+        Engine::Vector3 position;
+        float rotation;
+        Engine::Vector3 scale;
+        Engine::Color color;
+    };
+    const Placed placed[] = {
+        {{-12, -8, 0}, 0, {1, 1, 1}, {1, 1, 1, 1}},
+        {{-4, -4, 0}, 30, {1.5f, 0.75f, 1}, {1, 1, 1, 0.6f}},
+        {{6, 2, 0}, -45, {0.8f, 1.2f, 1}, {1, 0.5f, 0.5f, 0.7f}},
+        {{10, 12, 0}, 90, {1, 1, 1}, {0.3f, 1, 1, 0.5f}},
+        {{-18, 16, 0}, 12, {2, 2, 1}, {1, 1, 1, 0.4f}},
+    };
+    std::vector<Engine::SpriteRenderer*> renderers;
+    for (const Placed& p : placed) {
+        Engine::SceneObject& object = frames.Create("Sprite");
+        object.GetTransform().position = p.position;
+        object.GetTransform().rotationZ = p.rotation;
+        object.GetTransform().scale = p.scale;
+        auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+        renderer.SetSprite(sprite);
+        renderer.SetColor(p.color);
+        renderers.push_back(&renderer);
+    }
+    const Engine::GlRenderDevice& device = *window->Device();
+    auto drawAndCount = [&] {
+        const uint64_t before = device.DrawCount();
+        frames.Step();
+        return device.DrawCount() - before;
+    };
+    EXPECT_EQ(drawAndCount(), 1u);
+    const Image batched = Engine::CaptureScreenImage();
+
+    for (Engine::SpriteRenderer* renderer : renderers) {
+        renderer->SetMaterial(std::make_shared<Engine::Material>(*render().DefaultSpriteMaterial()));
+    }
+    EXPECT_EQ(drawAndCount(), std::size(placed));
+    const Image oneByOne = Engine::CaptureScreenImage();
+    EXPECT_EQ(batched, oneByOne);
+    EXPECT_EQ(batched.GetPixel32(32 - 12 - 5, 32 - 8 - 5), Red) << "the first sprite's bottom-left quarter";
+}
 
 TEST_F(GlRenderTest, ACameraWithATargetTextureDrawsThereAndCamerasGoInDepthOrder) {
     auto target = std::make_shared<Engine::RenderTexture>(16, 16, "camera target");
