@@ -27,14 +27,6 @@ using Engine::RectInt;
 
 constexpr int TargetSide = 8;
 
-Image ReadTarget(const std::shared_ptr<Engine::RenderTexture>& target) {
-    Engine::RenderTexture::SetActive(target);
-    Engine::Texture2D read(target->Width(), target->Height(), Engine::PixelFormat::RGBA32);
-    EXPECT_TRUE(read.ReadPixels({0, 0, target->Width(), target->Height()}, 0, 0));
-    Engine::RenderTexture::SetActive(nullptr);
-    return read.Pixels();
-}
-
 // One row of the target, left to right.
 std::vector<Color32> Row(const Image& image, int y) {
     std::vector<Color32> row;

@@ -11,6 +11,7 @@
 
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdl/Window.h"
@@ -31,6 +32,15 @@ inline std::shared_ptr<Engine::Texture2D> SolidTexture(Engine::Color32 color, in
     texture->SetPixels32(std::vector<Engine::Color32>(static_cast<size_t>(width) * height, color));
     texture->Apply();
     return texture;
+}
+
+// What a render texture holds now, read back through the active target.
+inline Engine::Image ReadTarget(const std::shared_ptr<Engine::RenderTexture>& target) {
+    Engine::RenderTexture::SetActive(target);
+    Engine::Texture2D read(target->Width(), target->Height(), Engine::PixelFormat::RGBA32);
+    EXPECT_TRUE(read.ReadPixels({0, 0, target->Width(), target->Height()}, 0, 0));
+    Engine::RenderTexture::SetActive(nullptr);
+    return read.Pixels();
 }
 
 class RenderTest : public ::testing::Test {

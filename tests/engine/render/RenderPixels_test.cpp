@@ -37,14 +37,6 @@ void ExpectRegion(const Image& image, RectInt inside, Color32 insideColor, Color
     EXPECT_EQ(wrong, 0);
 }
 
-Image ReadTarget(const std::shared_ptr<Engine::RenderTexture>& target) {
-    Engine::RenderTexture::SetActive(target);
-    Engine::Texture2D read(target->Width(), target->Height(), Engine::PixelFormat::RGBA32);
-    EXPECT_TRUE(read.ReadPixels({0, 0, target->Width(), target->Height()}, 0, 0));
-    Engine::RenderTexture::SetActive(nullptr);
-    return read.Pixels();
-}
-
 TEST_F(GlRenderTest, ARedQuadCoversItsPixelsAndNothingElse) {
     MakeCamera();
     MakeSprite(Red, 16, {8, 4, 0});
