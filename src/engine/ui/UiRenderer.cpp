@@ -298,7 +298,13 @@ void UiRenderer::PutFrameTogether() {
         _frameOrder.push_back(_canvasOrder[i]->Id());
     }
     _frameTogether = true;
-    _kept.Changed();
+    NoteFrameVertices();
+}
+
+void UiRenderer::NoteFrameVertices() {
+    _keptVertices.Begin();
+    _keptVertices.AddBlock(std::span<const Vertex>(_vertices));
+    if (_keptVertices.Finish()) _kept.Changed();
 }
 
 void UiRenderer::AppendCanvas(const CanvasDrawing& drawing) {
@@ -330,7 +336,7 @@ void UiRenderer::ForgetFrame() {
     _batches.clear();
     _keys.clear();
     _frameTogether = false;
-    _kept.Changed();
+    NoteFrameVertices();
 }
 
 void UiRenderer::DrawOverlay(IRenderDevice& device) {

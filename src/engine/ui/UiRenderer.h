@@ -140,6 +140,8 @@ private:
     void PutFrameTogether();
     void AppendCanvas(const CanvasDrawing& drawing);
     void ForgetFrame();
+    // Marks _kept changed when the frame's vertices differ from those it holds.
+    void NoteFrameVertices();
     const Texture* PageTexture(int page);
     void UploadAtlasPages(IRenderDevice& device);
     void EnsureIndices(size_t quads);
@@ -156,6 +158,9 @@ private:
     std::vector<Vertex> _vertices;  // in drawing order
     std::vector<uint32_t> _indices;  // two triangles for each quad of _vertices
     KeptGeometry _kept;              // _vertices and _indices on the device
+    // The vertices _kept was last sent, so that a frame put together again as it was (a change
+    // undone before the frame) sends nothing and still draws nothing.
+    FrameRecord _keptVertices;
     std::vector<BatchKey> _keys;    // of the frame, in order of first use
     std::vector<uint32_t> _frameKeys;  // a canvas's key -> its index in _keys, while putting together
     std::vector<Item> _sorted;         // a canvas's items, while putting together
