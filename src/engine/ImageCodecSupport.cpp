@@ -1,5 +1,6 @@
 #include "engine/ImageCodecSupport.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -22,12 +23,14 @@ ImageEncodeResult EncodeFailure(std::string_view codec, std::string_view reason)
     return {false, {}, std::move(message)};
 }
 
-bool IsAcceptedSize(uint64_t width, uint64_t height, std::string* reason) {
+bool IsAcceptedSize(uint64_t width, uint64_t height, int maxSide, std::string* reason) {
     // Beyond int, the size is far over the limit anyway; report it with its true figures.
     constexpr uint64_t intMax = std::numeric_limits<int>::max();
-    if (width > intMax || height > intMax) {
+    const int limit = std::clamp(maxSide, 1, Image::MaxSide);
+    if (width > intMax || height > intMax || width > static_cast<uint64_t>(limit) ||
+        height > static_cast<uint64_t>(limit)) {
         *reason = "image size " + std::to_string(width) + "x" + std::to_string(height) + " is over the limit of " +
-                  std::to_string(Image::MaxSide) + "x" + std::to_string(Image::MaxSide);
+                  std::to_string(limit) + "x" + std::to_string(limit);
         return false;
     }
     return Image::IsValidSize(static_cast<int>(width), static_cast<int>(height), reason);

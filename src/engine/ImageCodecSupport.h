@@ -23,14 +23,16 @@ ImageDecodeResult Logged(ImageDecodeResult result);
 // "ImageCodecs: can't encode <codec>: <reason>", logged as an error and returned.
 ImageEncodeResult EncodeFailure(std::string_view codec, std::string_view reason);
 
-// Whether a header's size is one the engine accepts (Image::IsValidSize); the reason otherwise.
-bool IsAcceptedSize(uint64_t width, uint64_t height, std::string* reason);
+// Whether a header's size is one the engine accepts (Image::IsValidSize) and within the caller's
+// side limit (see ImageDecodeRequest::maxSide); the reason otherwise.
+bool IsAcceptedSize(uint64_t width, uint64_t height, int maxSide, std::string* reason);
 
 // The caller's choice, or what the file stores when the caller asks for AsStored.
 PixelFormat ChosenFormat(ImageDecodeFormat requested, PixelFormat stored);
 
 // The codecs' decoders without the log line.
-ImageDecodeResult DecodePngUnlogged(std::span<const uint8_t> bytes, ImageDecodeFormat format, std::string_view source);
+ImageDecodeResult DecodePngUnlogged(std::span<const uint8_t> bytes, const ImageDecodeRequest& request,
+                                    std::string_view source);
 ImageDecodeResult DecodeJpegUnlogged(std::span<const uint8_t> bytes, const ImageDecodeRequest& request,
                                      std::string_view source);
 

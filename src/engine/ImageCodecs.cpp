@@ -32,7 +32,7 @@ ImageFileFormat DetectImageFormat(std::span<const uint8_t> bytes) {
 }
 
 ImageDecodeResult DecodeImage(std::span<const uint8_t> bytes, ImageDecodeFormat format, std::string_view source) {
-    return DecodeImage(bytes, ImageDecodeRequest{format, {}}, source);
+    return DecodeImage(bytes, ImageDecodeRequest{format, {}, Image::MaxSide}, source);
 }
 
 ImageDecodeResult DecodeImage(std::span<const uint8_t> bytes, const ImageDecodeRequest& request,
@@ -44,7 +44,7 @@ ImageDecodeResult DecodeImageUnlogged(std::span<const uint8_t> bytes, const Imag
                                       std::string_view source) {
     if (bytes.empty()) return ImageCodecSupport::DecodeFailure(source, ImageCodecSupport::EmptyInputReason);
     switch (DetectImageFormat(bytes)) {
-        case ImageFileFormat::Png: return ImageCodecSupport::DecodePngUnlogged(bytes, request.format, source);
+        case ImageFileFormat::Png: return ImageCodecSupport::DecodePngUnlogged(bytes, request, source);
         case ImageFileFormat::Jpeg: return ImageCodecSupport::DecodeJpegUnlogged(bytes, request, source);
         case ImageFileFormat::Unknown: break;
     }

@@ -3,10 +3,12 @@
 // Image keeps the bottom row at index 0, so each codec places rows in the other order as it
 // goes (once, while decoding or encoding, with no separate flip pass).
 //
-// A refused input (empty, unknown format, over Image::MaxSide or Image::MaxPixels, truncated,
-// corrupt) gives ok = false, an error text "ImageCodecs: can't decode <source>: <reason>" and
-// one error log line with that text. The size in the header is checked before any pixel memory
-// is allocated. A JPEG that makes the decoder warn (cut short, stray bytes) counts as corrupt.
+// A refused input (empty, unknown format, over Image::MaxSide or Image::MaxPixels or the
+// caller's own side limit, truncated, corrupt) gives ok = false, an error text "ImageCodecs:
+// can't decode <source>: <reason>" and one error log line with that text. The size is read from
+// the header (PNG IHDR, JPEG SOF) and checked before any pixel is decoded or any pixel memory
+// allocated, so a small file that claims a huge picture costs nothing. A JPEG that makes the
+// decoder warn (cut short, stray bytes) counts as corrupt.
 
 #include <cstdint>
 #include <filesystem>
@@ -35,14 +37,17 @@ struct PixelSize {
     friend bool operator==(const PixelSize&, const PixelSize&) = default;
 };
 
-// What a decode is asked for: the pixel format, and the smallest size the picture is to cover
-// where it is shown (none: its stored size). A JPEG larger than that is decoded at the smallest
-// of the decoder's scales n/8 (n = 1..8) whose width and height still reach it: far less work
-// than the whole picture, and an image of about the size it is shown at (a 2048 px preview for
-// a 460 px cell decodes at 512 px). A PNG always decodes at its stored size.
+// What a decode is asked for: the pixel format, the smallest size the picture is to cover
+// where it is shown (none: its stored size), and the largest width and height the caller takes.
+// A JPEG larger than the cover size is decoded at the smallest of the decoder's scales n/8
+// (n = 1..8) whose width and height still reach it: far less work than the whole picture, and
+// an image of about the size it is shown at (a 2048 px preview for a 460 px cell decodes at
+// 512 px). A PNG always decodes at its stored size. maxSide bounds the stored size, whatever the
+// scale; above Image::MaxSide the engine's own limit stays.
 struct ImageDecodeRequest {
     ImageDecodeFormat format = ImageDecodeFormat::AsStored;
     PixelSize cover;
+    int maxSide = Image::MaxSide;
 };
 
 // Row filters a PNG encoder may use. Adaptive tries all five on every row and keeps the one

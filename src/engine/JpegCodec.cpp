@@ -58,7 +58,7 @@ tjscalingfactor CoveringScale(int width, int height, const ImageDecodeRequest& r
 }  // namespace
 
 ImageDecodeResult DecodeJpeg(std::span<const uint8_t> bytes, ImageDecodeFormat format, std::string_view source) {
-    return Logged(DecodeJpegUnlogged(bytes, ImageDecodeRequest{format, {}}, source));
+    return Logged(DecodeJpegUnlogged(bytes, ImageDecodeRequest{format, {}, Image::MaxSide}, source));
 }
 
 ImageDecodeResult ImageCodecSupport::DecodeJpegUnlogged(std::span<const uint8_t> bytes,
@@ -72,7 +72,7 @@ ImageDecodeResult ImageCodecSupport::DecodeJpegUnlogged(std::span<const uint8_t>
     if (tjDecompressHeader3(handle.get(), bytes.data(), size, &width, &height, &subsampling, &colorspace) != 0)
         return DecodeFailure(source, TurboJpegReason(handle.get()));
     std::string reason;
-    if (!IsAcceptedSize(static_cast<uint64_t>(width), static_cast<uint64_t>(height), &reason))
+    if (!IsAcceptedSize(static_cast<uint64_t>(width), static_cast<uint64_t>(height), request.maxSide, &reason))
         return DecodeFailure(source, reason);
 
     const tjscalingfactor scale = CoveringScale(width, height, request);

@@ -91,10 +91,10 @@ int EncodeRows(spng_ctx* context, const Image& image) {
 }  // namespace
 
 ImageDecodeResult DecodePng(std::span<const uint8_t> bytes, ImageDecodeFormat format, std::string_view source) {
-    return Logged(DecodePngUnlogged(bytes, format, source));
+    return Logged(DecodePngUnlogged(bytes, ImageDecodeRequest{format, {}, Image::MaxSide}, source));
 }
 
-ImageDecodeResult ImageCodecSupport::DecodePngUnlogged(std::span<const uint8_t> bytes, ImageDecodeFormat format,
+ImageDecodeResult ImageCodecSupport::DecodePngUnlogged(std::span<const uint8_t> bytes, const ImageDecodeRequest& request,
                                                        std::string_view source) {
     if (bytes.empty()) return DecodeFailure(source, EmptyInputReason);
     SpngContext context(spng_ctx_new(0));
@@ -106,9 +106,9 @@ ImageDecodeResult ImageCodecSupport::DecodePngUnlogged(std::span<const uint8_t> 
     spng_ihdr header{};
     if (int code = spng_get_ihdr(context.get(), &header)) return DecodeFailure(source, SpngReason(code));
     std::string reason;
-    if (!IsAcceptedSize(header.width, header.height, &reason)) return DecodeFailure(source, reason);
+    if (!IsAcceptedSize(header.width, header.height, request.maxSide, &reason)) return DecodeFailure(source, reason);
 
-    const PixelFormat pixelFormat = ChosenFormat(format, StoredFormat(header, context.get()));
+    const PixelFormat pixelFormat = ChosenFormat(request.format, StoredFormat(header, context.get()));
     const bool alpha = pixelFormat == PixelFormat::RGBA32;
     const int flags = SPNG_DECODE_PROGRESSIVE | (alpha ? SPNG_DECODE_TRNS : 0);
     if (int code = spng_decode_image(context.get(), nullptr, 0, alpha ? SPNG_FMT_RGBA8 : SPNG_FMT_RGB8, flags))

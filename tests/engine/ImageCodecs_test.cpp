@@ -11,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/ImageCodecs.h"
 #include "engine/Log.h"
+#include "support/ClaimedImageSize.h"
 #include "support/TestPaths.h"
 
 using namespace Engine;
@@ -135,41 +136,8 @@ Bytes SixteenBitRows(std::initializer_list<uint16_t> samples) {
     return rows;
 }
 
-uint32_t Crc32(const uint8_t* data, size_t size) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void PutBigEndian32(uint8_t* at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (24 - 8 * i));
-}
-
-// A PNG whose IHDR claims another size, with its CRC made valid again.
-Bytes WithPngSize(Bytes png, uint32_t width, uint32_t height) {
-    constexpr size_t ihdrType = 12, ihdrData = 16, ihdrLength = 13;
-    PutBigEndian32(&png[ihdrData], width);
-    PutBigEndian32(&png[ihdrData + 4], height);
-    PutBigEndian32(&png[ihdrData + ihdrLength], Crc32(&png[ihdrType], 4 + ihdrLength));
-    return png;
-}
-
-// A JPEG whose frame header (SOF0) claims another size.
-Bytes WithJpegSize(Bytes jpeg, uint16_t width, uint16_t height) {
-    for (size_t i = 2; i + 8 < jpeg.size(); ++i)
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
-            jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
-            jpeg[i + 6] = static_cast<uint8_t>(height);
-            jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
-            jpeg[i + 8] = static_cast<uint8_t>(width);
-            return jpeg;
-        }
-    ADD_FAILURE() << "no SOF0 marker";
-    return jpeg;
-}
+using TestSupport::WithJpegSize;
+using TestSupport::WithPngSize;
 
 Bytes FirstHalf(const Bytes& bytes) { return Bytes(bytes.begin(), bytes.begin() + bytes.size() / 2); }
 
@@ -377,7 +345,7 @@ class JpegCoverDecode : public ::testing::TestWithParam<CoverCase> {};
 TEST_P(JpegCoverDecode, DecodesAtTheSmallestScaleThatCovers) {
     const CoverCase& c = GetParam();
     static const Bytes jpeg = EncodedJpeg(Blocks(800, 600, 40), 90);
-    ImageDecodeResult decoded = DecodeImage(jpeg, ImageDecodeRequest{ImageDecodeFormat::AsStored, c.cover}, "cover");
+    ImageDecodeResult decoded = DecodeImage(jpeg, ImageDecodeRequest{ImageDecodeFormat::AsStored, c.cover, Image::MaxSide}, "cover");
     ASSERT_TRUE(decoded.ok) << decoded.error;
     EXPECT_EQ(decoded.image.Width(), c.width);
     EXPECT_EQ(decoded.image.Height(), c.height);
@@ -489,6 +457,46 @@ TEST(ImageCodecs, RefusedInputsFailWithOneLogLine) {
     EXPECT_THAT(DecodePng({}).error, HasSubstr("the data is empty"));
     EXPECT_THAT(DecodeJpeg({}).error, HasSubstr("the data is empty"));
     EXPECT_EQ(log.Count(LogLevel::Error), 4u);
+}
+
+// A caller's side limit is checked on the size the header gives, before anything is decoded:
+// a tiny file claiming a huge picture is refused with the limit named, and one within it decodes.
+TEST(ImageCodecs, ACallersSideLimitRefusesFromTheHeader) {
+    const Bytes png = EncodedPng(Noise(64, 64, PixelFormat::RGBA32));
+    const Bytes jpeg = EncodedJpeg(Noise(64, 64, PixelFormat::RGB24));
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int maxSide;
+        PixelSize cover;
+        std::string reason;  // empty: decodes
+    };
+    const Case cases[] = {
+        {"PNG claiming 8192 x 8192 under 4096", WithPngSize(png, 8192, 8192), 4096, {}, "image size 8192x8192 is over the limit of 4096x4096"},
+        {"PNG one texel too wide", WithPngSize(png, 4097, 16), 4096, {}, "image size 4097x16 is over the limit of 4096x4096"},
+        {"JPEG claiming 8192 x 8192 under 3072", WithJpegSize(jpeg, 8192, 8192), 3072, {}, "image size 8192x8192 is over the limit of 3072x3072"},
+        // The stored size counts, not the reduced scale a JPEG would decode at.
+        {"JPEG shown small", WithJpegSize(jpeg, 8192, 8192), 3072, {64, 64}, "image size 8192x8192 is over the limit of 3072x3072"},
+        {"a limit above the engine's keeps the engine's", WithPngSize(png, 9000, 9000), 20000, {}, "over the limit of 8192x8192"},
+        {"PNG within the limit", png, 64, {}, ""},
+        {"JPEG within the limit", jpeg, 64, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const ImageDecodeResult decoded =
+            DecodeImage(c.bytes, ImageDecodeRequest{ImageDecodeFormat::AsStored, c.cover, c.maxSide}, "segments.png");
+        if (c.reason.empty()) {
+            EXPECT_TRUE(decoded.ok) << decoded.error;
+            EXPECT_EQ(decoded.image.Width(), 64);
+            continue;
+        }
+        EXPECT_FALSE(decoded.ok);
+        EXPECT_TRUE(decoded.image.IsEmpty());
+        EXPECT_THAT(decoded.error, StartsWith("ImageCodecs: can't decode segments.png: "));
+        EXPECT_THAT(decoded.error, HasSubstr(c.reason));
+        EXPECT_EQ(log.Messages(), std::vector<std::string>{decoded.error});
+    }
 }
 
 TEST(ImageCodecs, EncodersRefuseAnEmptyImage) {

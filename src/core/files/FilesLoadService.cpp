@@ -236,10 +236,11 @@ Engine::Task<typename FilesLoadService::FetchRequest<T>::Result> FilesLoadServic
 Engine::Task<TexturePtr> FilesLoadService::FetchTexture(std::string url, std::string cacheGroup,
                                                         CancellationSourcePtr cancellation,
                                                         SuccessCallback<TexturePtr> success, FailedCallback failed,
-                                                        bool nonReadable, Engine::PixelSize shownSize) {
+                                                        bool nonReadable, Engine::PixelSize shownSize,
+                                                        Engine::TextureSource source) {
     return Fetch(FetchRequest<TexturePtr>{&TextureTexts, std::move(url), std::move(cacheGroup), nullptr,
                                           std::move(cancellation), std::move(success), std::move(failed),
-                                          Engine::TextureDecodeOptions{shownSize, !nonReadable}});
+                                          Engine::TextureDecodeOptions{shownSize, !nonReadable, std::move(source)}});
 }
 
 Engine::Task<AudioClipPtr> FilesLoadService::FetchAudioClip(std::string url, std::string cacheGroup,
@@ -289,25 +290,28 @@ Engine::Task<TexturePtr> FilesLoadService::GetTextureFromLocal(std::string addre
                                                                CancellationSourcePtr cancellation,
                                                                SuccessCallback<TexturePtr> success,
                                                                FailedCallback failed, bool nonReadable,
-                                                               Engine::PixelSize shownSize) {
+                                                               Engine::PixelSize shownSize,
+                                                               Engine::TextureSource source) {
     return FetchTexture(FileUrl(address), std::move(cacheGroup), std::move(cancellation), std::move(success),
-                        std::move(failed), nonReadable, shownSize);
+                        std::move(failed), nonReadable, shownSize, std::move(source));
 }
 
 Engine::Task<TexturePtr> FilesLoadService::GetTextureFromUrl(std::string address, std::string cacheGroup,
                                                              CancellationSourcePtr cancellation,
                                                              SuccessCallback<TexturePtr> success, FailedCallback failed,
-                                                             bool nonReadable, Engine::PixelSize shownSize) {
+                                                             bool nonReadable, Engine::PixelSize shownSize,
+                                                             Engine::TextureSource source) {
     return FetchTexture(std::move(address), std::move(cacheGroup), std::move(cancellation), std::move(success),
-                        std::move(failed), nonReadable, shownSize);
+                        std::move(failed), nonReadable, shownSize, std::move(source));
 }
 
 Engine::Task<TexturePtr> FilesLoadService::GetTextureFromCdn(std::string address, std::string cacheGroup,
                                                              CancellationSourcePtr cancellation,
                                                              SuccessCallback<TexturePtr> success, FailedCallback failed,
-                                                             bool nonReadable, Engine::PixelSize shownSize) {
+                                                             bool nonReadable, Engine::PixelSize shownSize,
+                                                             Engine::TextureSource source) {
     return FetchTexture(Config().cdnUrlPath + address, std::move(cacheGroup), std::move(cancellation),
-                        std::move(success), std::move(failed), nonReadable, shownSize);
+                        std::move(success), std::move(failed), nonReadable, shownSize, std::move(source));
 }
 
 Engine::Task<std::optional<FileBytes>> FilesLoadService::GetFileFromLocal(std::string address, std::string cacheGroup,

@@ -72,15 +72,18 @@ public:
     Engine::Task<TexturePtr> GetTextureFromLocal(std::string address, std::string cacheGroup,
                                                  CancellationSourcePtr cancellation, SuccessCallback<TexturePtr> success,
                                                  FailedCallback failed, bool nonReadable,
-                                                 Engine::PixelSize shownSize = {}) override;
+                                                 Engine::PixelSize shownSize = {},
+                                                 Engine::TextureSource source = {}) override;
     Engine::Task<TexturePtr> GetTextureFromUrl(std::string address, std::string cacheGroup,
                                                CancellationSourcePtr cancellation, SuccessCallback<TexturePtr> success,
                                                FailedCallback failed, bool nonReadable,
-                                               Engine::PixelSize shownSize = {}) override;
+                                               Engine::PixelSize shownSize = {},
+                                               Engine::TextureSource source = {}) override;
     Engine::Task<TexturePtr> GetTextureFromCdn(std::string address, std::string cacheGroup,
                                                CancellationSourcePtr cancellation, SuccessCallback<TexturePtr> success,
                                                FailedCallback failed, bool nonReadable,
-                                               Engine::PixelSize shownSize = {}) override;
+                                               Engine::PixelSize shownSize = {},
+                                               Engine::TextureSource source = {}) override;
 
     Engine::Task<std::optional<FileBytes>> GetFileFromLocal(std::string address, std::string cacheGroup,
                                                             CancellationSourcePtr cancellation,
@@ -132,7 +135,7 @@ private:
     Engine::WebRequest MakeRequest(std::string url) const;
     Engine::Task<TexturePtr> FetchTexture(std::string url, std::string cacheGroup, CancellationSourcePtr cancellation,
                                           SuccessCallback<TexturePtr> success, FailedCallback failed, bool nonReadable,
-                                          Engine::PixelSize shownSize);
+                                          Engine::PixelSize shownSize, Engine::TextureSource source);
     Engine::Task<AudioClipPtr> FetchAudioClip(std::string url, std::string cacheGroup,
                                               SuccessCallback<AudioClipPtr> success, FailedCallback failed);
     Engine::Task<std::optional<FileBytes>> FetchFile(std::string url, std::string cacheGroup,

@@ -11,7 +11,9 @@
 //
 // Textures are decoded off the main thread (Engine::TextureDecoder). `shownSize` is the size in
 // pixels the texture is shown at, when the caller knows it: a larger JPEG then decodes at a
-// reduced scale that still covers it. Left out, the texture has its stored size.
+// reduced scale that still covers it. Left out, the texture has its stored size. `source` bounds
+// the size the file's header may give (a larger picture is refused before it is decoded, like
+// bytes that are no image) and can keep the bytes the texture was made from.
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +27,7 @@
 #include "engine/ImageCodecs.h"
 #include "engine/Task.h"
 #include "engine/audio/AudioFileInfo.h"
+#include "engine/render/TextureDecoder.h"
 
 namespace Engine {
 class AudioClip;
@@ -66,15 +69,18 @@ public:
     virtual Engine::Task<TexturePtr> GetTextureFromLocal(std::string address, std::string cacheGroup,
                                                          CancellationSourcePtr cancellation,
                                                          SuccessCallback<TexturePtr> success, FailedCallback failed,
-                                                         bool nonReadable, Engine::PixelSize shownSize = {}) = 0;
+                                                         bool nonReadable, Engine::PixelSize shownSize = {},
+                                                         Engine::TextureSource source = {}) = 0;
     virtual Engine::Task<TexturePtr> GetTextureFromUrl(std::string address, std::string cacheGroup,
                                                        CancellationSourcePtr cancellation,
                                                        SuccessCallback<TexturePtr> success, FailedCallback failed,
-                                                       bool nonReadable, Engine::PixelSize shownSize = {}) = 0;
+                                                       bool nonReadable, Engine::PixelSize shownSize = {},
+                                                       Engine::TextureSource source = {}) = 0;
     virtual Engine::Task<TexturePtr> GetTextureFromCdn(std::string address, std::string cacheGroup,
                                                        CancellationSourcePtr cancellation,
                                                        SuccessCallback<TexturePtr> success, FailedCallback failed,
-                                                       bool nonReadable, Engine::PixelSize shownSize = {}) = 0;
+                                                       bool nonReadable, Engine::PixelSize shownSize = {},
+                                                       Engine::TextureSource source = {}) = 0;
 
     virtual Engine::Task<std::optional<FileBytes>> GetFileFromLocal(std::string address, std::string cacheGroup,
                                                                     CancellationSourcePtr cancellation,

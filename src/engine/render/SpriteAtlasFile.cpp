@@ -102,7 +102,7 @@ Task<std::shared_ptr<SpriteAtlas>> LoadDecodedAtlas(TextureDecoder& decoder, std
         ImageBytes bytes = ReadPageBytes(descriptionPath.parent_path(), page, error);
         if (!bytes) co_return Refuse(descriptionPath, error);
         // Kept readable, as a page that LoadImage made.
-        decodes.push_back(decoder.Decode(std::move(bytes), page.file, TextureDecodeOptions{{}, true}));
+        decodes.push_back(decoder.Decode(std::move(bytes), page.file, TextureDecodeOptions{{}, true, {}}));
     }
     std::vector<std::shared_ptr<Texture2D>> pages;
     for (size_t i = 0; i < decodes.size(); ++i) {

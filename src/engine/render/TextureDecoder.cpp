@@ -53,7 +53,7 @@ Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, 
     // A texture without a CPU copy is only ever drawn: four bytes a pixel, which the driver takes
     // as they are, where three would be converted as they upload (bench/render.cpp).
     const ImageDecodeRequest request{options.readable ? ImageDecodeFormat::AsStored : ImageDecodeFormat::RGBA32,
-                                     options.cover};
+                                     options.cover, options.source.maxSide};
     // Named, not built inside the co_await operand (see the g++ 12 note in Task.h).
     Task<ImageDecodeResult> decode =
         Tasks::RunOnWorker(Worker(), [bytes, request, name, token, shared = _shared] {
@@ -68,6 +68,7 @@ Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, 
         Log::Error(decoded.error);
         co_return DecodedTexture{nullptr, std::move(decoded.error)};
     }
+    if (options.source.keptBytes) *options.source.keptBytes = bytes;
     co_return DecodedTexture{Texture2D::FromImage(std::move(decoded.image), std::move(name), options.readable), {}};
 }
 

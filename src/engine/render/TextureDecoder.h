@@ -5,8 +5,8 @@
 // made and uploaded on the main thread, in the Resume phase of a later frame, where the task
 // completes with it (through the main-thread queue, see TaskWorker.h).
 //
-// Bytes that don't decode give no texture and the decoder's error text, logged on the main
-// thread. A cancelled token gives neither, and no log line: before the decode starts, the decode
+// Bytes that don't decode, or whose header gives a size over the options' limit, give no
+// texture and the decoder's error text, logged on the main thread. A cancelled token gives neither, and no log line: before the decode starts, the decode
 // is skipped; after it, the pixels are dropped without an upload.
 //
 // Destruction finishes the decode under way and skips the queued ones, then joins the thread;
@@ -30,12 +30,23 @@ class WorkerQueue;
 
 using ImageBytes = std::shared_ptr<const std::vector<uint8_t>>;
 
+// What a texture takes from its file beyond the pixels.
+struct TextureSource {
+    // The largest width and height the file's header may give: a larger picture is refused
+    // before it is decoded (ImageDecodeRequest::maxSide).
+    int maxSide = Image::MaxSide;
+    // When set, filled with the bytes the texture was made from (shared, not copied), for a
+    // caller that writes the file out again exactly as it came.
+    std::shared_ptr<ImageBytes> keptBytes;
+};
+
 struct TextureDecodeOptions {
     // The smallest size the texture is shown at (none: its stored size).
     PixelSize cover;
     // False: once on the device, the texture keeps no CPU copy of its pixels (Texture2D::Apply);
     // it is then decoded as RGBA32, which uploads without a conversion. True: the format stored.
     bool readable = true;
+    TextureSource source;
 };
 
 struct DecodedTexture {

@@ -53,17 +53,17 @@ Engine::Task<AudioClipPtr> LocalSourceFiles::GetAudioClipFromCdn(std::string, st
 }
 Engine::Task<TexturePtr> LocalSourceFiles::GetTextureFromLocal(std::string, std::string, CancellationSourcePtr,
                                                                SuccessCallback<TexturePtr>, FailedCallback, bool,
-                                                               Engine::PixelSize) {
+                                                               Engine::PixelSize, Engine::TextureSource) {
     return NotOffered<TexturePtr>("GetTextureFromLocal");
 }
 Engine::Task<TexturePtr> LocalSourceFiles::GetTextureFromUrl(std::string, std::string, CancellationSourcePtr,
                                                              SuccessCallback<TexturePtr>, FailedCallback, bool,
-                                                             Engine::PixelSize) {
+                                                             Engine::PixelSize, Engine::TextureSource) {
     return NotOffered<TexturePtr>("GetTextureFromUrl");
 }
 Engine::Task<TexturePtr> LocalSourceFiles::GetTextureFromCdn(std::string, std::string, CancellationSourcePtr,
                                                              SuccessCallback<TexturePtr>, FailedCallback, bool,
-                                                             Engine::PixelSize) {
+                                                             Engine::PixelSize, Engine::TextureSource) {
     return NotOffered<TexturePtr>("GetTextureFromCdn");
 }
 Engine::Task<std::optional<FileBytes>> LocalSourceFiles::GetFileFromUrl(std::string, std::string, CancellationSourcePtr,

@@ -31,13 +31,16 @@ public:
                                                                 Core::Files::FailedCallback) override;
     Engine::Task<Core::Files::TexturePtr> GetTextureFromLocal(std::string, std::string, Core::Files::CancellationSourcePtr,
                                                               Core::Files::SuccessCallback<Core::Files::TexturePtr>,
-                                                              Core::Files::FailedCallback, bool, Engine::PixelSize) override;
+                                                              Core::Files::FailedCallback, bool, Engine::PixelSize,
+                                                              Engine::TextureSource) override;
     Engine::Task<Core::Files::TexturePtr> GetTextureFromUrl(std::string, std::string, Core::Files::CancellationSourcePtr,
                                                             Core::Files::SuccessCallback<Core::Files::TexturePtr>,
-                                                            Core::Files::FailedCallback, bool, Engine::PixelSize) override;
+                                                            Core::Files::FailedCallback, bool, Engine::PixelSize,
+                                                              Engine::TextureSource) override;
     Engine::Task<Core::Files::TexturePtr> GetTextureFromCdn(std::string, std::string, Core::Files::CancellationSourcePtr,
                                                             Core::Files::SuccessCallback<Core::Files::TexturePtr>,
-                                                            Core::Files::FailedCallback, bool, Engine::PixelSize) override;
+                                                            Core::Files::FailedCallback, bool, Engine::PixelSize,
+                                                              Engine::TextureSource) override;
     Engine::Task<std::optional<Core::Files::FileBytes>> GetFileFromUrl(
         std::string, std::string, Core::Files::CancellationSourcePtr, Core::Files::SuccessCallback<Core::Files::FileBytes>,
         Core::Files::FailedCallback) override;

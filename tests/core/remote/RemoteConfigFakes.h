@@ -140,19 +140,22 @@ public:
     Engine::Task<Tintora::Core::Files::TexturePtr> GetTextureFromLocal(
         std::string, std::string, Tintora::Core::Files::CancellationSourcePtr,
         Tintora::Core::Files::SuccessCallback<Tintora::Core::Files::TexturePtr>, Tintora::Core::Files::FailedCallback,
-        bool, Engine::PixelSize) override {
+        bool, Engine::PixelSize,
+        Engine::TextureSource) override {
         return Engine::Tasks::FromResult(Tintora::Core::Files::TexturePtr());
     }
     Engine::Task<Tintora::Core::Files::TexturePtr> GetTextureFromUrl(
         std::string, std::string, Tintora::Core::Files::CancellationSourcePtr,
         Tintora::Core::Files::SuccessCallback<Tintora::Core::Files::TexturePtr>, Tintora::Core::Files::FailedCallback,
-        bool, Engine::PixelSize) override {
+        bool, Engine::PixelSize,
+        Engine::TextureSource) override {
         return Engine::Tasks::FromResult(Tintora::Core::Files::TexturePtr());
     }
     Engine::Task<Tintora::Core::Files::TexturePtr> GetTextureFromCdn(
         std::string, std::string, Tintora::Core::Files::CancellationSourcePtr,
         Tintora::Core::Files::SuccessCallback<Tintora::Core::Files::TexturePtr>, Tintora::Core::Files::FailedCallback,
-        bool, Engine::PixelSize) override {
+        bool, Engine::PixelSize,
+        Engine::TextureSource) override {
         return Engine::Tasks::FromResult(Tintora::Core::Files::TexturePtr());
     }
     void WriteToCache(const std::string&, const std::string&, FileBytes) override {}

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(TextureDecoderTest, TheTextureArrivesInALaterFrameAtTheShownSize) {
-    Task<DecodedTexture> task = Decoder().Decode(Jpeg(512, 256), "preview", {{100, 40}, false});
+    Task<DecodedTexture> task = Decoder().Decode(Jpeg(512, 256), "preview", {{100, 40}, false, {}});
     EXPECT_FALSE(task.IsCompleted());  // nothing is decoded on the main thread
     Decoder().WaitUntilIdle();
     EXPECT_EQ(Decoder().PendingCount(), 1) << "decoded, its texture still to be made";
@@ -60,6 +60,26 @@ TEST_F(TextureDecoderTest, TheTextureArrivesInALaterFrameAtTheShownSize) {
     EXPECT_EQ(stored.Result().texture->Width(), 64);
     EXPECT_TRUE(stored.Result().texture->IsReadable());
     EXPECT_EQ(stored.Result().texture->Format(), PixelFormat::RGB24);
+}
+
+// The source bytes go back only with a texture made from them; a header over the limit gives
+// the limit's reason and no texture, and the slot stays empty.
+TEST_F(TextureDecoderTest, TheSourceKeepsTheBytesOfATextureAndBoundsItsSize) {
+    const ImageBytes small = Jpeg(64, 32);
+    auto kept = std::make_shared<ImageBytes>();
+    Task<DecodedTexture> accepted = Decoder().Decode(small, "segments.png", {{}, true, {64, kept}});
+    DeliverResults();
+    ASSERT_NE(accepted.Result().texture, nullptr);
+    EXPECT_EQ(*kept, small) << "the very bytes, not a copy";
+
+    LogCapture log;
+    auto refusedSlot = std::make_shared<ImageBytes>();
+    Task<DecodedTexture> refused = Decoder().Decode(small, "segments.png", {{}, true, {32, refusedSlot}});
+    DeliverResults();
+    EXPECT_EQ(refused.Result().texture, nullptr);
+    EXPECT_THAT(refused.Result().error, ::testing::HasSubstr("image size 64x32 is over the limit of 32x32"));
+    EXPECT_EQ(*refusedSlot, nullptr);
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{refused.Result().error});
 }
 
 TEST_F(TextureDecoderTest, BytesThatDontDecodeGiveTheErrorLoggedOnTheMainThread) {
