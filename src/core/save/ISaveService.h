@@ -42,6 +42,9 @@ public:
     virtual const void* Identity() const = 0;
     virtual std::string ToJsonText() const = 0;
     virtual Engine::OperationResult OverlayFromJsonText(std::string_view json) = 0;
+    // Whether a member of that name in the object's JSON text is one of its fields (written at
+    // every save); members that are not are another version's, kept as they were stored.
+    virtual bool HasField(std::string_view name) const = 0;
 };
 
 template <Engine::Records::RecordType R>
@@ -52,6 +55,12 @@ public:
     std::string ToJsonText() const override { return Engine::Records::WriteJsonText(_record); }
     Engine::OperationResult OverlayFromJsonText(std::string_view json) override {
         return Engine::Records::OverlayFromText(_record, json);
+    }
+    bool HasField(std::string_view name) const override {
+        for (const std::string_view field : Engine::Records::FieldNames<R>()) {
+            if (field == name) return true;
+        }
+        return false;
     }
 
 private:

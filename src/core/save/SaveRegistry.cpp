@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BoundedJson.h"
 
 namespace Tintora::Core {
 
@@ -28,9 +29,7 @@ JsonValue SaveRegistry::BuildDocument() const {
     JsonValue document = JsonValue::object();
     for (const Entry& entry : _savedObjects) {
         if (document.contains(entry.key)) continue;
-        JsonValue member = JsonValue::object();
-        member[entry.key] = SaveObjectToJson(*entry.object);
-        document[entry.key] = std::move(member);
+        document[entry.key] = ObjectEntry(entry);
     }
     for (ISaveable* saveable : _saveables) {
         std::string saveId = saveable->SaveId();
@@ -41,6 +40,48 @@ JsonValue SaveRegistry::BuildDocument() const {
         if (!document.contains(key)) document[key] = value;
     }
     return document;
+}
+
+namespace {
+
+// The object stored in node[key] as a JSON object; nothing when the node holds none.
+std::optional<JsonValue> StoredObjectJson(const JsonValue& node, const std::string& key) {
+    const std::optional<std::string> text = StoredObjectText(node, key);
+    JsonValue parsed;
+    std::string error;
+    if (!text || !Engine::BoundedJson::ParseText(*text, parsed, error) || !parsed.is_object()) return std::nullopt;
+    return parsed;
+}
+
+// The object's JSON text followed by the stored object's members that are none of its fields, in
+// their stored order. The object's own text stays exactly as it wrote it.
+std::string WithUnknownMembers(std::string text, const ISaveObject& object, const JsonValue& stored) {
+    if (text.size() < 2 || text.front() != '{' || text.back() != '}') return text;
+    constexpr auto replace = JsonValue::error_handler_t::replace;
+    std::string unknown;
+    for (const auto& [name, value] : stored.items()) {
+        if (object.HasField(name)) continue;
+        unknown += "," + JsonValue(name).dump(-1, ' ', false, replace) + ":" + value.dump(-1, ' ', false, replace);
+    }
+    if (unknown.empty()) return text;
+    text.pop_back();
+    if (text.size() == 1) unknown.erase(0, 1);
+    return text + unknown + "}";
+}
+
+}  // namespace
+
+JsonValue SaveRegistry::ObjectEntry(const Entry& entry) const {
+    JsonValue member = JsonValue::object();
+    std::string text = entry.object->ToJsonText();
+    if (const auto stored = _storedMembers.find(entry.key); stored != _storedMembers.end()) {
+        if (const std::optional<JsonValue> storedObject = StoredObjectJson(*stored, entry.key)) {
+            member = *stored;
+            text = WithUnknownMembers(std::move(text), *entry.object, *storedObject);
+        }
+    }
+    member[entry.key] = SaveTextEscaping::Escape(text);
+    return member;
 }
 
 void SaveRegistry::KeepStoredMembers(const std::optional<JsonValue>& document) {

@@ -7,7 +7,12 @@
 // Objects come first in registration order, then saveables; a key already written is skipped.
 // Then come the stored document's members that none of them claims (data of a newer version of
 // the game, or of an object that registers later in the run), unchanged and in their stored
-// order, so that a save never drops what this run does not know.
+// order, so that a save never drops what this run does not know. For the same reason a save
+// object's entry keeps what its stored entry holds beyond the object, when that entry holds the
+// object's text as a JSON object: members beside the text, in their places, and members of the
+// text that are none of the object's fields, after the object's own. (An entry that does not fit
+// is replaced whole, once the stored document is kept aside; a saveable writes its whole map
+// itself, from what it read.)
 
 #include <memory>
 #include <optional>
@@ -44,6 +49,9 @@ public:
     JsonValue BuildDocument() const;
 
 private:
+    // root[key] of a save object: its stored entry with the object's text in place of the stored one.
+    JsonValue ObjectEntry(const Entry& entry) const;
+
     std::vector<Entry> _savedObjects;
     std::vector<ISaveable*> _saveables;
     JsonValue _storedMembers = JsonValue::object();

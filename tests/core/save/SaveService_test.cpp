@@ -468,6 +468,67 @@ TEST_F(SaveServiceRun, EntriesNoObjectClaimsSurviveEverySaveAndReachALateRegistr
     EXPECT_THAT(CorruptCopies(), IsEmpty());
 }
 
+// A newer version's fields inside an entry the game knows are kept as top-level entries are:
+// beside the object's text and inside it; what the object's own fields hold is always its own.
+TEST_F(SaveServiceRun, UnknownMembersInsideAKnownEntrySurviveEverySave) {
+    const auto Escape = [](std::string_view text) { return Tintora::Core::SaveTextEscaping::Escape(text); };
+    struct Case {
+        const char* name;
+        std::string storedText;   // the object's stored JSON text
+        std::string besideText;   // members of the entry before the text ("" for none)
+        std::string writtenText;  // the text written once Count is 4
+    };
+    const Case cases[] = {
+        {"a field of a newer version inside the text", R"({"Name":"Ann","Level":{"stars":[1,2]},"Count":3})", "",
+         R"({"Name":"Ann","Count":4,"Level":{"stars":[1,2]}})"},
+        {"a member beside the text", R"({"Name":"Ann","Count":3})", R"("Unknown":{"since":2},)",
+         R"({"Name":"Ann","Count":4})"},
+        {"both", R"({"Count":3,"Badge":null,"Name":"Ann"})", R"("Unknown":"x",)",
+         R"({"Name":"Ann","Count":4,"Badge":null})"},
+        {"nothing unknown", R"({"Name":"Ann","Count":3})", "", R"({"Name":"Ann","Count":4})"},
+    };
+    // One entry per case, each with an object of its own.
+    std::string stored = "{";
+    std::string written = "{";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string key = "Player" + std::to_string(i);
+        const std::string separator = i ? "," : "";
+        stored += separator + "\"" + key + "\":{" + cases[i].besideText + "\"" + key + "\":\"" + Escape(cases[i].storedText) + "\"}";
+        written += separator + "\"" + key + "\":{" + cases[i].besideText + "\"" + key + "\":\"" + Escape(cases[i].writtenText) + "\"}";
+    }
+    WriteSaveFile(stored + "}");
+    SaveService& service = StartLoader<SaveService>();
+    std::vector<PlayerSave> players(std::size(cases));
+    for (size_t i = 0; i < players.size(); ++i) {
+        ASSERT_TRUE(service.RegisterAndLoad("Player" + std::to_string(i), players[i]));
+        EXPECT_EQ(players[i].Name, "Ann") << cases[i].name;
+    }
+    for (int save = 0; save < 2; ++save) {
+        for (PlayerSave& player : players) player.Count = 4;
+        service.Save(true);
+        EXPECT_EQ(SaveFileText(), written + "}");
+    }
+    EXPECT_THAT(CorruptCopies(), IsEmpty());
+}
+
+// A field the object leaves out of its text (an empty optional) is its own: it never comes back
+// from the stored text.
+TEST_F(SaveServiceRun, AFieldTheObjectClearedIsNotTakenFromTheStoredText) {
+    struct BadgeSave {
+        std::optional<int> Badge;
+        TINTORA_RECORD(BadgeSave, Badge)
+    };
+    WriteSaveFile(R"({"Badges":{"Badges":")" + Tintora::Core::SaveTextEscaping::Escape(R"({"Badge":2,"Old":1})") + R"("}})");
+    SaveService& service = StartLoader<SaveService>();
+    BadgeSave badges;
+    ASSERT_TRUE(service.RegisterAndLoad("Badges", badges));
+    EXPECT_EQ(badges.Badge, 2);
+    badges.Badge.reset();
+    service.Save(true);
+    EXPECT_EQ(SaveFileText(),
+              R"({"Badges":{"Badges":")" + Tintora::Core::SaveTextEscaping::Escape(R"({"Old":1})") + R"("}})");
+}
+
 struct MisfitCase {
     const char* name;
     std::string entry;  // the stored member "Player"
