@@ -1,5 +1,6 @@
 #include "coloring/Pattern.h"
 
+#include "coloring/outline/SvgImport.h"
 #include "engine/Log.h"
 
 namespace Tintora::Coloring {
@@ -58,6 +59,23 @@ void Pattern::ParseProgress() {
         }
     }
     _progressMetaData.Init(*_metaData);
+}
+
+std::vector<ContentApp::FileProperties> Pattern::ProgressFiles() const {
+    using File = ContentApp::FileProperties;
+    return {File(std::string(ColoringConstants::ProgressMeta), File::FileFormat::Binary, File::DownloadPriority::Critical, true),
+            File(std::string(ColoringConstants::TextureProgress), File::FileFormat::Texture,
+                 File::DownloadPriority::Critical, true)};
+}
+
+std::string Pattern::CheckFileBytes(std::string_view fileName, const ContentApp::FileBytes& bytes) const {
+    if (fileName == ColoringConstants::Meta) {
+        PatternMetaData meta;
+        const Engine::OperationResult read = meta.ReadFromText(TextOf(bytes));
+        return read ? std::string() : read.error;
+    }
+    if (fileName == ColoringConstants::OutlineSvg) return CheckSvgText(TextOf(bytes));
+    return {};
 }
 
 float Pattern::GetProgress() const { return _inited ? _progressMetaData.GetSegmentsColoredPercent() : 0.0f; }

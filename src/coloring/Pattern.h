@@ -30,6 +30,11 @@ public:
     void Init(bool reinit) override;
     // Finished colours over all colours; 0 until inited.
     float GetProgress() const override;
+    // "progressmeta" and "progress.png", as the colouring saves them.
+    std::vector<ContentApp::FileProperties> ProgressFiles() const override;
+    // "meta" must read as a picture's meta and "outline.svg" pass the outline reader's checks;
+    // other files are taken as they are.
+    std::string CheckFileBytes(std::string_view fileName, const ContentApp::FileBytes& bytes) const override;
     bool IsInited() const { return _inited; }
     // Why the held "progressmeta" could not be read at the last Init that parsed it (the progress
     // then started afresh), once: the problem is forgotten as it is taken. Empty when it was

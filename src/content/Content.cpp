@@ -33,6 +33,8 @@ void Content::Init(bool reinit) {
     Log::Info("Content : " + _id + " : Init : reinit=" + (reinit ? "True" : "False"));
 }
 
+std::string Content::CheckFileBytes(std::string_view, const FileBytes&) const { return {}; }
+
 bool Content::AcceptFile(std::string_view operation, bool isNull, std::string_view nullError,
                          const FileProperties& fileProperties) const {
     const std::string prefix = "Content " + _id + " : " + std::string(operation) + " : " + fileProperties.FileName;
@@ -64,6 +66,7 @@ bool Content::AddBinaryToContent(std::optional<FileBytes> binary, const FileProp
 
 bool Content::AddTextureToContent(TexturePtr texture, const FileProperties& fileProperties) {
     if (!AcceptFile("AddTextureToContent", !texture, "texture is null!", fileProperties)) return false;
+    DropSourceBytes(fileProperties.FileName);
     auto held = _textures.find(fileProperties.FileName);
     if (held == _textures.end()) {
         _textures.emplace(fileProperties.FileName, std::move(texture));
@@ -100,6 +103,7 @@ bool Content::RemoveFileFromContent(const FileProperties& fileProperties) {
                 DestroyTexture(held->second);
                 _textures.erase(held);
             }
+            DropSourceBytes(fileName);
             return true;
     }
     Log::Error("Unknown file format - please add realisation for delete this format" + std::string(RunningPlatformName));
@@ -125,11 +129,31 @@ AudioClipPtr Content::GetAudioClip(std::string_view fileName) const {
     return held == _audioClips.end() ? nullptr : held->second;
 }
 
+bool Content::KeepSourceBytes(std::string_view fileName, SourceBytes bytes) {
+    if (!_textures.contains(fileName)) return false;
+    if (!bytes) {
+        DropSourceBytes(fileName);
+        return true;
+    }
+    _sourceBytes.insert_or_assign(std::string(fileName), std::move(bytes));
+    return true;
+}
+
+SourceBytes Content::GetSourceBytes(std::string_view fileName) const {
+    auto kept = _sourceBytes.find(fileName);
+    return kept == _sourceBytes.end() ? nullptr : kept->second;
+}
+
+void Content::DropSourceBytes(std::string_view fileName) {
+    if (auto kept = _sourceBytes.find(fileName); kept != _sourceBytes.end()) _sourceBytes.erase(kept);
+}
+
 void Content::Clear() {
     Log::Info("Content " + _id + " : Clear");
     _binaries.clear();
     for (const auto& [name, texture] : _textures) DestroyTexture(texture);
     _textures.clear();
+    _sourceBytes.clear();
     _audioClips.clear();
     _manifest.reset();
     Log::Info("Content " + _id + " : Cleared!");

@@ -8,11 +8,17 @@
 // A content owns its textures: one that is replaced by another, removed or cleared is destroyed
 // at once, also when someone else still holds it. Files are added only once the manifest is set
 // (the load service always sets it first); a cleared content holds nothing and is not reused.
+//
+// A published texture fetched from the CDN can come with the file it was decoded from (its
+// source bytes): the first save of the device copy writes that file as it was published instead
+// of encoding the pixels again. The bytes go with the texture: replacing, removing or clearing
+// the file drops them.
 
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/ContentManifest.h"
 #include "content/FileProperties.h"
@@ -24,6 +30,7 @@ namespace Tintora::ContentApp {
 using Core::Files::AudioClipPtr;
 using Core::Files::FileBytes;
 using Core::Files::TexturePtr;
+using SourceBytes = std::shared_ptr<const FileBytes>;
 
 class Content {
 public:
@@ -49,6 +56,13 @@ public:
     virtual void Init(bool reinit);
     // The colouring progress, 0 to 1.
     virtual float GetProgress() const = 0;
+    // The progress files a content of this kind saves, as its saves list them in the manifest;
+    // none for the base. The load service looks for them in a device copy whose manifest is lost.
+    virtual std::vector<FileProperties> ProgressFiles() const { return {}; }
+    // Why bytes read from the device for the named Binary file can't serve as that file; empty
+    // when they can (the base takes any bytes). The device copy's reader keeps refused bytes
+    // aside and fetches the file again, so a damaged copy never reaches the content.
+    virtual std::string CheckFileBytes(std::string_view fileName, const FileBytes& bytes) const;
 
     // Each stores the file under its name (replacing what that map held there), lists the entry
     // in the manifest unless its name is listed already (then the listed entry stays as it is)
@@ -69,6 +83,12 @@ public:
     TexturePtr GetTexture(std::string_view fileName) const;
     AudioClipPtr GetAudioClip(std::string_view fileName) const;
 
+    // The source bytes of a held texture (see above); KeepSourceBytes is refused (false) for a
+    // name that holds no texture. Null when none are kept.
+    bool KeepSourceBytes(std::string_view fileName, SourceBytes bytes);
+    SourceBytes GetSourceBytes(std::string_view fileName) const;
+    void DropSourceBytes(std::string_view fileName);
+
     // Frees every file (destroying the textures) and drops the manifest; logs "Content <ID> :
     // Clear" and "Content <ID> : Cleared!".
     void Clear();
@@ -85,6 +105,7 @@ private:
     std::map<std::string, FileBytes, std::less<>> _binaries;
     std::map<std::string, TexturePtr, std::less<>> _textures;
     std::map<std::string, AudioClipPtr, std::less<>> _audioClips;
+    std::map<std::string, SourceBytes, std::less<>> _sourceBytes;
 };
 
 }  // namespace Tintora::ContentApp

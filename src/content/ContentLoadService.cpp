@@ -141,44 +141,52 @@ Engine::Task<ContentPtr> ContentLoadService::LoadNewContent(std::string contentI
         const std::string base = !path.empty() ? path : loadFromDevice ? DeviceBaseUrl() : _contentStorageURL;
         const std::optional<std::filesystem::path> localFolder = LocalFolderOf(contentID);
 
-        // A device copy whose manifest is absent is not fetched: it is broken and goes.
-        const bool manifestAbsent =
-            loadFromDevice && localFolder && !Engine::Files::Exists(*localFolder / ContentAppConstants::FileManifest);
-        std::optional<FileBytes> manifestBytes;
-        if (!manifestAbsent) {
-            Engine::Task<std::optional<FileBytes>> fetch = files->GetFileFromUrl(
-                FileAddress(base, contentID, ContentAppConstants::FileManifest), NoCacheGroup, cancellation, nullptr, nullptr);
-            manifestBytes = co_await fetch;
+        // The device copy's manifest; one that is missing or can't be read is kept aside and the
+        // CDN's is read in its place, with the progress files the folder still holds.
+        ContentManifestRead read;
+        if (loadFromDevice && localFolder) {
+            Engine::Task<ContentManifestRead> device = ReadDeviceManifest(contentID, *localFolder, cancellation);
+            read = co_await device;
             if (alive.expired()) co_return nullptr;
+            if (IsCancelled(cancellation)) co_return FailLoad(content, true);
         }
-        if (IsCancelled(cancellation)) co_return FailLoad(content, true);
-        if (!manifestBytes) {
-            if (manifestAbsent) DeleteLocalContent(contentID);
-            Log::Write(Engine::LogLevel::Exception,
-                       "ContentLoadService : content model of " + contentID +
-                           " : can't load manifest file : content loading canceled!",
-                       this);
-            co_return FailLoad(content, false);
-        }
-        ContentManifestRead read = ContentManifest::FromText(Text(*manifestBytes), _minimumContentVersion);
         if (!read) {
-            Log::Error("ContentLoadService : content model of " + contentID + " : the manifest can't be read (" +
-                           read.error + ") : content loading canceled!",
-                       this);
-            co_return FailLoad(content, false);
+            const std::string& manifestBase = loadFromDevice ? _contentStorageURL : base;
+            Engine::Task<std::optional<FileBytes>> fetch =
+                files->GetFileFromUrl(FileAddress(manifestBase, contentID, ContentAppConstants::FileManifest),
+                                      NoCacheGroup, cancellation, nullptr, nullptr);
+            std::optional<FileBytes> manifestBytes = co_await fetch;
+            if (alive.expired()) co_return nullptr;
+            if (IsCancelled(cancellation)) co_return FailLoad(content, true);
+            if (!manifestBytes) {
+                Log::Write(Engine::LogLevel::Exception,
+                           "ContentLoadService : content model of " + contentID +
+                               " : can't load manifest file : content loading canceled!",
+                           this);
+                co_return FailLoad(content, false);
+            }
+            read = ContentManifest::FromText(Text(*manifestBytes), _minimumContentVersion);
+            if (!read) {
+                Log::Error("ContentLoadService : content model of " + contentID + " : the manifest can't be read (" +
+                               read.error + ") : content loading canceled!",
+                           this);
+                co_return FailLoad(content, false);
+            }
+            if (loadFromDevice && localFolder) ListSurvivingProgressFiles(*content, *read.manifest, *localFolder);
         }
         content->OverrideManifest(std::move(*read.manifest));
         Log::Info(Engine::Format("ContentLoadService : manifest loaded {0} : {1} files in list", contentID,
                                  content->Manifest()->FilesCount()),
                   this);
 
-        // Critical files, all requested at once; one absent from a device copy is not fetched.
+        // Critical files, all requested at once; from a device copy, each one that is missing or
+        // damaged comes from the CDN instead.
         const std::vector<FileProperties> critical = content->Manifest()->GetAllFilesOfPriority(Priority::Critical);
         std::vector<Engine::Task<void>> fetches;
         fetches.reserve(critical.size());
         for (const FileProperties& file : critical) {
-            if (loadFromDevice && localFolder && !Engine::Files::Exists(*localFolder / file.FileName)) continue;
-            fetches.push_back(LoadPartOfContent(content, file, base, cancellation));
+            fetches.push_back(loadFromDevice ? LoadDevicePart(content, file, cancellation)
+                                             : LoadPartOfContent(content, file, base, cancellation));
         }
         Engine::Task<void> all = Engine::Tasks::WhenAll(std::move(fetches));
         co_await all;
@@ -186,20 +194,18 @@ Engine::Task<ContentPtr> ContentLoadService::LoadNewContent(std::string contentI
         if (IsCancelled(cancellation)) co_return FailLoad(content, true);
         for (const FileProperties& file : critical) {
             if (content->ContainsFile(file.FileName)) continue;
-            if (loadFromDevice && file.ProgressFile) {
-                GoOnWithoutProgressFile(*content, file);
-                continue;
-            }
+            // A progress file the device copy lost is no reason to refuse the picture: it opens
+            // with the progress the other progress file keeps.
+            if (loadFromDevice && file.ProgressFile) continue;
             Log::Write(Engine::LogLevel::Exception,
                        "ContentLoadService : content model of " + contentID + " : does not contain critical file : " +
                            file.FileName + " : content loading canceled!",
                        this);
-            ForgetBrokenDeviceCopy(*content, file, loadFromDevice);
             co_return FailLoad(content, false);
         }
         Log::Info("ContentLoadService :" + contentID + " critical files loaded success!", this);
 
-        StartBackgroundFiles(content, base, cancellation);
+        StartBackgroundFiles(content, loadFromDevice, base, cancellation);
         Register(content);
         _contentLoadCompletedEvent.Raise(content);
         co_return content;
@@ -223,38 +229,82 @@ ContentPtr ContentLoadService::FailLoad(const ContentPtr& content, bool cancelle
     return nullptr;
 }
 
-void ContentLoadService::ForgetBrokenDeviceCopy(Content& content, const FileProperties& missing, bool loadFromDevice) {
-    // Only the device copy a load came from can be broken; what a server lacks deletes nothing.
-    if (!loadFromDevice) return;
-    const std::optional<std::filesystem::path> file = GetLocalContentPartPath(content.ID(), missing.FileName);
-    if (!file) return;
-    if (Engine::Files::Exists(*file)) {
-        Log::Error("ContentLoadService : " + content.ID() + " : " + missing.FileName +
-                       " is on the device but could not be read : the device copy is kept",
-                   this);
-        return;
+Engine::Task<ContentManifestRead> ContentLoadService::ReadDeviceManifest(std::string contentID,
+                                                                       std::filesystem::path folder,
+                                                                       CancellationSourcePtr cancellation) {
+    const std::filesystem::path file = folder / ContentAppConstants::FileManifest;
+    if (!Engine::Files::Exists(file)) {
+        Log::Warning("ContentLoadService : the device copy of " + contentID +
+                         " has no manifest : the CDN's manifest is read in its place",
+                     this);
+        co_return ContentManifestRead{std::nullopt, "missing"};
     }
-    DeleteLocalContent(content.ID());
+    Core::Files::IFilesLoader* files = _filesLoader.Get();
+    if (!files) co_return ContentManifestRead{std::nullopt, "there is no files loader"};
+    const std::weak_ptr<const bool> alive = _alive;
+    Engine::Task<std::optional<FileBytes>> fetch =
+        files->GetFileFromUrl(FileAddress(DeviceBaseUrl(), contentID, ContentAppConstants::FileManifest), NoCacheGroup,
+                              cancellation, nullptr, nullptr);
+    const std::optional<FileBytes> bytes = co_await fetch;
+    if (alive.expired() || IsCancelled(cancellation)) co_return ContentManifestRead{std::nullopt, "cancelled"};
+    ContentManifestRead read = bytes ? ContentManifest::FromText(Text(*bytes), _minimumContentVersion)
+                                     : ContentManifestRead{std::nullopt, "the file can't be read"};
+    if (read) co_return read;
+    KeepDamagedFileAside(file, "the manifest of " + contentID + " on the device can't be read (" + read.error +
+                                   ") : the CDN's manifest is read in its place");
+    co_return read;
 }
 
-void ContentLoadService::GoOnWithoutProgressFile(Content& content, const FileProperties& progressFile) {
-    // The two progress files hold the same progress twice (which segments are coloured, and the
-    // coloured picture), so the picture opens with the one that is left and rebuilds the other
-    // from it. A file that is there but can't be read is kept aside for inspection.
-    const std::optional<std::filesystem::path> file = GetLocalContentPartPath(content.ID(), progressFile.FileName);
-    if (file && Engine::Files::Exists(*file)) {
-        (void)Engine::Files::MoveAsideCorrupt(*file, "it can't be read");
-        return;
+void ContentLoadService::ListSurvivingProgressFiles(const Content& content, ContentManifest& manifest,
+                                                    const std::filesystem::path& folder) const {
+    for (const FileProperties& file : content.ProgressFiles()) {
+        if (!Engine::SafePath::IsSafeName(file.FileName) || !Engine::Files::Exists(folder / file.FileName)) continue;
+        Log::Info("ContentLoadService : " + content.ID() + " : " + file.FileName +
+                      " of the device copy is listed with the CDN's manifest",
+                  this);
+        manifest.AddFileToList(file);
     }
-    Log::Warning("ContentLoadService : " + content.ID() + " : " + progressFile.FileName +
-                     " is missing from the device copy : the progress is rebuilt from the other progress file",
-                 this);
 }
 
-void ContentLoadService::StartBackgroundFiles(const ContentPtr& content, const std::string& base,
+Engine::Task<void> ContentLoadService::LoadDevicePart(ContentPtr content, FileProperties file,
+                                                      CancellationSourcePtr cancellation) {
+    const std::weak_ptr<const bool> alive = _alive;
+    const std::string id = content->ID();
+    const std::optional<std::filesystem::path> local = GetLocalContentPartPath(id, file.FileName);
+    if (!local) co_return;  // a refused name, logged
+    if (Engine::Files::Exists(*local)) {
+        Engine::Task<void> read = LoadPart(content, file, DeviceBaseUrl(), cancellation, PartOrigin::DeviceCopy);
+        co_await read;
+        if (alive.expired() || IsCancelled(cancellation) || !content->Manifest()) co_return;
+        if (content->ContainsFile(file.FileName)) co_return;
+        KeepDamagedFileAside(*local, id + " : " + file.FileName + " on the device can't be read");
+    } else if (file.ProgressFile) {
+        Log::Warning("ContentLoadService : " + id + " : " + file.FileName +
+                         " is missing from the device copy : the progress is rebuilt from the other progress file",
+                     this);
+    } else {
+        Log::Warning("ContentLoadService : " + id + " : " + file.FileName + " is missing from the device copy", this);
+    }
+    // The player's progress is nowhere else: the picture restores it from what the device keeps.
+    if (file.ProgressFile) co_return;
+    Log::Info("ContentLoadService : " + id + " : " + file.FileName + " is fetched again from the CDN", this);
+    Engine::Task<void> fetch = LoadPart(content, file, _contentStorageURL, cancellation, PartOrigin::Server);
+    co_await fetch;
+}
+
+void ContentLoadService::KeepDamagedFileAside(const std::filesystem::path& file, const std::string& reason) const {
+    // Files logs the move, with the reason and the copy's name.
+    Engine::Files::MoveAsideCorrupt(file, "ContentLoadService : " + reason);
+}
+
+void ContentLoadService::StartBackgroundFiles(const ContentPtr& content, bool fromDevice, const std::string& base,
                                               const CancellationSourcePtr& cancellation) {
     for (const FileProperties& file : content->Manifest()->GetAllFilesOfPriority(Priority::Background)) {
-        LoadPartOfContent(content, file, base, cancellation).Forget();
+        if (fromDevice) {
+            LoadDevicePart(content, file, cancellation).Forget();
+        } else {
+            LoadPartOfContent(content, file, base, cancellation).Forget();
+        }
     }
 }
 
@@ -273,6 +323,12 @@ ContentPtr ContentLoadService::ShareRegistered(const std::string& contentID) {
 
 Engine::Task<void> ContentLoadService::LoadPartOfContent(ContentPtr targetContent, FileProperties loadedFile,
                                                          std::string path, CancellationSourcePtr cancellationToken) {
+    return LoadPart(std::move(targetContent), std::move(loadedFile), std::move(path), std::move(cancellationToken),
+                    PartOrigin::Server);
+}
+
+Engine::Task<void> ContentLoadService::LoadPart(ContentPtr targetContent, FileProperties loadedFile, std::string path,
+                                                CancellationSourcePtr cancellationToken, PartOrigin origin) {
     const std::weak_ptr<const bool> alive = _alive;
     try {
         Core::Files::IFilesLoader* files = _filesLoader.Get();
@@ -301,8 +357,13 @@ Engine::Task<void> ContentLoadService::LoadPartOfContent(ContentPtr targetConten
         switch (loadedFile.Format) {
             case Format::Texture:
             case Format::TextureJPG: {
-                Engine::Task<TexturePtr> fetch =
-                    files->GetTextureFromUrl(address, NoCacheGroup, cancellationToken, nullptr, nullptr, false);
+                // A published texture from a server keeps its file for the device copy's first save.
+                const bool keepSource = origin == PartOrigin::Server && !loadedFile.ProgressFile;
+                Engine::TextureSource source{MaxPictureTextureSide, nullptr};
+                if (keepSource) source.keptBytes = std::make_shared<Engine::ImageBytes>();
+                const std::shared_ptr<Engine::ImageBytes> kept = source.keptBytes;
+                Engine::Task<TexturePtr> fetch = files->GetTextureFromUrl(address, NoCacheGroup, cancellationToken,
+                                                                          nullptr, nullptr, false, {}, std::move(source));
                 TexturePtr texture = co_await fetch;
                 if (alive.expired()) co_return;
                 if (texture) texture->SetName(loadedFile.FileName);
@@ -310,7 +371,9 @@ Engine::Task<void> ContentLoadService::LoadPartOfContent(ContentPtr targetConten
                     if (texture) texture->Destroy();
                     co_return;
                 }
-                targetContent->AddTextureToContent(std::move(texture), loadedFile);
+                if (targetContent->AddTextureToContent(std::move(texture), loadedFile) && kept && *kept) {
+                    targetContent->KeepSourceBytes(loadedFile.FileName, std::move(*kept));
+                }
                 break;
             }
             case Format::AudioClip: {
@@ -326,6 +389,15 @@ Engine::Task<void> ContentLoadService::LoadPartOfContent(ContentPtr targetConten
                     files->GetFileFromUrl(address, NoCacheGroup, cancellationToken, nullptr, nullptr);
                 std::optional<FileBytes> bytes = co_await fetch;
                 if (alive.expired() || released()) co_return;
+                if (origin == PartOrigin::DeviceCopy && bytes) {
+                    if (const std::string refused = targetContent->CheckFileBytes(loadedFile.FileName, *bytes);
+                        !refused.empty()) {
+                        Log::Error("ContentLoadService : " + targetContent->ID() + " : " + loadedFile.FileName +
+                                       " on the device can't be used: " + refused,
+                                   this);
+                        co_return;
+                    }
+                }
                 targetContent->AddBinaryToContent(std::move(bytes), loadedFile);
                 break;
             }

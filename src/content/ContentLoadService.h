@@ -7,11 +7,20 @@
 // service keeps its own device copy); previews use the cache groups "contentpreview" and
 // "titlepreview".
 //
-// A device copy is deleted only when its manifest is truly absent from its folder; a published
-// file that is there but can't be read or decoded fails the load and deletes nothing. A progress
-// file that is absent or can't be read never fails the load: the picture is loaded without it
-// (an unreadable one moved aside as a corrupt copy) and the colouring core rebuilds it from the
-// other progress file.
+// A load never deletes any of a device copy, and a damaged copy never costs the player's
+// progress. From a device copy, each file that is missing or can't be used (it can't be read or
+// decoded, or the content's own check refuses it, Content::CheckFileBytes) is taken again from
+// the CDN: the manifest (then with the progress files the folder still holds, as listed by
+// Content::ProgressFiles), and every published file, critical or background. A damaged file is
+// first kept aside as a corrupt copy beside itself ("<name>.corrupt.<time stamp>"). A progress
+// file is never on the CDN: a missing or damaged one is left out and the picture restores its
+// progress from the other one. Only a published file that neither the device nor the CDN gives
+// fails the load, as a missing critical file does on the CDN.
+//
+// Textures of a picture are refused from their file's header above MaxPictureTextureSide, and
+// previews and title images above MaxPreviewSide, before any pixel is decoded. A published
+// texture fetched from a server keeps its file (Content::GetSourceBytes), which the first save
+// of the device copy writes as it came.
 //
 // The desktop game points the CDN at the folder its build packed the bundled pictures into
 // (SetContentStorageFolder); that folder wins over the configured URL.
@@ -54,6 +63,13 @@ public:
     static constexpr std::string_view ContentPreviewCacheGroup = "contentpreview";
     static constexpr std::string_view TitlePreviewCacheGroup = "titlepreview";
     static constexpr int LocalJpegQuality = 75;
+    // The largest side of a picture's textures (keys, details, saved progress): the colouring
+    // shows keys up to this size, so a larger file is refused before it is decoded.
+    static constexpr int MaxPictureTextureSide = 4096;
+    // The largest side of a preview or title image. The packer writes a picture's preview at the
+    // width of its keys (2048 for every bundled picture) and the game its own at 512; this leaves
+    // half as much again for headroom.
+    static constexpr int MaxPreviewSide = 3072;
 
     // The version a manifest takes when its text has none; set by the scene (0 when not set).
     explicit ContentLoadService(int minimumContentVersion = 0);
@@ -128,6 +144,8 @@ public:
 private:
     // What became of one listed file in a save.
     enum class PartSave { Written, Skipped, Failed };
+    // Where a file is fetched from: a server (the CDN, or a base the caller gave) or the device copy.
+    enum class PartOrigin { Server, DeviceCopy };
     void UpdateParameterFromConfig();
     Engine::Task<ContentPtr> LoadNewContent(std::string contentID, ContentFactory factory,
                                             CancellationSourcePtr cancellation, std::string path);
@@ -137,13 +155,23 @@ private:
     ContentPtr FailLoad(const ContentPtr& content, bool cancelled);
     ContentPtr ShareRegistered(const std::string& contentID);
     void Register(const ContentPtr& content);
-    void StartBackgroundFiles(const ContentPtr& content, const std::string& base, const CancellationSourcePtr& cancellation);
-    // Decides what a missing critical file of a device copy deletes; nothing unless it is truly
-    // absent from the folder.
-    void ForgetBrokenDeviceCopy(Content& content, const FileProperties& missing, bool loadFromDevice);
-    // A progress file of the device copy that is missing or can't be read: the load goes on
-    // without it (an unreadable one is moved aside as a corrupt copy).
-    void GoOnWithoutProgressFile(Content& content, const FileProperties& progressFile);
+    void StartBackgroundFiles(const ContentPtr& content, bool fromDevice, const std::string& base,
+                              const CancellationSourcePtr& cancellation);
+    // One file into the content; from the device copy a Binary file must pass the content's
+    // check, from a server a published texture keeps its file.
+    Engine::Task<void> LoadPart(ContentPtr targetContent, FileProperties loadedFile, std::string path,
+                                CancellationSourcePtr cancellationToken, PartOrigin origin);
+    // The device copy's manifest, or nothing (with the reason) when it is missing or can't be
+    // read; a damaged one is kept aside.
+    Engine::Task<ContentManifestRead> ReadDeviceManifest(std::string contentID, std::filesystem::path folder,
+                                                         CancellationSourcePtr cancellation);
+    // Lists in a manifest from the CDN the content's progress files that the device folder holds.
+    void ListSurvivingProgressFiles(const Content& content, ContentManifest& manifest,
+                                    const std::filesystem::path& folder) const;
+    // One listed file of a device copy: read from the device, else (missing, or kept aside as
+    // damaged) fetched from the CDN when it is a published file.
+    Engine::Task<void> LoadDevicePart(ContentPtr content, FileProperties file, CancellationSourcePtr cancellation);
+    void KeepDamagedFileAside(const std::filesystem::path& file, const std::string& reason) const;
     // The restart's file work: "completed", the progress files (leaving the manifest and memory)
     // and the preview deleted, the reduced manifest written.
     Engine::FileResult ResetProgress(Content& content);
@@ -156,6 +184,10 @@ private:
     Engine::Task<TexturePtr> LoadPreviewTexture(std::string address, std::string cacheGroup, std::string name,
                                                 CancellationSourcePtr cancellation, Engine::PixelSize shownSize = {});
     std::optional<std::string> LocalPreviewAddress(std::string_view contentID) const;
+    // The device copy's preview of a content when it has one that can be shown; else (none, or
+    // one kept aside as damaged) the image at the server address.
+    Engine::Task<TexturePtr> LoadDeviceOrServerPreview(std::string contentID, std::string serverAddress,
+                                                       CancellationSourcePtr cancellation, Engine::PixelSize shownSize);
     // "<content folder>/<id>" and, with a part, "/<part>", as text in a buffer kept for these
     // checks (every cell of a scrolled catalogue asks them, so they allocate nothing once the
     // buffer has grown); null for an id or a part name that is refused.
@@ -168,6 +200,9 @@ private:
     // Skipped (logged) when there is nothing to write, Failed (logged) when it can't be.
     PartSave PlanPart(const Content& targetContent, const FileProperties& partFile, PartWrite& write);
     void LogSaveStopped(const std::string& id, const std::string& reason) const;
+    // Published files are written once: the files a content kept for that first write are let go
+    // once the device copy holds them.
+    void DropSourcesOnTheDevice(Content& content) const;
     // The checks and the started event that open a save: the picture folder, or none (the reason
     // logged) when the save stops there.
     std::optional<std::filesystem::path> OpenSave(Content& content);

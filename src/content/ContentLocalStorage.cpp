@@ -33,8 +33,9 @@ bool VerboseSaveLogs() { return Log::IsDebugBuild() || Log::IsEditorRun(); }
 
 // ---- saving ----
 
-// One listed file as it is to be written: the bytes held, or the pixels to encode first (the
-// texture's own while the write runs at once, a copy for a background save).
+// One listed file as it is to be written: the bytes held, the file a published texture came as,
+// or the pixels to encode first (the texture's own while the write runs at once, a copy for a
+// background save).
 struct ContentLoadService::PartWrite {
     std::string name;
     std::filesystem::path path;
@@ -45,8 +46,10 @@ struct ContentLoadService::PartWrite {
     FileBytes ownBytes;
     Engine::Image ownPixels;
     bool owned = false;
+    // Shared and never changed, so a background save needs no copy of it.
+    SourceBytes source;
 
-    bool HasSomething() const { return bytes || pixels; }
+    bool HasSomething() const { return bytes || pixels || source; }
     // Makes the write hold what it writes, so that it outlives the content it was taken from.
     void TakeCopy() {
         if (bytes) ownBytes = *bytes;
@@ -55,6 +58,10 @@ struct ContentLoadService::PartWrite {
     }
     // Encodes and writes the file; what went wrong, empty when it is written.
     std::string Run() const {
+        if (source) {
+            const FileResult written = Engine::Files::WriteBytesAtomic(path, *source);
+            return written ? std::string() : name + " could not be written: " + written.error;
+        }
         if (!pixels) {
             const FileBytes none;
             const FileBytes& written = !bytes ? none : owned ? ownBytes : *bytes;
@@ -127,6 +134,7 @@ bool ContentLoadService::SaveContentLocalNormal(Content& content, bool completed
         if (!folder) return false;
         const ContentManifest* manifest = content.Manifest();
         if (const FileResult made = Engine::Files::CreateDirectories(*folder); !made) return stopped(made.error);
+        DropSourcesOnTheDevice(content);
 
         const std::vector<FileProperties> files = manifest->FilesList();
         for (const FileProperties& file : files) {
@@ -180,6 +188,7 @@ std::optional<ContentLoadService::SaveWrites> ContentLoadService::PlanSave(Conte
     const std::optional<std::filesystem::path> folder = OpenSave(content);
     if (!folder) return std::nullopt;
     const ContentManifest* manifest = content.Manifest();
+    DropSourcesOnTheDevice(content);
     SaveWrites writes{id, completed, *folder, {}, std::nullopt, Engine::DateTime::Now().ToString(), manifest->ToText()};
     for (const FileProperties& file : manifest->FilesList()) {
         PartWrite part;
@@ -194,7 +203,7 @@ std::optional<ContentLoadService::SaveWrites> ContentLoadService::PlanSave(Conte
             return stopped("the preview of " + id + " can't be encoded");
         }
         writes.preview = PartWrite{std::string(ContentAppConstants::FilePreview), *path, Format::TextureJPG,
-                                   nullptr, &overridePreview->Pixels(), {}, {}, false};
+                                   nullptr, &overridePreview->Pixels(), {}, {}, false, nullptr};
     }
     return writes;
 }
@@ -281,7 +290,7 @@ ContentLoadService::PartSave ContentLoadService::PlanPart(const Content& targetC
     if (VerboseSaveLogs()) Log::Info("ContentLoadService : SavePartOfContent : " + name + " > started", this);
     // Published files are written once, by the first save that holds them; progress files always.
     const bool upToDate = !partFile.ProgressFile && Engine::Files::Exists(*path);
-    write = PartWrite{name, *path, partFile.Format, nullptr, nullptr, {}, {}, false};
+    write = PartWrite{name, *path, partFile.Format, nullptr, nullptr, {}, {}, false, nullptr};
     auto notHeld = [&] {
         Log::Warning("ContentLoadService : SavePartOfContent : " + name + " of " + targetContent.ID() +
                          " is not held : it is not written",
@@ -294,6 +303,10 @@ ContentLoadService::PartSave ContentLoadService::PlanPart(const Content& targetC
             if (upToDate) break;
             const TexturePtr texture = targetContent.GetTexture(name);
             if (!texture) return notHeld();
+            // The file as it was published, where the content kept it, rather than the pixels
+            // encoded again.
+            if (!partFile.ProgressFile) write.source = targetContent.GetSourceBytes(name);
+            if (write.source) break;
             if (!texture->IsReadable() || texture->Pixels().IsEmpty()) {
                 // The texture logs why it can't be read.
                 (void)(partFile.Format == Format::Texture ? texture->EncodeToPNG() : texture->EncodeToJPG(LocalJpegQuality));
@@ -315,6 +328,14 @@ ContentLoadService::PartSave ContentLoadService::PlanPart(const Content& targetC
         }
     }
     return PartSave::Written;
+}
+
+void ContentLoadService::DropSourcesOnTheDevice(Content& content) const {
+    for (const FileProperties& file : content.Manifest()->FilesList()) {
+        if (file.ProgressFile || !content.GetSourceBytes(file.FileName)) continue;
+        const std::optional<std::filesystem::path> path = GetLocalContentPartPath(content.ID(), file.FileName);
+        if (path && Engine::Files::Exists(*path)) content.DropSourceBytes(file.FileName);
+    }
 }
 
 FileResult ContentLoadService::SaveContentPreviewLocal(std::string_view contentID, const TexturePtr& overridePreview) {

@@ -118,8 +118,8 @@ Engine::Task<TexturePtr> ContentLoadService::LoadPreviewTexture(std::string addr
             Log::Error("ContentLoadService : there is no files loader for the preview " + name, this);
             co_return nullptr;
         }
-        Engine::Task<TexturePtr> fetch =
-            files->GetTextureFromUrl(address, cacheGroup, cancellation, nullptr, nullptr, true, shownSize);
+        Engine::Task<TexturePtr> fetch = files->GetTextureFromUrl(address, cacheGroup, cancellation, nullptr, nullptr,
+                                                                  true, shownSize, Engine::TextureSource{MaxPreviewSide, nullptr});
         TexturePtr texture = co_await fetch;
         if (texture) texture->SetName(name);
         co_return texture;
@@ -132,24 +132,39 @@ Engine::Task<TexturePtr> ContentLoadService::LoadPreviewTexture(std::string addr
 Engine::Task<TexturePtr> ContentLoadService::LoadContentPreview(std::string contentID, CancellationSourcePtr cancellation,
                                                                 Engine::PixelSize shownSize) {
     if (!IsPlainName("content id", contentID, this)) return Engine::Tasks::FromResult(TexturePtr());
-    std::optional<std::string> address = LocalPreviewAddress(contentID);
-    if (!address) address = FileAddress(_contentStorageURL, contentID, ContentAppConstants::FilePreview);
-    return LoadPreviewTexture(std::move(*address), std::string(ContentPreviewCacheGroup), contentID,
-                              std::move(cancellation), shownSize);
+    std::string server = FileAddress(_contentStorageURL, contentID, ContentAppConstants::FilePreview);
+    return LoadDeviceOrServerPreview(std::move(contentID), std::move(server), std::move(cancellation), shownSize);
 }
 
 Engine::Task<TexturePtr> ContentLoadService::LoadHiddenContentPreview(std::string contentID,
                                                                       CancellationSourcePtr cancellation,
                                                                       Engine::PixelSize shownSize) {
     if (!IsPlainName("content id", contentID, this)) return Engine::Tasks::FromResult(TexturePtr());
-    std::optional<std::string> address = LocalPreviewAddress(contentID);
-    if (!address) {
-        std::string_view base = _contentStorageURL;
-        while (!base.empty() && base.back() == '/') base.remove_suffix(1);
-        address = std::string(base) + "/" + std::string(ContentAppConstants::ContentHiddenPatternPath);
+    std::string_view base = _contentStorageURL;
+    while (!base.empty() && base.back() == '/') base.remove_suffix(1);
+    std::string server = std::string(base) + "/" + std::string(ContentAppConstants::ContentHiddenPatternPath);
+    return LoadDeviceOrServerPreview(std::move(contentID), std::move(server), std::move(cancellation), shownSize);
+}
+
+Engine::Task<TexturePtr> ContentLoadService::LoadDeviceOrServerPreview(std::string contentID, std::string serverAddress,
+                                                                       CancellationSourcePtr cancellation,
+                                                                       Engine::PixelSize shownSize) {
+    const std::string group(ContentPreviewCacheGroup);
+    if (std::optional<std::string> local = LocalPreviewAddress(contentID)) {
+        const std::weak_ptr<const bool> alive = _alive;
+        Engine::Task<TexturePtr> device = LoadPreviewTexture(std::move(*local), group, contentID, cancellation, shownSize);
+        TexturePtr texture = co_await device;
+        if (texture || alive.expired() || (cancellation && cancellation->IsCancellationRequested())) co_return texture;
+        // The device's preview can't be shown: kept aside, and the CDN's is shown until the next save writes one.
+        const std::optional<std::filesystem::path> file = GetLocalContentPartPath(contentID, ContentAppConstants::FilePreview);
+        if (file && Engine::Files::Exists(*file)) {
+            KeepDamagedFileAside(*file, contentID + " : " + std::string(ContentAppConstants::FilePreview) +
+                                            " on the device can't be read : the CDN's preview is shown in its place");
+        }
     }
-    return LoadPreviewTexture(std::move(*address), std::string(ContentPreviewCacheGroup), contentID,
-                              std::move(cancellation), shownSize);
+    Engine::Task<TexturePtr> server = LoadPreviewTexture(std::move(serverAddress), group, std::move(contentID),
+                                                         std::move(cancellation), shownSize);
+    co_return co_await server;
 }
 
 Engine::Task<TexturePtr> ContentLoadService::LoadContentPreviewTitle(std::string titleID,

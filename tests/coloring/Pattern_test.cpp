@@ -64,5 +64,45 @@ TEST(PatternInit, AProgressThatCanNotBeReadStartsAfreshWithALog) {
     EXPECT_EQ(pattern->ProgressMetaData().Stored()._segmentsColored.size(), 1u);
 }
 
+// What the device copy's reader asks before it takes a file: a damaged "meta" or "outline.svg"
+// is refused (and taken again from the CDN), everything else is taken as it is.
+TEST(PatternFiles, TheDeviceCopysReaderRefusesAMetaOrOutlineThatCanNotBeUsed) {
+    const auto pattern = MakePattern(MetaText({{100}}));
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* refusal;  // "" when taken
+    };
+    const Case cases[] = {
+        {"meta", MetaText({{100, 100}}), ""},
+        {"meta", "{\"_colors\":[", "can't parse"},
+        {"meta", "\x89PNG\r\n", "can't parse"},
+        {"meta", R"({"_colors":[{"r":1,"g":1,"b":1,"a":255}],"_segmentsList":[]})", "segment lists"},
+        {"outline.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><path d="M0 0L10 10"/></svg>)", ""},
+        {"outline.svg", "<svg><path", "not well-formed XML"},
+        {"outline.svg", "<html/>", "root element is not <svg>"},
+        {"progressmeta", "anything", ""},
+        {"segments.png", "anything", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.text.substr(0, 20));
+        const std::string refused = pattern->CheckFileBytes(c.file, Bytes(c.text));
+        if (std::string_view(c.refusal).empty()) {
+            EXPECT_EQ(refused, "");
+        } else {
+            EXPECT_NE(refused.find(c.refusal), std::string::npos) << refused;
+        }
+    }
+    EXPECT_FALSE(pattern->IsInited()) << "checking reads nothing into the picture";
+
+    std::vector<std::string> progressFiles;
+    for (const FileProperties& file : pattern->ProgressFiles()) {
+        EXPECT_TRUE(file.ProgressFile);
+        EXPECT_EQ(file.Priority, FileProperties::DownloadPriority::Critical);
+        progressFiles.push_back(file.FileName + (file.Format == FileProperties::FileFormat::Texture ? " texture" : " binary"));
+    }
+    EXPECT_EQ(progressFiles, (std::vector<std::string>{"progressmeta binary", "progress.png texture"}));
+}
+
 }  // namespace
 }  // namespace ColoringTests

@@ -335,24 +335,61 @@ TEST_F(DeviceLoading, TheDeviceCopyIsReadEvenWhenTheCdnHasAnotherPicture) {
     ASSERT_TRUE(RunUntil([&] { return picture->ContainsFile("details.jpg"); }));
 }
 
-TEST_F(DeviceLoading, ADeviceFolderWithoutManifestIsDeletedAndTheNextLoadUsesTheCdn) {
+// A damaged device copy costs the player nothing: whatever the CDN publishes is taken from it
+// again, a damaged file is kept aside as a corrupt copy, and the progress files stay as they are.
+TEST_F(DeviceLoading, EachDamagedFileOfTheDeviceCopyIsTakenAgainWithoutLosingTheProgress) {
+    enum class Damage { Deleted, Garbage };
+    struct Case {
+        const char* file;
+        Damage damage;
+    };
+    const Case cases[] = {
+        {"manifest", Damage::Deleted},     {"manifest", Damage::Garbage}, {"segments.png", Damage::Deleted},
+        {"segments.png", Damage::Garbage}, {"meta", Damage::Deleted},     {"meta", Damage::Garbage},
+        {"outline.svg", Damage::Deleted},  {"details.jpg", Damage::Garbage},
+    };
     PublishPicture();
-    WriteDeviceCopy();
-    ASSERT_TRUE(Engine::Files::DeleteFile(DeviceFolder() / "manifest"));
     ContentLoadService& service = LoadService();
     std::vector<std::string> deleted;
     service.ContentDeletedEvent().Subscribe([&](const std::string& id) { deleted.push_back(id); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.damage == Damage::Deleted ? " deleted" : " garbage"));
+        ASSERT_TRUE(Engine::Files::DeleteDirectory(DeviceFolder()));
+        WriteDeviceCopy(false);
+        const auto progressPng = Engine::Files::ReadBytes(DeviceFolder() / "progress.png").value;
+        const std::filesystem::path damaged = DeviceFolder() / c.file;
+        if (c.damage == Damage::Deleted) {
+            ASSERT_TRUE(Engine::Files::DeleteFile(damaged));
+        } else {
+            ASSERT_TRUE(Engine::Files::WriteTextAtomic(damaged, "\x89PNG garbage {\"_filesList\":["));
+        }
+        const int cdnRequests = Requests(std::string(PictureId) + "/" + c.file);
+        log.Clear();
+        failed = 0;
+        popups->shown.clear();
 
-    EXPECT_EQ(Load(service), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(DeviceFolder()));
-    EXPECT_THAT(deleted, ElementsAre(PictureId));
-    EXPECT_EQ(popups->Count(POPUP::ConnectionProblem), 1);
-    EXPECT_EQ(failed, 1);
-    EXPECT_TRUE(log.Contains("ContentLoadService : content model of animal_test : can't load manifest file : content "
-                             "loading canceled!"));
-
-    ASSERT_NE(Load(service), nullptr);
-    EXPECT_EQ(Requests("animal_test/manifest"), 1);
+        const std::shared_ptr<TestPicture> picture = Load(service);
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return picture->ContainsFile("details.jpg"); })) << "the background file too";
+        Settle();
+        EXPECT_EQ(failed, 0);
+        EXPECT_THAT(popups->shown, IsEmpty());
+        EXPECT_THAT(deleted, IsEmpty());
+        EXPECT_EQ(Requests(std::string(PictureId) + "/" + c.file) - cdnRequests, 1);
+        EXPECT_EQ(TestSupport::CorruptCopiesOf(damaged).size(), c.damage == Damage::Garbage ? 1u : 0u);
+        for (const char* published : {"segments.png", "outline.svg", "meta", "details.jpg"}) {
+            EXPECT_TRUE(picture->ContainsFile(published)) << published;
+        }
+        // The progress files are held and still on the device as they were.
+        EXPECT_EQ(Text(*picture->GetBinary("progressmeta")), R"({"filled":[1,2]})");
+        EXPECT_TRUE(picture->ContainsFile("progress.png"));
+        EXPECT_THAT(ManifestNamesOf(*picture), ::testing::IsSupersetOf({"progressmeta", "progress.png"}))
+            << "the next save writes both progress files again";
+        EXPECT_EQ(Engine::Files::ReadBytes(DeviceFolder() / "progress.png").value, progressPng);
+        EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / "progressmeta").value, R"({"filled":[1,2]})");
+        EXPECT_EQ(log.Count(LogLevel::Exception), 0u);
+        service.UnloadContent(picture.get());
+    }
 }
 
 // The two progress files hold the same progress twice, so a device copy that has lost one of
@@ -377,6 +414,8 @@ TEST_F(DeviceLoading, AMissingProgressFileLeavesTheOtherAndThePictureLoadsFromTh
         ASSERT_NE(picture, nullptr);
         EXPECT_FALSE(picture->ContainsFile(c.missing));
         EXPECT_TRUE(picture->ContainsFile(c.left));
+        EXPECT_THAT(ManifestNamesOf(*picture), ::testing::IsSupersetOf({"progressmeta", "progress.png"}))
+            << "the next save writes both progress files again";
         EXPECT_EQ(failed, 0);
         EXPECT_THAT(popups->shown, IsEmpty());
         EXPECT_EQ(AllRequests(), 0);
@@ -408,32 +447,65 @@ TEST_F(DeviceLoading, AnUnreadableProgressFileIsKeptAsideAndThePictureLoadsWithT
     }
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / aside[0]).value, "not a png");
-    EXPECT_TRUE(log.Contains("Files: " + (DeviceFolder() / "progress.png").string() +
-                             " is corrupt (it can't be read); kept aside as " + aside[0]));
+    EXPECT_TRUE(log.ContainsSubstring("Files: " + (DeviceFolder() / "progress.png").string() +
+                                      " is corrupt (ContentLoadService : animal_test : progress.png on the device can't "
+                                      "be read); kept aside as " + aside[0]));
     EXPECT_TRUE(Engine::Files::Exists(DeviceFolder() / "manifest"));
     EXPECT_TRUE(service.IsLocalContentCompleted(PictureId));
 }
 
-TEST_F(DeviceLoading, ADeviceManifestThatIsNotJsonFailsAndKeepsTheFolder) {
-    WriteDeviceCopy();
-    ASSERT_TRUE(Engine::Files::WriteTextAtomic(DeviceFolder() / "manifest", "{\"_filesList\":["));
-    const std::vector<std::string> before = DeviceFiles();
+TEST_F(DeviceLoading, APublishedFileNeitherTheDeviceNorTheCdnHasFailsTheLoadAndDeletesNothing) {
+    struct Case {
+        const char* file;
+        Serve serve;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"manifest", Serve::Missing, "can't load manifest file"},
+        {"manifest", Serve::Broken, "can't load manifest file"},
+        {"segments.png", Serve::Missing, "does not contain critical file : segments.png"},
+        {"meta", Serve::Broken, "does not contain critical file : meta"},
+    };
+    PublishPicture();
     ContentLoadService& service = LoadService();
-    EXPECT_EQ(Load(service), nullptr);
-    EXPECT_EQ(failed, 1);
-    EXPECT_EQ(popups->Count(POPUP::ConnectionProblem), 1);
-    EXPECT_EQ(DeviceFiles(), before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(Engine::Files::DeleteDirectory(DeviceFolder()));
+        WriteDeviceCopy();
+        ASSERT_TRUE(Engine::Files::DeleteFile(DeviceFolder() / c.file));
+        const std::vector<std::string> before = DeviceFiles();
+        SetServe(std::string(PictureId) + "/" + c.file, c.serve);
+        failed = 0;
+        popups->shown.clear();
+
+        EXPECT_EQ(Load(service), nullptr);
+        SetServe(std::string(PictureId) + "/" + c.file, Serve::Normal);
+        EXPECT_EQ(failed, 1);
+        EXPECT_EQ(popups->Count(POPUP::ConnectionProblem), 1);
+        EXPECT_TRUE(log.ContainsSubstring(c.logged));
+        EXPECT_EQ(DeviceFiles(), before) << "the progress and the finished marker stay";
+
+        // Once the CDN answers again, the picture opens with its progress.
+        const std::shared_ptr<TestPicture> picture = Load(service);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->ContainsFile("progress.png"));
+        service.UnloadContent(picture.get());
+    }
 }
 
-TEST_F(DeviceLoading, AMissingPublishedFileOfTheDeviceCopyDeletesIt) {
+TEST_F(DeviceLoading, AManifestLostWithTheCdnListsOnlyTheProgressFilesTheFolderHolds) {
+    PublishPicture();
     WriteDeviceCopy();
-    ASSERT_TRUE(Engine::Files::DeleteFile(DeviceFolder() / "meta"));
+    ASSERT_TRUE(Engine::Files::DeleteFile(DeviceFolder() / "manifest"));
+    ASSERT_TRUE(Engine::Files::DeleteFile(DeviceFolder() / "progress.png"));
     ContentLoadService& service = LoadService();
-    EXPECT_EQ(Load(service), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(DeviceFolder()));
-    EXPECT_TRUE(log.Contains("ContentLoadService : content model of animal_test : does not contain critical file : "
-                             "meta : content loading canceled!"));
-    EXPECT_EQ(log.Count(LogLevel::Exception), 1u) << "only the first missing critical file is named";
+    const std::shared_ptr<TestPicture> picture = Load(service);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_THAT(ManifestNamesOf(*picture), ElementsAre("segments.png", "details.jpg", "outline.svg", "meta", "progressmeta"));
+    EXPECT_EQ(Text(*picture->GetBinary("progressmeta")), R"({"filled":[1,2]})");
+    EXPECT_EQ(Requests("animal_test/progressmeta"), 0) << "progress is never asked of the CDN";
+    EXPECT_TRUE(log.Contains("ContentLoadService : the device copy of animal_test has no manifest : the CDN's manifest "
+                             "is read in its place"));
 }
 
 TEST_F(DeviceLoading, AGivenBaseIsUsedAsItIsAndNeverCountsAsTheDeviceCopy) {

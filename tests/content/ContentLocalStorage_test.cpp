@@ -59,7 +59,12 @@ TEST_F(ContentStorage, FirstSaveCopiesThePictureAndARestartKeepsOnlyThePublished
                                            "progress.png", "progressmeta", "segments.png"));
     EXPECT_THAT(ManifestNames(DeviceFolder() / "manifest"),
                 ElementsAre("segments.png", "details.jpg", "outline.svg", "meta", "progressmeta", "progress.png"));
-    EXPECT_TRUE(IsPng(DeviceFolder() / "details.jpg")) << "a Texture entry is stored as PNG whatever its name";
+    for (const char* published : {"segments.png", "details.jpg"}) {
+        EXPECT_EQ(Engine::Files::ReadBytes(DeviceFolder() / published).value,
+                  Engine::Files::ReadBytes(CdnFolder() / PictureId / published).value)
+            << published << " is written as it was published, not encoded again";
+    }
+    EXPECT_TRUE(IsPng(DeviceFolder() / "progress.png"));
     EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / "progressmeta").value, "v1");
     EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / "meta").value, R"({"_id":"animal_test"})");
     EXPECT_TRUE(service.IsLocalContentExist(PictureId));
@@ -80,6 +85,42 @@ TEST_F(ContentStorage, FirstSaveCopiesThePictureAndARestartKeepsOnlyThePublished
     EXPECT_TRUE(picture->lastReinit);
     EXPECT_THAT(deleted, IsEmpty());
     EXPECT_TRUE(log.Contains("ContentLoadService : DeleteLocalContentProgress animal_test"));
+}
+
+// The published file is kept with its texture only until the device copy holds it; a texture
+// without it (read from the device, or made by the game) is encoded as before.
+TEST_F(ContentStorage, PublishedTexturesAreWrittenFromTheirFilesOnceAndThenLetGo) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    const std::shared_ptr<TestPicture> picture = ColouredPicture(service);
+    ASSERT_NE(picture, nullptr);
+    const auto published = Engine::Files::ReadBytes(CdnFolder() / PictureId / "segments.png").value;
+    ASSERT_NE(picture->GetSourceBytes("segments.png"), nullptr);
+    EXPECT_EQ(*picture->GetSourceBytes("segments.png"), published);
+    EXPECT_EQ(picture->GetSourceBytes("progress.png"), nullptr) << "made by the game";
+
+    // A background save writes them too, without a copy of its own.
+    Engine::Task<bool> save = service.SaveContentLocalInBackground(*picture, false, nullptr);
+    ASSERT_TRUE(RunUntilDone(save));
+    ASSERT_TRUE(save.Result());
+    EXPECT_EQ(Engine::Files::ReadBytes(DeviceFolder() / "segments.png").value, published);
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+    EXPECT_EQ(picture->GetSourceBytes("segments.png"), nullptr) << "the device copy holds the file now";
+    EXPECT_EQ(picture->GetSourceBytes("details.jpg"), nullptr);
+    service.UnloadContent(picture.get());
+
+    // Read back from the device: nothing to keep, and a restart's first save has nothing to write.
+    const std::shared_ptr<TestPicture> fromDevice = Load(service);
+    ASSERT_NE(fromDevice, nullptr);
+    EXPECT_EQ(fromDevice->GetSourceBytes("segments.png"), nullptr);
+
+    // Replacing or removing a texture lets its file go with it.
+    PublishPicture("other");
+    const std::shared_ptr<TestPicture> other = Load(service, "other");
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other->GetSourceBytes("segments.png"), nullptr);
+    other->AddTextureToContent(SmallTexture(), {"segments.png", Format::Texture, Priority::Critical, false});
+    EXPECT_EQ(other->GetSourceBytes("segments.png"), nullptr);
 }
 
 TEST_F(ContentStorage, LaterSavesRewriteOnlyProgressManifestAndMarkerAndTheMarkerComesLast) {

@@ -5,6 +5,7 @@
 
 #include "ContentTestSupport.h"
 #include "engine/render/Texture2D.h"
+#include "support/ClaimedImageSize.h"
 
 namespace ContentTests {
 namespace {
@@ -40,6 +41,51 @@ TEST_F(ContentPreviews, APreviewOnTheDeviceIsReadFromTheDeviceElseFromTheCdn) {
     files->WaitForCacheTasks();
     ASSERT_NE(Await(service.LoadContentPreview("other", nullptr)), nullptr);
     EXPECT_EQ(Requests("other/preview.jpg"), 1);
+}
+
+// The device's preview is the player's latest picture; one that can't be shown is kept aside and
+// the published one shown until the next save writes another.
+TEST_F(ContentPreviews, ADamagedPreviewOnTheDeviceIsKeptAsideAndTheCdnsIsShown) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    ASSERT_TRUE(Engine::Files::CreateDirectories(DeviceFolder()));
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(DeviceFolder() / "preview.jpg", "\xFF\xD8\xFF not a picture"));
+
+    const TexturePtr shown = Await(service.LoadContentPreview(PictureId, nullptr));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Width(), PictureSide) << "the CDN's preview";
+    EXPECT_EQ(Requests("animal_test/preview.jpg"), 1);
+    EXPECT_FALSE(Engine::Files::Exists(DeviceFolder() / "preview.jpg"));
+    EXPECT_EQ(TestSupport::CorruptCopiesOf(DeviceFolder() / "preview.jpg").size(), 1u);
+    EXPECT_TRUE(log.ContainsSubstring("animal_test : preview.jpg on the device can't be read : the CDN's preview is shown in its place"));
+}
+
+// A small file that claims a huge picture is refused from its header: previews and title
+// images above their own limit, a picture's textures above theirs.
+TEST_F(ContentPreviews, ImagesOverTheirSideLimitAreRefusedBeforeTheyAreDecoded) {
+    PublishPicture();
+    const int previewOver = ContentLoadService::MaxPreviewSide + 8;
+    ASSERT_TRUE(Engine::Files::WriteBytesAtomic(CdnFolder() / PictureId / "preview.jpg",
+                                                TestSupport::WithJpegSize(PackedPicture::Jpeg({1, 2, 3, 255}), previewOver, 16)));
+    ContentLoadService& service = LoadService();
+    EXPECT_EQ(Await(service.LoadContentPreview(PictureId, nullptr)), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("image size " + std::to_string(previewOver) + "x16 is over the limit of " +
+                                      std::to_string(ContentLoadService::MaxPreviewSide)));
+
+    // A preview at the largest side a picture's keys may have is refused too; at the packer's 2048 it is shown.
+    ASSERT_TRUE(Engine::Files::CreateDirectories(CdnFolder() / "other"));
+    ASSERT_TRUE(Engine::Files::WriteBytesAtomic(CdnFolder() / "other" / "preview.jpg",
+                                                PackedPicture::Jpeg({1, 2, 3, 255}, 2048)));
+    EXPECT_NE(Await(service.LoadContentPreview("other", nullptr, {64, 64})), nullptr);
+
+    const int keyOver = ContentLoadService::MaxPictureTextureSide * 2;
+    ASSERT_TRUE(Engine::Files::WriteBytesAtomic(CdnFolder() / PictureId / "segments.png",
+                                                TestSupport::WithPngSize(PackedPicture::Png({1, 0, 255, 255}), keyOver, keyOver)));
+    log.Clear();
+    EXPECT_EQ(Load(service), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("image size " + std::to_string(keyOver) + "x" + std::to_string(keyOver) +
+                                      " is over the limit of " + std::to_string(ContentLoadService::MaxPictureTextureSide)));
+    EXPECT_TRUE(log.ContainsSubstring("does not contain critical file : segments.png"));
 }
 
 TEST_F(ContentPreviews, AHiddenPictureShowsTheSharedHiddenPreviewUntilItHasItsOwn) {

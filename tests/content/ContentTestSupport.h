@@ -52,11 +52,21 @@ constexpr int PictureSide = 8;
 inline FileBytes Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 inline std::string Text(const FileBytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
-// The colour-by-number picture of these tests: a content with the category the handler sets.
+// The colour-by-number picture of these tests: a content with the category the handler sets,
+// the two progress files the colouring saves, and a "meta" that must be a JSON object.
 class TestPicture : public Content {
 public:
     using Content::Content;
     float GetProgress() const override { return 0.25f; }
+    std::vector<FileProperties> ProgressFiles() const override {
+        return {{"progressmeta", FileProperties::FileFormat::Binary, FileProperties::DownloadPriority::Critical, true},
+                {"progress.png", FileProperties::FileFormat::Texture, FileProperties::DownloadPriority::Critical, true}};
+    }
+    std::string CheckFileBytes(std::string_view fileName, const FileBytes& bytes) const override {
+        if (fileName != "meta") return {};
+        const nlohmann::json parsed = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        return parsed.is_object() ? std::string() : "not a JSON object";
+    }
     void Init(bool reinit) override {
         Content::Init(reinit);
         ++initCalls;
@@ -334,6 +344,13 @@ protected:
     std::vector<std::string> DeviceFiles(const std::string& id = PictureId) const {
         std::vector<std::string> names;
         for (const auto& path : Engine::Files::ListFiles(DeviceFolder(id)).value) names.push_back(path.filename().string());
+        return names;
+    }
+    static std::vector<std::string> ManifestNamesOf(const Content& content) {
+        std::vector<std::string> names;
+        if (content.Manifest()) {
+            for (const FileProperties& file : content.Manifest()->FilesList()) names.push_back(file.FileName);
+        }
         return names;
     }
     std::vector<std::string> ManifestNames(const std::filesystem::path& manifestFile) const {

@@ -93,25 +93,33 @@ class Importer {
 public:
     Importer(const TessellationOptions& options, const SvgLimits& limits) : _options(options), _limits(limits) {}
 
-    SvgImportResult Run(std::string_view text) {
-        SvgImportResult result;
+    // Why the text can't be read, found before anything is drawn; empty when it passes, and the
+    // document then holds it.
+    std::string Check(std::string_view text, pugi::xml_document& document) {
         if (text.size() > _limits.maxBytes) {
-            return Refuse(Engine::Format("it is {0} bytes long, over the limit of {1} bytes", text.size(), _limits.maxBytes));
+            return Engine::Format("it is {0} bytes long, over the limit of {1} bytes", text.size(), _limits.maxBytes);
         }
         // No document type: entities declared there could expand without bound or name files.
         if (ContainsIgnoreCase(text, "<!DOCTYPE") || ContainsIgnoreCase(text, "<!ENTITY")) {
-            return Refuse("it declares a document type or entities");
+            return "it declares a document type or entities";
         }
-        pugi::xml_document document;
         const unsigned parseOptions = pugi::parse_default | pugi::parse_doctype | pugi::parse_pi;
         const pugi::xml_parse_result parsed =
             document.load_buffer(text.data(), text.size(), parseOptions, pugi::encoding_utf8);
         if (!parsed) {
-            return Refuse(Engine::Format("it is not well-formed XML ({0} at byte {1})", parsed.description(), parsed.offset));
+            return Engine::Format("it is not well-formed XML ({0} at byte {1})", parsed.description(), parsed.offset);
         }
         const pugi::xml_node root = document.document_element();
-        if (!root || LocalName(root.name()) != "svg") return Refuse("its root element is not <svg>");
-        if (!CheckTree(document)) return Refuse(_error);
+        if (!root || LocalName(root.name()) != "svg") return "its root element is not <svg>";
+        if (!CheckTree(document)) return _error;
+        return {};
+    }
+
+    SvgImportResult Run(std::string_view text) {
+        SvgImportResult result;
+        pugi::xml_document document;
+        if (std::string refused = Check(text, document); !refused.empty()) return Refuse(std::move(refused));
+        const pugi::xml_node root = document.document_element();
 
         _scene.viewport = Viewport(root);
         Style style;
@@ -551,6 +559,11 @@ private:
 
 SvgImportResult ImportSvg(std::string_view text, const TessellationOptions& options, const SvgLimits& limits) {
     return Importer(options, limits).Run(text);
+}
+
+std::string CheckSvgText(std::string_view text, const SvgLimits& limits) {
+    pugi::xml_document document;
+    return Importer(TessellationOptions{}, limits).Check(text, document);
 }
 
 }  // namespace Tintora::Coloring

@@ -38,4 +38,9 @@ struct SvgImportResult {
 
 SvgImportResult ImportSvg(std::string_view text, const TessellationOptions& options, const SvgLimits& limits = {});
 
+// The refusals ImportSvg makes before it draws anything (the size, the XML, the root element,
+// the tree), for a check that draws nothing: why the text would be refused, empty when it
+// passes. ImportSvg may still refuse what only drawing shows (too many points).
+std::string CheckSvgText(std::string_view text, const SvgLimits& limits = {});
+
 }  // namespace Tintora::Coloring
