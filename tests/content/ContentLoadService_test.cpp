@@ -276,7 +276,7 @@ TEST_F(ContentLoading, IdsAndFileNamesAreUrlEncodedInCdnAddresses) {
     EXPECT_EQ(Requests(id + "/segments.png"), 1);
 
     // The same id in the device copy's file:// addresses.
-    Settle();
+    ASSERT_TRUE(RunUntil([&] { return picture->ContainsFile("details.jpg"); }));
     ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
     service.UnloadContent(picture.get());
     const int requests = AllRequests();

@@ -231,6 +231,11 @@ TEST_F(ContentStorage, ABackgroundFileThatHadNotArrivedIsListedButNotWrittenAndT
     Settle();
     EXPECT_EQ(failed, 0);
     EXPECT_TRUE(picture->ContainsFile("segments.png"));
+    // The device copy lacks it, so it comes from the CDN, and the next save writes it.
+    ASSERT_TRUE(RunUntil([&] { return picture->ContainsFile("details.jpg"); }));
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+    EXPECT_EQ(Engine::Files::ReadBytes(DeviceFolder() / "details.jpg").value,
+              Engine::Files::ReadBytes(CdnFolder() / PictureId / "details.jpg").value);
 }
 
 TEST_F(ContentStorage, AnAsyncSaveIsCompleteWhenItReturns) {
