@@ -109,6 +109,20 @@ protected:
         }, 30);
     }
 
+    // Waits for a started picture's continue popup and taps "continue" once the popup has the
+    // picture (its picture actions wait until then).
+    static void ContinueOnItsPopup(PlayedGame& game) {
+        game.Then("its continue popup shows", [] { return PopupShowing(POPUP::PopupContinueColoring); }, 120);
+        game.Wait(PopupFrames);
+        game.Then("continue is tapped once the popup has the picture", [&game] {
+            Engine::SceneObject* object = Engine::Find("Continue");
+            auto* button = object ? object->GetComponent<Engine::UI::Button>() : nullptr;
+            if (!button || !button->IsInteractable()) return false;
+            game.Tap(Centre(*object));
+            return true;
+        });
+    }
+
     // Taps the back button and, once the exit popup asks, "leave" (after a screenshot of the
     // popup when a name is given).
     static void LeaveThroughTheExitPopup(PlayedGame& game, const char* screenshot = nullptr) {
@@ -188,16 +202,7 @@ TEST_F(ColoringPlay, ASegmentColouredByTapsIsSavedOnLeavingAndShownOnReopening) 
         if (cell) game.Tap(Centre(cell->GameObject()));
         return cell != nullptr;
     });
-    game.Then("its continue popup shows", [] { return PopupShowing(POPUP::PopupContinueColoring); }, 120);
-    game.Wait(PopupFrames);
-    game.Then("continue is tapped once the popup has the picture", [&game] {
-        // The popup's picture actions wait until it has loaded the picture.
-        Engine::SceneObject* object = Engine::Find("Continue");
-        auto* button = object ? object->GetComponent<Engine::UI::Button>() : nullptr;
-        if (!button || !button->IsInteractable()) return false;
-        game.Tap(Centre(*object));
-        return true;
-    });
+    ContinueOnItsPopup(game);
     game.Then("the picture opens again with the segment coloured", [&] {
         const ColoringController* controller = ShownPicture();
         if (!controller) return false;
@@ -315,14 +320,7 @@ TEST_F(ColoringPlay, LeavingAPictureComesBackToTheCategoryAndPlaceItWasOpenedFro
         if (cell) game.Tap(Centre(cell->GameObject()));
         return cell != nullptr;
     });
-    game.Then("its continue popup shows", [] { return PopupShowing(POPUP::PopupContinueColoring); }, 120);
-    game.Then("continue is tapped once the popup has the picture", [&game] {
-        Engine::SceneObject* object = Engine::Find("Continue");
-        auto* button = object ? object->GetComponent<Engine::UI::Button>() : nullptr;
-        if (!button || !button->IsInteractable()) return false;
-        game.Tap(Centre(*object));
-        return true;
-    });
+    ContinueOnItsPopup(game);
     game.Then("the picture opens again", [] { return ShownPicture() != nullptr; });
     game.Wait(60);
     LeaveThroughTheExitPopup(game);
