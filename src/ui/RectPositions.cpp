@@ -1,5 +1,7 @@
 #include "ui/RectPositions.h"
 
+#include <cmath>
+
 #include "engine/SceneObject.h"
 #include "engine/tween/TransformSpace.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +30,13 @@ void SetRectWorldPosition(Engine::SceneObject& object, Engine::Vector3 position)
 void SetRectLocalPosition(Engine::SceneObject& object, Engine::Vector2 localPosition) {
     Engine::Vector2& anchored = object.GetRectTransform().anchoredPosition;
     anchored = anchored + (localPosition - Engine::UI::LocalPosition(object));
+}
+
+Engine::PixelSize ShownPixelSize(const Engine::SceneObject& object) {
+    const Engine::Vector2 size = Engine::UI::RectSize(object);
+    const Engine::UI::Canvas* canvas = Engine::UI::CanvasOf(object);
+    const float scale = canvas ? canvas->RootCanvas().ScaleFactor() : 1.0f;
+    return {static_cast<int>(std::ceil(size.x * scale)), static_cast<int>(std::ceil(size.y * scale))};
 }
 
 }  // namespace Tintora::UI

@@ -3,6 +3,7 @@
 // position of a UI element is the screen point of its pivot; an object outside any canvas keeps
 // its transform's world position.
 
+#include "engine/ImageCodecs.h"
 #include "engine/Math.h"
 
 namespace Engine {
@@ -21,5 +22,9 @@ void SetRectWorldPosition(Engine::SceneObject& object, Engine::Vector3 position)
 // Moves a UI element (by its anchored position) so that its pivot is at this point of its
 // parent's local space.
 void SetRectLocalPosition(Engine::SceneObject& object, Engine::Vector2 localPosition);
+
+// The size in screen pixels a UI element is drawn at: its rect in canvas units times its root
+// canvas's scale, rounded up (the size a texture shown there needs, no more).
+Engine::PixelSize ShownPixelSize(const Engine::SceneObject& object);
 
 }  // namespace Tintora::UI

@@ -1,11 +1,14 @@
 // The colouring screen in the running game, played with taps: a picture opened from the lobby,
 // a colour picked on the palette and a segment filled at its number, the way back through the
-// exit popup with the progress kept on the device and shown again on reopening; and a finished
-// picture, whose completion popup leads back to a lobby that shows it done. Each run writes a
+// exit popup with the progress kept on the device and shown again on reopening, the continue
+// popup showing a started picture as it was left; and a finished picture, whose completion
+// popup leads back to a lobby that shows it done. Each run writes a
 // screenshot of what the player saw for people to look at (screenshots/).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,14 +21,18 @@
 #include "coloring/PatternTestData.h"
 #include "coloring/palette/PalletNumbersView.h"
 #include "engine/Files.h"
+#include "engine/ImageCodecs.h"
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMath.h"
 #include "engine/ui/Text.h"
 #include "core/contracts/IAdsManager.h"
 #include "lobby/cells/ContentCatalogItemView.h"
 #include "lobby/categories/PageScrollCategories.h"
 #include "lobby/pages/PagesScrollList.h"
+#include "lobby/popups/ContinueColoring.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
 #include "support/FullDisk.h"
 #include "ui/LayoutContainers.h"
@@ -48,6 +55,15 @@ std::filesystem::path Shot(const char* name) {
     const std::filesystem::path folder = "screenshots";
     std::filesystem::create_directories(folder);
     return folder / name;
+}
+
+// Every second segment of each colour's list.
+std::vector<const SegmentModel*> EverySecond(const Pattern& pattern) {
+    std::vector<const SegmentModel*> segments;
+    for (const auto& list : pattern.MetaData().AllSegments()) {
+        for (size_t i = 0; i < list.Segments.size(); i += 2) segments.push_back(&list.Segments[i]);
+    }
+    return segments;
 }
 
 class ColoringPlay : public HeadlessGameTest {
@@ -76,6 +92,29 @@ protected:
             return true;
         });
         game.Then("the picture opens", [] { return ShownPicture() != nullptr; });
+    }
+
+    // Opens a free picture from the lobby and colours every second segment of each colour.
+    void OpenAndColourHalf(PlayedGame& game, std::string& id) {
+        OpenFromLobby(game, id, Phone);
+        game.Wait(30);
+        game.Then("half of it is coloured", [] {
+            ColoringController* controller = ShownPicture();
+            controller->ColorSegmentsAtOnce(EverySecond(*controller->CurrentPattern()));
+            return true;
+        });
+        game.Wait(180);
+    }
+
+    // Once the lobby is back and has its previews, taps the picture's cell again.
+    static void TapItsCellAgain(PlayedGame& game, const std::string& id) {
+        game.Then("the lobby is back", [] { return ScreenShown("Lobby") && NoPopupShowing(); });
+        game.Wait(LobbyFrames);
+        game.Then("the picture is tapped again", [&game, &id] {
+            auto* cell = FreeCellInView(Phone, id);
+            if (cell) game.Tap(Centre(cell->GameObject()));
+            return cell != nullptr;
+        });
     }
 
 
@@ -195,13 +234,7 @@ TEST_F(ColoringPlay, ASegmentColouredByTapsIsSavedOnLeavingAndShownOnReopening) 
     }, 30);
     game.Wait(60);
     LeaveThroughTheExitPopup(game, "coloring_exit.png");
-    game.Then("the lobby is back", [] { return ScreenShown("Lobby") && NoPopupShowing(); });
-    game.Wait(LobbyFrames);
-    game.Then("the picture is tapped again", [&game, &id] {
-        auto* cell = FreeCellInView(Phone, id);
-        if (cell) game.Tap(Centre(cell->GameObject()));
-        return cell != nullptr;
-    });
+    TapItsCellAgain(game, id);
     ContinueOnItsPopup(game);
     game.Then("the picture opens again with the segment coloured", [&] {
         const ColoringController* controller = ShownPicture();
@@ -343,13 +376,68 @@ TEST_F(ColoringPlay, LeavingAPictureComesBackToTheCategoryAndPlaceItWasOpenedFro
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
-// Every second segment of each colour's list.
-std::vector<const SegmentModel*> EverySecond(const Pattern& pattern) {
-    std::vector<const SegmentModel*> segments;
-    for (const auto& list : pattern.MetaData().AllSegments()) {
-        for (size_t i = 0; i < list.Segments.size(); i += 2) segments.push_back(&list.Segments[i]);
+// The share of sample points of the picture's square on the screen whose colour is that of the
+// picture at the same place, on a 40 x 40 grid (a JPEG and its scaling stay within the
+// tolerance).
+float ShareShowing(const Engine::Image& screen, Engine::Rect square, const Engine::Image& picture) {
+    constexpr int Samples = 40;
+    constexpr int Tolerance = 40;
+    int same = 0;
+    for (int i = 0; i < Samples; ++i) {
+        for (int j = 0; j < Samples; ++j) {
+            const float u = (static_cast<float>(i) + 0.5f) / Samples, v = (static_cast<float>(j) + 0.5f) / Samples;
+            const Engine::Color32 shown = screen.GetPixel32(static_cast<int>(square.x + u * square.width),
+                                                            static_cast<int>(square.y + v * square.height));
+            const Engine::Color32 saved = picture.GetPixel32(static_cast<int>(u * static_cast<float>(picture.Width())),
+                                                             static_cast<int>(v * static_cast<float>(picture.Height())));
+            same += std::abs(shown.r - saved.r) <= Tolerance && std::abs(shown.g - saved.g) <= Tolerance &&
+                    std::abs(shown.b - saved.b) <= Tolerance;
+        }
     }
-    return segments;
+    return static_cast<float>(same) / (Samples * Samples);
+}
+
+// The share of a picture's pixels that are coloured (not white, grey or black), on a 40 x 40 grid.
+float ColouredShare(const Engine::Image& picture) {
+    constexpr int Samples = 40;
+    constexpr int MinSaturation = 40;
+    int coloured = 0;
+    for (int i = 0; i < Samples; ++i) {
+        for (int j = 0; j < Samples; ++j) {
+            const Engine::Color32 c = picture.GetPixel32(i * picture.Width() / Samples, j * picture.Height() / Samples);
+            coloured += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) >= MinSaturation;
+        }
+    }
+    return static_cast<float>(coloured) / (Samples * Samples);
+}
+
+// A half-coloured picture is left and tapped again: its continue popup shows the picture as it
+// was left (its saved preview) from the start, before the picture itself has loaded for the
+// replay, and not a blank square.
+TEST_F(ColoringPlay, TheContinuePopupShowsThePictureAsItWasLeftBeforeItsReplayLoads) {
+    PlayedGame game;
+    std::string id;
+    float showing = -1.0f;
+    OpenAndColourHalf(game, id);
+    LeaveThroughTheExitPopup(game);
+    TapItsCellAgain(game, id);
+    // The popup loads the picture once it is in; the frame the picture arrives still shows the
+    // cover whole, as its fade starts on the next.
+    game.Then("the popup is seen as its picture arrives", [&] {
+        auto* popup = Engine::FindObjectOfType<Tintora::Lobby::PopupContinueColoring>();
+        if (!popup || !popup->Pattern()) return false;
+        const Engine::Image screen = Engine::CaptureScreenImage();
+        const auto saved = Engine::LoadImageFile(PictureFolder(id) / "preview.jpg");
+        if (!saved.ok || screen.Width() == 0) return true;
+        showing = ShareShowing(screen, Engine::UI::WorldRect(popup->_hidePanel->GameObject()), saved.image);
+        EXPECT_GT(ColouredShare(saved.image), 0.3f) << "the saved picture is well coloured";
+        return Engine::SaveScreenshotPng(Shot("continue_popup_opening.png")).ok;
+    }, 300);
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_GT(showing, 0.9f) << "the popup shows the picture as it was left";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
 // The player finishes a picture: the completion plays, its popup shows the picture, and
@@ -359,14 +447,7 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
     std::string id;
     bool lobbyShowsDone = false;
     std::string percentShown, percentOfPicture;
-    OpenFromLobby(game, id, Phone);
-    game.Wait(30);
-    game.Then("half of it is coloured", [] {
-        ColoringController* controller = ShownPicture();
-        controller->ColorSegmentsAtOnce(EverySecond(*controller->CurrentPattern()));
-        return true;
-    });
-    game.Wait(180);
+    OpenAndColourHalf(game, id);
     game.Then("the half-coloured picture is seen", [&] {
         percentShown = Engine::Find("Percent")->GetComponentInChildren<Engine::UI::Text>()->GetText();
         percentOfPicture = std::to_string(static_cast<int>(ShownPicture()->GetProgress() * 100.0f)) + "%";

@@ -4,8 +4,12 @@
 #include "coloring/PatternMetaData.h"
 #include "coloring/PatternPictureClass.h"
 #include "core/constants/EnumNames.h"
+#include "content/ContentAppConstants.h"
+#include "engine/Files.h"
+#include "engine/ImageCodecs.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "lobby/CatalogWorld.h"
 #include "lobby/build/LobbyPrefabs.h"
 #include "lobby/popups/ContinueColoring.h"
@@ -26,10 +30,10 @@ protected:
         RegisterPopupPrefabs(frames.loop.PrefabRegistry());
         UI::RegisterGenericPopupPrefabs(frames.loop.PrefabRegistry());
     }
-    void Start() {
+    void Start(nlohmann::json pictures = {Picture("cat"), Picture("dog")}) {
         PublishPreview("cat");
         PublishPreview("dog");
-        StartServices({{"Content", {Picture("cat"), Picture("dog")}}});
+        StartServices({{"Content", std::move(pictures)}});
         Engine::SceneObject& layer = frames.Create("PopupsLayer");
         popups = &UI::BuildPopupsLayer(layer);
         Core::ServiceLocator::BindServicesFromComponent(*popups);
@@ -382,6 +386,55 @@ TEST_F(PicturePopupsTest, ASecondGiveBackIsAWarningAndTakesNoOtherHoldersReferen
         EXPECT_TRUE(log.ContainsSubstring("PictureReference: release dog: its reference is given back already"));
     }
     EXPECT_EQ(References("dog"), 1) << "nothing more when it goes";
+}
+
+// Both popups show the picture as the player left it (the device copy's preview, the one its
+// cell shows) on their cover from the start, while the picture loads for the replay, and let it
+// go once the cover has faded. A hidden picture without a saved preview shows the hidden
+// pictures' one, never its published picture. The previews differ by size.
+TEST_F(PicturePopupsTest, TheCoverShowsThePicturesSavedPreviewUntilItHasFaded) {
+    constexpr int Published = 24, Saved = 16, HiddenOnes = 32;
+    FinishPicture("cat");
+    StartPicture("dog");
+    StartPicture("owl");
+    Start({Picture("cat"), Picture("dog"), Picture("owl", {{"IsHiddenPattern", true}})});
+    for (const char* id : {"cat", "dog", "owl"}) PublishPreview(id, {200, 60, 40, 255}, Published);
+    Engine::Image saved(Saved, Saved, Engine::PixelFormat::RGB24);
+    saved.Fill({40, 60, 200, 255});
+    for (const char* id : {"cat", "dog"}) {
+        ASSERT_TRUE(Engine::Files::WriteBytesAtomic(DeviceFolder(id) / "preview.jpg", Engine::EncodeJpeg(saved).bytes));
+    }
+    Engine::Image hidden(HiddenOnes, HiddenOnes, Engine::PixelFormat::RGB24);
+    ASSERT_TRUE(Engine::Files::WriteBytesAtomic(CdnFolder() / ContentApp::ContentAppConstants::ContentHiddenPatternPath,
+                                                Engine::EncodeJpeg(hidden).bytes));
+    struct Case {
+        POPUP popup;
+        const char* id;
+        std::any second;
+        int previewSide;
+    };
+    const Case cases[] = {
+        {POPUP::PopupFillProgress, "cat", std::any(false), Saved},
+        {POPUP::PopupContinueColoring, "dog", std::any(std::string("All")), Saved},
+        {POPUP::PopupContinueColoring, "owl", std::any(std::string("All")), HiddenOnes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Engine::Task<void> shown =
+            popups->ShowPopupAsyncWithParams(c.popup, UI::PopupShow::STACK, UI::PopupArgs{std::any(std::string(c.id)), c.second});
+        ASSERT_TRUE(frames.RunUntil([&] { return shown.IsCompleted(); }));
+        auto* popup = popups->GetCurrentPopup<PicturePopup>();
+        ASSERT_NE(popup, nullptr);
+        Engine::UI::Image& cover = *popup->_hidePanel;
+        ASSERT_TRUE(frames.RunUntil([&] { return cover.GetSprite() != nullptr; }));
+        EXPECT_EQ(cover.GetSprite()->GetTexture()->Width(), c.previewSide);
+        EXPECT_EQ(cover.GetColor().a, 1.0f) << "whole, the picture not in yet";
+        EXPECT_FALSE(popup->Pattern()) << "before the picture";
+        ASSERT_TRUE(frames.RunUntil([&] { return cover.GetColor().a == 0.0f; }));
+        EXPECT_EQ(cover.GetSprite(), nullptr) << "let go once faded";
+        popup->CloseForced();
+        frames.Step(3);
+    }
 }
 
 TEST_F(PicturePopupsTest, TheCoverFadesOnUnscaledTime) {

@@ -65,7 +65,9 @@ Frame<TPopup> MakeFrame(Engine::SceneObject& parent, std::string name) {
     replay._view = &view.AddComponent<Engine::UI::RawImage>();
     replay.MakeStage(root);
     popup._coloringControllerFillAnimation = replay.Replay();
+    // White until the picture's saved preview is on it, which keeps the picture's shape.
     popup._hidePanel = &Build::Sprite(Build::Filling(picture, "Cover"), "", Palette::White);
+    popup._hidePanel->SetPreserveAspect(true);
     return {root, panel, popup, replay};
 }
 

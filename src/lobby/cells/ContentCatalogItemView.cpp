@@ -1,6 +1,5 @@
 #include "lobby/cells/ContentCatalogItemView.h"
 
-#include <cmath>
 #include <exception>
 
 #include "content/ContentAppConstants.h"
@@ -9,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/SafePath.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
 #include "lobby/cells/CatalogItemViewColorHandler.h"
@@ -164,7 +162,8 @@ Engine::Task<void> ContentCatalogItemView::LoadContentPreviewImage() {
     ContentApp::IContentLoadService* service = _contentLoadService.Get();
     if (!service) co_return;
     const Engine::Ref<ContentCatalogItemView> self = this;
-    const Engine::PixelSize shown = PreviewShownSize();
+    // A stored picture larger than the image decodes at the size it is shown at.
+    const Engine::PixelSize shown = UI::ShownPixelSize(_contentPreview->GameObject());
     Engine::Task<ContentApp::TexturePtr> load =
         _contentInfo->IsHiddenPattern ? service->LoadHiddenContentPreview(_currentPreviewImageURL, source, shown)
                                       : service->LoadContentPreview(_currentPreviewImageURL, source, shown);
@@ -180,14 +179,6 @@ Engine::Task<void> ContentCatalogItemView::LoadContentPreviewImage() {
     UpdateColorMaterial();
     image->GameObject().SetActive(true);
     SetShown(_loadingVisual, false);
-}
-
-Engine::PixelSize ContentCatalogItemView::PreviewShownSize() const {
-    const Engine::SceneObject& preview = _contentPreview->GameObject();
-    const Engine::Vector2 size = Engine::UI::RectSize(preview);
-    const Engine::UI::Canvas* canvas = Engine::UI::CanvasOf(preview);
-    const float scale = canvas ? canvas->RootCanvas().ScaleFactor() : 1.0f;
-    return {static_cast<int>(std::ceil(size.x * scale)), static_cast<int>(std::ceil(size.y * scale))};
 }
 
 void ContentCatalogItemView::Clear() {

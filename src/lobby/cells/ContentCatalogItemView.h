@@ -133,9 +133,6 @@ private:
     void DefineSectionPattern();
     void CancelPreviewRequest();
     Engine::Task<void> LoadContentPreviewImage();
-    // The preview image's size in screen pixels (its rect in canvas units times the canvas's
-    // scale): the size its texture is decoded at, when the stored picture is larger.
-    Engine::PixelSize PreviewShownSize() const;
     static void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown);
 
     std::shared_ptr<Engine::CancellationTokenSource> _cancellationTokenSource;

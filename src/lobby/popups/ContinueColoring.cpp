@@ -36,7 +36,7 @@ void PopupContinueColoring::Show(const std::any& data) {
     // The picture's own actions wait for the picture.
     SetUsable(_continueColorBtn, false);
     SetUsable(_colorAgainBtn, false);
-    LoadWhenShown();
+    StartShowingPicture();
 }
 
 void PopupContinueColoring::Start() {

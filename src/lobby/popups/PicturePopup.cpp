@@ -9,10 +9,12 @@
 #include "engine/LoopServices.h"
 #include "engine/TaskWaits.h"
 #include "engine/Time.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/GenericPopups.h"
 #include "ui/PopupShow.h"
+#include "ui/RectPositions.h"
 
 namespace Tintora::Lobby {
 namespace {
@@ -46,8 +48,27 @@ bool PicturePopup::ReadPictureID(const std::any& data) {
     return true;
 }
 
-void PicturePopup::LoadWhenShown() {
+void PicturePopup::StartShowingPicture() {
+    ShowSavedPreview().Forget();
     if (!GetAnimator()) OnShowAnimationEnded();
+}
+
+Engine::Task<void> PicturePopup::ShowSavedPreview() {
+    ContentApp::IContentLoadService* service = _contentLoadService.Get();
+    const Engine::UI::Image* cover = _hidePanel.Get();
+    if (!service || !cover) co_return;
+    // A hidden picture's preview is never the published one, as in the lobby's cells.
+    const ContentApp::IContentCatalogService* catalog = _contentCatalogService.Get();
+    const ContentApp::ContentInfo* entry = catalog ? catalog->GetContentByID(_patternID) : nullptr;
+    const bool hidden = entry && entry->IsHiddenPattern;
+    const Engine::PixelSize shown = UI::ShownPixelSize(cover->GameObject());
+    auto source = std::make_shared<Engine::CancellationTokenSource>();
+    const Engine::Ref<PicturePopup> self = this;
+    Engine::Task<ContentApp::TexturePtr> load = hidden ? service->LoadHiddenContentPreview(_patternID, source, shown)
+                                                       : service->LoadContentPreview(_patternID, source, shown);
+    ContentApp::TexturePtr preview = co_await load;
+    if (!self || !preview || _coverFadeStarted) co_return;
+    if (Engine::UI::Image* live = _hidePanel.Get()) live->SetSprite(Engine::Sprite::FromTexture(std::move(preview)));
 }
 
 void PicturePopup::OnShowAnimationEnded() {
@@ -112,6 +133,7 @@ void PicturePopup::HandPictureToReplay(ContentApp::IContentLoadService& service)
 Engine::Routine PicturePopup::FadeCover() {
     Engine::UI::Image* cover = _hidePanel.Get();
     if (!cover) co_return;
+    _coverFadeStarted = true;
     cover->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     while (true) {
         co_await Engine::WaitForNextFrame{};
@@ -123,7 +145,10 @@ Engine::Routine PicturePopup::FadeCover() {
                  color.b + (1.0f - color.b) * step, color.a - color.a * step};
         if (color.a <= CoverSnapAlpha) color.a = 0.0f;
         live->SetColor(color);
-        if (color.a <= 0.0f) co_return;
+        if (color.a > 0.0f) continue;
+        // Faded: the saved preview is no longer seen.
+        live->SetSprite(nullptr);
+        co_return;
     }
 }
 

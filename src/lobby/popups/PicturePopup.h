@@ -5,6 +5,12 @@
 // the picture: open it on the colouring screen (with a reference of its own), restart it, and
 // delete it after a confirmation.
 //
+// The cover shows the picture's saved preview (the picture as the player left it, as its cell
+// in the lobby shows it) from the moment the popup shows, so the popup has the picture at once
+// while the picture itself loads; the cover then fades into the replay, which colours it again
+// from the blank picture. A preview that arrives once the fade has begun is not shown, and the
+// cover lets its preview go when it has faded.
+//
 // The picture's actions do nothing until the picture has arrived; after a failed load they are
 // hidden, so the popup never acts on no picture.
 //
@@ -21,6 +27,7 @@
 
 #include "content/ContentLoadHandler.h"
 #include "content/IContentLoadService.h"
+#include "content/catalog/IContentCatalogService.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -41,7 +48,8 @@ namespace Tintora::Lobby {
 
 class PicturePopup : public UI::Popup, public Core::LocatorMarks {
     TINTORA_INJECT_SERVICES(PicturePopup, Core::LocatorMarks, TINTORA_INJECT(_contentLoadService),
-                            TINTORA_INJECT(_screenService), TINTORA_INJECT(_popupsManager))
+                            TINTORA_INJECT(_screenService), TINTORA_INJECT(_popupsManager),
+                            TINTORA_INJECT(_contentCatalogService))
 public:
     static constexpr const char* DeleteQuestionKey = "AskDeleteMessage";
     static constexpr float DeleteQuestionHeight = 230.0f;
@@ -71,8 +79,9 @@ public:
 protected:
     // Reads the picture ID of the show data; false without one.
     bool ReadPictureID(const std::any& data);
-    // Starts the load when the popup has no show animation (otherwise its end starts it).
-    void LoadWhenShown();
+    // Puts the picture's saved preview on the cover, and starts the load when the popup has no
+    // show animation (otherwise its end starts it).
+    void StartShowingPicture();
     // The picture's own actions: usable once it has arrived, hidden after a failed load.
     virtual void OnPictureArrived() {}
     virtual void OnPictureFailed() {}
@@ -86,6 +95,7 @@ protected:
     Engine::Ref<ContentApp::IContentLoadService> _contentLoadService;
     Engine::Ref<UI::IScreenService> _screenService;
     Engine::Ref<UI::IPopupsManager> _popupsManager;
+    Engine::Ref<ContentApp::IContentCatalogService> _contentCatalogService;
     std::string _patternID;
     ContentApp::ContentPtr _picture;
     // The popup's reference while no replay holds it.
@@ -95,10 +105,12 @@ private:
     Engine::Task<void> LoadPopupContent();
     // The replay takes the popup's reference with the picture; without one the popup keeps it.
     void HandPictureToReplay(ContentApp::IContentLoadService& service);
+    Engine::Task<void> ShowSavedPreview();
     Engine::Routine FadeCover();
     void StopReplay();
 
     bool _loadStarted = false;
+    bool _coverFadeStarted = false;
     bool _pictureFailed = false;
 };
 

@@ -47,7 +47,7 @@ void PopupFillProgress::Show(const std::any& data) {
     SetPictureActions(true, false);
     ShowNextLeves(j);
     if (Engine::UI::Image* loader = _createVideoLoaderImage.Get()) loader->GameObject().SetActive(false);
-    LoadWhenShown();
+    StartShowingPicture();
 }
 
 void PopupFillProgress::Start() {
