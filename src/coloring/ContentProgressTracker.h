@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/contracts/AnalyticsNames.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Component.h"
@@ -16,7 +17,7 @@ namespace Tintora::Coloring {
 class ContentProgressTracker final : public Engine::Component, public Core::LocatorMarks {
     TINTORA_INJECT_SERVICES(ContentProgressTracker, Core::LocatorMarks, TINTORA_INJECT_PRIVATE(_analyticsManager))
 public:
-    static constexpr const char* EventPrefix = "tn_pattern_progress_";
+    static constexpr const char* EventPrefix = Analytics::Events::PatternProgressPrefix;
 
     // The percentages to report, ascending (a list out of order is sorted, with a warning).
     explicit ContentProgressTracker(std::vector<int> trackedPercents);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/contracts/AnalyticsNames.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/services/LocatorMarks.h"
 #include "ui/ButtonClickListener.h"
@@ -14,8 +15,8 @@ namespace Tintora::UI {
 class OpenLinkButton : public ButtonClickListener, public Core::LocatorMarks {
     TINTORA_INJECT_SERVICES(OpenLinkButton, Core::LocatorMarks, TINTORA_INJECT(_analyticsManager))
 public:
-    static constexpr const char* ClickEvent = "tn_btn_click";
-    static constexpr const char* ContentIdParameter = "pr_content_id";
+    static constexpr const char* ClickEvent = Analytics::Events::ButtonClick;
+    static constexpr const char* ContentIdParameter = Analytics::Properties::ContentId;
     static constexpr const char* LinkTarget = "_blank";
 
     std::string url;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/contracts/AnalyticsNames.h"
 #include "core/services/ServiceConfig.h"
 #include "core/services/ServiceWithConfig.h"
 #include "engine/Prefabs.h"
@@ -34,9 +35,9 @@ class PopupsManager : public Core::ServiceWithConfig<PopupsManagerConfig>, publi
     TINTORA_SERVICE_BIND(IPopupsManager)
 public:
     static constexpr const char* PopupsAddressPrefix = "Popups/";
-    static constexpr const char* OpenedEvent = "tn_popup_opened";
-    static constexpr const char* ClosedEvent = "tn_popup_closed";
-    static constexpr const char* ContentIdParameter = "pr_content_id";
+    static constexpr const char* OpenedEvent = Analytics::Events::PopupOpened;
+    static constexpr const char* ClosedEvent = Analytics::Events::PopupClosed;
+    static constexpr const char* ContentIdParameter = Analytics::Properties::ContentId;
 
     using IPopupsManager::GetCurrentPopup;
     using IPopupsManager::ShowPopup;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/contracts/AnalyticsNames.h"
 #include "core/services/Service.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -32,8 +33,8 @@ class ScreenService : public Core::Service, public IScreenService {
     TINTORA_SERVICE_BIND(Tintora::UI::IScreenService)
 public:
     static constexpr const char* ScreensAddressPrefix = "Screens/";
-    static constexpr const char* OpenedEvent = "tn_screen_opened";
-    static constexpr const char* ContentIdParameter = "pr_content_id";
+    static constexpr const char* OpenedEvent = Analytics::Events::ScreenOpened;
+    static constexpr const char* ContentIdParameter = Analytics::Properties::ContentId;
     static constexpr int PreviousSortingOrder = 0;
     static constexpr int CurrentSortingOrder = 1;
     static constexpr int LeavingSortingOrder = 2;

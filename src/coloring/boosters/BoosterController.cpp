@@ -6,6 +6,7 @@
 #include "coloring/fieldui/GameFieldUIController.h"
 #include "core/constants/ConstantsConvert.h"
 #include "core/constants/EnumNames.h"
+#include "core/contracts/AnalyticsNames.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -247,7 +248,7 @@ void BoosterController::UseBoosterOnField(BoosterType& booster) {
     }
     if (Analytics::IAnalyticsManager* analytics = _analyticsManager.Get()) {
         analytics->CustomEvent(UseBoosterEventName, Balance(currency),
-                               {{"pr_booster", currencyName}, {"pr_currency", currencyName}});
+                               {{Analytics::Properties::Booster, currencyName}, {Analytics::Properties::Currency, currencyName}});
     }
 }
 

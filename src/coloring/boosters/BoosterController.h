@@ -14,6 +14,7 @@
 #include "coloring/boosters/IBoosterController.h"
 #include "coloring/camera/CameraController.h"
 #include "content/ContentAppConstants.h"
+#include "core/contracts/AnalyticsNames.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/contracts/ICoinsService.h"
 #include "core/contracts/ICurrencyManager.h"
@@ -48,7 +49,7 @@ class BoosterController : public Engine::Component,
                             TINTORA_INJECT_PRIVATE(_popupsManager))
 public:
     static constexpr const char* KEY_NO_ADS = "NoAdsForBooster";
-    static constexpr const char* UseBoosterEventName = "tn_use_booster";
+    static constexpr const char* UseBoosterEventName = Analytics::Events::UseBooster;
 
     // ---- scene values ----
     bool UsePopupAdsOrShop = true;

@@ -1,6 +1,7 @@
 #include "coloring/hint/FieldHintController.h"
 
 #include "coloring/Pattern.h"
+#include "core/contracts/AnalyticsNames.h"
 #include "engine/render/Texture2D.h"
 #include "coloring/hint/HintView.h"
 #include "core/services/ServiceLocator.h"
@@ -78,7 +79,7 @@ void BoosterController::UseBoosterHint() {
             currency->RemoveCurrency(CURRENCY::Hint, 1, REASON::UseBooster, "Hint", PLACE::Project);
         }
         if (Analytics::IAnalyticsManager* analytics = _analyticsManager.Get()) {
-            analytics->CustomEvent("tn_use_booster", 0, {{"pr_booster", std::string("Hint")}});
+            analytics->CustomEvent(Analytics::Events::UseBooster, 0, {{Analytics::Properties::Booster, std::string("Hint")}});
         }
         if (CameraController* camera = _cameraController.Get()) {
             const Engine::Vector2 place = segment.numberPlace;

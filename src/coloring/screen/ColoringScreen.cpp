@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/contracts/AnalyticsNames.h"
 #include "core/events/EventsManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
@@ -30,12 +31,12 @@ void ColoringScreen::UnsubscribePattern() {
 }
 
 Analytics::AnalyticsParameters ColoringScreen::PatternParameters() const {
-    Analytics::AnalyticsParameters parameters{{"pr_item_id", _currentPattern->ID()},
-                                              {"pr_item_type", _currentPattern->Category()}};
+    Analytics::AnalyticsParameters parameters{{Analytics::Properties::ItemId, _currentPattern->ID()},
+                                              {Analytics::Properties::ItemType, _currentPattern->Category()}};
     if (_currentPattern->IsInited()) {
         const PatternMetaData& meta = _currentPattern->MetaData();
-        parameters["pr_colors"] = static_cast<int64_t>(meta.SortedColors().size());
-        parameters["pr_segments"] = static_cast<int64_t>(meta.SegmentsFlatList().size());
+        parameters[Analytics::Properties::Colors] = static_cast<int64_t>(meta.SortedColors().size());
+        parameters[Analytics::Properties::Segments] = static_cast<int64_t>(meta.SegmentsFlatList().size());
     }
     return parameters;
 }
@@ -67,8 +68,8 @@ void ColoringScreen::SendEventsOnLevelComplete() {
     if (!analytics || !_currentPattern) return;
     Analytics::AnalyticsParameters parameters = PatternParameters();
     const PatternProgressMetaData& progress = _currentPattern->ProgressMetaData();
-    parameters["pr_minutes"] = static_cast<int64_t>(progress.ColoredMinutes());
-    parameters["pr_booster_use"] = static_cast<int64_t>(progress.BoosterUsedCount());
+    parameters[Analytics::Properties::Minutes] = static_cast<int64_t>(progress.ColoredMinutes());
+    parameters[Analytics::Properties::BoosterUse] = static_cast<int64_t>(progress.BoosterUsedCount());
     analytics->CustomEvent(ContentCompletedEvent, 0, parameters);
     const Economy::ICurrencyManager* currencies = _currencyManager.Get();
     SendEventsForAppsflyer(currencies ? currencies->GetCurrency(CURRENCY::ContentCompleted) : 0);

@@ -11,6 +11,7 @@
 #include "coloring/ColoringController.h"
 #include "coloring/Pattern.h"
 #include "coloring/screen/GameFieldScreenBase.h"
+#include "core/contracts/AnalyticsNames.h"
 #include "core/contracts/IAnalyticsManager.h"
 
 namespace Tintora::Coloring {
@@ -20,9 +21,9 @@ class ColoringScreen : public GameFieldScreenBase {
                             TINTORA_INJECT_PRIVATE(_coloringController))
 public:
     static constexpr int AppsflyerCompletedLimit = 25;
-    static constexpr const char* ContentStartedEvent = "content_started";
-    static constexpr const char* ContentCompletedEvent = "content_completed";
-    static constexpr const char* ContentCompletedPrefix = "content_completed_";
+    static constexpr const char* ContentStartedEvent = Analytics::Events::ContentStarted;
+    static constexpr const char* ContentCompletedEvent = Analytics::Events::ContentCompleted;
+    static constexpr const char* ContentCompletedPrefix = Analytics::Events::ContentCompletedPrefix;
 
     void Show(const std::any& data, bool returnedShow) override;
     void SendEventsOnLevelComplete() override;

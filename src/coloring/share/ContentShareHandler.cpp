@@ -1,6 +1,7 @@
 #include "coloring/share/ContentShareHandler.h"
 
 #include "coloring/ColoringUtils.h"
+#include "core/contracts/AnalyticsNames.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/PersistentFolder.h"
@@ -86,7 +87,7 @@ void ContentShareHandler::Share(const std::string& path, const std::string& shar
     Core::ServiceLocator::ResolveServicesInComponent(*this, true);
     if (Analytics::IAnalyticsManager* analytics = _analyticsService.Get()) {
         analytics->ShareCheckout("Progress", PLACE::Progress, {});
-        analytics->CustomEvent("tn_share_checkout", 0, {{"pr_content", shareType}});
+        analytics->CustomEvent(Analytics::Events::ShareCheckout, 0, {{Analytics::Properties::Content, shareType}});
     }
     Core::Platform::CurrentShareSheet().ShareFile(path, shareType);
 }

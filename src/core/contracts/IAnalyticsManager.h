@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/constants/Constants.h"
+#include "core/contracts/AnalyticsNames.h"
 #include "core/constants/EnumNames.h"
 #include "core/services/ServiceType.h"
 
@@ -36,9 +37,9 @@ public:
     // "pr_placement" = the place's name, and the custom parameters.
     virtual void ShareCheckout(const std::string& id, PLACE placement, const AnalyticsParameters& customParameters) {
         AnalyticsParameters parameters = customParameters;
-        parameters["pr_content_id"] = id;
-        parameters["pr_placement"] = EnumToString(placement);
-        CustomEvent("tn_share_checkout", 0, parameters);
+        parameters[Properties::ContentId] = id;
+        parameters[Properties::Placement] = EnumToString(placement);
+        CustomEvent(Events::ShareCheckout, 0, parameters);
     }
     // Attached to every later event.
     virtual void SetGeneralParameterToAllEvents(const std::string& parameterKey, const AnalyticsValue& parameterValue) = 0;

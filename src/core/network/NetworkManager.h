@@ -6,6 +6,7 @@
 // With _blockLoadingWithoutInternet the load step waits for a network: while the report says
 // there is none, it raises NoNetworkOnCheck once and looks again every second of real time.
 
+#include "core/contracts/AnalyticsNames.h"
 #include "core/network/INetworkManager.h"
 #include "core/services/Service.h"
 #include "engine/Routine.h"
@@ -17,7 +18,7 @@ class NetworkManager : public Service, public INetworkManager {
     TINTORA_LOCATOR_CLASS(Tintora::Core::NetworkManager)
     TINTORA_SERVICE_BIND(INetworkManager)
 public:
-    static constexpr const char* ReconnectEvent = "tn_network_reconnect";
+    static constexpr const char* ReconnectEvent = Analytics::Events::NetworkReconnect;
     static constexpr double BlockedLoadRetrySeconds = 1.0;
 
     bool _blockLoadingWithoutInternet = false;

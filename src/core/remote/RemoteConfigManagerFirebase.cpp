@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/contracts/AnalyticsProperties.h"
+#include "core/contracts/AnalyticsNames.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/remote/JsonRemoteConfigBackend.h"
 #include "core/services/ServiceLocator.h"
@@ -185,10 +185,8 @@ Engine::Task<void> RemoteConfigManagerFirebase::LogInstallationToken(Engine::Tas
 void RemoteConfigManagerFirebase::SetAbMarkerParameters(int fromCache) {
     auto* analytics = ServiceLocator::Get<Analytics::IAnalyticsManager>();
     if (!analytics) return;
-    analytics->SetGeneralParameterToAllEvents(EnumToString(Analytics::AnalyticsProperties::pr_ab_marker),
-                                              GetValue(AbMarkerKey));
-    analytics->SetGeneralParameterToAllEvents(EnumToString(Analytics::AnalyticsProperties::pr_ab_marker_from_cache),
-                                              int64_t{fromCache});
+    analytics->SetGeneralParameterToAllEvents(Analytics::Properties::AbMarker, GetValue(AbMarkerKey));
+    analytics->SetGeneralParameterToAllEvents(Analytics::Properties::AbMarkerFromCache, int64_t{fromCache});
 }
 
 void RemoteConfigManagerFirebase::ReportStage(int tryCount) {

@@ -1,6 +1,6 @@
 #include "core/remote/RemoteVarAnalyticsTracker.h"
 
-#include "core/contracts/AnalyticsProperties.h"
+#include "core/contracts/AnalyticsNames.h"
 #include "core/services/ServiceLocator.h"
 
 namespace Tintora::Core {
@@ -39,7 +39,7 @@ void RemoteVarAnalyticsTracker::SetVars() {
     std::string value = manager->GetValue(RemoteVarName);
     if (value.empty()) value = EmptyValueText;
     analytics->CustomEvent(AnalyticsEvent, 0,
-                           {{EnumToString(Analytics::AnalyticsProperties::pr_content_id), std::move(value)}});
+                           {{Analytics::Properties::ContentId, std::move(value)}});
 }
 
 }  // namespace Tintora::Core

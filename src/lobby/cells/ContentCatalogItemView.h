@@ -22,6 +22,7 @@
 #include "content/catalog/ContentInfo.h"
 #include "content/catalog/IContentCatalogService.h"
 #include "content/unlock/ContentUnlockerService.h"
+#include "core/contracts/AnalyticsNames.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/contracts/IContentAlbumsService.h"
 #include "core/services/LocatorMarks.h"
@@ -41,11 +42,11 @@ namespace Tintora::Lobby {
 class CatalogItemViewColorHandler;
 
 // The analytics event of a picture tap and its parameters.
-inline constexpr const char* ContentClickedEvent = "content_clicked";
-inline constexpr const char* ItemIdParameter = "pr_item_id";
-inline constexpr const char* ItemTypeParameter = "pr_item_type";
-inline constexpr const char* SectionParameter = "pr_section";
-inline constexpr const char* PurchaseTypeParameter = "pr_purchase_type";
+inline constexpr const char* ContentClickedEvent = Analytics::Events::ContentClicked;
+inline constexpr const char* ItemIdParameter = Analytics::Properties::ItemId;
+inline constexpr const char* ItemTypeParameter = Analytics::Properties::ItemType;
+inline constexpr const char* SectionParameter = Analytics::Properties::Section;
+inline constexpr const char* PurchaseTypeParameter = Analytics::Properties::PurchaseType;
 // The open-date format of daily pictures: month name and two-digit day.
 inline constexpr const char* OpenDateFormat = "MMMM dd";
 

@@ -1,6 +1,7 @@
 #include "lobby/popups/PopupFillProgress.h"
 
 #include "core/constants/EnumNames.h"
+#include "core/contracts/AnalyticsNames.h"
 #include "core/files/ImageUtils.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
@@ -179,7 +180,8 @@ void PopupFillProgress::Share(const std::string& path) {
     if (path.empty()) return;
     if (auto* analytics = Core::ServiceLocator::Get<Analytics::IAnalyticsManager>(true)) {
         analytics->CustomEvent(ShareCheckoutEvent, 0,
-                               {{"pr_content_id", std::string(ShareId)}, {"pr_placement", EnumToString(PLACE::Progress)}});
+                               {{Analytics::Properties::ContentId, std::string(ShareId)},
+                                {Analytics::Properties::Placement, EnumToString(PLACE::Progress)}});
     }
     if (auto* sheet = Core::ServiceLocator::Get<IShareSheet>(true)) sheet->ShareFile(path);
 }

@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "core/contracts/AnalyticsNames.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "lobby/popups/PicturePopup.h"
 
@@ -29,7 +30,7 @@ public:
     static constexpr int ScreenshotQuality = 100;
     static constexpr const char* ScreenshotFile = "screenshot.jpg";
     static constexpr float VideoSeconds = 5.0f;
-    static constexpr const char* ShareCheckoutEvent = "tn_share_checkout";
+    static constexpr const char* ShareCheckoutEvent = Analytics::Events::ShareCheckout;
     static constexpr const char* ShareId = "Progress";
     // Frames an image share waits at most for the forced end of the replay (which still waits
     // out its first half second).

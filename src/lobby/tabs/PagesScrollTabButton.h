@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "core/contracts/AnalyticsNames.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/contracts/ILocalisationManager.h"
 #include "engine/Color.h"
@@ -37,8 +38,8 @@ class LayoutElement;
 namespace Tintora::Lobby {
 
 // The analytics event of a tab tap and its parameter.
-inline constexpr const char* TabClickEvent = "tn_btn_click";
-inline constexpr const char* TabClickParameter = "pr_content_id";
+inline constexpr const char* TabClickEvent = Analytics::Events::ButtonClick;
+inline constexpr const char* TabClickParameter = Analytics::Properties::ContentId;
 inline constexpr const char* TabClickPrefix = "tab_";
 
 class PagesScrollTabButton : public UI::ButtonClickListener {
