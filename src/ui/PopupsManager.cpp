@@ -71,6 +71,8 @@ Engine::Task<void> LoadAndShowPopup(Engine::Ref<PopupsManager> managerRef, POPUP
 void PopupsManager::Load() {
     Engine::Log::Info("PopupsManager: Load", this);
     LoadServiceConfig();
+    // The template overrides are read at every show, so a remote update reaches the next popup.
+    FollowRemoteConfigUpdates();
     if (Config().ControlTimeScale) {
         Engine::Time& time = OwnerLoop().FrameTime();
         _popupOpenedEvent.Subscribe([&time] { time.SetTimeScale(0.0); });

@@ -3,7 +3,9 @@
 // manager's object, from the prefab at "Popups/<id name>" (or the configured override), and
 // destroyed when they close; none is reused. Every popup opened and closed is reported to
 // analytics ("tn_popup_opened" / "tn_popup_closed" with "pr_content_id"), and with
-// ControlTimeScale the game's time scale is 0 while any popup is open.
+// ControlTimeScale the game's time scale is 0 while any popup is open. The config follows the
+// remote updates: a template override that an update brings applies from the next popup on
+// (ControlTimeScale is read once, at the load).
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "PopupsTestSupport.h"
+#include "support/FakeRemoteConfigManager.h"
 
 using namespace UiTests;
 using ::testing::ElementsAre;
@@ -213,6 +214,20 @@ TEST_F(PopupsTest, AnOverrideChangesOnlyThatIdsAddressOnBothPaths) {
     EXPECT_EQ(error->GetPopupUniqueID(), POPUP::PopupError);
     EXPECT_EQ(error->GameObject().Name(), "PopupError");
     EXPECT_TRUE(manager->ShowPopup(POPUP::PopupError));
+}
+
+TEST_F(PopupsTest, AnOverrideARemoteUpdateBringsAppliesFromTheNextPopupOn) {
+    // tests/ui/data/remote: the config names the remote variable "popups".
+    Engine::Resources::SetRoot(TINTORA_SOURCE_DIR "/tests/ui/data/remote");
+    auto& remote = frames.Create("Remote").AddComponent<Core::FakeRemoteConfigManager>();
+    StartPopups();
+    EXPECT_EQ(manager->PopupPath(POPUP::PopupError), "Popups/PopupError");
+    remote.SetValue("popups", R"({"PopupTemplateOverrides": [{"PopupType": 101, "StringValue": "Settings"}]})");
+    remote.UpdateRemoteConfig();
+    EXPECT_EQ(manager->PopupPath(POPUP::PopupError), "Popups/Settings");
+    Popup* error = Open(POPUP::PopupError);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetPopupUniqueID(), POPUP::PopupError);
 }
 
 // ---- Faults the manager guards against ----

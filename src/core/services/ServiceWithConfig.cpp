@@ -27,6 +27,16 @@ std::string ServiceWithConfigBase::ServiceName() const {
 void ServiceWithConfigBase::LoadServiceConfig() {
     const std::string name = ServiceName();
     FindConfigAsset(name.empty() ? std::string_view() : ResourcePath());
+    OverwriteFromRemoteVar();
+}
+
+void ServiceWithConfigBase::FollowRemoteConfigUpdates() {
+    if (IRemoteConfigManager* remote = _remoteConfigManager.Get()) {
+        _remoteConfigFollower.BindRemote(*remote, RemoteBoundModel::FirstApply::OnFirstUpdate);
+    }
+}
+
+void ServiceWithConfigBase::OverwriteFromRemoteVar() {
     // A copy: the overwrite may change the field.
     const std::string remoteVarId = RemoteVarId();
     if (remoteVarId.empty()) return;

@@ -3,8 +3,9 @@
 // "ServiceConfigs/<ServiceName>" (the service's class name without namespace), or takes the
 // config class's defaults when there is none, and then lets the JSON text of the remote
 // variable the config names overwrite the fields that text has (by their declared names; lists
-// replaced whole, enums as numbers). The overwrite happens only in LoadServiceConfig: a later
-// update of the remote values is applied when the service runs LoadServiceConfig again.
+// replaced whole, enums as numbers). The overwrite happens in LoadServiceConfig; a later update
+// of the remote values is applied when the service runs LoadServiceConfig again, or, for a
+// service that called FollowRemoteConfigUpdates, at every ConfigUpdated.
 //
 //   class CoinsService : public Core::ServiceWithConfig<CoinsServiceConfig>, public ICoinsService {
 //       TINTORA_LOCATOR_CLASS(Tintora::Economy::CoinsService)
@@ -19,6 +20,7 @@
 #include <string_view>
 
 #include "core/remote/IRemoteConfigManager.h"
+#include "core/remote/RemoteBoundModel.h"
 #include "core/services/Service.h"
 #include "core/services/ServiceConfig.h"
 #include "core/services/ServiceConfigAssets.h"
@@ -47,16 +49,35 @@ public:
 protected:
     ServiceWithConfigBase() = default;
 
+    // From now on every ConfigUpdated overwrites the config again from the remote variable (the
+    // fields its new text has), with the load step's log lines; for a service that reads its
+    // config as it goes. Call it after LoadServiceConfig; without the remote configuration
+    // service it does nothing (the load step has warned).
+    void FollowRemoteConfigUpdates();
+
     Engine::Ref<IRemoteConfigManager> _remoteConfigManager;
     // Honoured only in an editor run: skips the remote overwrite there.
     bool _doNotOverwriteFromRemote = false;
 
 private:
+    // The service's config as a model bound to the remote configuration.
+    class RemoteConfigFollower final : public RemoteBoundModel {
+    public:
+        explicit RemoteConfigFollower(ServiceWithConfigBase& service) : _service(service) {}
+
+    private:
+        void ApplyRemoteValues(const IRemoteConfigManager&) override { _service.OverwriteFromRemoteVar(); }
+        ServiceWithConfigBase& _service;
+    };
+
+    void OverwriteFromRemoteVar();
     void OverwriteFromRemote(const std::string& remoteVarId);
     // Sets the config to the asset at the path, or to a new defaults object.
     virtual void FindConfigAsset(std::string_view path) = 0;
     virtual const std::string& RemoteVarId() const = 0;
     virtual Engine::RecordResult OverwriteConfig(std::string_view json) = 0;
+
+    RemoteConfigFollower _remoteConfigFollower{*this};
 };
 
 template <ServiceConfigRecord TConfig>

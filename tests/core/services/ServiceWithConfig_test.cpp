@@ -48,6 +48,17 @@ class RemoteByDefaultService : public Core::ServiceWithConfig<RemoteByDefaultCon
     TINTORA_LOCATOR_CLASS(Tintora::CoreTests::RemoteByDefaultService)
 };
 
+// Its asset is tests/core/data/ServiceConfigs/FollowingService.json; it takes every remote update.
+class FollowingService : public Core::ServiceWithConfig<ThreeFieldConfig> {
+    TINTORA_LOCATOR_CLASS(Tintora::CoreTests::FollowingService)
+public:
+    void Load() override {
+        LoadServiceConfig();
+        FollowRemoteConfigUpdates();
+        ServiceLoadingComplete();
+    }
+};
+
 // Its asset does not fit its config.
 class MisfitService : public Core::ServiceWithConfig<ThreeFieldConfig> {
     TINTORA_LOCATOR_CLASS(Tintora::CoreTests::MisfitService)
@@ -169,6 +180,38 @@ TEST_F(ServiceConfigs, AnOverwriteLastsOnTheSharedAssetAndALaterLoadAddsToIt) {
         EXPECT_EQ(service->Config().coins, 7);
         EXPECT_THAT(service->Config().ids, ElementsAre("late"));
     }
+}
+
+TEST_F(ServiceConfigs, AServiceThatFollowsTheRemoteConfigTakesEveryUpdateAsItsLoadDid) {
+    struct Step {
+        const char* remote;
+        int coins;
+        std::vector<std::string> ids;
+        std::vector<std::string> warnings;
+        size_t errors;
+    };
+    const Step steps[] = {
+        {R"({"ids": ["late"]})", 7, {"late"}, {}, 0},
+        {R"({"coins": 9, "ids": []})", 9, {}, {}, 0},
+        {"", 9, {}, {"Following: Load ServiceWithConfig failed: can't find var following_remote in remote config"}, 0},
+        {"not json", 9, {}, {}, 1},
+    };
+    FakeRemoteConfigManager& remote = BindRemote(true);
+    remote.SetValue("following_remote", R"({"coins": 7})");
+    auto& service = LoadService<FollowingService>("Following");
+    EXPECT_EQ(service.Config().coins, 7);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.remote);
+        log.Clear();
+        remote.SetValue("following_remote", step.remote);
+        remote.UpdateRemoteConfig();
+        EXPECT_EQ(service.Config().coins, step.coins);
+        EXPECT_EQ(service.Config().ids, step.ids);
+        EXPECT_EQ(log.Messages(LogLevel::Warning), step.warnings);
+        EXPECT_EQ(log.Count(LogLevel::Error), step.errors);
+    }
+    Engine::DestroyImmediate(service.GameObject());
+    EXPECT_EQ(remote.ConfigUpdated().Count(), 0u) << "a service gone follows nothing";
 }
 
 TEST_F(ServiceConfigs, AnAssetThatDoesNotFitItsConfigGivesTheDefaultsWithAnError) {
