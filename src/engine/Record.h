@@ -12,7 +12,9 @@
 //
 // Supported field types: bool, every integer type, float, double, std::string, enums (written
 // as their number), nested records, std::vector<T>, std::optional<T> (left out of the JSON when
-// empty), std::map<std::string, T> (a JSON object), and nlohmann::json / ordered_json as they are.
+// empty), std::map<std::string, T> (a JSON object), and nlohmann::json / ordered_json as they are
+// (a record with such a field includes <nlohmann/json.hpp> itself: this header has only nlohmann's
+// forward declarations; ToJson, for a document as a value, is in engine/RecordToJson.h).
 //
 // Nothing here logs on a failed overlay: the result carries the message and the caller, who
 // knows which file it was, logs it. SetFieldFromText returns only a bool, so it logs the reason.
@@ -33,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/AsciiText.h"
 #include "engine/OperationResult.h"
@@ -91,8 +93,6 @@ concept RecordType = requires {
 namespace Engine::Records {
 namespace Detail {
 
-using OrderedJson = nlohmann::ordered_json;
-
 template <typename R>
 inline constexpr auto FieldsOf = R::RecordFields();
 
@@ -107,9 +107,6 @@ template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <typename T>
-concept JsonValue = nlohmann::detail::is_basic_json<T>::value;
-
-template <typename T>
 concept Integer = std::integral<T> && !std::same_as<T, bool>;
 
 // Each supported type has a Codec: Write(value, out), Read(json, value, error) and, where the
@@ -119,23 +116,22 @@ struct Codec {
     static_assert(sizeof(T) == 0, "this field type is not supported by records");
 };
 
-template <typename T, typename J>
-bool ReadValue(const J& json, T& value, ReadError& error) {
+template <typename T>
+bool ReadValue(JsonIn json, T& value, ReadError& error) {
     return Codec<T>::Read(json, value, error);
 }
 
 template <typename T>
-void WriteValue(const T& value, OrderedJson& out) {
+void WriteValue(const T& value, JsonOut out) {
     Codec<T>::Write(value, out);
 }
 
 template <>
 struct Codec<bool> {
-    static void Write(bool value, OrderedJson& out) { out = value; }
-    template <typename J>
-    static bool Read(const J& json, bool& value, ReadError& error) {
-        if (!json.is_boolean()) return error.Expect("a boolean");
-        value = json.template get<bool>();
+    static void Write(bool value, JsonOut out) { out.Bool(value); }
+    static bool Read(JsonIn json, bool& value, ReadError& error) {
+        if (!json.IsBool()) return error.Expect("a boolean");
+        value = json.AsBool();
         return true;
     }
     static bool ReadText(std::string_view text, bool& value, ReadError& error) {
@@ -145,19 +141,18 @@ struct Codec<bool> {
 
 template <Integer T>
 struct Codec<T> {
-    static void Write(T value, OrderedJson& out) {
+    static void Write(T value, JsonOut out) {
         if constexpr (std::is_signed_v<T>) {
-            out = static_cast<int64_t>(value);
+            out.Signed(static_cast<int64_t>(value));
         } else {
-            out = static_cast<uint64_t>(value);
+            out.Unsigned(static_cast<uint64_t>(value));
         }
     }
-    template <typename J>
-    static bool Read(const J& json, T& value, ReadError& error) {
-        if (json.is_number_unsigned()) return Assign(json.template get<uint64_t>(), value, error);
-        if (json.is_number_integer()) return Assign(json.template get<int64_t>(), value, error);
-        if (json.is_number_float()) {
-            const double number = json.template get<double>();
+    static bool Read(JsonIn json, T& value, ReadError& error) {
+        if (json.IsUnsigned()) return Assign(json.AsUnsigned(), value, error);
+        if (json.IsInteger()) return Assign(json.AsSigned(), value, error);
+        if (json.IsFloat()) {
+            const double number = json.AsDouble();
             if (!std::isfinite(number) || std::trunc(number) != number) return error.Expect("an integer");
             // The range check is on doubles so that huge values never reach a cast.
             const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
@@ -195,17 +190,16 @@ private:
 
 template <std::floating_point T>
 struct Codec<T> {
-    static void Write(T value, OrderedJson& out) {
+    static void Write(T value, JsonOut out) {
         if constexpr (std::is_same_v<T, float>) {
-            out = FloatForJson(value);
+            out.Double(FloatForJson(value));
         } else {
-            out = static_cast<double>(value);
+            out.Double(static_cast<double>(value));
         }
     }
-    template <typename J>
-    static bool Read(const J& json, T& value, ReadError& error) {
-        if (!json.is_number()) return error.Expect("a number");
-        double number = json.template get<double>();
+    static bool Read(JsonIn json, T& value, ReadError& error) {
+        if (!json.IsNumber()) return error.Expect("a number");
+        double number = json.AsDouble();
         if constexpr (std::is_same_v<T, float>) {
             if (!FitFloat(number)) return error.Expect("a number within the range of its type");
         }
@@ -226,11 +220,10 @@ struct Codec<T> {
 
 template <>
 struct Codec<std::string> {
-    static void Write(const std::string& value, OrderedJson& out) { out = value; }
-    template <typename J>
-    static bool Read(const J& json, std::string& value, ReadError& error) {
-        if (!json.is_string()) return error.Expect("a string");
-        value = json.template get_ref<const std::string&>();
+    static void Write(const std::string& value, JsonOut out) { out.String(value); }
+    static bool Read(JsonIn json, std::string& value, ReadError& error) {
+        if (!json.IsString()) return error.Expect("a string");
+        value = json.AsString();
         return true;
     }
     static bool ReadText(std::string_view text, std::string& value, ReadError&) {
@@ -243,9 +236,8 @@ template <typename T>
     requires std::is_enum_v<T>
 struct Codec<T> {
     using Underlying = std::underlying_type_t<T>;
-    static void Write(T value, OrderedJson& out) { WriteValue(static_cast<Underlying>(value), out); }
-    template <typename J>
-    static bool Read(const J& json, T& value, ReadError& error) {
+    static void Write(T value, JsonOut out) { WriteValue(static_cast<Underlying>(value), out); }
+    static bool Read(JsonIn json, T& value, ReadError& error) {
         Underlying number{};
         if (!ReadValue(json, number, error)) return false;
         value = static_cast<T>(number);
@@ -261,25 +253,24 @@ struct Codec<T> {
 
 template <RecordType R>
 struct Codec<R> {
-    static void Write(const R& record, OrderedJson& out) {
-        out = OrderedJson::object();
+    static void Write(const R& record, JsonOut out) {
+        out.Object();
         ForEachField<R>([&](const auto& field) {
             const auto& value = record.*(field.member);
             using Value = std::remove_cvref_t<decltype(value)>;
             if constexpr (IsOptional<Value>::value) {
                 if (!value) return;  // an empty optional field is left out
             }
-            WriteValue(value, AppendMember(out, field.name));
+            WriteValue(value, out.Member(field.name));
         });
     }
-    template <typename J>
-    static bool Read(const J& json, R& record, ReadError& error) {
-        if (!json.is_object()) return error.Expect("an object");
+    static bool Read(JsonIn json, R& record, ReadError& error) {
+        if (!json.IsObject()) return error.Expect("an object");
         bool ok = true;
         ForEachField<R>([&](const auto& field) {
             if (!ok) return;
-            auto member = json.find(field.name);
-            if (member == json.end()) return;  // absent: the field keeps its value
+            const std::optional<JsonIn> member = json.Member(field.name);
+            if (!member) return;  // absent: the field keeps its value
             if (!ReadValue(*member, record.*(field.member), error)) {
                 error.InsideField(field.name);
                 ok = false;
@@ -291,69 +282,66 @@ struct Codec<R> {
 
 template <typename T>
 struct Codec<std::vector<T>> {
-    static void Write(const std::vector<T>& list, OrderedJson& out) {
-        out = OrderedJson::array();
-        auto& items = out.get_ref<OrderedJson::array_t&>();
-        items.reserve(list.size());
-        for (const T& item : list) WriteValue(item, items.emplace_back());
+    static void Write(const std::vector<T>& list, JsonOut out) {
+        out.Array(list.size());
+        for (const T& item : list) WriteValue(item, out.Element());
     }
     // A list is replaced whole, never merged with the one it overwrites.
-    template <typename J>
-    static bool Read(const J& json, std::vector<T>& list, ReadError& error) {
-        if (!json.is_array()) return error.Expect("an array");
+    static bool Read(JsonIn json, std::vector<T>& list, ReadError& error) {
+        if (!json.IsArray()) return error.Expect("an array");
         std::vector<T> read;
-        read.reserve(json.size());
-        for (const auto& element : json) {
+        read.reserve(json.Size());
+        const bool ok = json.EveryElement([&](JsonIn element) {
             T item{};
             if (!ReadValue(element, item, error)) {
                 error.InsideIndex(read.size());
                 return false;
             }
             read.push_back(std::move(item));
-        }
-        list = std::move(read);
-        return true;
+            return true;
+        });
+        if (ok) list = std::move(read);
+        return ok;
     }
 };
 
 template <typename T>
 struct Codec<std::map<std::string, T>> {
-    static void Write(const std::map<std::string, T>& map, OrderedJson& out) {
-        out = OrderedJson::object();
-        for (const auto& [key, item] : map) WriteValue(item, AppendMember(out, key));
+    static void Write(const std::map<std::string, T>& map, JsonOut out) {
+        out.Object();
+        for (const auto& [key, item] : map) WriteValue(item, out.Member(key));
     }
     // Like a list, a map is replaced whole.
-    template <typename J>
-    static bool Read(const J& json, std::map<std::string, T>& map, ReadError& error) {
-        if (!json.is_object()) return error.Expect("an object");
+    static bool Read(JsonIn json, std::map<std::string, T>& map, ReadError& error) {
+        if (!json.IsObject()) return error.Expect("an object");
         std::map<std::string, T> read;
-        for (auto member = json.begin(); member != json.end(); ++member) {
+        const bool ok = json.EveryMember([&](const std::string& key, JsonIn value) {
             T item{};
-            if (!ReadValue(member.value(), item, error)) {
-                error.InsideField(member.key());
+            if (!ReadValue(value, item, error)) {
+                error.InsideField(key);
                 return false;
             }
-            read.emplace_hint(read.end(), member.key(), std::move(item));
-        }
-        map = std::move(read);
-        return true;
+            read.emplace_hint(read.end(), key, std::move(item));
+            return true;
+        });
+        if (ok) map = std::move(read);
+        return ok;
     }
 };
 
 template <typename T>
 struct Codec<std::optional<T>> {
-    static void Write(const std::optional<T>& value, OrderedJson& out) {
+    static void Write(const std::optional<T>& value, JsonOut out) {
         if (value) {
             WriteValue(*value, out);
         } else {
-            out = nullptr;
+            out.Null();
         }
     }
     // null empties the optional; any other value is read into it (onto its current value when
     // it has one, so a record inside keeps the fields the JSON leaves out).
-    template <typename J>
-    static bool Read(const J& json, std::optional<T>& value, ReadError& error) {
-        if (json.is_null()) {
+    static bool Read(JsonIn json, std::optional<T>& value, ReadError& error) {
+        if (json.IsNull()) {
             value.reset();
             return true;
         }
@@ -364,12 +352,12 @@ struct Codec<std::optional<T>> {
     }
 };
 
-template <JsonValue T>
+template <typename T>
+    requires std::is_same_v<T, nlohmann::json> || std::is_same_v<T, nlohmann::ordered_json>
 struct Codec<T> {
-    static void Write(const T& value, OrderedJson& out) { out = OrderedJson(value); }
-    template <typename J>
-    static bool Read(const J& json, T& value, ReadError&) {
-        value = T(json);
+    static void Write(const T& value, JsonOut out) { out.Json(value); }
+    static bool Read(JsonIn json, T& value, ReadError&) {
+        json.CopyTo(value);
         return true;
     }
 };
@@ -390,10 +378,7 @@ bool ReadFieldText(std::string_view text, T& value, ReadError& error) {
     } else if constexpr (requires { Codec<T>::ReadText(text, value, error); }) {
         return Codec<T>::ReadText(text, value, error);
     } else {
-        nlohmann::json json;
-        std::string parseError;
-        if (!ParseJsonText(text, json, parseError)) return error.Expect(parseError);
-        return ReadValue(json, value, error);
+        return ReadFieldJsonText(text, error, [&](JsonIn json) { return ReadValue(json, value, error); });
     }
 }
 
@@ -413,39 +398,41 @@ constexpr auto FieldNames() {
                       Detail::FieldsOf<R>);
 }
 
-template <RecordType R>
-nlohmann::ordered_json ToJson(const R& record) {
-    nlohmann::ordered_json json;
-    Detail::WriteValue(record, json);
-    return json;
-}
-
 // indent < 0 writes one line; otherwise members go on their own lines, indented by that many
 // spaces per level. Text that is not valid UTF-8 is written with replacement characters.
 template <RecordType R>
 std::string WriteJsonText(const R& record, int indent = -1) {
-    return Detail::DumpJson(ToJson(record), indent);
+    return Detail::WriteJsonText(indent, [&](Detail::JsonOut out) { Detail::WriteValue(record, out); });
 }
 
-// Reads by overlay: fields present in the JSON are set, absent ones keep their value, unknown
-// members are ignored, lists and maps are replaced. On failure the record is left as it was.
-template <RecordType R, Detail::JsonValue J>
-RecordResult OverlayFromJson(R& record, const J& json) {
+namespace Detail {
+
+template <RecordType R>
+RecordResult Overlay(R& record, JsonIn json) {
     R read = record;
-    Detail::ReadError error;
-    if (!Detail::ReadValue(json, read, error)) return RecordResult::Failure(error.Message(R::RecordName()));
+    ReadError error;
+    if (!ReadValue(json, read, error)) return RecordResult::Failure(error.Message(R::RecordName()));
     record = std::move(read);
     return RecordResult::Success();
 }
 
+}  // namespace Detail
+
+// Reads by overlay: fields present in the JSON are set, absent ones keep their value, unknown
+// members are ignored, lists and maps are replaced. On failure the record is left as it was.
+template <RecordType R>
+RecordResult OverlayFromJson(R& record, const nlohmann::json& json) {
+    return Detail::Overlay(record, Detail::JsonIn(json));
+}
+
+template <RecordType R>
+RecordResult OverlayFromJson(R& record, const nlohmann::ordered_json& json) {
+    return Detail::Overlay(record, Detail::JsonIn(json));
+}
+
 template <RecordType R>
 RecordResult OverlayFromText(R& record, std::string_view text) {
-    nlohmann::json json;
-    std::string parseError;
-    if (!Detail::ParseJsonText(text, json, parseError)) {
-        return RecordResult::Failure(Detail::ParseFailureMessage(R::RecordName(), parseError));
-    }
-    return OverlayFromJson(record, json);
+    return Detail::ReadJsonText(text, R::RecordName(), [&](Detail::JsonIn json) { return Detail::Overlay(record, json); });
 }
 
 // Sets one field by its name from text parsed as the field's type (JSON for records, lists,

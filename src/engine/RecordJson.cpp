@@ -8,10 +8,117 @@
 #include <limits>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/BoundedJson.h"
 #include "engine/Log.h"
 
 namespace Engine::Records::Detail {
+
+void JsonOut::Null() { *_value = nullptr; }
+void JsonOut::Bool(bool value) { *_value = value; }
+void JsonOut::Signed(int64_t value) { *_value = value; }
+void JsonOut::Unsigned(uint64_t value) { *_value = value; }
+void JsonOut::Double(double value) { *_value = value; }
+void JsonOut::String(const std::string& value) { *_value = value; }
+void JsonOut::Json(const nlohmann::json& value) { *_value = nlohmann::ordered_json(value); }
+void JsonOut::Json(const nlohmann::ordered_json& value) { *_value = value; }
+void JsonOut::Object() { *_value = nlohmann::ordered_json::object(); }
+JsonOut JsonOut::Member(std::string_view name) { return JsonOut(AppendMember(*_value, name)); }
+
+void JsonOut::Array(size_t capacity) {
+    *_value = nlohmann::ordered_json::array();
+    _value->get_ref<nlohmann::ordered_json::array_t&>().reserve(capacity);
+}
+
+JsonOut JsonOut::Element() { return JsonOut(_value->get_ref<nlohmann::ordered_json::array_t&>().emplace_back()); }
+
+// Runs use on the value, whichever of the two kinds it is.
+template <typename F>
+decltype(auto) JsonIn::WithValue(F&& use) const {
+    return _plain ? use(*_plain) : use(*_ordered);
+}
+
+bool JsonIn::IsNull() const {
+    return WithValue([](const auto& value) { return value.is_null(); });
+}
+bool JsonIn::IsBool() const {
+    return WithValue([](const auto& value) { return value.is_boolean(); });
+}
+bool JsonIn::IsNumber() const {
+    return WithValue([](const auto& value) { return value.is_number(); });
+}
+bool JsonIn::IsUnsigned() const {
+    return WithValue([](const auto& value) { return value.is_number_unsigned(); });
+}
+bool JsonIn::IsInteger() const {
+    return WithValue([](const auto& value) { return value.is_number_integer(); });
+}
+bool JsonIn::IsFloat() const {
+    return WithValue([](const auto& value) { return value.is_number_float(); });
+}
+bool JsonIn::IsString() const {
+    return WithValue([](const auto& value) { return value.is_string(); });
+}
+bool JsonIn::IsArray() const {
+    return WithValue([](const auto& value) { return value.is_array(); });
+}
+bool JsonIn::IsObject() const {
+    return WithValue([](const auto& value) { return value.is_object(); });
+}
+
+bool JsonIn::AsBool() const {
+    return WithValue([](const auto& value) { return value.template get<bool>(); });
+}
+uint64_t JsonIn::AsUnsigned() const {
+    return WithValue([](const auto& value) { return value.template get<uint64_t>(); });
+}
+int64_t JsonIn::AsSigned() const {
+    return WithValue([](const auto& value) { return value.template get<int64_t>(); });
+}
+double JsonIn::AsDouble() const {
+    return WithValue([](const auto& value) { return value.template get<double>(); });
+}
+const std::string& JsonIn::AsString() const {
+    return WithValue([](const auto& value) -> const std::string& { return value.template get_ref<const std::string&>(); });
+}
+
+void JsonIn::CopyTo(nlohmann::json& copy) const {
+    WithValue([&](const auto& value) { copy = nlohmann::json(value); });
+}
+void JsonIn::CopyTo(nlohmann::ordered_json& copy) const {
+    WithValue([&](const auto& value) { copy = nlohmann::ordered_json(value); });
+}
+
+size_t JsonIn::Size() const {
+    return WithValue([](const auto& value) { return value.size(); });
+}
+
+std::optional<JsonIn> JsonIn::Member(std::string_view name) const {
+    return WithValue([&](const auto& value) -> std::optional<JsonIn> {
+        auto member = value.find(name);
+        if (member == value.end()) return std::nullopt;
+        return JsonIn(*member);
+    });
+}
+
+bool JsonIn::EveryElement(FunctionRef<bool(JsonIn)> visit) const {
+    return WithValue([&](const auto& value) {
+        for (const auto& element : value) {
+            if (!visit(JsonIn(element))) return false;
+        }
+        return true;
+    });
+}
+
+bool JsonIn::EveryMember(FunctionRef<bool(const std::string&, JsonIn)> visit) const {
+    return WithValue([&](const auto& value) {
+        for (auto member = value.begin(); member != value.end(); ++member) {
+            if (!visit(member.key(), JsonIn(member.value()))) return false;
+        }
+        return true;
+    });
+}
 
 bool ReadError::Expect(std::string_view expectation) {
     _expectation = "expects " + std::string(expectation);
@@ -103,6 +210,27 @@ std::string ParseFailureMessage(std::string_view recordName, std::string_view pa
 
 std::string DumpJson(const nlohmann::ordered_json& json, int indent) {
     return json.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string WriteJsonText(int indent, FunctionRef<void(JsonOut)> write) {
+    nlohmann::ordered_json json;
+    write(JsonOut(json));
+    return DumpJson(json, indent);
+}
+
+OperationResult ReadJsonText(std::string_view text, std::string_view recordName,
+                             FunctionRef<OperationResult(JsonIn)> read) {
+    nlohmann::json json;
+    std::string parseError;
+    if (!ParseJsonText(text, json, parseError)) return OperationResult::Failure(ParseFailureMessage(recordName, parseError));
+    return read(JsonIn(json));
+}
+
+bool ReadFieldJsonText(std::string_view text, ReadError& error, FunctionRef<bool(JsonIn)> read) {
+    nlohmann::json json;
+    std::string parseError;
+    if (!ParseJsonText(text, json, parseError)) return error.Expect(parseError);
+    return read(JsonIn(json));
 }
 
 void LogUnknownField(std::string_view recordName, std::string_view fieldName) {

@@ -3,8 +3,11 @@
 
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "engine/Record.h"
+#include "engine/RecordToJson.h"
 
 using namespace Engine;
 using ::testing::ElementsAre;
