@@ -80,8 +80,15 @@ std::string CheckSettings(const AtlasBuildSettings& settings) {
     return {};
 }
 
+// Built by appending: "_" + string trips a false GCC 12 -Wrestrict warning in release builds.
 std::string PageFileName(const AtlasBuildSettings& settings, int page) {
-    return settings.atlasName + (page == 0 ? "" : "_" + IntText(page)) + ".png";
+    std::string name = settings.atlasName;
+    if (page != 0) {
+        name += '_';
+        name += IntText(page);
+    }
+    name += ".png";
+    return name;
 }
 
 // SVGs beside the manifest that it does not list are left out, with a warning each.
