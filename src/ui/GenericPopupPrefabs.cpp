@@ -3,16 +3,13 @@
 
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
-#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/GenericPopups.h"
 #include "ui/LoadingViews.h"
-#include "ui/PopupAnimation.h"
 #include "ui/PopupButtons.h"
+#include "ui/PopupFrame.h"
 #include "ui/PopupsLayer.h"
 #include "ui/UiBuild.h"
 #include "ui/UniversalText.h"
@@ -25,9 +22,6 @@ using Engine::Vector2;
 
 constexpr float PanelWidth = 880.0f;
 constexpr float ContentWidth = 760.0f;
-constexpr float ShadowOutset = 46.0f;
-constexpr float ShadowDrop = 14.0f;
-constexpr float ShadowAlpha = 0.3f;
 constexpr int TitleSize = 60;
 constexpr int BodySize = 42;
 constexpr float TitleTop = -60.0f;
@@ -40,32 +34,11 @@ constexpr float HalfButtonOffset = 196.0f;
 
 using Anchors::Top;
 using Anchors::Bottom;
-using Anchors::Centre;
 
+// The popup's frame with the panel of the generic popups' width.
 template <class TPopup>
-struct Frame {
-    Engine::SceneObject& root;
-    Engine::SceneObject& panel;
-    TPopup& popup;
-};
-
-// The popup's root (inactive until shown) over the whole screen, with its canvas, fading group,
-// animator and popup component, and the panel in its centre.
-template <class TPopup>
-Frame<TPopup> MakeFrame(Engine::SceneObject& parent, std::string name, float panelHeight) {
-    Engine::SceneObject& root = Build::Filling(parent, std::move(name));
-    root.SetActive(false);
-    root.AddComponent<Engine::UI::Canvas>();
-    auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
-    auto& animator = root.AddComponent<Engine::Animator>();
-    auto& popup = root.AddComponent<TPopup>();
-
-    Engine::SceneObject& panel = Build::Placed(root, "Panel", Centre, {0.0f, 0.0f}, {PanelWidth, panelHeight});
-    Build::SoftShadow(panel, ShadowOutset, ShadowDrop, ShadowAlpha);
-    // The panel takes presses, so a press on it does not reach the overlay below.
-    Build::Sprite(Build::Filling(panel, "Background"), "panel_rounded", Palette::White, true);
-    AttachPopupAnimation(animator, group, panel);
-    return {root, panel, popup};
+Build::PopupFrameParts<TPopup> MakeFrame(Engine::SceneObject& parent, std::string name, float panelHeight) {
+    return Build::PopupFrame<TPopup>(parent, std::move(name), {PanelWidth, panelHeight});
 }
 
 UniversalText& TextLine(Engine::SceneObject& panel, std::string name, float top, float height, std::string_view text,

@@ -27,17 +27,14 @@
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/PopupAnimation.h"
+#include "ui/PopupFrame.h"
 #include "ui/PopupsManager.h"
 #include "ui/UniversalText.h"
 
@@ -73,31 +70,6 @@ constexpr float ExitIconSide = 230.0f;
 constexpr Engine::Vector3 ReplayPosition{100000.0f, 100000.0f, 0.0f};
 constexpr int ReplayTextureSide = 1024;
 
-template <class TPopup>
-struct Frame {
-    Engine::SceneObject& root;
-    Engine::SceneObject& panel;
-    TPopup& popup;
-};
-
-// The root over the whole screen (inactive until shown) with its canvas, fading group,
-// animator and popup, and the centred panel.
-template <class TPopup>
-Frame<TPopup> MakeFrame(Engine::SceneObject& parent, std::string name, float panelHeight) {
-    Engine::SceneObject& root = Build::Filling(parent, std::move(name));
-    root.SetActive(false);
-    root.AddComponent<Engine::UI::Canvas>();
-    auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
-    auto& animator = root.AddComponent<Engine::Animator>();
-    auto& popup = root.AddComponent<TPopup>();
-    Engine::SceneObject& panel =
-        Build::Placed(root, "Panel", UI::Anchors::Centre, {0.0f, 0.0f}, {PanelWidth, panelHeight});
-    Build::SoftShadow(panel, 46.0f, 14.0f, 0.3f);
-    Build::Sprite(Build::Filling(panel, "Background"), "panel_rounded", Palette::White, true);
-    UI::AttachPopupAnimation(animator, group, panel);
-    return {root, panel, popup};
-}
-
 Engine::SceneObject& Title(Engine::SceneObject& panel, float top, const char* key, const char* english) {
     Engine::SceneObject& title = Build::Placed(panel, "Title", UI::Anchors::Top, {0.0f, -top}, {PanelWidth - 160.0f, 96.0f});
     Build::Label(title, english, TitleSize, Palette::Ink, TextAnchor::MiddleCenter, true);
@@ -127,7 +99,8 @@ void ExitIcons(Engine::SceneObject& panel) {
 }
 
 Engine::SceneObject& BuildExitPopup(Engine::SceneObject& parent) {
-    auto frame = MakeFrame<PopupContentExit>(parent, EnumToString(POPUP::PopupContentExit), ExitPanelHeight);
+    auto frame =
+        Build::PopupFrame<PopupContentExit>(parent, EnumToString(POPUP::PopupContentExit), {PanelWidth, ExitPanelHeight});
     PopupContentExit& popup = frame.popup;
     Engine::UI::Button& close = Look::RoundIconButton(frame.panel, "Close", {1.0f, 1.0f}, {-28.0f, -28.0f}, CloseSide,
                                                       Palette::Groove, "close_x", Palette::InkSoft);
@@ -247,7 +220,8 @@ void AddNextPictures(Engine::SceneObject& panel, PopupContentComplete& popup, En
 }
 
 Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
-    auto frame = MakeFrame<PopupContentComplete>(parent, EnumToString(POPUP::PopupContentComplete), CompletePanelHeight);
+    auto frame = Build::PopupFrame<PopupContentComplete>(parent, EnumToString(POPUP::PopupContentComplete),
+                                                         {PanelWidth, CompletePanelHeight});
     PopupContentComplete& popup = frame.popup;
     Title(frame.panel, 36.0f, "CompleteTitle", "Well done!");
     ReplayParts replay = BuildReplayWorld(parent);

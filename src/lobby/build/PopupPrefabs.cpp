@@ -4,10 +4,7 @@
 #include "core/constants/EnumNames.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
-#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,7 +13,7 @@
 #include "lobby/popups/ContinueColoring.h"
 #include "lobby/popups/PictureReplayView.h"
 #include "lobby/popups/PopupFillProgress.h"
-#include "ui/PopupAnimation.h"
+#include "ui/PopupFrame.h"
 #include "ui/PopupsManager.h"
 
 namespace Tintora::Lobby {
@@ -42,21 +39,10 @@ struct Frame {
     PictureReplayView& replay;
 };
 
-// The root over the whole screen (inactive until shown) with its canvas, fading group, animator
-// and popup; the panel with the picture and its cover.
+// The popup's frame, its panel holding the picture and its cover.
 template <class TPopup>
 Frame<TPopup> MakeFrame(Engine::SceneObject& parent, std::string name) {
-    Engine::SceneObject& root = Build::Filling(parent, std::move(name));
-    root.SetActive(false);
-    root.AddComponent<Engine::UI::Canvas>();
-    auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
-    auto& animator = root.AddComponent<Engine::Animator>();
-    auto& popup = root.AddComponent<TPopup>();
-    Engine::SceneObject& panel = Build::Placed(root, "Panel", UI::Anchors::Centre, {0.0f, 0.0f}, {PanelWidth, PanelHeight});
-    Build::SoftShadow(panel, 46.0f, 14.0f, 0.3f);
-    Build::Sprite(Build::Filling(panel, "Background"), "panel_rounded", Palette::White, true);
-    UI::AttachPopupAnimation(animator, group, panel);
-
+    auto [root, panel, popup] = Build::PopupFrame<TPopup>(parent, std::move(name), {PanelWidth, PanelHeight});
     Engine::SceneObject& picture = Look::Pinned(panel, "Picture", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -70.0f},
                                                 {PictureSide, PictureSide});
     Build::Sprite(Build::Filling(picture, "Frame", -12.0f), "panel_rounded", Palette::Groove);

@@ -1,0 +1,51 @@
+#pragma once
+// The frame every popup template starts from: the root over the whole screen, inactive until
+// shown, with its canvas, the fading group, the animator and the popup component, and the game's
+// panel in its centre: a rounded white card on a soft shadow, which takes presses so that none
+// reaches the overlay below, grown in and shrunk out with the popup. The template builds its
+// content on the panel.
+//
+//   auto frame = Build::PopupFrame<MessagePopup>(parent, "MessagePopup", {880.0f, 560.0f});
+//   frame.popup.TitleText = &Title(frame.panel, "Message");
+//   return frame.root;
+
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
+
+namespace Engine {
+class Animator;
+namespace UI {
+class CanvasGroup;
+}
+}  // namespace Engine
+
+namespace Tintora::UI::Build {
+
+template <class TPopup>
+struct PopupFrameParts {
+    Engine::SceneObject& root;
+    Engine::SceneObject& panel;
+    TPopup& popup;
+};
+
+// The root without its popup component, and what its panel's animation drives.
+struct PopupRoot {
+    Engine::SceneObject& object;
+    Engine::UI::CanvasGroup& group;
+    Engine::Animator& animator;
+};
+PopupRoot PopupFrameRoot(Engine::SceneObject& parent, std::string name);
+// The root's centred panel of that size, animated with the popup.
+Engine::SceneObject& PopupFramePanel(const PopupRoot& root, Engine::Vector2 size);
+
+template <class TPopup>
+PopupFrameParts<TPopup> PopupFrame(Engine::SceneObject& parent, std::string name, Engine::Vector2 panelSize) {
+    const PopupRoot root = PopupFrameRoot(parent, std::move(name));
+    TPopup& popup = root.object.AddComponent<TPopup>();
+    Engine::SceneObject& panel = PopupFramePanel(root, panelSize);
+    return {root.object, panel, popup};
+}
+
+}  // namespace Tintora::UI::Build
