@@ -129,6 +129,28 @@ void FollowWithBanner(Engine::SceneObject& root, Page& page, PagesScrollList& li
     source._pagesScrollList = &list;
 }
 
+template <class TContent>
+struct PageFrame {
+    Engine::SceneObject& root;
+    Page& page;
+    TContent& content;
+    PagesScrollList& list;
+};
+
+// A lobby page whose content is a nested pages list below its strip, opening on the list's page
+// at defaultIndex, with the banner following its grids. The caller builds the strip.
+template <class TContent>
+PageFrame<TContent> BuildPageFrame(Engine::SceneObject& parent, std::string name, int defaultIndex) {
+    Engine::SceneObject& root = Build::Filling(parent, std::move(name));
+    auto& page = root.AddComponent<Page>();
+    auto& content = root.AddComponent<TContent>();
+    page._content = &content;
+    PagesScrollList& list = NestedList(root, Look::StripHeight, defaultIndex);
+    content._pagesScrollList = &list;
+    FollowWithBanner(root, page, list);
+    return {root, page, content, list};
+}
+
 // The button at the strip's right end: it opens the list of all the category pages.
 void AddAllCategoriesButton(Engine::SceneObject& strip, Page& page, PagesScrollList& list) {
     Engine::SceneObject& button = Look::Pinned(strip, "AllCategories", {1.0f, 0.5f}, {1.0f, 0.5f}, {-AllButtonRight, 0.0f},
@@ -199,13 +221,7 @@ void AddContinuePanel(Engine::SceneObject& root, Page& page) {
 
 // The catalogue: the daily button and the category strip over the category pages.
 Engine::SceneObject& BuildCatalogPage(Engine::SceneObject& parent) {
-    Engine::SceneObject& root = Build::Filling(parent, "CatalogPage");
-    auto& page = root.AddComponent<Page>();
-    auto& view = root.AddComponent<ContentCatalogContent>();
-    page._content = &view;
-    PagesScrollList& list = NestedList(root, Look::StripHeight, 1);
-    view._pagesScrollList = &list;
-
+    auto [root, page, view, list] = BuildPageFrame<ContentCatalogContent>(parent, "CatalogPage", 1);
     Engine::SceneObject& strip = Look::TopBand(root, "Strip", 0.0f, Look::StripHeight);
     Engine::SceneObject& tabs = Look::Between(strip, "Tabs", 0.0f, 0.0f);
     Engine::UI::SetOffsetMin(tabs, {DailyButtonLeft + DailyButtonNarrow + StripGap, 0.0f});
@@ -241,7 +257,6 @@ Engine::SceneObject& BuildCatalogPage(Engine::SceneObject& parent) {
     daily._posXDaily = (DailyButtonLeft - StripRightInset) / 2.0f;
     daily._xSizeDaily = -static_cast<int>(DailyButtonLeft + StripRightInset);
     AddAllCategoriesButton(strip, page, list);
-    FollowWithBanner(root, page, list);
     AddContinuePanel(root, page);
     const Engine::Ref<LobbyDailyButton> dailyRef = &daily;
     button.AddComponent<Engine::UI::Button>().OnClick().AddListener([dailyRef] {
@@ -263,35 +278,24 @@ UI::UniversalText& TitleRow(Engine::SceneObject& root, const char* key, const ch
 }
 
 Engine::SceneObject& BuildDailyPage(Engine::SceneObject& parent) {
-    Engine::SceneObject& root = Build::Filling(parent, "DailyPage");
-    auto& page = root.AddComponent<Page>();
-    auto& view = root.AddComponent<ContentCatalogDailyContent>();
-    view._dailyCategoryPageAddress = "DailyGrid";
-    page._content = &view;
-    view._pagesScrollList = &NestedList(root, Look::StripHeight, 0);
-    FollowWithBanner(root, page, *view._pagesScrollList);
-    UI::UniversalText& date = TitleRow(root, "DailyTitle", "Daily pictures");
+    auto frame = BuildPageFrame<ContentCatalogDailyContent>(parent, "DailyPage", 0);
+    frame.content._dailyCategoryPageAddress = "DailyGrid";
+    UI::UniversalText& date = TitleRow(frame.root, "DailyTitle", "Daily pictures");
     auto& today = date.GameObject().AddComponent<WriteDataToDay>();
     today._text = &date;
     today._dateFormat = "MMMM dd";
-    return root;
+    return frame.root;
 }
 
 Engine::SceneObject& BuildProgressPage(Engine::SceneObject& parent) {
-    Engine::SceneObject& root = Build::Filling(parent, "ProgressPage");
-    auto& page = root.AddComponent<Page>();
-    auto& view = root.AddComponent<ContentCatalogProgressContent>();
-    view._progressCategoryPageAddress = "ProgressGrid";
-    page._content = &view;
-    PagesScrollList& list = NestedList(root, Look::StripHeight, 0);
-    view._pagesScrollList = &list;
-    FollowWithBanner(root, page, list);
-    Engine::SceneObject& strip = Look::TopBand(root, "Strip", 0.0f, Look::StripHeight);
+    auto frame = BuildPageFrame<ContentCatalogProgressContent>(parent, "ProgressPage", 0);
+    frame.content._progressCategoryPageAddress = "ProgressGrid";
+    Engine::SceneObject& strip = Look::TopBand(frame.root, "Strip", 0.0f, Look::StripHeight);
     ChipRow(strip, 30.0f, false).SetChildControlWidth(true);
     auto& tabs = strip.AddComponent<PagesScrollTabs>();
-    tabs._pagesScrollList = &list;
+    tabs._pagesScrollList = &frame.list;
     tabs._tabResource = ProgressTabAddress;
-    return root;
+    return frame.root;
 }
 
 }  // namespace
