@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/save/ISaveService.h"
 #include "core/services/Service.h"
 

@@ -1,5 +1,7 @@
 #include "core/save/BaseStorage.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/save/SaveTextEscaping.h"
 #include "core/services/IService.h"
@@ -30,7 +30,8 @@
 
 namespace Tintora::Core {
 
-// A parsed stored document, or a part of one, in the order of its text.
+// A parsed stored document, or a part of one, in the order of its text. Only declared here: code
+// that builds or reads one includes <nlohmann/json.hpp>.
 using JsonValue = nlohmann::ordered_json;
 
 // A save object as the save service sees it: written as compact JSON text and overwritten from

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "core/save/SaveJsonWriter.h"
 
 namespace Tintora::Core {

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/save/ISaveService.h"
 #include "core/save/SaveRegistry.h"
 #include "core/services/Service.h"

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/save/ISaveService.h"
 #include "engine/Log.h"
 #include "engine/OperationResult.h"

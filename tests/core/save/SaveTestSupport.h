@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/loading/Loader.h"
 #include "core/loading/LoaderWait.h"
 #include "core/save/BaseStorage.h"

@@ -3,6 +3,8 @@
 #include <locale>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/save/SaveJsonWriter.h"
 #include "core/save/SaveTextEscaping.h"
 
