@@ -5,6 +5,8 @@
 #include <mutex>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/RecordJson.h"

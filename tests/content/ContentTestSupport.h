@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/Content.h"
 #include "content/ContentLoadService.h"
 #include "core/files/FilesLoadService.h"

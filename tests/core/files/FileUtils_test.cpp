@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "core/files/AssetsCacheDatabase.h"
 #include "core/files/FileStorageUtils.h"
 #include "core/files/FileSystemUtils.h"
