@@ -15,6 +15,7 @@
 #include "core/scheduling/SchedulerHelper.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Culture.h"
+#include "engine/FileLogSink.h"
 #include "engine/FileResult.h"
 #include "engine/FramePacer.h"
 #include "engine/FramePhases.h"

@@ -1,12 +1,11 @@
 #pragma once
 // Logging: levels, an optional context object, pluggable sinks and the build switches.
-// Messages are exact texts; tests assert on them through LogCapture.
+// Messages are exact texts; tests assert on them through LogCapture. The sink that writes a
+// file is in engine/FileLogSink.h.
 
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,28 +56,6 @@ public:
     static bool IsDebugBuild();
     static void SetEditorRun(bool editorRun);
     static bool IsEditorRun();
-};
-
-// Writes "<Level>: <message>" lines to a file, rolling it over to "<name>.1" when it grows
-// past maxBytes so a long session never fills the disk.
-class FileLogSink final : public ILogSink {
-public:
-    static constexpr uintmax_t DefaultMaxBytes = 4u * 1024u * 1024u;
-    explicit FileLogSink(std::filesystem::path path, uintmax_t maxBytes = DefaultMaxBytes);
-    ~FileLogSink() override;
-    void Write(const LogRecord& record) override;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    void OpenLocked();
-    void RollOverLocked();
-
-    std::filesystem::path _path;
-    uintmax_t _maxBytes;
-    uintmax_t _size = 0;
-    std::FILE* _file = nullptr;
-    bool _failed = false;
-    std::mutex _mutex;
 };
 
 // Captures lines in memory while it lives; for tests.

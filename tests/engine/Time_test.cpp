@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Clock.h"
+#include "engine/FileLogSink.h"
 #include "engine/FramePhases.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
