@@ -20,6 +20,7 @@
 #include "coloring/PatternProgressMetaData.h"
 #include "coloring/PatternTestData.h"
 #include "coloring/palette/PalletNumbersView.h"
+#include "coloring/complete/PopupContentComplete.h"
 #include "engine/Files.h"
 #include "engine/ImageCodecs.h"
 #include "engine/Log.h"
@@ -478,6 +479,44 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
     EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "completed"));
     EXPECT_TRUE(log.Contains("ColoringScreen : CompletePatternColoringAsync"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
+}
+
+// A picture is finished: its completion popup shows the finished picture (its saved preview)
+// from the start, while the picture loads again for the replay, and not a white square; the
+// cover then fades into the replay and lets the preview go.
+TEST_F(ColoringPlay, TheCompletionPopupShowsTheFinishedPictureBeforeItsReplay) {
+    PlayedGame game;
+    std::string id;
+    float showing = -1.0f, colouredSaved = -1.0f;
+    bool previewLetGo = false;
+    OpenFromLobby(game, id, Phone);
+    game.Wait(30);
+    FinishByTappingTheLastSegment(game);
+    // The frame the picture arrives for the replay still shows the cover whole: its fade starts
+    // half a second into the replay.
+    game.Then("the popup is seen as its picture arrives", [&] {
+        auto* popup = Engine::FindObjectOfType<Tintora::Coloring::PopupContentComplete>();
+        if (!popup || !popup->LoadedPattern()) return false;
+        const Engine::Image screen = Engine::CaptureScreenImage();
+        const auto saved = Engine::LoadImageFile(PictureFolder(id) / "preview.jpg");
+        if (!saved.ok || screen.Width() == 0) return true;
+        showing = ShareShowing(screen, Engine::UI::WorldRect(popup->_hidePanel->GameObject()), saved.image);
+        colouredSaved = ColouredShare(saved.image);
+        return Engine::SaveScreenshotPng(Shot("coloring_complete_opening.png")).ok;
+    }, 900);
+    game.Then("the cover has faded into the replay", [&] {
+        auto* popup = Engine::FindObjectOfType<Tintora::Coloring::PopupContentComplete>();
+        if (!popup || popup->_hidePanel->GetColor().a > 0.0f) return false;
+        previewLetGo = popup->_hidePanel->GetSprite() == nullptr;
+        return true;
+    }, 300);
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_GT(colouredSaved, 0.5f) << "the saved preview is the finished picture";
+    EXPECT_GT(showing, 0.9f) << "the popup shows the finished picture";
+    EXPECT_TRUE(previewLetGo);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
 // The completion popup offers next pictures to colour under the finished one. Tapping one closes

@@ -231,7 +231,9 @@ Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent, Engine::Pre
     Build::Sprite(Build::Filling(picture, "Frame", -12.0f), "panel_rounded", Palette::Groove);
     Engine::SceneObject& view = Build::Filling(picture, "Replay");
     view.AddComponent<Engine::UI::RawImage>().SetTexture(replay.target);
+    // White until the finished picture's preview is on it, which keeps the picture's shape.
     popup._hidePanel = &Build::Sprite(Build::Filling(picture, "Cover"), "", Palette::White);
+    popup._hidePanel->SetPreserveAspect(true);
 
     auto& animation = frame.root.AddComponent<PatternViewAnimation>();
     animation._prewievHandler = &replay.replay.GameObject();

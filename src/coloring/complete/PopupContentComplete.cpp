@@ -1,6 +1,7 @@
 #include "coloring/complete/PopupContentComplete.h"
 
 #include "coloring/Pattern.h"
+#include "content/PicturePreview.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Cancellation.h"
 #include "engine/Log.h"
@@ -95,12 +96,21 @@ void PopupContentComplete::Show(const std::any& data) {
     if (ChooseNextLevelPanelView* panel = _nextLevelsPanel.Get()) panel->SetActive(false);
     SetShown(_buttonNextLevel, false);
     SetShown(_completeBtn, false);
+    ShowFinishedPreview().Forget();
     if (!GetAnimator()) OnShowAnimationEnded();
 }
 
 void PopupContentComplete::OnShowAnimationEnded() { LoadPopupContent().Forget(); }
 
 // ---- the preview ----
+
+Engine::Task<void> PopupContentComplete::ShowFinishedPreview() {
+    ContentApp::IContentLoadService* loader = _contentLoadService.Get();
+    if (!loader) return Engine::Tasks::CompletedTask();
+    const Engine::Ref<PopupContentComplete> self(*this);
+    return ContentApp::ShowPreviewAsCellShowsIt(*loader, _contentCatalogService.Get(), _patternID, _hidePanel,
+                                                [self] { return self && !self->_coverFadeStarted; });
+}
 
 Engine::Task<void> PopupContentComplete::LoadPopupContent() {
     const Engine::Ref<PopupContentComplete> self(*this);
@@ -157,6 +167,7 @@ Engine::Task<void> PopupContentComplete::LoadPopupContent() {
 }
 
 Engine::Routine PopupContentComplete::FadeHidePanel() {
+    _coverFadeStarted = true;
     if (Engine::UI::Image* panel = _hidePanel.Get()) panel->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     while (Engine::UI::Image* panel = _hidePanel.Get()) {
         Engine::Color color = panel->GetColor();
@@ -165,6 +176,11 @@ Engine::Routine PopupContentComplete::FadeHidePanel() {
         color.a += (0.0f - color.a) * std::min(factor, 1.0f);
         if (color.a <= HidePanelDoneAlpha) color.a = 0.0f;
         panel->SetColor({1.0f, 1.0f, 1.0f, color.a});
+        if (color.a <= 0.0f) {
+            // Faded: the finished picture's preview is no longer seen.
+            panel->SetSprite(nullptr);
+            break;
+        }
         co_await Engine::WaitForNextFrame{};
     }
 }

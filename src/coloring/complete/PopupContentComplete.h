@@ -5,6 +5,12 @@
 // for a story picture, the way to the story. Data: [picture id, the action that hides the play
 // field's picture once the preview is there].
 //
+// The cover over the preview shows the finished picture (its saved preview, as its cell in the
+// lobby shows it) from the moment the popup shows, while the picture loads again for the replay;
+// it then fades into the replay, which colours the picture again from the blank one. A preview
+// that arrives once the fade has begun is not shown, and the cover lets its preview go when it
+// has faded.
+//
 // The popup holds the reference of the picture it loaded until its replay takes it over; one no
 // replay took is given back when the popup goes.
 
@@ -105,6 +111,7 @@ public:
 
 private:
     Engine::Task<void> LoadPopupContent();
+    Engine::Task<void> ShowFinishedPreview();
     Engine::Routine FadeHidePanel();
     void ShowPatterCompleteMenu();
     void ShowStickersMenu(bool state);
@@ -127,6 +134,7 @@ private:
     std::function<void()> OnPopupReady;
     bool _previewUpdated = false;
     bool _animInited = false;
+    bool _coverFadeStarted = false;
     bool _showStickersPanel = true;
     bool _showNextLevels = true;
     bool _nextBound = false;

@@ -1,6 +1,7 @@
 #include "lobby/popups/PicturePopup.h"
 
 #include "content/ContentLoadHandler.h"
+#include "content/PicturePreview.h"
 #include "core/constants/Constants.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Cancellation.h"
@@ -9,12 +10,10 @@
 #include "engine/LoopServices.h"
 #include "engine/TaskWaits.h"
 #include "engine/Time.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/GenericPopups.h"
 #include "ui/PopupShow.h"
-#include "ui/RectPositions.h"
 
 namespace Tintora::Lobby {
 namespace {
@@ -55,20 +54,10 @@ void PicturePopup::StartShowingPicture() {
 
 Engine::Task<void> PicturePopup::ShowSavedPreview() {
     ContentApp::IContentLoadService* service = _contentLoadService.Get();
-    const Engine::UI::Image* cover = _hidePanel.Get();
-    if (!service || !cover) co_return;
-    // A hidden picture's preview is never the published one, as in the lobby's cells.
-    const ContentApp::IContentCatalogService* catalog = _contentCatalogService.Get();
-    const ContentApp::ContentInfo* entry = catalog ? catalog->GetContentByID(_patternID) : nullptr;
-    const bool hidden = entry && entry->IsHiddenPattern;
-    const Engine::PixelSize shown = UI::ShownPixelSize(cover->GameObject());
-    auto source = std::make_shared<Engine::CancellationTokenSource>();
+    if (!service) return Engine::Tasks::CompletedTask();
     const Engine::Ref<PicturePopup> self = this;
-    Engine::Task<ContentApp::TexturePtr> load = hidden ? service->LoadHiddenContentPreview(_patternID, source, shown)
-                                                       : service->LoadContentPreview(_patternID, source, shown);
-    ContentApp::TexturePtr preview = co_await load;
-    if (!self || !preview || _coverFadeStarted) co_return;
-    if (Engine::UI::Image* live = _hidePanel.Get()) live->SetSprite(Engine::Sprite::FromTexture(std::move(preview)));
+    return ContentApp::ShowPreviewAsCellShowsIt(*service, _contentCatalogService.Get(), _patternID, _hidePanel,
+                                                [self] { return self && !self->_coverFadeStarted; });
 }
 
 void PicturePopup::OnShowAnimationEnded() {
