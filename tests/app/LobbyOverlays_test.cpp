@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "FinishedOnTheDevice.h"
 #include "HeadlessGameTest.h"
@@ -22,9 +24,11 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/RectMath.h"
+#include "engine/ui/Text.h"
 #include "lobby/banner/BannerChangeAnimation.h"
 #include "lobby/categories/ListCategoriesOverlay.h"
 #include "lobby/categories/PageScrollCategories.h"
+#include "lobby/cells/ContentCatalogItemView.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
 #include "lobby/popups/PopupFillProgress.h"
 #include "ui/IPopupsManager.h"
@@ -98,6 +102,13 @@ private:
     int _frames = 0;
 };
 
+// The screen point at the middle of a chip (its pivot is on its left edge, half way up); the
+// headless screen is the UI's 1080 x 1920 reference, so canvas units are screen pixels.
+Engine::Vector2 ChipCentre(const Engine::SceneObject& chip) {
+    const Engine::Vector3 left = Tintora::UI::RectWorldPosition(chip);
+    return {left.x + Engine::UI::RectSize(chip).x / 2.0f, left.y};
+}
+
 class LobbyOverlays : public HeadlessGameTest {
 protected:
     void SetUp() override {
@@ -112,6 +123,51 @@ protected:
         return options;
     }
     void FinishOnTheDevice(const std::string& id) const { AppTests::FinishOnTheDevice(dir.Path(), id); }
+    // Taps the centre of the rect of the object `find` gives at `frame`.
+    void TapObjectAt(int frame, std::function<Engine::SceneObject*()> find) {
+        run.At(frame, [find = std::move(find)](Engine::Loop&, Engine::ScriptedInputSource& in) {
+            Engine::SceneObject* object = find();
+            ASSERT_NE(object, nullptr);
+            const Engine::Vector2 centre = Engine::UI::WorldRect(*object).Center();
+            in.MouseDown(centre);
+            in.NextFrame();
+            in.MouseUp(centre);
+        });
+    }
+    // Where the strip's tab of the category stands at `frame` (the x of its centre; -1 before the
+    // strip has it) and whether its page is focused then. A run with a screenshot goes on until
+    // the screen has settled, so the frames after `frame` are not looked at.
+    struct StripTab {
+        float centre = -1.0f;
+        bool focused = false;
+    };
+    void WatchStripTabAt(int frame, std::string category, StripTab& seen) {
+        run.seen = [frame, category = std::move(category), &seen, frames = 0](Engine::Loop&) mutable {
+            if (++frames != frame) return;
+            auto* strip = Engine::FindObjectOfType<Tintora::Lobby::PageScrollCategories>();
+            if (!strip || !strip->IsInited()) return;
+            for (int i = 0; i < strip->TabCount(); ++i) {
+                auto* tab = strip->Tab(i);
+                if (!tab || tab->GameObject().Name() != category) continue;
+                seen.centre = ChipCentre(tab->GameObject()).x;
+                seen.focused = tab->GetPage() && tab->GetPage()->IsFocused();
+            }
+        };
+    }
+    // Opens the list of all categories at `frame` and taps the category's tab there once the list
+    // is open, ListOpenFrames later.
+    static constexpr int ListOpenFrames = 40;
+    void ChooseInTheListOfAllCategories(int frame, std::string category) {
+        TapObjectAt(frame, [] { return Engine::Find("AllCategories"); });
+        TapObjectAt(frame + ListOpenFrames, [category = std::move(category)]() -> Engine::SceneObject* {
+            auto* overlay = Tintora::Lobby::ListCategoriesOverlay::Instance();
+            if (!overlay) return nullptr;
+            for (const auto& tab : overlay->Tabs()) {
+                if (tab && tab->Name() == category) return tab.Get();
+            }
+            return nullptr;
+        });
+    }
 
     Engine::LogCapture log;
     ScriptedRun run;
@@ -141,13 +197,6 @@ TEST_F(LobbyOverlays, TheButtonBesideTheStripOpensTheListOfAllCategories) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
-// The screen point at the middle of a chip (its pivot is on its left edge, half way up); the
-// headless screen is the UI's 1080 x 1920 reference, so canvas units are screen pixels.
-Engine::Vector2 ChipCentre(const Engine::SceneObject& chip) {
-    const Engine::Vector3 left = Tintora::UI::RectWorldPosition(chip);
-    return {left.x + Engine::UI::RectSize(chip).x / 2.0f, left.y};
-}
-
 // A category chosen in the list of all categories: its page shows, and the strip brings that
 // category's tab to the middle of the screen, not just its page.
 TEST_F(LobbyOverlays, TheStripCentresTheTabOfACategoryChosenInTheListOfAllCategories) {
@@ -166,24 +215,121 @@ TEST_F(LobbyOverlays, TheStripCentresTheTabOfACategoryChosenInTheListOfAllCatego
             in.MouseUp(ChipCentre(*tab));
         }
     });
-    std::string focused;
-    float tabCentre = -1.0f;
-    run.seen = [&](Engine::Loop&) {
-        auto* strip = Engine::FindObjectOfType<Tintora::Lobby::PageScrollCategories>();
-        if (!strip || !strip->IsInited()) return;
-        for (int i = 0; i < strip->TabCount(); ++i) {
-            auto* tab = strip->Tab(i);
-            if (!tab || tab->GameObject().Name() != Chosen) continue;
-            tabCentre = ChipCentre(tab->GameObject()).x;
-            if (tab->GetPage() && tab->GetPage()->IsFocused()) focused = Chosen;
-        }
-    };
-    ASSERT_EQ(run.Run(Options(ArrivedFrame + OpenFrames + 2 + CentringFrames, "lobby_strip_centred.png")), 0);
-    EXPECT_EQ(focused, Chosen);
+    const int lastFrame = ArrivedFrame + OpenFrames + 2 + CentringFrames;
+    StripTab seen;
+    WatchStripTabAt(lastFrame, Chosen, seen);
+    ASSERT_EQ(run.Run(Options(lastFrame, "lobby_strip_centred.png")), 0);
+    EXPECT_TRUE(seen.focused);
     // The centring stops once the tab has passed the middle, by less than one step.
-    EXPECT_NEAR(tabCentre, 540.0f, 80.0f) << "the chosen tab comes to the middle within a second";
+    EXPECT_NEAR(seen.centre, 540.0f, 80.0f) << "the chosen tab comes to the middle within a second";
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
+
+// Categories chosen one after the other in the list of all categories, from where the strip
+// was: the last chosen one's tab comes to the middle of the screen whichever way the strip has
+// to go, and while the daily button narrows back beside it.
+struct ChosenCategories {
+    const char* name;
+    // The daily button is tapped first (the daily page opens and the button widens).
+    bool fromTheDailyPage;
+    std::vector<const char*> chosen;
+};
+
+class LobbyStripCentring : public LobbyOverlays, public ::testing::WithParamInterface<ChosenCategories> {};
+
+TEST_P(LobbyStripCentring, TheLastChosenTabComesToTheMiddle) {
+    constexpr int OpenFrames = ListOpenFrames;
+    constexpr int CentringFrames = 60;
+    constexpr int DailyFrames = 60;
+    const ChosenCategories& choice = GetParam();
+    int frame = ArrivedFrame;
+    if (choice.fromTheDailyPage) {
+        TapObjectAt(frame, [] {
+            auto* daily = Engine::FindObjectOfType<Tintora::Lobby::LobbyDailyButton>();
+            return daily ? &daily->GameObject() : nullptr;
+        });
+        frame += DailyFrames;
+    }
+    for (const char* category : choice.chosen) {
+        ChooseInTheListOfAllCategories(frame, category);
+        frame += OpenFrames + 2 + CentringFrames;
+    }
+    const std::string last = choice.chosen.back();
+    StripTab seen;
+    WatchStripTabAt(frame, last, seen);
+    ASSERT_EQ(run.Run(Options(frame, "lobby_strip_centred_again.png")), 0);
+    EXPECT_TRUE(seen.focused) << last << "'s page shows";
+    EXPECT_NEAR(seen.centre, 540.0f, 80.0f) << last << "'s tab comes to the middle within a second";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
+// The strip's tabs run All, Animals, Flowers, Places, Patterns, Mandalas, Vehicles, Food, Ocean,
+// FairyTales, Seasons; Seasons, the last, brings the strip to its end.
+INSTANTIATE_TEST_SUITE_P(
+    LobbyOverlays, LobbyStripCentring,
+    ::testing::Values(ChosenCategories{"BackTowardsTheStart", false, {"Seasons", "Flowers"}},
+                      ChosenCategories{"FromTheDailyPage", true, {"Vehicles"}}),
+    [](const ::testing::TestParamInfo<ChosenCategories>& info) { return std::string(info.param.name); });
+
+// The cells of a category page in view: every coloured frame a cell shows says what it is. The
+// gold frame of a rare picture carries its "Rare" mark; the silver one comes with the badge of
+// the rewarded-ad lock; the plain frame needs no word.
+struct FramedCategory {
+    const char* category;
+    int goldAtLeast;
+    int silverAtLeast;
+};
+
+class LobbyCellFrames : public LobbyOverlays, public ::testing::WithParamInterface<FramedCategory> {};
+
+// The text of the "Rare" mark on the cell's gold frame, when the mark is shown.
+std::string RareMarkShown(const Tintora::Lobby::ContentCatalogItemView& cell) {
+    const Engine::SceneObject& gold = *cell._borderGold;
+    for (size_t i = 0; i < gold.ChildCount(); ++i) {
+        const Engine::SceneObject& mark = *gold.Child(i);
+        if (mark.Name() != "RareMark" || !mark.ActiveInHierarchy()) continue;
+        const auto* text = mark.GetComponentInChildren<Engine::UI::Text>();
+        return text ? text->GetText() : std::string();
+    }
+    return {};
+}
+
+TEST_P(LobbyCellFrames, EveryColouredFrameCarriesItsMark) {
+    constexpr int ShownFrames = 90;
+    const FramedCategory& page = GetParam();
+    ChooseInTheListOfAllCategories(ArrivedFrame, page.category);
+    const int seenAt = ArrivedFrame + ListOpenFrames + 2 + ShownFrames;
+    int frame = 0, gold = 0, silver = 0;
+    std::vector<std::string> unexplained;
+    run.seen = [&](Engine::Loop&) {
+        if (++frame != seenAt) return;
+        for (auto* cell : Engine::FindObjectsOfType<Tintora::Lobby::ContentCatalogItemView>()) {
+            const Tintora::ContentApp::ContentInfo* info = cell->BoundContent();
+            if (!info || !cell->GameObject().ActiveInHierarchy()) continue;
+            if (cell->_borderGold->ActiveSelf()) {
+                ++gold;
+                if (RareMarkShown(*cell) != "Rare") unexplained.push_back(info->ID + ": gold frame without its mark");
+            }
+            if (cell->_borderSilver->ActiveSelf()) {
+                ++silver;
+                if (!cell->_blockedAdVisual->ActiveSelf()) unexplained.push_back(info->ID + ": silver frame without its lock");
+            }
+        }
+    };
+    ASSERT_EQ(run.Run(Options(seenAt + 1, "lobby_cell_frames.png")), 0);
+    EXPECT_GE(gold, page.goldAtLeast) << "rare pictures on " << page.category;
+    EXPECT_GE(silver, page.silverAtLeast) << "ad-locked pictures on " << page.category;
+    EXPECT_EQ(unexplained, std::vector<std::string>{});
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
+// The bundled catalogue's rare pictures are among the patterns (locked behind coins, which the
+// game without an economy shows at no price); its ad-locked ones are one in most categories.
+INSTANTIATE_TEST_SUITE_P(LobbyOverlays, LobbyCellFrames,
+                         ::testing::Values(FramedCategory{"Patterns", 1, 0}, FramedCategory{"Ocean", 0, 1}),
+                         [](const ::testing::TestParamInfo<FramedCategory>& info) {
+                             return std::string(info.param.category);
+                         });
 
 // A drag on a picture of the catalogue's grid.
 constexpr Engine::Vector2 OnAPicture{300.0f, 900.0f};
