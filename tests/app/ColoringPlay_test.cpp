@@ -412,13 +412,28 @@ float ColouredShare(const Engine::Image& picture) {
     return static_cast<float>(coloured) / (Samples * Samples);
 }
 
+// What a popup's cover shows of the picture's saved preview on the screen as it is now: the share
+// of its square showing the preview, and the share of the preview that is coloured; both -1 when
+// the screen or the preview can't be read.
+struct SavedPreviewSeen {
+    float showing = -1.0f;
+    float colouredSaved = -1.0f;
+};
+
+SavedPreviewSeen SavedPreviewOnCover(const Engine::SceneObject& cover, const std::filesystem::path& preview) {
+    const Engine::Image screen = Engine::CaptureScreenImage();
+    const auto saved = Engine::LoadImageFile(preview);
+    if (!saved.ok || screen.Width() == 0) return {};
+    return {ShareShowing(screen, Engine::UI::WorldRect(cover), saved.image), ColouredShare(saved.image)};
+}
+
 // A half-coloured picture is left and tapped again: its continue popup shows the picture as it
 // was left (its saved preview) from the start, before the picture itself has loaded for the
 // replay, and not a blank square.
 TEST_F(ColoringPlay, TheContinuePopupShowsThePictureAsItWasLeftBeforeItsReplayLoads) {
     PlayedGame game;
     std::string id;
-    float showing = -1.0f;
+    SavedPreviewSeen seen;
     OpenAndColourHalf(game, id);
     LeaveThroughTheExitPopup(game);
     TapItsCellAgain(game, id);
@@ -427,17 +442,14 @@ TEST_F(ColoringPlay, TheContinuePopupShowsThePictureAsItWasLeftBeforeItsReplayLo
     game.Then("the popup is seen as its picture arrives", [&] {
         auto* popup = Engine::FindObjectOfType<Tintora::Lobby::PopupContinueColoring>();
         if (!popup || !popup->Pattern()) return false;
-        const Engine::Image screen = Engine::CaptureScreenImage();
-        const auto saved = Engine::LoadImageFile(PictureFolder(id) / "preview.jpg");
-        if (!saved.ok || screen.Width() == 0) return true;
-        showing = ShareShowing(screen, Engine::UI::WorldRect(popup->_hidePanel->GameObject()), saved.image);
-        EXPECT_GT(ColouredShare(saved.image), 0.3f) << "the saved picture is well coloured";
+        seen = SavedPreviewOnCover(popup->_hidePanel->GameObject(), PictureFolder(id) / "preview.jpg");
         return Engine::SaveScreenshotPng(Shot("continue_popup_opening.png")).ok;
     }, 300);
 
     ASSERT_EQ(game.Run(Options()), 0);
     ASSERT_EQ(game.FailedStep(), "");
-    EXPECT_GT(showing, 0.9f) << "the popup shows the picture as it was left";
+    EXPECT_GT(seen.colouredSaved, 0.3f) << "the saved picture is well coloured";
+    EXPECT_GT(seen.showing, 0.9f) << "the popup shows the picture as it was left";
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
@@ -487,7 +499,7 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
 TEST_F(ColoringPlay, TheCompletionPopupShowsTheFinishedPictureBeforeItsReplay) {
     PlayedGame game;
     std::string id;
-    float showing = -1.0f, colouredSaved = -1.0f;
+    SavedPreviewSeen seen;
     bool previewLetGo = false;
     OpenFromLobby(game, id, Phone);
     game.Wait(30);
@@ -497,11 +509,7 @@ TEST_F(ColoringPlay, TheCompletionPopupShowsTheFinishedPictureBeforeItsReplay) {
     game.Then("the popup is seen as its picture arrives", [&] {
         auto* popup = Engine::FindObjectOfType<Tintora::Coloring::PopupContentComplete>();
         if (!popup || !popup->LoadedPattern()) return false;
-        const Engine::Image screen = Engine::CaptureScreenImage();
-        const auto saved = Engine::LoadImageFile(PictureFolder(id) / "preview.jpg");
-        if (!saved.ok || screen.Width() == 0) return true;
-        showing = ShareShowing(screen, Engine::UI::WorldRect(popup->_hidePanel->GameObject()), saved.image);
-        colouredSaved = ColouredShare(saved.image);
+        seen = SavedPreviewOnCover(popup->_hidePanel->GameObject(), PictureFolder(id) / "preview.jpg");
         return Engine::SaveScreenshotPng(Shot("coloring_complete_opening.png")).ok;
     }, 900);
     game.Then("the cover has faded into the replay", [&] {
@@ -513,8 +521,8 @@ TEST_F(ColoringPlay, TheCompletionPopupShowsTheFinishedPictureBeforeItsReplay) {
 
     ASSERT_EQ(game.Run(Options()), 0);
     ASSERT_EQ(game.FailedStep(), "");
-    EXPECT_GT(colouredSaved, 0.5f) << "the saved preview is the finished picture";
-    EXPECT_GT(showing, 0.9f) << "the popup shows the finished picture";
+    EXPECT_GT(seen.colouredSaved, 0.5f) << "the saved preview is the finished picture";
+    EXPECT_GT(seen.showing, 0.9f) << "the popup shows the finished picture";
     EXPECT_TRUE(previewLetGo);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
