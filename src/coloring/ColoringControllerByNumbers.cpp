@@ -46,24 +46,14 @@ bool ColoringControllerByNumbers::Init(const std::shared_ptr<Pattern>& pattern) 
     return true;
 }
 
-std::vector<Engine::Vector2> ColoringControllerByNumbers::GetPoints(Engine::Vector2 center, float radius, int count) {
-    std::vector<Engine::Vector2> points{center};
+void ColoringControllerByNumbers::RingPoints(Engine::Vector2 center, float radius, int count,
+                                             std::vector<Engine::Vector2>& points) {
+    points.clear();
+    points.push_back(center);
     for (int i = 0; i < count; ++i) {
         const double angle = i * 2.0 * std::numbers::pi / count;
         points.push_back({center.x + radius * static_cast<float>(std::cos(angle)),
                           center.y + radius * static_cast<float>(std::sin(angle))});
-    }
-    return points;
-}
-
-void ColoringControllerByNumbers::FillPoints(Engine::Vector2 center) {
-    _points.clear();
-    _points.push_back(center);
-    const int count = _tapSetup.touchRaysCount;
-    for (int i = 0; i < count; ++i) {
-        const double angle = i * 2.0 * std::numbers::pi / count;
-        _points.push_back({center.x + _tapSetup.touchRadius * static_cast<float>(std::cos(angle)),
-                           center.y + _tapSetup.touchRadius * static_cast<float>(std::sin(angle))});
     }
 }
 
@@ -82,7 +72,7 @@ void ColoringControllerByNumbers::TouchPattern(Engine::Vector2 screenPosition) {
     const bool verbose = Engine::Log::IsDebugBuild();
     const SegmentModel* lastFound = nullptr;
     bool tapped = false;
-    FillPoints(screenPosition);
+    RingPoints(screenPosition, _tapSetup.touchRadius, _tapSetup.touchRaysCount, _points);
     for (const Engine::Vector2 point : _points) {
         const std::optional<Engine::Vector2> uv = RaycastUV(point);
         if (!uv) continue;

@@ -42,14 +42,14 @@ public:
 
     // Handles one tap at a screen position (pixels, y up).
     void TouchPattern(Engine::Vector2 screenPosition);
-    // The center, then `count` points on the circle of `radius` around it, from angle 0 on.
-    static std::vector<Engine::Vector2> GetPoints(Engine::Vector2 center, float radius, int count);
+    // The tap's sample points into `points` (its old points go): the center, then `count` points
+    // on the circle of `radius` around it, from angle 0 (straight right) counter-clockwise.
+    static void RingPoints(Engine::Vector2 center, float radius, int count, std::vector<Engine::Vector2>& points);
 
     // After each fill started by a tap: the tap point in the world and the segment.
     Engine::EventSource<Engine::Vector3, const SegmentModel&>& OnTapColorSegment() { return _onTapColorSegment; }
 
 private:
-    void FillPoints(Engine::Vector2 center);
     // The segment named by the key texel under the texture coordinates; null for none.
     const SegmentModel* SegmentAt(Engine::Vector2 uv, Engine::Color32& key) const;
     void StartTapFill(const SegmentModel& segment, Engine::Vector2 uv, Engine::Vector2 tapPoint);

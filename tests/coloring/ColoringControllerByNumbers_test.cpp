@@ -178,7 +178,9 @@ TEST_F(Taps, ATapBeforeThePictureIsShownDoesNothing) {
 }
 
 TEST(TapPoints, TheCentreThenTheRingFromStraightRightCounterClockwise) {
-    const auto points = ColoringControllerByNumbers::GetPoints({100, 50}, 20, 15);
+    // The points of a tap before go.
+    std::vector<Engine::Vector2> points{{1, 1}, {2, 2}};
+    ColoringControllerByNumbers::RingPoints({100, 50}, 20, 15, points);
     ASSERT_EQ(points.size(), 16u);
     EXPECT_EQ(points[0].x, 100.0f);
     EXPECT_EQ(points[0].y, 50.0f);
