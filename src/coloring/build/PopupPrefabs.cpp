@@ -17,7 +17,7 @@
 #include "coloring/complete/ChooseNextLevelPanelView.h"
 #include "coloring/complete/PatternViewAnimation.h"
 #include "coloring/complete/PopupContentComplete.h"
-#include "coloring/replay/TintoraControllerFillAnimation.h"
+#include "coloring/replay/ColoringControllerFillAnimation.h"
 #include "coloring/screen/PictureShotCamera.h"
 #include "coloring/screen/PopupContentExit.h"
 #include "coloring/share/ContentShareHandler.h"
@@ -130,7 +130,7 @@ std::shared_ptr<Engine::Mesh> ReplayQuad() {
 
 struct ReplayParts {
     Engine::SceneObject& world;
-    TintoraControllerFillAnimation& replay;
+    ColoringControllerFillAnimation& replay;
     PictureShotCamera& shots;
     std::shared_ptr<Engine::RenderTexture> target;
 };
@@ -162,7 +162,7 @@ ReplayParts BuildReplayWorld(Engine::SceneObject& near) {
     ColoringFieldSetup setup;
     setup.coloringObject = &quad;
     setup.camera = &camera;
-    auto& replay = world.CreateChild("Replay").AddComponent<TintoraControllerFillAnimation>(setup);
+    auto& replay = world.CreateChild("Replay").AddComponent<ColoringControllerFillAnimation>(setup, CompletionPreviewReplay);
     return {world, replay, shots, std::move(target)};
 }
 

@@ -186,7 +186,7 @@ void PicturePopup::ConfirmDelete() {
 }
 
 void PicturePopup::StopReplay() {
-    if (Coloring::ColoringControllerFillAnimation* replay = _coloringControllerFillAnimation.Get()) replay->StopAnimation();
+    if (Coloring::ColoringControllerFillAnimation* replay = _coloringControllerFillAnimation.Get()) replay->StopAnimation(false);
 }
 
 void PicturePopup::Close() {

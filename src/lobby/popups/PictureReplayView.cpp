@@ -51,7 +51,7 @@ void PictureReplayView::MakeStage(Engine::SceneObject& parent) {
     Coloring::ColoringFieldSetup setup;
     setup.coloringObject = &quad;
     setup.camera = &camera;
-    _replay = &stage.AddComponent<Coloring::ColoringControllerFillAnimation>(setup);
+    _replay = &stage.AddComponent<Coloring::ColoringControllerFillAnimation>(setup, Coloring::PicturePopupReplay);
     _stage = &stage;
     _camera = &camera;
     _quad = &quadObject;

@@ -140,7 +140,7 @@ void PopupFillProgress::OnClickShareVideo() {
     IVideoMaker* video = _videoMaker.Get();
     const std::shared_ptr<Coloring::Pattern> pattern = ReplayedPicture();
     if (!replay || !video || !pattern) return;
-    replay->StopAnimation();
+    replay->StopAnimation(false);
     const Engine::Ref<PopupFillProgress> self = this;
     auto started = [self] {
         if (PopupFillProgress* popup = self.Get()) {

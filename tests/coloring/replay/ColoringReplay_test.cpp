@@ -32,7 +32,8 @@ protected:
         quad = &MakeQuad(16);
         ColoringFieldSetup setup;
         setup.coloringObject = quad;
-        replay = &frames.Create("Replay").AddComponent<ColoringControllerFillAnimation>(setup);
+        replay = &frames.Create("Replay").AddComponent<ColoringControllerFillAnimation>(
+            setup, Tintora::Coloring::PicturePopupReplay);
         controller = replay;
         progressEvents = replay->GameProgressChangeEvent().Subscribe([this] { ++progressChanges; });
         frames.Step();
@@ -106,7 +107,7 @@ TEST_F(PopupReplay, AForcedEndFillsWhatIsLeftAtOnceAndAStopLeavesThePictureWhere
         if (force) {
             replay->ForceEndAnimation();
         } else {
-            replay->StopAnimation();
+            replay->StopAnimation(false);
         }
         frames.Step(2);
         EXPECT_FALSE(replay->IsReplaying());
@@ -151,7 +152,7 @@ TEST_F(PopupReplay, InitAgainOnTheSamePicturePreparesABlankPictureAndKeepsTheQua
 
     InitWithCounters();
     StartToFirstFill();
-    replay->StopAnimation();
+    replay->StopAnimation(false);
     const Engine::Vector3 scale = quad->GameObject().GetTransform().scale;
     InitWithCounters();
     EXPECT_EQ(replay->HeldPicture(), pattern);

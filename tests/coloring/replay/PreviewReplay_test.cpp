@@ -1,15 +1,17 @@
-// The preview's replay controller on the GL device: it starts from a blank picture, fills the
-// history again and leaves the picture's progress as it was.
+// The replay controller with the completion preview's policy, on the GL device: it starts from a
+// blank picture, fills the history again and leaves the picture's progress as it was; every start
+// prepares a blank picture again, a start waits for the object to be active, and the end comes a
+// frame after the last fill.
 
 #include <gtest/gtest.h>
 
 #include "coloring/ColoringFixture.h"
-#include "coloring/replay/TintoraControllerFillAnimation.h"
+#include "coloring/replay/ColoringControllerFillAnimation.h"
 
 namespace ColoringTests {
 namespace {
 
-using Tintora::Coloring::TintoraControllerFillAnimation;
+using Tintora::Coloring::ColoringControllerFillAnimation;
 
 constexpr Color32 Red{200, 30, 30, 255};
 constexpr Color32 Green{30, 200, 30, 255};
@@ -46,7 +48,8 @@ protected:
         quad = &MakeQuad(16);
         ColoringFieldSetup setup;
         setup.coloringObject = quad;
-        replay = &frames.Create("Replay").AddComponent<TintoraControllerFillAnimation>(std::move(setup));
+        replay = &frames.Create("Replay").AddComponent<ColoringControllerFillAnimation>(
+            std::move(setup), Tintora::Coloring::CompletionPreviewReplay);
         controller = replay;
         frames.Step();
         pattern = key.MakePicture();
@@ -60,7 +63,7 @@ protected:
     }
 
     KeyPicture key = ReplayKey();
-    TintoraControllerFillAnimation* replay = nullptr;
+    ColoringControllerFillAnimation* replay = nullptr;
     std::shared_ptr<Pattern> pattern;
     int starts = 0;
     int ends = 0;
