@@ -16,7 +16,28 @@ using Engine::Log;
 
 }  // namespace
 
-void ContentLoadHandler::Awake() { Core::ServiceLocator::ResolveServicesInComponent(*this, false); }
+void ContentLoadHandler::Awake() {
+    Core::ServiceLocator::ResolveServicesInComponent(*this, false);
+    if (IContentLoadService* service = _contentLoadService.Get()) {
+        _unreachableSubscription = service->ContentUnreachableEvent().Subscribe([this] { ShowConnectionProblem(); });
+    }
+}
+
+void ContentLoadHandler::OnDestroy() {
+    if (IContentLoadService* service = _contentLoadService.Get()) {
+        service->ContentUnreachableEvent().Unsubscribe(_unreachableSubscription);
+    }
+    _unreachableSubscription = 0;
+}
+
+void ContentLoadHandler::ShowConnectionProblem() {
+    UI::IPopupsManager* popups = _popupsManager.Get();
+    if (!popups) {
+        Log::Warning("ContentLoadHandler : no popups manager to show the connection problem", this);
+        return;
+    }
+    popups->ShowPopupAsync(POPUP::ConnectionProblem, UI::PopupShow::STACK).Forget();
+}
 
 void ContentLoadHandler::LoadContent(std::string contentID, std::string category, Engine::Vector2, Engine::Vector2) {
     LoadContentAsync(std::move(contentID), std::move(category)).Forget();

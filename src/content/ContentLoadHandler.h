@@ -7,7 +7,9 @@
 // reference and gives it back when it closes. The screen's data is the picture as a ContentPtr.
 //
 // The handler is a scene component; the content unlocker holds a reference to it. It finds the
-// load service and the popups manager in the service locator when it is first activated.
+// load service and the popups manager in the service locator when it is first activated. It
+// tells the player of every load of the service that fails for want of its files, whoever asked
+// for it: the connection-problem popup shows.
 
 #include <functional>
 #include <string>
@@ -27,6 +29,7 @@ class ContentLoadHandler : public Engine::Component, public Core::LocatorMarks {
                             TINTORA_INJECT(_popupsManager))
 public:
     void Awake() override;
+    void OnDestroy() override;
 
     // Starts LoadContentAsync and does not wait for it; the preview rectangle is not used.
     void LoadContent(std::string contentID, std::string category, Engine::Vector2 previewPos,
@@ -42,6 +45,11 @@ public:
 protected:
     Engine::Ref<IContentLoadService> _contentLoadService;
     Engine::Ref<UI::IPopupsManager> _popupsManager;
+
+private:
+    void ShowConnectionProblem();
+
+    Engine::SubscriptionId _unreachableSubscription = 0;
 };
 
 // What the handler needs of the colouring core's picture class, which derives from Content.

@@ -106,7 +106,7 @@ Engine::Task<ContentPtr> ContentLoadService::JoinLoadInFlight(std::string conten
     if (alive.expired()) co_return nullptr;
     auto held = _objectsMap.find(contentID);
     if (content && held != _objectsMap.end() && held->second == content) co_return ShareRegistered(contentID);
-    // The shared load failed and has shown its popup; this one only ends its spinner.
+    // The shared load failed and has told of it; this one only ends its spinner.
     _contentLoadFailedEvent.Raise();
     co_return nullptr;
 }
@@ -409,12 +409,7 @@ Engine::Task<void> ContentLoadService::LoadPart(ContentPtr targetContent, FilePr
 
 void ContentLoadService::CancelContentLoading() {
     _contentLoadFailedEvent.Raise();
-    UI::IPopupsManager* popups = _popupsManager.Get();
-    if (!popups) {
-        Log::Warning("ContentLoadService : no popups manager to show the connection problem", this);
-        return;
-    }
-    popups->ShowPopupAsync(POPUP::ConnectionProblem, UI::PopupShow::STACK).Forget();
+    _contentUnreachableEvent.Raise();
 }
 
 // ---- reference counting ----

@@ -40,7 +40,6 @@
 #include "core/services/ServiceWithConfig.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
-#include "ui/IPopupsManager.h"
 
 namespace Engine {
 class WorkerQueue;
@@ -53,7 +52,7 @@ class ContentLoadService : public Core::ServiceWithConfig<ContentLoadServiceConf
     TINTORA_SERVICE_BIND(Tintora::ContentApp::IContentLoadService)
     TINTORA_SERVICE_INTERFACES(Tintora::ContentApp::IContentLoadService)
     TINTORA_INJECT_SERVICES(ContentLoadService, Core::ServiceWithConfig<ContentLoadServiceConfig>,
-                            TINTORA_INJECT_PRIVATE(_filesLoader), TINTORA_INJECT_PRIVATE(_popupsManager))
+                            TINTORA_INJECT_PRIVATE(_filesLoader))
 public:
     static constexpr std::string_view DefaultContentStorageURL = "https://cdn.tintora.invalid/content";
     static constexpr std::string_view DefaultContentStorageLocalPath = "content";
@@ -89,6 +88,7 @@ public:
     Engine::EventSource<const std::string&>& ContentLoadStartedEvent() override { return _contentLoadStartedEvent; }
     Engine::EventSource<const ContentPtr&>& ContentLoadCompletedEvent() override { return _contentLoadCompletedEvent; }
     Engine::EventSource<>& ContentLoadFailedEvent() override { return _contentLoadFailedEvent; }
+    Engine::EventSource<>& ContentUnreachableEvent() override { return _contentUnreachableEvent; }
     Engine::EventSource<const Content&>& ContentSaveStartedEvent() override { return _contentSaveStartedEvent; }
     Engine::EventSource<const std::string&, bool>& ContentSaveCompletedEvent() override {
         return _contentSaveCompletedEvent;
@@ -151,7 +151,7 @@ private:
                                             CancellationSourcePtr cancellation, std::string path);
     Engine::Task<ContentPtr> JoinLoadInFlight(std::string contentID, Engine::Task<ContentPtr> inFlight);
     // Ends a load that gives nothing: clears the content, raises the failed event and, unless
-    // the caller cancelled it, shows the connection-problem popup.
+    // the caller cancelled it, the unreachable event.
     ContentPtr FailLoad(const ContentPtr& content, bool cancelled);
     ContentPtr ShareRegistered(const std::string& contentID);
     void Register(const ContentPtr& content);
@@ -215,11 +215,11 @@ private:
     void ReleaseIfLoaded(const std::string& id);
 
     Engine::Ref<Core::Files::IFilesLoader> _filesLoader;
-    Engine::Ref<UI::IPopupsManager> _popupsManager;
 
     Engine::EventSource<const std::string&> _contentLoadStartedEvent;
     Engine::EventSource<const ContentPtr&> _contentLoadCompletedEvent;
     Engine::EventSource<> _contentLoadFailedEvent;
+    Engine::EventSource<> _contentUnreachableEvent;
     Engine::EventSource<const Content&> _contentSaveStartedEvent;
     Engine::EventSource<const std::string&, bool> _contentSaveCompletedEvent;
     Engine::EventSource<const std::string&> _contentDeletedEvent;

@@ -10,9 +10,10 @@
 // more with IncreaseReferences. At zero the content is cleared and forgotten.
 //
 // A failed load (no manifest, a manifest that can't be read, a missing critical file, an unsafe
-// id, any error on the way) gives null, raises ContentLoadFailedEvent and shows the
-// connection-problem popup; a load cancelled by its caller gives null and raises the failed
-// event without the popup. Every started load ends with a completed or a failed event.
+// id, any error on the way) gives null and raises ContentLoadFailedEvent, then
+// ContentUnreachableEvent, on which the load handler shows the connection-problem popup; a load
+// cancelled by its caller gives null and raises the failed event alone. Every started load ends
+// with a completed or a failed event. The service itself shows nothing.
 //
 // Names from outside (content ids, title ids, manifest file names) never reach a path unchecked:
 // a name that is not one plain file name ("", ".", "..", a separator, a NUL) is refused with an
@@ -56,6 +57,9 @@ public:
     virtual Engine::EventSource<const ContentPtr&>& ContentLoadCompletedEvent() = 0;
     // When a load gives nothing.
     virtual Engine::EventSource<>& ContentLoadFailedEvent() = 0;
+    // After the failed event of a load that failed for want of its files (not cancelled): once a
+    // load, also when several callers shared it. Whoever tells the player listens.
+    virtual Engine::EventSource<>& ContentUnreachableEvent() = 0;
     // Around a save of the device copy: started with the content, completed with its id and the
     // completed flag (only when the save succeeded).
     virtual Engine::EventSource<const Content&>& ContentSaveStartedEvent() = 0;
@@ -79,7 +83,7 @@ public:
     // does not arrive is simply absent; nothing here fails the caller.
     virtual Engine::Task<void> LoadPartOfContent(ContentPtr targetContent, FileProperties loadedFile, std::string path,
                                                  CancellationSourcePtr cancellationToken) = 0;
-    // Raises ContentLoadFailedEvent and shows the connection-problem popup.
+    // Raises ContentLoadFailedEvent, then ContentUnreachableEvent.
     virtual void CancelContentLoading() = 0;
 
     // ---- references ----

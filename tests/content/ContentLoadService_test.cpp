@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ContentTestSupport.h"
+#include "content/ContentLoadHandler.h"
 #include "engine/Cancellation.h"
 #include "engine/render/Texture2D.h"
 
@@ -16,7 +17,18 @@ using Tintora::POPUP;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class ContentLoading : public ContentLoadTest {};
+// The service with the load handler beside it, as in the game: the handler tells the player of
+// a load that failed for want of its files with the connection-problem popup.
+class WithLoadHandler : public ContentLoadTest {
+protected:
+    ContentLoadService& LoadService(const std::string& configJson = "{}", int minimumContentVersion = 0) {
+        ContentLoadService& service = ContentLoadTest::LoadService(configJson, minimumContentVersion);
+        frames.Create("LoadHandler").AddComponent<Tintora::ContentApp::ContentLoadHandler>();
+        return service;
+    }
+};
+
+class ContentLoading : public WithLoadHandler {};
 
 TEST_F(ContentLoading, APictureFromTheCdnHoldsItsCriticalFilesAndGetsItsBackgroundFileLater) {
     PublishPicture();
@@ -303,7 +315,7 @@ TEST_F(ContentLoading, ACancelledLoadEndsWithoutThePopupAndDeletesNothing) {
 
 // ---- the device copy ----
 
-class DeviceLoading : public ContentLoadTest {
+class DeviceLoading : public WithLoadHandler {
 protected:
     // A device copy that was saved with progress: the published files, both progress files,
     // a preview and the finished marker.
