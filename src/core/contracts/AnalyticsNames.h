@@ -23,6 +23,9 @@ inline constexpr const char* ContentClicked = "content_clicked";
 inline constexpr const char* ContentStarted = "content_started";
 inline constexpr const char* ContentCompleted = "content_completed";
 inline constexpr const char* ContentCompletedPrefix = "content_completed_";
+inline constexpr const char* ResourcesAdd = "tn_resources_add";
+inline constexpr const char* ResourcesRemove = "tn_resources_remove";
+inline constexpr const char* ResourcesBalance = "tn_resources_balance";
 }  // namespace Events
 
 namespace Properties {
@@ -41,6 +44,10 @@ inline constexpr const char* Minutes = "pr_minutes";
 inline constexpr const char* BoosterUse = "pr_booster_use";
 inline constexpr const char* AbMarker = "pr_ab_marker";
 inline constexpr const char* AbMarkerFromCache = "pr_ab_marker_from_cache";
+inline constexpr const char* Amount = "pr_amount";
+inline constexpr const char* ContentType = "pr_content_type";
+inline constexpr const char* SocialType = "pr_social_type";
+inline constexpr const char* Level = "pr_level";
 }  // namespace Properties
 
 }  // namespace Tintora::Analytics
