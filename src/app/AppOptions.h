@@ -34,7 +34,8 @@ struct AppOptions {
     // The screen the game draws (its framebuffer), shown scaled in the window.
     int screenWidth = DefaultScreenWidth;
     int screenHeight = DefaultScreenHeight;
-    // Written once the screen the run reached has settled (an autoplay's as it ended); the run then exits.
+    // Written once the screen the run reached has settled (an autoplay that did not complete its
+    // picture: as it stopped); the run then exits.
     std::string screenshotPath;
     std::optional<Engine::Rect> safeArea;  // in screen pixels, y-up
     bool helpRequested = false;     // --help: print the usage and exit

@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -85,13 +87,28 @@ void ConfigureScreen(const AppOptions& options, Engine::Loop& loop) {
     });
 }
 
+// Runs frames while `more` holds before each one, at most maxFrames and never past a quit, each
+// waiting for its turn at the target frame rate when there is a pacer; returns the frames run.
+int64_t RunFramesWhile(Engine::Loop& loop, int64_t maxFrames, Engine::FramePacer* pacer,
+                       const std::function<bool()>& more) {
+    int64_t frames = 0;
+    while (frames < maxFrames && !loop.QuitRequested() && more()) {
+        if (pacer) pacer->WaitForNextFrame(loop.FrameTime().TargetFrameRate());
+        loop.RunFrame();
+        ++frames;
+    }
+    return frames;
+}
+
 // A run bounded by --frames goes as fast as it can; any other keeps to the target frame rate
-// when it has a pacer. An autoplay run goes until its driver quits the loop, as fast as it can
-// headless and at the frame rate in a window. False when a run without a frame count did not
-// reach the main scene.
-bool RunFrames(const AppOptions& options, Engine::Loop& loop, bool windowShown, Engine::FramePacer* pacer) {
-    if (options.autoplay) {
-        loop.Run(Engine::Loop::Unlimited, windowShown ? pacer : nullptr);
+// when it has a pacer. An autoplay run goes until its driver has finished (it caps its own
+// frames), as fast as it can headless and at the frame rate in a window. False when a run
+// without a frame count did not reach the main scene.
+bool RunFrames(const AppOptions& options, Engine::Loop& loop, const AutoplayDriver* autoplay, bool windowShown,
+               Engine::FramePacer* pacer) {
+    if (autoplay) {
+        RunFramesWhile(loop, std::numeric_limits<int64_t>::max(), windowShown ? pacer : nullptr,
+                       [autoplay] { return !autoplay->Finished(); });
         return true;
     }
     if (options.frames > 0) {
@@ -143,14 +160,14 @@ bool WriteScreenshot(const AppOptions& options) {
     return saved.ok;
 }
 
-// The screenshot of what the run reached (the lobby, or the screen its frames brought it to)
-// once that has settled, so that it does not depend on the machine's speed. An autoplay run is
-// shot as it ended, its picture completed and saved: its driver has quit the loop. True when
-// there is no screenshot to write.
+// The screenshot of what the run reached (the lobby, where its frames brought it, or where an
+// autoplay that completed its picture ended) once that has settled, so that it does not depend
+// on the machine's speed. An autoplay that did not complete is shot as it stopped, to show
+// where. True when there is no screenshot to write.
 bool WriteSettledScreenshot(const AppOptions& options, Engine::Loop& loop, const Engine::GlRenderDevice* device,
-                            Engine::FramePacer* pacer) {
+                            Engine::FramePacer* pacer, bool asItStopped) {
     if (options.screenshotPath.empty()) return true;
-    if (!options.autoplay && !RunUntilSettled(loop, device, pacer)) return false;
+    if (!asItStopped && !RunUntilSettled(loop, device, pacer)) return false;
     return WriteScreenshot(options);
 }
 
@@ -229,13 +246,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
 }
 
 int64_t RunUntilMainScene(Engine::Loop& loop, int64_t maxFrames, Engine::FramePacer* pacer) {
-    int64_t frames = 0;
-    while (frames < maxFrames && !loop.QuitRequested() && !MainSceneIsActive(loop)) {
-        if (pacer) pacer->WaitForNextFrame(loop.FrameTime().TargetFrameRate());
-        loop.RunFrame();
-        ++frames;
-    }
-    return frames;
+    return RunFramesWhile(loop, maxFrames, pacer, [&loop] { return !MainSceneIsActive(loop); });
 }
 
 int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& setup, Engine::ISleeper* sleeper) {
@@ -271,14 +282,20 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
         std::optional<AutoplayDriver> autoplay;
         if (options.autoplay) {
             autoplayInput.emplace(loop.FrameTime(), loop.UserInput().Source());
-            autoplay.emplace(loop, *autoplayInput, AutoplayDriver::Settings{options.autoplayPicture, AutoplayFrameCap(options)});
+            // A screenshot of where it ends is taken once the screen has settled, before the quit.
+            autoplay.emplace(loop, *autoplayInput,
+                             AutoplayDriver::Settings{options.autoplayPicture, AutoplayFrameCap(options),
+                                                      options.screenshotPath.empty()});
         }
         StartGame(loop, options);
         std::optional<Engine::FramePacer> pacer;
         if (sleeper) pacer.emplace(clock, *sleeper);
         Engine::FramePacer* const framePacer = pacer ? &*pacer : nullptr;
-        const bool reached = RunFrames(options, loop, window && !window->IsHeadless(), framePacer);
-        if (reached && !WriteSettledScreenshot(options, loop, window ? window->Device().get() : nullptr, framePacer)) {
+        const bool reached =
+            RunFrames(options, loop, autoplay ? &*autoplay : nullptr, window && !window->IsHeadless(), framePacer);
+        const bool autoplayStopped = autoplay && autoplay->CurrentStage() != AutoplayDriver::Stage::Done;
+        if (reached && !WriteSettledScreenshot(options, loop, window ? window->Device().get() : nullptr, framePacer,
+                                               autoplayStopped)) {
             exitCode = 1;
         }
         loop.Quit();

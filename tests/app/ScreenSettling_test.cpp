@@ -1,6 +1,7 @@
 // A screenshot run waits until the screen it reached is shown and settled: the game itself, a
-// real process, writes the lobby with its previews whether or not it is given a frame count;
-// and a run whose screen never settles writes nothing, says what still moved and exits 1.
+// real process, writes the lobby with its previews whether or not it is given a frame count, and
+// after an autoplay; and a run whose screen never settles writes nothing, says what still moved
+// and exits 1.
 
 #include <gtest/gtest.h>
 
@@ -71,18 +72,21 @@ protected:
 };
 
 // The game as a newcomer runs it: the lobby, with its previews in, with or without --frames
-// (ten frames end on the splash; the shot waits for the lobby from there).
-TEST_F(ScreenSettling, TheGameWritesTheSettledLobbyWithOrWithoutAFrameCount) {
-    const std::vector<std::vector<std::string>> frameFlags = {{}, {"--frames", "10"}};
-    for (const std::vector<std::string>& frames : frameFlags) {
-        SCOPED_TRACE(frames.empty() ? "no --frames" : "--frames 10");
+// (ten frames end on the splash; the shot waits for the lobby from there), and after an
+// autoplay, which ends in the lobby once its picture is completed and saved (the lobby is
+// still fading in and loading its previews then).
+TEST_F(ScreenSettling, TheGameWritesTheSettledLobbyWithOrWithoutAFrameCountOrAfterAnAutoplay) {
+    const std::vector<std::vector<std::string>> runs = {
+        {}, {"--frames", "10"}, {"--autoplay-picture", "vehicle_sailboat"}};
+    for (const std::vector<std::string>& flags : runs) {
+        SCOPED_TRACE(flags.empty() ? "no flag" : flags[0]);
         TestSupport::TempDir run;
         const std::filesystem::path shot = run / "shot.png";
         std::vector<std::string> arguments{TINTORA_GAME_EXECUTABLE, "--headless",  "--screenshot",
                                            shot.string(),           "--data-dir",  (run / "data").string(),
                                            "--assets-dir",          TINTORA_ASSETS_DIR, "--cdn-dir",
                                            PackedPictures().string()};
-        arguments.insert(arguments.end(), frames.begin(), frames.end());
+        arguments.insert(arguments.end(), flags.begin(), flags.end());
 
         // The GL driver keeps memory until exit; in a sanitizer build that is not the game's leak.
         const TestSupport::CommandResult game = TestSupport::RunShellCommand(

@@ -76,7 +76,7 @@ void AutoplayDriver::StepCompletion() {
 void AutoplayDriver::Finish() {
     _stage = Stage::Done;
     Engine::Log::Info("Autoplay: " + PictureID() + " is completed and saved");
-    _loop.Quit();
+    if (_settings.quitWhenCompleted) _loop.Quit();
 }
 
 void AutoplayDriver::Fail(std::string why) {

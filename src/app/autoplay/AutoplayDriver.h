@@ -2,8 +2,8 @@
 // An autoplay run: the game goes through the lobby to a picture and colours it to the end by
 // itself, through the same touches a player makes (see LobbyAutoplay, ColoringAutoplay and
 // CompletionAutoplay). The driver looks once at the end of every frame, hands the look to the
-// stage the run is in, and quits the loop when the picture is completed and saved, when the run
-// has to stop, or when the frame cap is reached. Its summary is one line: the picture, the
+// stage the run is in, and quits the loop when the picture is completed and saved (unless told
+// not to), when the run has to stop, or when the frame cap is reached. Its summary is one line: the picture, the
 // segments filled, the frames and the seconds of the run.
 
 #include <cstdint>
@@ -33,6 +33,9 @@ public:
         // Empty: the first unfinished picture.
         std::string pictureID;
         int64_t frameCap = AppOptions::DefaultAutoplayFrameCap;
+        // False: a completed run leaves the loop running, for whoever drives it to go on (a
+        // screenshot waits for the screen to settle); a run that fails quits it all the same.
+        bool quitWhenCompleted = true;
     };
 
     // Takes the input of the loop through `input` and looks at the end of every frame.
