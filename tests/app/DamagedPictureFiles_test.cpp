@@ -1,10 +1,12 @@
 // A started picture whose device copy is damaged, played by the real game as a second process on
-// the build's packed pictures: the game colours the picture partway and quits, a file of the
+// the build's packed pictures: the game colours the picture partway and is ended (SIGTERM, a quit
+// with its save) after a few of the saves it makes while the picture is coloured, a file of the
 // picture's folder is deleted or garbled, and the game is started again on the same folder. The
 // picture must open with the progress it had and be coloured to its end: what the local CDN
 // publishes is taken from it again, what can't be read is kept aside, and nothing is deleted.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <optional>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GameProcess.h"
 #include "engine/Files.h"
 #include "support/ShellCommand.h"
 #include "support/TestPaths.h"
@@ -19,9 +22,11 @@
 namespace {
 
 constexpr const char* Picture = "vehicle_sailboat";
-// Frames after which the first run quits with the picture coloured partway; the autoplay opens
-// the picture and fills segments at a steady pace of frames, whatever the machine's speed.
-constexpr long PartwayFrames = 450;
+// Progress saves the first run makes while the picture is coloured before it is ended: read from
+// its log, so the picture is partway whatever the machine's speed (a count of frames run as fast
+// as they go is not: the lobby and the picture load in real time).
+constexpr size_t SavesBeforeTheEnd = 2;
+constexpr const char* AcceptedProgressSave = R"(LevelSave: OnProgress start save\. Progress: )";
 
 std::filesystem::path PackedPictures() { return std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn"; }
 
@@ -45,12 +50,29 @@ protected:
         if (!std::filesystem::exists(PackedPictures() / Picture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
     }
 
-    // The game played by the autoplay on `data`; frames 0 lets it play to the end.
-    static TestSupport::CommandResult Play(const std::filesystem::path& data, long frames) {
-        std::vector<std::string> words{TINTORA_GAME_EXECUTABLE, "--headless",  "--autoplay-picture", Picture,
-                                       "--data-dir",            data.string(), "--assets-dir",       TINTORA_ASSETS_DIR,
-                                       "--cdn-dir",             PackedPictures().string()};
-        if (frames > 0) words.insert(words.end(), {"--frames", std::to_string(frames)});
+    static std::vector<std::string> GameWords(const std::filesystem::path& data) {
+        return {TINTORA_GAME_EXECUTABLE, "--headless",  "--autoplay-picture", Picture,
+                "--data-dir",            data.string(), "--assets-dir",       TINTORA_ASSETS_DIR,
+                "--cdn-dir",             PackedPictures().string()};
+    }
+
+    // The game played by the autoplay on `data`, at its frame rate, ended with SIGTERM after a few
+    // progress saves; what it wrote.
+    std::string PlayPartway(const std::filesystem::path& data) const {
+        const std::filesystem::path output = dir / "partway.txt";
+        // The GL drivers keep memory to the end of the process; this run is about the files.
+        AppTests::GameProcess game(GameWords(data), output, {"ASAN_OPTIONS=detect_leaks=0:intercept_tls_get_addr=0"});
+        if (!game.Started()) return {};
+        AppTests::GameLog log(output, game);
+        for (size_t save = 0; save < SavesBeforeTheEnd; ++save) log.WaitFor(AcceptedProgressSave);
+        game.Signal(SIGTERM);
+        EXPECT_TRUE(game.WaitForEnd());
+        return Engine::Files::ReadText(output).value;
+    }
+
+    // The game played by the autoplay on `data` to the end.
+    static TestSupport::CommandResult Play(const std::filesystem::path& data) {
+        const std::vector<std::string> words = GameWords(data);
         // The GL drivers keep memory to the end of the process; these runs are about the files.
         return TestSupport::RunShellCommand("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " +
                                             TestSupport::ShellWords(words));
@@ -76,12 +98,12 @@ TEST_F(DamagedPictureFiles, EachDamagedFileIsTakenAgainOrKeptAsideAndThePictureG
     };
 
     const std::filesystem::path started = dir / "started";
-    const TestSupport::CommandResult partway = Play(started, PartwayFrames);
-    const std::optional<Summary> first = ReadSummary(partway.output);
-    ASSERT_TRUE(first) << partway.output.substr(partway.output.size() > 4000 ? partway.output.size() - 4000 : 0);
+    const std::string partway = PlayPartway(started);
+    const std::optional<Summary> first = ReadSummary(partway);
+    ASSERT_TRUE(first) << partway.substr(partway.size() > 4000 ? partway.size() - 4000 : 0);
     ASSERT_FALSE(first->completed);
-    ASSERT_GT(first->filled, 0) << "the first run coloured nothing: give it more frames";
-    ASSERT_LT(first->filled, first->total) << "the first run finished the picture: give it fewer frames";
+    ASSERT_GT(first->filled, 0);
+    ASSERT_LT(first->filled, first->total) << "the first run finished the picture: end it after fewer saves";
     const std::filesystem::path pictureFolder = std::filesystem::path("content") / Picture;
     ASSERT_TRUE(Engine::Files::Exists(started / pictureFolder / "progressmeta"));
 
@@ -97,7 +119,7 @@ TEST_F(DamagedPictureFiles, EachDamagedFileIsTakenAgainOrKeptAsideAndThePictureG
             ASSERT_TRUE(Engine::Files::WriteTextAtomic(damaged, "\x89PNG\r\n garbage {\"_filesList\":["));
         }
 
-        const TestSupport::CommandResult rest = Play(data, 0);
+        const TestSupport::CommandResult rest = Play(data);
         const std::optional<Summary> second = ReadSummary(rest.output);
         ASSERT_TRUE(second) << rest.output.substr(rest.output.size() > 4000 ? rest.output.size() - 4000 : 0);
         EXPECT_EQ(rest.exitCode, 0);
