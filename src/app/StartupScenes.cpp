@@ -34,6 +34,7 @@
 #include "ui/ScreensLayer.h"
 #include "ui/UiBuild.h"
 #include "ui/iconsfly/IconsFlyService.h"
+#include "ui/promo/AdsAtPlaces.h"
 
 namespace Tintora::App {
 namespace {
@@ -68,7 +69,13 @@ void AddLocalisationStandIn(Engine::SceneObject& object) {
     AddEnglishTexts(object.AddComponent<Localisation::FakeLocalisationManager>());
 }
 
-void AddPopupsLayer(Engine::SceneObject& object) { UI::BuildPopupsLayer(object); }
+// The promotions and ads that react to the places the game reaches stay beside the popups for
+// the whole run.
+void AddPopupsLayer(Engine::SceneObject& object) {
+    UI::BuildPopupsLayer(object);
+    object.AddComponent<UI::PromoPlacementChecks>();
+    object.AddComponent<UI::RewardBubblePause>();
+}
 
 // The unlocker hands the pictures it lets through to the colour-by-number handler beside it,
 // which loads them as colour-by-number pictures.

@@ -4,6 +4,7 @@
 #include "core/loading/SplashScreenService.h"
 #include "lobby/CatalogWorld.h"
 #include "lobby/screen/LobbyScreen.h"
+#include "support/PlaceRecorder.h"
 
 using namespace LobbyTests;
 
@@ -100,6 +101,15 @@ TEST_F(LobbyScreenTest, ComingBackFromColouringLeavesOnlyTheProgressPageForTheCa
     lobby._mainPageOnReturn = false;
     lobby.Show({}, true);
     EXPECT_EQ(Focused(lobby), "Progress");
+}
+
+TEST_F(LobbyScreenTest, EveryShowOfTheLobbyIsThePlaceLobbyReached) {
+    StartServices(Catalogue());
+    LobbyScreen& lobby = OpenLobby();
+    auto& places = frames.Create("Places").AddComponent<TestSupport::PlaceRecorder>();
+    lobby.Show({}, false);
+    lobby.Show({}, true);
+    EXPECT_EQ(places.places, (std::vector<PLACE>{PLACE::Lobby, PLACE::Lobby}));
 }
 
 TEST_F(LobbyScreenTest, TheLobbyHidesTheSplashOnlyWhenItsSceneAsks) {

@@ -6,6 +6,7 @@
 
 #include "content/ContentAppConstants.h"
 #include "core/constants/EnumNames.h"
+#include "core/contracts/PlaceEvents.h"
 #include "core/events/EventsManager.h"
 #include "core/events/ProfileEvents.h"
 #include "core/screen/UITouchBlockerHandler.h"
@@ -112,6 +113,7 @@ void GameFieldScreenBase::Show(const std::any& data, bool returnedShow) {
     Core::EventsManager::Instance().Publish<float>(ProgressEvents::PlayScreenOpen, progress);
     _onInitPattern.Raise(*_currentContent);
     if (Core::ISaveService* save = _saveService.Get()) save->Save(false);
+    Places::Reach(PLACE::EnterContent);
 }
 
 void GameFieldScreenBase::SetupEventsOnLevelStart(float progress) const {
@@ -193,7 +195,7 @@ void GameFieldScreenBase::CheckProgressPlaces(bool start) {
     _placePercent10 = true;
     const GameFieldControllerBase* controller = _gameController.Get();
     if (start || (controller && controller->GetUseBooster())) return;
-    if (Ads::IPromoManager* promos = _promoManager.Get()) promos->CheckPromoPlacement(PLACE::ContentPercent10);
+    Places::Reach(PLACE::ContentPercent10);
 }
 
 void GameFieldScreenBase::OnOpenReward(int) {
@@ -262,7 +264,7 @@ Engine::Task<void> GameFieldScreenBase::CompletionSteps(Engine::Ref<GameFieldScr
     _showingComplete = true;
     _onCompletedPattern.Raise(*content);
     _completedPatternEvent.Raise(*content);
-    if (Ads::IRewardBubbleService* bubbles = _rewardBubbleService.Get()) bubbles->PauseCycle();
+    Places::Reach(PLACE::PatternCompleted);
     Engine::Log::Info("ColoringScreen : CompletePatternColoringAsync");
     _completed = true;
     Core::UITouchBlockerHandler::LockTouch(CompletePatternPlace);

@@ -38,8 +38,6 @@
 #include "core/contracts/IContentAlbumsService.h"
 #include "core/contracts/IContentProgressRewardService.h"
 #include "core/contracts/ICurrencyManager.h"
-#include "core/contracts/IPromoManager.h"
-#include "core/contracts/IRewardBubbleService.h"
 #include "core/save/ISaveService.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Math.h"
@@ -62,10 +60,9 @@ class GameFieldScreenBase : public UI::Screen,
                             public IGameFieldScreen,
                             public IPatternCompletionSource {
     TINTORA_INJECT_SERVICES(GameFieldScreenBase, Core::LocatorMarks, TINTORA_INJECT(_popupsManager),
-                            TINTORA_INJECT(_promoManager), TINTORA_INJECT(_screenService), TINTORA_INJECT(_saveService),
+                            TINTORA_INJECT(_screenService), TINTORA_INJECT(_saveService),
                             TINTORA_INJECT(_currencyManager), TINTORA_INJECT(_rewardService),
-                            TINTORA_INJECT(_cameraController), TINTORA_INJECT(_rewardBubbleService),
-                            TINTORA_INJECT(_storiesService))
+                            TINTORA_INJECT(_cameraController))
 public:
     static constexpr float PlacePercent10Value = 0.1f;
     static constexpr float DefaultZoomOutSize = 9.4f;
@@ -131,14 +128,11 @@ protected:
     void Publish(const std::string& id, const std::string& description, float count = 0.0f) const;
 
     Engine::Ref<UI::IPopupsManager> _popupsManager;
-    Engine::Ref<Ads::IPromoManager> _promoManager;
     Engine::Ref<UI::IScreenService> _screenService;
     Engine::Ref<Core::ISaveService> _saveService;
     Engine::Ref<Economy::ICurrencyManager> _currencyManager;
     Engine::Ref<Economy::IContentProgressRewardService> _rewardService;
     Engine::Ref<CameraController> _cameraController;
-    Engine::Ref<Ads::IRewardBubbleService> _rewardBubbleService;
-    Engine::Ref<Progression::IStoriesService> _storiesService;
 
     std::shared_ptr<PatternContent> _currentContent;
 

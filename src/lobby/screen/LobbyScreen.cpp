@@ -1,6 +1,7 @@
 #include "lobby/screen/LobbyScreen.h"
 
 #include "content/ContentAppConstants.h"
+#include "core/contracts/PlaceEvents.h"
 #include "core/loading/SplashScreenService.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
@@ -68,6 +69,7 @@ void LobbyScreen::Show(const std::any& data, bool returnedShow) {
     if (_hideSplashScreenOnShow) {
         if (auto* splash = Core::ServiceLocator::Get<Loading::ISplashScreenService>()) splash->Hide();
     }
+    Places::Reach(PLACE::Lobby);
 }
 
 void StartScreenRouter::Start() {

@@ -28,8 +28,10 @@
 #include "engine/render/Camera.h"
 #include "support/FakeSaveService.h"
 #include "support/FullDisk.h"
+#include "support/PlaceRecorder.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
+#include "ui/promo/AdsAtPlaces.h"
 
 namespace Tintora::ColoringTestFakes {
 
@@ -138,6 +140,10 @@ protected:
         ServiceLocator::BindServicesFromComponent(*bubbles);
         promos = &Service<FakePromos>("Promos");
         ServiceLocator::BindServicesFromComponent(*promos);
+        // As in the game, the promotions and the bubbles react to the places the screen reaches.
+        Engine::SceneObject& adsAtPlaces = frames.Create("AdsAtPlaces");
+        adsAtPlaces.AddComponent<Tintora::UI::PromoPlacementChecks>();
+        adsAtPlaces.AddComponent<Tintora::UI::RewardBubblePause>();
         saveService = &Service<Tintora::CoreTests::FakeSaveService>("SaveService");
         ServiceLocator::BindServicesFromComponent(*saveService);
         contentService = &Service<Tintora::ContentApp::ContentLoadService>("ContentLoadService");
@@ -349,6 +355,16 @@ TEST_F(ColoringScreenTest, TheTenPercentPromoComesOnceOnTheFillThatReachesIt) {
     EXPECT_EQ(promos->checked.size(), 1u);
 }
 
+TEST_F(ColoringScreenTest, ThePictureOpenedAndATenthOfItColouredArePlacesReached) {
+    auto& places = frames.Create("Places").AddComponent<TestSupport::PlaceRecorder>();
+    const std::vector<std::vector<int>> elevenColours(11, std::vector<int>{4});
+    Open(Picture(elevenColours), {{0, 0}});
+    EXPECT_EQ(places.places, (std::vector<Tintora::PLACE>{Tintora::PLACE::EnterContent}));
+    controller->Fill(1, 0);
+    controller->Fill(2, 0);
+    EXPECT_EQ(places.places, (std::vector<Tintora::PLACE>{Tintora::PLACE::EnterContent, Tintora::PLACE::ContentPercent10}));
+}
+
 TEST_F(ColoringScreenTest, APictureOpenedPastTenPercentOrReachingItWithABoosterNeverAsks) {
     const std::vector<std::vector<int>> elevenColours(11, std::vector<int>{4});
     Open(Picture(elevenColours), {{0, 0}, {1, 0}, {2, 0}});
@@ -439,6 +455,14 @@ TEST_F(Completion, LocksTouchSavesCompletedAfterARealSecondThenShowsThePopupAndC
     frames.Step();
     EXPECT_EQ(screens->closeRequests, 1);
     EXPECT_TRUE(Contains(profile, "SavePatternProgress screen_picture"));
+}
+
+TEST_F(Completion, TheCompletionIsAPlaceReachedOnceAsItBegins) {
+    auto& places = frames.Create("Places").AddComponent<TestSupport::PlaceRecorder>();
+    Finish();
+    EXPECT_EQ(places.places, (std::vector<Tintora::PLACE>{Tintora::PLACE::EnterContent, Tintora::PLACE::PatternCompleted}));
+    frames.Step(300);
+    EXPECT_EQ(places.places.size(), 2u);
 }
 
 TEST_F(Completion, TheTwentyFifthFinishedPictureIsReportedAndTheTwentySixthNot) {
