@@ -35,6 +35,7 @@
 #include "ui/UiBuild.h"
 #include "ui/iconsfly/IconsFlyService.h"
 #include "ui/promo/AdsAtPlaces.h"
+#include "ui/rewards/RewardGrantService.h"
 
 namespace Tintora::App {
 namespace {
@@ -87,7 +88,11 @@ void AddContentUnlocker(Engine::SceneObject& object) {
 
 void AddScreensLayer(Engine::SceneObject& object) { UI::BuildScreensLayer(object); }
 
-void AddIconsFlyLayer(Engine::SceneObject& object) { UI::BuildIconsFlyLayer(object); }
+// The reward-grant path flies the icons of what it grants, so it stands beside their layer.
+void AddIconsFlyLayer(Engine::SceneObject& object) {
+    UI::BuildIconsFlyLayer(object);
+    object.AddComponent<UI::RewardGrantService>();
+}
 
 void AddSceneLoading(Engine::SceneObject& object) {
     UI::BuildSceneLoadingOverlay(object.AddComponent<Loading::SceneLoadingHandler>());

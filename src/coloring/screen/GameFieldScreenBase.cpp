@@ -323,9 +323,9 @@ Engine::Task<void> GameFieldScreenBase::CompletionSteps(Engine::Ref<GameFieldScr
 
 void GameFieldScreenBase::SendEventsOnLevelComplete() {
     const std::string category = _currentContent ? _currentContent->Category() : std::string();
-    if (Economy::ICurrencyManager* currencies = _currencyManager.Get()) {
-        currencies->AddCurrency(CURRENCY::ContentCompleted, 1, REASON::ContentComplete,
-                                EnumToString(CURRENCY::ContentCompleted), PLACE::Progress);
+    if (Economy::IRewardGrant* grants = _rewardGrant.Get()) {
+        const std::string counter = EnumToString(CURRENCY::ContentCompleted);
+        grants->Grant({{{counter, 1}}, REASON::ContentComplete, PLACE::Progress, counter});
     }
     Publish(EnumToString(CURRENCY::ContentCompleted), category);
     Publish(EnumToString(QuestsKeys::CloseContent), category);

@@ -38,6 +38,7 @@
 #include "core/contracts/IContentAlbumsService.h"
 #include "core/contracts/IContentProgressRewardService.h"
 #include "core/contracts/ICurrencyManager.h"
+#include "core/contracts/IRewardGrant.h"
 #include "core/save/ISaveService.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Math.h"
@@ -61,8 +62,8 @@ class GameFieldScreenBase : public UI::Screen,
                             public IPatternCompletionSource {
     TINTORA_INJECT_SERVICES(GameFieldScreenBase, Core::LocatorMarks, TINTORA_INJECT(_popupsManager),
                             TINTORA_INJECT(_screenService), TINTORA_INJECT(_saveService),
-                            TINTORA_INJECT(_currencyManager), TINTORA_INJECT(_rewardService),
-                            TINTORA_INJECT(_cameraController))
+                            TINTORA_INJECT(_currencyManager), TINTORA_INJECT(_rewardGrant),
+                            TINTORA_INJECT(_rewardService), TINTORA_INJECT(_cameraController))
 public:
     static constexpr float PlacePercent10Value = 0.1f;
     static constexpr float DefaultZoomOutSize = 9.4f;
@@ -130,7 +131,9 @@ protected:
     Engine::Ref<UI::IPopupsManager> _popupsManager;
     Engine::Ref<UI::IScreenService> _screenService;
     Engine::Ref<Core::ISaveService> _saveService;
+    // Read for the balance of finished pictures; the completion's grant goes through _rewardGrant.
     Engine::Ref<Economy::ICurrencyManager> _currencyManager;
+    Engine::Ref<Economy::IRewardGrant> _rewardGrant;
     Engine::Ref<Economy::IContentProgressRewardService> _rewardService;
     Engine::Ref<CameraController> _cameraController;
 

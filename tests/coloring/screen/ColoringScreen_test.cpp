@@ -32,6 +32,7 @@
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 #include "ui/promo/AdsAtPlaces.h"
+#include "ui/rewards/RewardGrantService.h"
 
 namespace Tintora::ColoringTestFakes {
 
@@ -166,6 +167,11 @@ protected:
     void UseCurrencies() {
         currencies = &Service<FakeCurrencies>("Currencies");
         ServiceLocator::BindServicesFromComponent(*currencies);
+        UseRewardGrants();
+    }
+    // The reward-grant path, through which the screen credits the ledger, as in the game.
+    void UseRewardGrants() {
+        ServiceLocator::BindServicesFromComponent(Service<Tintora::UI::RewardGrantService>("RewardGrants"));
     }
 
     // Two colours: one of two segments, one of one.
@@ -480,6 +486,7 @@ TEST_F(Completion, TheTwentyFifthFinishedPictureIsReportedAndTheTwentySixthNot) 
 TEST_F(Completion, AnExceptionOnTheWayIsLoggedWholeAndNeverLeavesTouchLocked) {
     auto& throwing = Service<Tintora::ColoringTestFakes::ThrowingCurrencies>("Currencies");
     ServiceLocator::BindServicesFromComponent(throwing);
+    UseRewardGrants();
     Finish();
     frames.Step(60);
     EXPECT_TRUE(log.ContainsSubstring("the ledger is gone"));
