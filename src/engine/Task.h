@@ -140,8 +140,9 @@ public:
 [[noreturn]] void ThrowEmptyTaskHandle();
 
 // Awaits a task state: does not suspend when it is already complete, returns a copy of the
-// result, rethrows a fault, throws OperationCanceledException for a cancelled task.
-template <typename T>
+// result (or, Taking, moves it out of the state), rethrows a fault, throws
+// OperationCanceledException for a cancelled task.
+template <typename T, bool Taking = false>
 class TaskAwaiter final {
 public:
     explicit TaskAwaiter(std::shared_ptr<TaskState<T>> state) : _state(std::move(state)) {}
@@ -161,7 +162,11 @@ public:
     T await_resume() const {
         if (!_state) ThrowEmptyTaskHandle();
         _state->ThrowUnlessSucceeded();
-        if constexpr (!std::is_void_v<T>) return *_state->result;
+        if constexpr (Taking) {
+            return std::move(*_state->result);
+        } else if constexpr (!std::is_void_v<T>) {
+            return *_state->result;
+        }
     }
 
 private:
@@ -234,6 +239,12 @@ public:
         this->_state->ThrowUnlessSucceeded();
         return *this->_state->result;
     }
+
+    // Awaited like the task itself, but the result is moved out of the task instead of copied:
+    // for the one reader of a large result (pixels coming back from a worker), which then holds
+    // the very buffer the task produced. Every other handle of the task is left with a
+    // moved-from result.
+    Detail::TaskAwaiter<T, true> TakeResult() const { return Detail::TaskAwaiter<T, true>(this->_state); }
 };
 
 template <>

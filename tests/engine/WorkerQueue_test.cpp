@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -155,6 +156,50 @@ TEST_F(RunOnWorkerTest, AnExceptionOnTheWorkerFaultsTheTask) {
     EXPECT_TRUE(voidTask.IsSucceeded());
     EXPECT_NE(target, nullptr);
     EXPECT_EQ(threads.continuation, std::thread::id());  // the code after the await never ran
+}
+
+namespace {
+
+// A buffer made on the worker, with where its bytes were when it was made.
+struct MadeBuffer {
+    std::vector<uint8_t> bytes;
+    const uint8_t* madeAt = nullptr;
+};
+
+// Awaits a worker's buffer, taking the result or copying it, and says where its bytes are.
+Task<const uint8_t*> ReceiveBuffer(WorkerQueue& worker, bool take, const uint8_t** madeAt) {
+    Task<std::vector<uint8_t>> made = Tasks::RunOnWorker(worker, [madeAt] {
+        std::vector<uint8_t> bytes(size_t{1} << 20, 7);
+        *madeAt = bytes.data();
+        return bytes;
+    });
+    // Each await in a statement of its own (see the g++ 12 note in Task.h).
+    std::vector<uint8_t> received;
+    if (take) {
+        received = co_await made.TakeResult();
+    } else {
+        received = co_await made;
+    }
+    co_return received.data();
+}
+
+}  // namespace
+
+TEST_F(RunOnWorkerTest, ATakenResultIsTheVeryBufferTheWorkerMade) {
+    for (const bool take : {true, false}) {
+        SCOPED_TRACE(take ? "taken" : "copied");
+        const uint8_t* madeAt = nullptr;
+        Task<const uint8_t*> received;
+        {
+            WorkerQueue worker;
+            received = ReceiveBuffer(worker, take, &madeAt);
+        }
+        Step();
+        ASSERT_TRUE(received.IsSucceeded());
+        ASSERT_NE(madeAt, nullptr);
+        // Awaiting a task copies its result; taking it hands over the worker's own bytes.
+        EXPECT_EQ(received.Result() == madeAt, take);
+    }
 }
 
 TEST(RunOnWorker, WithoutASchedulerTheTaskFaultsAtOnce) {

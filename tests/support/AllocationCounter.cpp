@@ -17,13 +17,14 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace TestSupport {
 namespace {
 
-// The counter of the calling thread, if one is active. Plain data, so the hook can read it
-// from inside the allocator without allocating.
-thread_local size_t* activeCounter = nullptr;
+// The counter of the calling thread, if one is active.
+thread_local ScopedAllocationCounter::Tally* activeCounter = nullptr;
 
 #ifdef TINTORA_HAS_ALLOCATOR_HOOKS
-void OnAllocation(const volatile void*, size_t) {
-    if (activeCounter) ++*activeCounter;
+void OnAllocation(const volatile void*, size_t bytes) {
+    if (!activeCounter) return;
+    ++activeCounter->count;
+    if (bytes > activeCounter->largest) activeCounter->largest = bytes;
 }
 
 void OnFree(const volatile void*) {}
@@ -51,7 +52,7 @@ bool ScopedAllocationCounter::IsSupported() { return InstallHooksOnce(); }
 
 ScopedAllocationCounter::ScopedAllocationCounter() : _previous(activeCounter) {
     InstallHooksOnce();
-    activeCounter = &_count;
+    activeCounter = &_tally;
 }
 
 ScopedAllocationCounter::~ScopedAllocationCounter() { activeCounter = _previous; }

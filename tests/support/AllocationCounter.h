@@ -22,11 +22,20 @@ public:
     ScopedAllocationCounter(const ScopedAllocationCounter&) = delete;
     ScopedAllocationCounter& operator=(const ScopedAllocationCounter&) = delete;
 
-    size_t Count() const { return _count; }
+    size_t Count() const { return _tally.count; }
+    // The largest single allocation among them, in bytes (0 when none).
+    size_t LargestBytes() const { return _tally.largest; }
+
+    // What the allocator hook adds to: plain data, so that it can be written from inside the
+    // allocator without allocating.
+    struct Tally {
+        size_t count = 0;
+        size_t largest = 0;
+    };
 
 private:
-    size_t _count = 0;
-    size_t* _previous = nullptr;
+    Tally _tally;
+    Tally* _previous = nullptr;
 };
 
 }  // namespace TestSupport

@@ -62,7 +62,8 @@ Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, 
             ++shared->decoded;
             return decoded;
         });
-    ImageDecodeResult decoded = co_await decode;
+    // Taken, not copied: the texture keeps the pixels the worker decoded.
+    ImageDecodeResult decoded = co_await decode.TakeResult();
     if (WasSkipped(decoded) || token.IsCancellationRequested()) co_return DecodedTexture{};
     if (!decoded) {
         Log::Error(decoded.error);

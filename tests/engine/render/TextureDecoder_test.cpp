@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureDecoder.h"
+#include "support/AllocationCounter.h"
 #include "support/SteppedLoop.h"
 
 using namespace Engine;
@@ -80,6 +81,25 @@ TEST_F(TextureDecoderTest, TheSourceKeepsTheBytesOfATextureAndBoundsItsSize) {
     EXPECT_THAT(refused.Result().error, ::testing::HasSubstr("image size 64x32 is over the limit of 32x32"));
     EXPECT_EQ(*refusedSlot, nullptr);
     EXPECT_EQ(log.Messages(), std::vector<std::string>{refused.Result().error});
+}
+
+TEST_F(TextureDecoderTest, TheDecodedPixelsBecomeTheTexturesWithoutACopy) {
+    if (!TestSupport::ScopedAllocationCounter::IsSupported()) GTEST_SKIP() << "allocation hooks need the sanitizer build";
+    constexpr int Side = 512;
+    const size_t imageBytes = static_cast<size_t>(Side) * Side * BytesPerPixel(PixelFormat::RGB24);
+    Task<DecodedTexture> task = Decoder().Decode(Jpeg(Side, Side), "kept", {});
+    Decoder().WaitUntilIdle();
+    size_t largest = 0;
+    {
+        // The frame that turns the decoded image into the texture, on the main thread.
+        TestSupport::ScopedAllocationCounter allocations;
+        frames->Step();
+        largest = allocations.LargestBytes();
+    }
+    ASSERT_TRUE(task.IsSucceeded());
+    ASSERT_NE(task.Result().texture, nullptr);
+    EXPECT_EQ(task.Result().texture->Pixels().SizeBytes(), imageBytes);
+    EXPECT_LT(largest, imageBytes);
 }
 
 TEST_F(TextureDecoderTest, BytesThatDontDecodeGiveTheErrorLoggedOnTheMainThread) {
