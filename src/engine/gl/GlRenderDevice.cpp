@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/Format.h"
@@ -12,6 +13,8 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view RequiredVersionPrefix = "OpenGL ES 3";
+// The most a read into three-byte pixels holds in its scratch at once.
+constexpr size_t ReadScratchBytes = size_t{256} * 1024;
 
 const char* GlText(GLenum name) {
     const GLubyte* text = glGetString(name);
@@ -296,14 +299,20 @@ bool GlRenderDevice::ReadPixels(RectInt source, Image& destination, int destX, i
         glPixelStorei(GL_PACK_ROW_LENGTH, 0);
         return Gl::Check("reading pixels");
     }
+    // Read in bands of rows through a scratch of bounded size, converted to three bytes a pixel as
+    // they come: a whole large texture would otherwise need (and keep) a scratch as large as it.
     const size_t rowBytes = static_cast<size_t>(source.width) * 4;
-    _readScratch.resize(rowBytes * static_cast<size_t>(source.height));
-    glReadPixels(source.x, source.y, source.width, source.height, GL_RGBA, GL_UNSIGNED_BYTE, _readScratch.data());
-    if (!Gl::Check("reading pixels")) return false;
-    for (int y = 0; y < source.height; ++y) {
-        const uint8_t* from = _readScratch.data() + rowBytes * static_cast<size_t>(y);
-        uint8_t* to = destination.Row(destY + y) + static_cast<size_t>(destX) * 3;
-        for (int x = 0; x < source.width; ++x, from += 4, to += 3) std::memcpy(to, from, 3);
+    const int bandRows = std::max(1, static_cast<int>(ReadScratchBytes / rowBytes));
+    for (int bandY = 0; bandY < source.height; bandY += bandRows) {
+        const int rows = std::min(bandRows, source.height - bandY);
+        _readScratch.resize(rowBytes * static_cast<size_t>(rows));
+        glReadPixels(source.x, source.y + bandY, source.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, _readScratch.data());
+        if (!Gl::Check("reading pixels")) return false;
+        for (int y = 0; y < rows; ++y) {
+            const uint8_t* from = _readScratch.data() + rowBytes * static_cast<size_t>(y);
+            uint8_t* to = destination.Row(destY + bandY + y) + static_cast<size_t>(destX) * 3;
+            for (int x = 0; x < source.width; ++x, from += 4, to += 3) std::memcpy(to, from, 3);
+        }
     }
     return true;
 }

@@ -106,6 +106,31 @@ TEST_F(GlRenderTest, ReadPixelsKeepsRowZeroAtTheBottomAndPlacesTheRectangle) {
     EXPECT_EQ(into.GetPixel(1, 3).ToColor32(), pattern[5]);
 }
 
+// A read into three-byte pixels goes through a scratch of bounded size, band by band: a large one
+// comes out whole, each row in its place.
+TEST_F(GlRenderTest, ALargeReadIntoThreeBytePixelsComesOutWholeRowByRow) {
+    constexpr int Width = 256, Height = 700;
+    auto source = std::make_shared<Engine::Texture2D>(Width, Height, Engine::PixelFormat::RGBA32);
+    source->SetFilter(Engine::TextureFilter::Point);
+    std::vector<Color32> rows;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) rows.push_back({uint8_t(y % 251), uint8_t(y / 251), uint8_t(x), 255});
+    }
+    source->SetPixels32(rows);
+    source->Apply();
+    auto target = std::make_shared<Engine::RenderTexture>(Width, Height, "rows", Engine::TextureFilter::Point);
+    Engine::Graphics::Blit(*source, target);
+    Engine::Texture2D into(Width, Height + 2, Engine::PixelFormat::RGB24);
+    ASSERT_TRUE(into.ReadPixels({0, 0, Width, Height}, 0, 1));
+    int wrong = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; x += 37) wrong += into.Pixels().GetPixel32(x, y + 1) == rows[size_t(y) * Width + x] ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(into.GetPixel(0, 0).ToColor32(), OpaqueBlack) << "nothing below the rectangle";
+    EXPECT_EQ(into.GetPixel(0, Height + 1).ToColor32(), OpaqueBlack) << "nothing above it";
+}
+
 TEST_F(GlRenderTest, BlitCopiesAndBlitWithAMaterialDrawsOnlyInsideTheScissor) {
     auto target = std::make_shared<Engine::RenderTexture>(8, 8, "blit");
     Engine::Graphics::Blit(*SolidTexture(Green, 4, 4), target);
