@@ -8,6 +8,8 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/gl/GlCheck.h"
+#include "engine/gl/GlTextureFormats.h"
+#include "engine/gl/GlUploadThread.h"
 
 namespace Engine {
 namespace {
@@ -21,19 +23,17 @@ const char* GlText(GLenum name) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-GLenum InternalFormat(PixelFormat format) { return format == PixelFormat::RGB24 ? GL_RGB8 : GL_RGBA8; }
-GLenum PixelLayout(PixelFormat format) { return format == PixelFormat::RGB24 ? GL_RGB : GL_RGBA; }
-
 }  // namespace
 
-std::shared_ptr<GlRenderDevice> GlRenderDevice::Create(IPresentSurface* surface, int screenWidth, int screenHeight) {
+std::shared_ptr<GlRenderDevice> GlRenderDevice::Create(IPresentSurface* surface, int screenWidth, int screenHeight,
+                                                       Uploads uploads) {
     const std::string version = GlText(GL_VERSION);
     if (version.rfind(RequiredVersionPrefix, 0) != 0) {
         Log::Error("GlRenderDevice: needs OpenGL ES 3.0 or later; the context is '" + version + "'");
         return nullptr;
     }
     auto device = std::make_shared<GlRenderDevice>(surface, screenWidth, screenHeight);
-    if (!device->Initialise()) return nullptr;
+    if (!device->Initialise(uploads)) return nullptr;
     Log::Info(Engine::Format("GlRenderDevice: {0} on {1}, screen {2} x {3}", version, GlText(GL_RENDERER),
                              screenWidth, screenHeight));
     return device;
@@ -44,9 +44,10 @@ GlRenderDevice::GlRenderDevice(IPresentSurface* surface, int screenWidth, int sc
 
 GlRenderDevice::~GlRenderDevice() { Shutdown(); }
 
-bool GlRenderDevice::Initialise() {
+bool GlRenderDevice::Initialise(Uploads uploads) {
     _live = true;
     _context.Forget();
+    if (uploads == Uploads::OnAThreadWherePossible) _uploads = GlUploadThread::Open();
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -80,6 +81,9 @@ bool GlRenderDevice::Initialise() {
 
 void GlRenderDevice::Shutdown() {
     if (!_live) return;
+    // Its unadopted textures are deleted while the context is current.
+    if (_uploads) _uploads->Close();
+    _uploads.reset();
     _keepingFrame = false;
     _frameCommands.clear();
     for (const Target& target : _targets) {
@@ -109,25 +113,14 @@ void GlRenderDevice::Shutdown() {
 
 // ---- Textures ----
 
-void GlRenderDevice::ApplySampling(TextureFilter filter, TextureWrap wrap, bool mipmaps) const {
-    const bool point = filter == TextureFilter::Point;
-    const GLint magnify = point ? GL_NEAREST : GL_LINEAR;
-    const GLint minify = !mipmaps ? magnify : (point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST);
-    const GLint wrapMode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
-}
-
 uint32_t GlRenderDevice::MakeTexture(const TextureDescription& description) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     ++_liveObjects.textures;
     _context.BindTextureToChange(texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(InternalFormat(description.format)), description.width,
-                 description.height, 0, PixelLayout(description.format), GL_UNSIGNED_BYTE, nullptr);
-    ApplySampling(description.filter, description.wrap, description.mipmaps);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(Gl::InternalFormat(description.format)), description.width,
+                 description.height, 0, Gl::PixelLayout(description.format), GL_UNSIGNED_BYTE, nullptr);
+    Gl::ApplySampling(description.filter, description.wrap, description.mipmaps);
     if (!Gl::CheckDeferred(
             [&] { return Engine::Format("making a {0} x {1} texture", description.width, description.height); })) {
         DeleteTextureObject(texture);
@@ -158,7 +151,7 @@ void GlRenderDevice::UploadTexture(DeviceTextureId texture, const Image& pixels,
     }
     _context.BindTextureToChange(texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, description.width, description.height, PixelLayout(description.format),
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, description.width, description.height, Gl::PixelLayout(description.format),
                     GL_UNSIGNED_BYTE, pixels.Data());
     if (description.mipmaps && updateMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     Gl::Check("uploading a texture");
@@ -173,7 +166,7 @@ void GlRenderDevice::SetTextureSampling(DeviceTextureId texture, TextureFilter f
     found->second.description.filter = filter;
     found->second.description.wrap = wrap;
     _context.BindTextureToChange(texture);
-    ApplySampling(filter, wrap, found->second.description.mipmaps);
+    Gl::ApplySampling(filter, wrap, found->second.description.mipmaps);
 }
 
 void GlRenderDevice::DestroyTexture(DeviceTextureId texture) {
@@ -193,16 +186,21 @@ void GlRenderDevice::DeleteTextureObject(uint32_t texture) {
 
 RenderTargetId GlRenderDevice::CreateRenderTarget(int width, int height, TextureFilter filter, TextureWrap wrap) {
     if (!_live) return 0;
-    Target target{0, MakeTexture({width, height, PixelFormat::RGBA32, filter, wrap, false}), {width, height}};
-    if (target.texture == 0) return 0;
+    const uint32_t texture = MakeTexture({width, height, PixelFormat::RGBA32, filter, wrap, false});
+    if (texture == 0) return 0;
+    return AttachRenderTarget(texture, {width, height});
+}
+
+RenderTargetId GlRenderDevice::AttachRenderTarget(uint32_t texture, TargetSize size) {
+    Target target{0, texture, size};
     glGenFramebuffers(1, &target.framebuffer);
     ++_liveObjects.framebuffers;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Error(Engine::Format("GlRenderDevice: a {0} x {1} render target is incomplete (status {2})", width,
-                                  height, static_cast<unsigned>(status)));
+        Log::Error(Engine::Format("GlRenderDevice: a {0} x {1} render target is incomplete (status {2})", size.width,
+                                  size.height, static_cast<unsigned>(status)));
         DeleteFramebuffer(target.framebuffer);
         DestroyTexture(target.texture);
         ApplyBind(_bound);

@@ -21,6 +21,10 @@
 // of one material sets the material once. A draw's uniform values are read from its material
 // when it is drawn (kept with it while its frame is kept), so a material changed afterwards
 // changes later draws only.
+//
+// Over an EGL context the device has an upload thread (GlUploadThread.h): PrepareTexture and
+// PrepareRenderTarget allocate and fill their textures there and take them in on the main thread
+// once made. Without one they make them at once, as CreateTexture and CreateRenderTarget do.
 
 #include <array>
 #include <cstdint>
@@ -35,6 +39,8 @@
 #include "engine/render/RenderDevice.h"
 
 namespace Engine {
+
+class GlUploadThread;
 
 // GL objects the device has made and not yet deleted, by kind (its own bookkeeping, kept at
 // every glGen* / glCreate* and glDelete* it calls).
@@ -52,9 +58,14 @@ struct GlObjectCounts {
 
 class GlRenderDevice final : public IRenderDevice {
 public:
+    // Where PrepareTexture and PrepareRenderTarget make their textures: on the upload thread when
+    // the context allows one, or always on the main thread (as where it does not).
+    enum class Uploads { OnAThreadWherePossible, OnTheMainThread };
+
     // Null (logged) when the context is not OpenGL ES 3 or the screen framebuffer can't be made.
     // A null surface never presents.
-    static std::shared_ptr<GlRenderDevice> Create(IPresentSurface* surface, int screenWidth, int screenHeight);
+    static std::shared_ptr<GlRenderDevice> Create(IPresentSurface* surface, int screenWidth, int screenHeight,
+                                                  Uploads uploads = Uploads::OnAThreadWherePossible);
     ~GlRenderDevice() override;
     GlRenderDevice(const GlRenderDevice&) = delete;
     GlRenderDevice& operator=(const GlRenderDevice&) = delete;
@@ -69,6 +80,11 @@ public:
     void UploadTexture(DeviceTextureId texture, const Image& pixels, bool updateMipmaps) override;
     void SetTextureSampling(DeviceTextureId texture, TextureFilter filter, TextureWrap wrap) override;
     void DestroyTexture(DeviceTextureId texture) override;
+
+    Task<PreparedTexture> PrepareTexture(const TextureDescription& description, Image pixels) override;
+    Task<RenderTargetId> PrepareRenderTarget(int width, int height, TextureFilter filter, TextureWrap wrap) override;
+    // Whether PrepareTexture and PrepareRenderTarget make their textures on the upload thread.
+    bool HasUploadThread() const { return _uploads != nullptr; }
 
     RenderTargetId CreateRenderTarget(int width, int height, TextureFilter filter, TextureWrap wrap) override;
     DeviceTextureId RenderTargetTexture(RenderTargetId target) const override;
@@ -155,8 +171,13 @@ private:
         uint32_t firstValue = 0;  // the draw's uniform values in _frameValues, one per uniform
     };
 
-    bool Initialise();
+    bool Initialise(Uploads uploads);
     uint32_t MakeTexture(const TextureDescription& description);
+    // A render target drawing into the texture (which it then owns), cleared to transparent black.
+    RenderTargetId AttachRenderTarget(uint32_t texture, TargetSize size);
+    // The texture made on the upload thread and taken in; 0 (logged) when it could not be made
+    // or the device shut down meanwhile.
+    Task<PreparedTexture> PrepareOnUploadThread(TextureDescription description, Image pixels);
     // glDelete* plus the count.
     void DeleteTextureObject(uint32_t texture);
     void DeleteFramebuffer(uint32_t framebuffer);
@@ -178,7 +199,6 @@ private:
     // Sends what the frame being kept holds so far (its Present then presents it): for calls that
     // must come after it.
     void FlushKeptFrame();
-    void ApplySampling(TextureFilter filter, TextureWrap wrap, bool mipmaps) const;
     const Target* FindTarget(RenderTargetId target) const;
     const Program* FindProgram(ProgramId program) const;
     Program* FindProgram(ProgramId program);
@@ -211,6 +231,7 @@ private:
 
     IPresentSurface* _surface;
     TargetSize _screenSize;
+    std::unique_ptr<GlUploadThread> _uploads;
     bool _live = false;
     std::vector<Target> _targets;  // [0] is the screen; an empty slot has framebuffer 0
     std::vector<Program> _programs;  // id = index + 1; an empty slot has program 0

@@ -15,6 +15,7 @@
 
 #include "engine/Image.h"
 #include "engine/Rect.h"
+#include "engine/Task.h"
 #include "engine/render/Matrix4.h"
 #include "engine/render/RenderTypes.h"
 
@@ -41,6 +42,13 @@ struct TextureDescription {
 struct TargetSize {
     int width = 0;
     int height = 0;
+};
+
+// A texture made by PrepareTexture: its id (0 when it could not be made, logged) and the pixels
+// it was made from, handed back.
+struct PreparedTexture {
+    DeviceTextureId texture = 0;
+    Image pixels;
 };
 
 // One indexed triangle list. Uniforms come by name from the material; `_MatrixMVP` is the
@@ -74,6 +82,15 @@ public:
     virtual void UploadTexture(DeviceTextureId texture, const Image& pixels, bool updateMipmaps) = 0;
     virtual void SetTextureSampling(DeviceTextureId texture, TextureFilter filter, TextureWrap wrap) = 0;
     virtual void DestroyTexture(DeviceTextureId texture) = 0;
+
+    // Large textures and targets made where they hold up no frame. A device that can (the GL
+    // device with an upload thread) allocates and fills them on a thread of its own and completes
+    // the task on the main thread, in a later frame, once the GPU may use them; the others (and
+    // these defaults) make them on the main thread at once and complete the task before
+    // returning. The pixels must have the description's size and format, and are handed back.
+    virtual Task<PreparedTexture> PrepareTexture(const TextureDescription& description, Image pixels);
+    // A render target as CreateRenderTarget makes it; 0 (logged) when it can't be made.
+    virtual Task<RenderTargetId> PrepareRenderTarget(int width, int height, TextureFilter filter, TextureWrap wrap);
 
     // Render targets: a colour texture (RGBA, no depth) cleared to transparent black.
     virtual RenderTargetId CreateRenderTarget(int width, int height, TextureFilter filter, TextureWrap wrap) = 0;

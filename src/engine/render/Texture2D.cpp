@@ -139,9 +139,12 @@ void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
             device.UploadTexture(_gpu.id, _pixels, updateMipmaps && _mipmaps);
         }
     }
-    if (!makeNoLongerReadable) return;
+    if (makeNoLongerReadable) StopBeingReadable(render ? &render->Device() : nullptr);
+}
+
+void Texture2D::StopBeingReadable(const IRenderDevice* device) {
     _readable = false;
-    if (render && render->Device().HasGpu() && _gpu.id != 0) _pixels = Image();
+    if (device && device->HasGpu() && _gpu.id != 0) _pixels = Image();
 }
 
 bool Texture2D::ReadPixels(RectInt source, int destX, int destY) {
@@ -180,6 +183,24 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(Image pixels, std::string name, 
     }
     auto texture = std::make_shared<Texture2D>(std::move(pixels), std::move(name));
     texture->Apply(true, !readable);
+    return texture;
+}
+
+TextureDescription Texture2D::Description(const Image& pixels) {
+    return {pixels.Width(), pixels.Height(), pixels.Format(), TextureFilter::Bilinear, TextureWrap::Clamp, false};
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromPrepared(PreparedTexture prepared, IRenderDevice& device, std::string name,
+                                                   bool readable) {
+    if (prepared.texture == 0) return FromImage(std::move(prepared.pixels), std::move(name), readable);
+    if (prepared.pixels.IsEmpty()) {
+        Log::Error(Engine::Format("Texture2D: can't make '{0}' of an empty image", name));
+        device.DestroyTexture(prepared.texture);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture2D>(std::move(prepared.pixels), std::move(name));
+    texture->_gpu.Bind(device, prepared.texture);
+    if (!readable) texture->StopBeingReadable(&device);
     return texture;
 }
 

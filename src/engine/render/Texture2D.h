@@ -64,6 +64,14 @@ public:
     // A new texture holding the image's pixels, applied once: without `readable` it keeps no CPU
     // copy where a GPU holds the pixels (as Apply(true, true)). Null (logged) for an empty image.
     static std::shared_ptr<Texture2D> FromImage(Image pixels, std::string name, bool readable = true);
+    // The same for a texture the device has made already of these pixels (IRenderDevice::
+    // PrepareTexture with Description), which the new texture takes over; one the device could
+    // not make (0) is made now. Null (logged) when the pixels are empty.
+    static std::shared_ptr<Texture2D> FromPrepared(PreparedTexture prepared, IRenderDevice& device, std::string name,
+                                                   bool readable = true);
+    // How FromImage and FromPrepared make the device texture of an image: its size and format,
+    // bilinear, clamped, without mipmaps.
+    static TextureDescription Description(const Image& pixels);
 
     // Frees the pixels and the device texture; the texture is 0 x 0 afterwards.
     void Destroy();
@@ -81,6 +89,8 @@ private:
     void Adopt(Image pixels);
     bool CheckReadable(const char* operation) const;
     void MakeOn(IRenderDevice& device) const;
+    // Drops the CPU copy once a GPU holds the pixels (see Apply).
+    void StopBeingReadable(const IRenderDevice* device);
     void ReleaseDeviceTexture() const;
     template <class Pixel, class ToPixel>
     bool StorePixels(std::span<const Pixel> colors, const char* operation, ToPixel toPixel);

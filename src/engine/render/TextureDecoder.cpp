@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/TaskWorker.h"
 #include "engine/WorkerQueue.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/Texture2D.h"
 
 namespace Engine {
@@ -49,6 +50,8 @@ Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, 
                                             CancellationToken token) {
     const PendingDecode pending(_shared);
     if (token.IsCancellationRequested()) co_return DecodedTexture{};
+    // Kept by the coroutine: the decoder may go while the texture is being made.
+    const std::shared_ptr<Shared> shared = _shared;
     if (!bytes) bytes = std::make_shared<const std::vector<uint8_t>>();
     // A texture without a CPU copy is only ever drawn: four bytes a pixel, which the driver takes
     // as they are, where three would be converted as they upload (bench/render.cpp).
@@ -56,7 +59,7 @@ Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, 
                                      options.cover, options.source.maxSide};
     // Named, not built inside the co_await operand (see the g++ 12 note in Task.h).
     Task<ImageDecodeResult> decode =
-        Tasks::RunOnWorker(Worker(), [bytes, request, name, token, shared = _shared] {
+        Tasks::RunOnWorker(Worker(), [bytes, request, name, token, shared] {
             if (shared->stopping || token.IsCancellationRequested()) return ImageDecodeResult{};
             ImageDecodeResult decoded = DecodeImageUnlogged(*bytes, request, "texture '" + name + "'");
             ++shared->decoded;
@@ -70,7 +73,18 @@ Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, 
         co_return DecodedTexture{nullptr, std::move(decoded.error)};
     }
     if (options.source.keptBytes) *options.source.keptBytes = bytes;
-    co_return DecodedTexture{Texture2D::FromImage(std::move(decoded.image), std::move(name), options.readable), {}};
+    RenderService* render = CurrentRenderService();
+    if (!render) co_return DecodedTexture{Texture2D::FromImage(std::move(decoded.image), std::move(name), options.readable), {}};
+    // The device allocates and fills the texture where no frame waits for it, when it can.
+    const std::shared_ptr<IRenderDevice> device = render->SharedDevice();
+    const TextureDescription description = Texture2D::Description(decoded.image);
+    Task<PreparedTexture> upload = device->PrepareTexture(description, std::move(decoded.image));
+    PreparedTexture prepared = co_await upload.TakeResult();
+    if (token.IsCancellationRequested() || shared->stopping) {
+        if (prepared.texture != 0) device->DestroyTexture(prepared.texture);
+        co_return DecodedTexture{};
+    }
+    co_return DecodedTexture{Texture2D::FromPrepared(std::move(prepared), *device, std::move(name), options.readable), {}};
 }
 
 }  // namespace Engine

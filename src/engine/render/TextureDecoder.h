@@ -1,10 +1,11 @@
 #pragma once
 // The loop's texture decoding: PNG and JPEG bytes become a texture without holding up frames.
 // The decode runs on the decoder's one worker thread (started with the first decode), at the
-// size the texture is shown at when that is smaller (ImageDecodeRequest); the texture is then
-// made and uploaded on the main thread, in the Resume phase of a later frame, where the task
-// completes with it (through the main-thread queue, see TaskWorker.h). The pixels pass from the
-// decode to the texture without a copy.
+// size the texture is shown at when that is smaller (ImageDecodeRequest); the device then makes
+// the texture of the decoded pixels, on its upload thread where it has one
+// (IRenderDevice::PrepareTexture), and the task completes with it on the main thread, in the
+// Resume phase of a later frame (through the main-thread queue, see TaskWorker.h). The pixels
+// pass from the decode to the texture without a copy.
 //
 // Bytes that don't decode, or whose header gives a size over the options' limit, give no
 // texture and the decoder's error text, logged on the main thread. A cancelled token gives neither, and no log line: before the decode starts, the decode
