@@ -2,8 +2,10 @@
 // the most segments (packed by the build into <build>/cdn) and on a generated 2048 x 2048 key of
 // about 3,400 segments:
 //   - open: reading and decoding "segments.png" and a half-coloured "progress.png", parsing
-//     "meta" and "progressmeta" and the controller's Init (key scan, progress textures, restore),
-//     next to reading and decoding the two PNG files alone in the same run;
+//     "meta" and "progressmeta", the controller's Init and the frames until the picture shows
+//     (key scan, progress textures, restore, much of it off the main thread: the main thread's
+//     CPU time from Init to the show and its worst frame are reported), next to reading and
+//     decoding the two PNG files alone in the same run;
 //   - the open's reading of the saved "progress.png" against "progressmeta", segment by segment
 //     through the key (part of Init);
 //   - one frame while a fill animates (main-thread CPU, heap allocations per frame);
@@ -13,7 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -57,6 +61,13 @@ constexpr int ScreenWidth = 1080;
 constexpr int ScreenHeight = 1920;
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr int Side = 2048;
+constexpr int OpeningFrameCap = 600;
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 // The files of one picture as they come from its folder: bytes by file name.
 struct PictureFiles {
@@ -177,6 +188,17 @@ struct Field {
             loop.RunFrame();
         }
     }
+    // The frames until the controller shows its picture (its opening waits on worker threads);
+    // the main thread's CPU time of the slowest one, in milliseconds.
+    double StepUntilShown() {
+        double slowest = 0.0;
+        for (int frame = 0; frame < OpeningFrameCap && controller && !controller->IsShown(); ++frame) {
+            const double start = ThreadCpuMilliseconds();
+            Step();
+            slowest = std::max(slowest, ThreadCpuMilliseconds() - start);
+        }
+        return slowest;
+    }
 
     ColoringController& NewController() {
         CloseController();
@@ -225,7 +247,7 @@ PictureFiles HalfColoured(Field& field, PictureFiles files) {
     ColoringController& controller = field.NewController();
     auto pattern = MakePattern(files);
     controller.Init(pattern);
-    field.Step(ColoringController::ShowDelayFrames);
+    field.StepUntilShown();
     std::vector<const SegmentModel*> half;
     const auto flat = pattern->MetaData().SegmentsFlatList();
     for (size_t i = 0; i < flat.size(); i += 2) half.push_back(flat[i]);
@@ -294,13 +316,22 @@ void BM_OpenPicture(benchmark::State& state) {
     Field field;
     if (!field.window) return state.SkipWithError("no GL context");
     const PictureFiles files = HalfColoured(field, *source);
+    double mainThread = 0.0, worstFrame = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         ColoringController& controller = field.NewController();
         state.ResumeTiming();
         auto pattern = MakePattern(files);
+        // The decode is the texture decoder's, on its worker thread, in the game.
+        const double start = ThreadCpuMilliseconds();
         if (!controller.Init(pattern)) state.SkipWithError("the picture did not open");
+        const double initEnd = ThreadCpuMilliseconds();
+        worstFrame = std::max({worstFrame, field.StepUntilShown(), initEnd - start});
+        mainThread += ThreadCpuMilliseconds() - start;
+        if (!controller.IsShown()) state.SkipWithError("the picture did not show");
     }
+    state.counters["mainThreadMs"] = benchmark::Counter(mainThread, benchmark::Counter::kAvgIterations);
+    state.counters["worstFrameMs"] = worstFrame;
     Label(state, files);
 }
 BENCHMARK(BM_OpenPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -313,7 +344,7 @@ void BM_FrameWhileAFillAnimates(benchmark::State& state) {
     ColoringController& controller = field.NewController();
     auto pattern = MakePattern(*source);
     controller.Init(pattern);
-    field.Step(ColoringController::ShowDelayFrames);
+    field.StepUntilShown();
     controller.SetActiveColorKey(0);
     const auto flat = pattern->MetaData().SegmentsFlatList();
     const SegmentModel& biggest = **std::max_element(flat.begin(), flat.end(), [](auto* a, auto* b) {
@@ -337,7 +368,7 @@ void BM_RewindEveryRemainingSegment(benchmark::State& state) {
     ColoringController& controller = field.NewController();
     auto pattern = MakePattern(*source);
     controller.Init(pattern);
-    field.Step(ColoringController::ShowDelayFrames);
+    field.StepUntilShown();
     const auto flat = pattern->MetaData().SegmentsFlatList();
     const std::vector<const SegmentModel*> all(flat.begin(), flat.end());
     for (auto _ : state) {
@@ -361,7 +392,7 @@ void BM_Save(benchmark::State& state) {
     ColoringController& controller = field.NewController();
     auto pattern = MakePattern(files);
     controller.Init(pattern);
-    field.Step(ColoringController::ShowDelayFrames);
+    field.StepUntilShown();
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tintora-bench-coloring-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

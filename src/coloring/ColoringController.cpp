@@ -68,20 +68,56 @@ void ColoringController::OnEnable() { Core::ServiceLocator::ResolveServicesInCom
 void ColoringController::Update() {
     if (!_shown) {
         if (_framesUntilShow > 0) PrepareOpeningStep();
-        if (_framesUntilShow > 0 && --_framesUntilShow == 0) ShowPicture();
+        if (_framesUntilShow > 1) {
+            --_framesUntilShow;
+        } else if (_framesUntilShow == 1 && IsOpeningPrepared()) {
+            _framesUntilShow = 0;
+            ShowPicture();
+        }
         return;
     }
     _fill.AdvanceTime(OwnerLoop().FrameTime().GameTime());
 }
 
 void ColoringController::PrepareOpeningStep() {
-    // One large step a frame in the frames before the picture shows: the second progress texture,
-    // then the key scan for bounded bakes.
-    if (!_fill.ProgressTextureTwo()) {
-        _fill.CreateSecondProgressTexture();
-    } else if (_pattern && !_fill.HasSegmentBounds()) {
-        _fill.ScanSegmentBounds(_pattern->TextureSegments()->Pixels(), _pattern->MetaData());
+    // The frames before the picture shows wait for the background work: the scan of the key (and
+    // of the saved picture) and the progress textures; then the saved progress is restored.
+    if (_openingScan.IsDone()) TakeOpeningScan();
+    if (!_openingScan.IsPending() && _fill.AreProgressTexturesPrepared()) EnsureProgressRestored();
+}
+
+bool ColoringController::IsOpeningPrepared() const { return _progressRestored && _fill.HasSegmentBounds(); }
+
+void ColoringController::StartOpeningScan() {
+    const bool bounds = !_fill.HasSegmentBounds();
+    std::shared_ptr<const Engine::Texture2D> saved;
+    if (RestoresSavedProgress()) {
+        const ContentApp::TexturePtr held = _pattern->TextureSavedProgress();
+        const int side = _pattern->TextureSegments()->Width();
+        const bool fits = held && held->Width() == side && held->Height() == side;
+        if (fits && held->IsReadable() && !held->Pixels().IsEmpty()) saved = held;
     }
+    _savedTexels.reset();
+    if (!bounds && !saved) return;
+    if (!_openingWorker) _openingWorker = std::make_unique<Engine::WorkerQueue>();
+    _openingScan.Start(*_openingWorker, _pattern, _pattern->TextureSegments(), bounds, std::move(saved));
+}
+
+void ColoringController::TakeOpeningScan() {
+    OpeningScan::Result scanned = _openingScan.Take();
+    if (scanned.hasBounds) _fill.SetSegmentBounds(_pattern->MetaData(), std::move(scanned.bounds));
+    if (scanned.saved) _savedTexels = ScannedSavedPicture{std::move(scanned.saved), std::move(scanned.savedTexels)};
+}
+
+void ColoringController::EnsureProgressRestored() {
+    if (_progressRestored || !_pattern || !_pattern->IsInited()) return;
+    // Needed before the scan is done: waited for (a fill or a save during the opening).
+    if (_openingScan.IsPending()) TakeOpeningScan();
+    // A scan that could not run on the worker.
+    if (!_fill.HasSegmentBounds()) _fill.ScanSegmentBounds(_pattern->TextureSegments()->Pixels(), _pattern->MetaData());
+    _progressRestored = true;
+    RestoreProgress();
+    _savedTexels.reset();
 }
 
 void ColoringController::UploadSavedProgress() {
@@ -90,6 +126,7 @@ void ColoringController::UploadSavedProgress() {
 }
 
 void ColoringController::OnDestroy() {
+    _openingScan.Drop();
     StopDelayedBake();
     StopBlankSavedProgress();
     _fill.Release();
@@ -98,6 +135,8 @@ void ColoringController::OnDestroy() {
 
 void ColoringController::ReleasePicture() {
     if (!_pattern) return;
+    // The scan reads the picture's textures, which the unload frees.
+    _openingScan.Drop();
     _pattern->FileAddedToContentEvent().Unsubscribe(_fileAddedSubscription);
     _fileAddedSubscription = 0;
     ContentApp::IContentLoadService* loader = _contentLoadService.Get();
@@ -142,6 +181,8 @@ bool ColoringController::Init(const std::shared_ptr<Pattern>& pattern) {
         return false;
     }
     if (_pattern && _pattern != pattern) ReleasePicture();
+    // A scan of an opening under way reads what this Init changes.
+    _openingScan.Drop();
     _pattern = pattern;
     _pattern->Init(false);
     if (!_pattern->IsInited()) {
@@ -153,9 +194,12 @@ bool ColoringController::Init(const std::shared_ptr<Pattern>& pattern) {
     if (!CheckKeyTexture(*_pattern)) return false;
 
     const ContentApp::TexturePtr key = _pattern->TextureSegments();
-    _fill.CreateProgressTextures(key->Width(), false);
+    _fill.CreateProgressTextures(key->Width());
     _fill.SetKeyTexture(key);
-    RestoreProgress();
+    // The restore draws into the progress textures and reads the scan: both come in the
+    // background and are waited for in the frames before the show (or by what needs them first).
+    _progressRestored = false;
+    StartOpeningScan();
 
     // Init again on the same picture: one subscription, so none outlives the controller.
     _pattern->FileAddedToContentEvent().Unsubscribe(_fileAddedSubscription);
@@ -223,7 +267,10 @@ bool ColoringController::SavedPictureAgrees(const Engine::Texture2D& saved) {
     if (!saved.IsReadable() || saved.Pixels().IsEmpty()) return true;
     PatternProgressMetaData& progress = _pattern->ProgressMetaData();
     const PatternMetaData& meta = _pattern->MetaData();
-    const SavedProgressCheck check = CheckSavedProgress(_pattern->TextureSegments()->Pixels(), saved.Pixels(), meta, progress);
+    // Its texels were read in the opening's scan, unless the picture holds another one since.
+    const bool scanned = _savedTexels && _savedTexels->saved.get() == &saved;
+    const SavedProgressCheck check = scanned ? CheckSavedProgress(_savedTexels->texels, meta, progress)
+                                             : CheckSavedProgress(_pattern->TextureSegments()->Pixels(), saved.Pixels(), meta, progress);
     for (const int32_t flat : check.paintedNotListed) {
         if (progress.RecordRecoveredSegment(*meta.SegmentsFlatList()[static_cast<size_t>(flat)])) ++_recoveredSegments;
     }
@@ -304,6 +351,7 @@ void ColoringController::ScaleQuadToKeyTexture() {
 }
 
 void ColoringController::ShowPicture() {
+    EnsureProgressRestored();
     if (_setup.coloringObject) _setup.coloringObject->GameObject().SetActive(true);
     BakeCurrentProgress();
     _shown = true;
@@ -311,7 +359,10 @@ void ColoringController::ShowPicture() {
     if (const std::function<void()>& loaded = OnGameFieldLoadAction()) loaded();
 }
 
-void ColoringController::BakeCurrentProgress() { _fill.Bake(); }
+void ColoringController::BakeCurrentProgress() {
+    EnsureProgressRestored();
+    _fill.Bake();
+}
 
 void ColoringController::StopDelayedBake() {
     if (_bakeRoutine.IsValid()) StopRoutine(_bakeRoutine);
@@ -326,6 +377,7 @@ Engine::Routine ColoringController::DelayedBake(double seconds) {
 
 void ColoringController::ColorSegment(Engine::Vector2 startColoringCoordinates, float coloringTime,
                                       Engine::Color coloredColor, const SegmentModel& segment, bool withSave) {
+    EnsureProgressRestored();
     if (withSave) BakeCurrentProgress();
     _fill.SetFill(segment, startColoringCoordinates, coloredColor, OwnerLoop().FrameTime().GameTime(), coloringTime);
     DoOnChangeProgress();
@@ -362,7 +414,7 @@ void ColoringController::ClearPendingFill() {
 void ColoringController::ColorSegmentsAtOnce(std::span<const SegmentModel* const> segments) {
     if (!_pattern || !_pattern->IsInited()) return;
     StopDelayedBake();
-    BakeCurrentProgress();
+    BakeCurrentProgress();  // restores the progress first when the opening has not yet
     PatternProgressMetaData& progress = _pattern->ProgressMetaData();
     std::vector<const SegmentModel*> recorded;
     recorded.reserve(segments.size());
@@ -380,7 +432,7 @@ void ColoringController::SaveCurrentProgress() {
         Engine::Log::Error(std::string(LogPrefix) + "SaveCurrentProgress : no picture is shown", this);
         return;
     }
-    BakeCurrentProgress();
+    BakeCurrentProgress();  // restores the progress first when the opening has not yet
     AddColoredMinutes();
 
     _pattern->AddBinaryToContent(_pattern->GetProgressMetaDataBytes(),

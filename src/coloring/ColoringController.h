@@ -6,10 +6,15 @@
 //
 // Created with its collaborators (the picture quad, the material template, the cameras, the
 // optional outline view), it binds itself in the service locator under ColoringController,
-// IColoringGameFieldController and IGameFieldController, hides the quad and waits for Init. Three
-// frames after Init it shows the quad, bakes once and raises OnGameFieldLoadAction; from then on
-// it hands the game clock to the material while a fill grows (see FillRenderer::AdvanceTime), so
-// that a picture where nothing moves draws nothing new.
+// IColoringGameFieldController and IGameFieldController, hides the quad and waits for Init. The
+// opening's large work stays out of the frames before the show: the two progress textures are
+// made in the background (by the device's upload thread where it has one), and a worker thread
+// scans the key for segment boxes and reads the saved picture's texels against it (OpeningScan);
+// once both are there the saved progress is restored. At least ShowDelayFrames after Init, once
+// that is done, it shows the quad, bakes once and raises OnGameFieldLoadAction; from then on it
+// hands the game clock to the material while a fill grows (see FillRenderer::AdvanceTime), so
+// that a picture where nothing moves draws nothing new. A fill or a save asked for before the
+// opening is done waits for the scan and restores the progress first.
 //
 // A picture that can't be shown (its meta refused, no readable key texture, a key texture over
 // MaxKeyTextureSide) is logged and Init returns false; the quad stays hidden.
@@ -34,6 +39,7 @@
 #include "coloring/IColoringGameFieldController.h"
 #include "coloring/IGameFieldController.h"
 #include "coloring/IScreenShootCamera.h"
+#include "coloring/OpeningScan.h"
 #include "coloring/Pattern.h"
 #include "coloring/PatternOutline.h"
 #include "content/IContentLoadService.h"
@@ -178,6 +184,13 @@ private:
     // Adds the minutes coloured since the clock's start to the picture and restarts the clock.
     void AddColoredMinutes();
     void PrepareOpeningStep();
+    bool IsOpeningPrepared() const;
+    // The key's segment boxes and the saved picture's texels, read on the opening worker.
+    void StartOpeningScan();
+    void TakeOpeningScan();
+    // Restores the saved progress into the progress textures once per Init (making them now if
+    // they have not arrived).
+    void EnsureProgressRestored();
     void ShowPicture();
     void StopDelayedBake();
     Engine::Routine DelayedBake(double seconds);
@@ -200,6 +213,13 @@ private:
     int _blankSavedSide = 0;
     Engine::RoutineHandle _blankSavedRoutine;
     std::unique_ptr<Engine::WorkerQueue> _openingWorker;
+    OpeningScan _openingScan;
+    // What the opening's scan read of the saved picture, until the restore.
+    struct ScannedSavedPicture {
+        std::shared_ptr<const Engine::Texture2D> saved;
+        SavedTexelTally texels;
+    };
+    std::optional<ScannedSavedPicture> _savedTexels;
     int _activeColorRedKey = FillRenderer::NoKey;
     Engine::RoutineHandle _bakeRoutine;
     // Start of the colouring time not yet added to the picture's minutes, on the wall clock and
@@ -211,6 +231,7 @@ private:
     // Segments the last restore took back from the saved picture.
     size_t _recoveredSegments = 0;
     int _framesUntilShow = -1;
+    bool _progressRestored = false;
     bool _savedTextureUploadDue = false;
     bool _shown = false;
 

@@ -24,7 +24,12 @@ RectInt Union(RectInt a, RectInt b) {
 
 std::shared_ptr<Engine::RenderTexture> MakeProgressTexture(int side, const char* name) {
     return std::make_shared<Engine::RenderTexture>(side, side, name, Engine::TextureFilter::Point,
-                                                   Engine::TextureWrap::Clamp);
+                                                   Engine::TextureWrap::Clamp,
+                                                   Engine::RenderTexture::Creation::InBackground);
+}
+
+bool HasSide(const std::shared_ptr<Engine::RenderTexture>& texture, int side) {
+    return texture && texture->Width() == side && texture->Height() == side;
 }
 
 // Grows the box of each key's segment by the runs of one key row.
@@ -77,17 +82,28 @@ FillRenderer::FillRenderer(const Engine::Material& materialTemplate)
 
 FillRenderer::~FillRenderer() { Release(); }
 
-void FillRenderer::CreateProgressTextures(int side, bool both) {
-    _progressOne = MakeProgressTexture(side, "progressRenderTextureOne");
-    _progressTwo.reset();
-    if (both) CreateSecondProgressTexture();
+void FillRenderer::CreateProgressTextures(int side) {
+    if (HasSide(_progressOne, side) && HasSide(_progressTwo, side)) {
+        // One still on its way arrives blank.
+        for (const auto* texture : {&_progressOne, &_progressTwo}) {
+            if ((*texture)->IsCreated()) ClearProgress(*texture);
+        }
+    } else {
+        _progressOne = MakeProgressTexture(side, "progressRenderTextureOne");
+        _progressTwo = MakeProgressTexture(side, "progressRenderTextureTwo");
+    }
     _textureOneNow = true;
     _identical = true;
     _material->SetTexture(Names::ProgressTex, _progressOne);
 }
 
-void FillRenderer::CreateSecondProgressTexture() {
-    if (_progressOne && !_progressTwo) _progressTwo = MakeProgressTexture(_progressOne->Width(), "progressRenderTextureTwo");
+void FillRenderer::ClearProgress(const std::shared_ptr<Engine::RenderTexture>& texture) {
+    if (!_blank) _blank = std::make_shared<Engine::Texture2D>(1, 1, Engine::PixelFormat::RGBA32, false, "progressBlank");
+    Engine::Graphics::Blit(*_blank, texture, _copyMaterial);
+}
+
+bool FillRenderer::AreProgressTexturesPrepared() const {
+    return _progressOne && _progressTwo && _progressOne->IsPrepared() && _progressTwo->IsPrepared();
 }
 
 void FillRenderer::RestoreProgress(const Engine::Texture& saved) {
@@ -97,6 +113,9 @@ void FillRenderer::RestoreProgress(const Engine::Texture& saved) {
 }
 
 void FillRenderer::SetKeyTexture(std::shared_ptr<Engine::Texture2D> keyTexture) {
+    // The segment boxes belong to the key they were scanned from (and its picture's meta).
+    if (keyTexture != _keyTexture.lock()) ForgetSegmentBounds();
+    _keyTexture = keyTexture;
     _keyWidth = keyTexture ? keyTexture->Width() : 0;
     _keyHeight = keyTexture ? keyTexture->Height() : 0;
     _material->SetTexture(Names::SegmentsTex, std::move(keyTexture));
@@ -107,11 +126,25 @@ void FillRenderer::SetDetails(std::shared_ptr<Engine::Texture2D> details) {
     if (details) _material->SetTexture(Names::DetailsTex, std::move(details));
 }
 
-void FillRenderer::ScanSegmentBounds(const Engine::Image& keys, const PatternMetaData& meta) {
-    _boundsMeta = &meta;
-    _segmentBounds.assign(meta.SegmentsFlatList().size(), RectInt{});
+void FillRenderer::ForgetSegmentBounds() {
+    _boundsMeta = nullptr;
+    _segmentBounds.clear();
+}
+
+std::vector<RectInt> FillRenderer::FindSegmentBounds(const Engine::Image& keys, const PatternMetaData& meta) {
+    std::vector<RectInt> bounds(meta.SegmentsFlatList().size(), RectInt{});
     const int bytesPerPixel = Engine::BytesPerPixel(keys.Format());
-    for (int y = 0; y < keys.Height(); ++y) ScanRow(keys.Row(y), keys.Width(), bytesPerPixel, y, meta, _segmentBounds);
+    for (int y = 0; y < keys.Height(); ++y) ScanRow(keys.Row(y), keys.Width(), bytesPerPixel, y, meta, bounds);
+    return bounds;
+}
+
+void FillRenderer::SetSegmentBounds(const PatternMetaData& meta, std::vector<RectInt> bounds) {
+    _boundsMeta = &meta;
+    _segmentBounds = std::move(bounds);
+}
+
+void FillRenderer::ScanSegmentBounds(const Engine::Image& keys, const PatternMetaData& meta) {
+    SetSegmentBounds(meta, FindSegmentBounds(keys, meta));
 }
 
 void FillRenderer::SetFill(const SegmentModel& segment, Engine::Vector2 start, Engine::Color color, double startTime,
@@ -166,7 +199,6 @@ RectInt FillRenderer::ProgressBoxOf(RectInt key) const {
 }
 
 void FillRenderer::CommitAndFlip(const std::optional<RectInt>& box) {
-    CreateSecondProgressTexture();
     if (!_progressOne || !_progressTwo) return;
     const std::optional<RectInt> area = _identical && _boundedBakes ? box : std::nullopt;
     const std::shared_ptr<Engine::RenderTexture> current = CurrentProgress();
@@ -181,7 +213,6 @@ void FillRenderer::CommitAndFlip(const std::optional<RectInt>& box) {
 }
 
 void FillRenderer::FlipOnly() {
-    CreateSecondProgressTexture();
     if (!_progressOne || !_progressTwo) return;
     if (!_identical) Engine::Graphics::Blit(*CurrentProgress(), OtherProgress(), _copyMaterial);
     _identical = true;
@@ -246,6 +277,8 @@ void FillRenderer::Release() {
     _progressTwo.reset();
     if (_bakeLookup) _bakeLookup->Destroy();
     _bakeLookup.reset();
+    if (_blank) _blank->Destroy();
+    _blank.reset();
 }
 
 }  // namespace Tintora::Coloring

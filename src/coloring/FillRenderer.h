@@ -53,18 +53,24 @@ public:
     const std::shared_ptr<Engine::Material>& GetMaterial() const { return _material; }
 
     // Makes both progress textures side x side (transparent black, point filtered, clamped) and
-    // makes texture one current. Without `both`, texture two is made by CreateSecondProgressTexture
-    // or by the first bake that needs it, so that the two large allocations can fall in two frames.
-    void CreateProgressTextures(int side, bool both = true);
-    void CreateSecondProgressTexture();
+    // makes texture one current. They are made in the background (RenderTexture::Creation), so
+    // that no frame waits for the two large allocations: ArePrepared says when they are there, and
+    // a use before that makes them at once. Textures of that side held already are kept, cleared.
+    void CreateProgressTextures(int side);
+    bool AreProgressTexturesPrepared() const;
     // Copies a saved progress into texture one, the current one.
     void RestoreProgress(const Engine::Texture& saved);
+    // A key other than the one held forgets the segment boxes scanned from that one.
     void SetKeyTexture(std::shared_ptr<Engine::Texture2D> keyTexture);
     // Null switches the details off.
     void SetDetails(std::shared_ptr<Engine::Texture2D> details);
     // Learns each segment's bounding box from the key texture's pixels, for bounded bakes.
     // Until then bakes run over the whole texture.
     void ScanSegmentBounds(const Engine::Image& keys, const PatternMetaData& meta);
+    // The same in two steps: the scan, which reads only its arguments (any thread), and the
+    // boxes it found taken in, by flat index.
+    static std::vector<Engine::RectInt> FindSegmentBounds(const Engine::Image& keys, const PatternMetaData& meta);
+    void SetSegmentBounds(const PatternMetaData& meta, std::vector<Engine::RectInt> bounds);
     bool HasSegmentBounds() const { return _boundsMeta != nullptr; }
     // Bakes run over the whole texture even where a segment's box is known (the reference the
     // bounded bake must equal).
@@ -113,11 +119,16 @@ private:
     void CommitAndFlip(const std::optional<Engine::RectInt>& box);
     // Nothing to commit: only the flip, after making the other texture equal to the current one.
     void FlipOnly();
+    // Transparent black everywhere.
+    void ClearProgress(const std::shared_ptr<Engine::RenderTexture>& texture);
+    void ForgetSegmentBounds();
 
     std::shared_ptr<Engine::Material> _material;
     std::shared_ptr<Engine::RenderTexture> _progressOne;
     std::shared_ptr<Engine::RenderTexture> _progressTwo;
     bool _textureOneNow = true;
+    // The key texture last set, which the segment boxes were scanned from.
+    std::weak_ptr<const Engine::Texture2D> _keyTexture;
     int _keyWidth = 0;
     int _keyHeight = 0;
     // Per flat index, the segment's box in key texels; empty before the scan.
@@ -135,6 +146,8 @@ private:
     bool _boundedBakes = true;
     Engine::Material _copyMaterial;
     std::shared_ptr<Engine::Texture2D> _bakeLookup;
+    // One transparent black texel: copied over a progress texture, it clears it.
+    std::shared_ptr<Engine::Texture2D> _blank;
     std::vector<Engine::Color32> _bakeLookupPixels;
 };
 

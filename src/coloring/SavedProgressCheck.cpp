@@ -33,23 +33,15 @@ std::vector<std::array<uint8_t, 3>> StoredColors(const PatternMetaData& meta) {
     return stored;
 }
 
-// What the saved picture holds of each segment.
-struct SegmentTexels {
-    uint32_t sampled = 0;
-    uint32_t inItsColor = 0;
-    uint32_t blank = 0;
-};
-
 }  // namespace
 
-SavedProgressCheck CheckSavedProgress(const Engine::Image& keys, const Engine::Image& saved, const PatternMetaData& meta,
-                                      const PatternProgressMetaData& progress) {
-    SavedProgressCheck check;
+SavedTexelTally TallySavedTexels(const Engine::Image& keys, const Engine::Image& saved, const PatternMetaData& meta) {
+    SavedTexelTally tally;
     const int side = keys.Width();
-    if (keys.IsEmpty() || saved.IsEmpty() || saved.Width() != side || saved.Height() != side) return check;
+    if (keys.IsEmpty() || saved.IsEmpty() || saved.Width() != side || saved.Height() != side) return tally;
     const std::vector<int32_t> byKey = FlatIndexByKey(meta);
     const std::vector<std::array<uint8_t, 3>> colors = StoredColors(meta);
-    std::vector<SegmentTexels> texels(colors.size());
+    tally.segments.resize(colors.size());
     const size_t keyBytes = static_cast<size_t>(Engine::BytesPerPixel(keys.Format()));
     const size_t savedBytes = static_cast<size_t>(Engine::BytesPerPixel(saved.Format()));
     const int64_t keyRows = keys.Height();
@@ -63,10 +55,10 @@ SavedProgressCheck CheckSavedProgress(const Engine::Image& keys, const Engine::I
             const int32_t flat = byKey[static_cast<size_t>(key[1]) * KeyValues + key[0]];
             const bool painted = (texel[0] | texel[1] | texel[2]) != 0;
             if (flat == NoSegment) {
-                if (painted) ++check.strayTexels;
+                if (painted) ++tally.strayTexels;
                 continue;
             }
-            SegmentTexels& segment = texels[static_cast<size_t>(flat)];
+            SavedTexelTally::Segment& segment = tally.segments[static_cast<size_t>(flat)];
             ++segment.sampled;
             const std::array<uint8_t, 3>& color = colors[static_cast<size_t>(flat)];
             if (!painted) {
@@ -76,10 +68,16 @@ SavedProgressCheck CheckSavedProgress(const Engine::Image& keys, const Engine::I
             }
         }
     }
+    return tally;
+}
 
+SavedProgressCheck CheckSavedProgress(const SavedTexelTally& tally, const PatternMetaData& meta,
+                                      const PatternProgressMetaData& progress) {
+    SavedProgressCheck check;
+    check.strayTexels = tally.strayTexels;
     const auto flat = meta.SegmentsFlatList();
-    for (size_t index = 0; index < flat.size(); ++index) {
-        const SegmentTexels& segment = texels[index];
+    for (size_t index = 0; index < flat.size() && index < tally.segments.size(); ++index) {
+        const SavedTexelTally::Segment& segment = tally.segments[index];
         // A segment the saved picture holds no texel of: the list alone tells.
         if (segment.sampled == 0) continue;
         const bool listed = progress.IsSegmentColored(*flat[index]);
@@ -93,6 +91,11 @@ SavedProgressCheck CheckSavedProgress(const Engine::Image& keys, const Engine::I
         }
     }
     return check;
+}
+
+SavedProgressCheck CheckSavedProgress(const Engine::Image& keys, const Engine::Image& saved, const PatternMetaData& meta,
+                                      const PatternProgressMetaData& progress) {
+    return CheckSavedProgress(TallySavedTexels(keys, saved, meta), meta, progress);
 }
 
 }  // namespace Tintora::Coloring

@@ -40,8 +40,26 @@ struct SavedProgressCheck {
     bool PictureNeedsRedraw() const { return listedNotPainted > 0 || partlyPainted > 0 || strayTexels > 0; }
 };
 
-// The meta must be inited and the progress inited against it; saved must be keys.Width() on a
-// side (a saved picture of another size is not checked: it is drawn again whole).
+// What the saved picture holds of each segment (by flat index), and its paint over no segment:
+// the reading of every texel, which needs only the pixels and the meta (the colouring
+// controller does it on a worker thread while the picture opens).
+struct SavedTexelTally {
+    struct Segment {
+        uint32_t sampled = 0;
+        uint32_t inItsColor = 0;
+        uint32_t blank = 0;
+    };
+    std::vector<Segment> segments;
+    size_t strayTexels = 0;
+};
+
+// The meta must be inited; saved must be keys.Width() on a side (a saved picture of another size
+// is not read: the tally is empty).
+SavedTexelTally TallySavedTexels(const Engine::Image& keys, const Engine::Image& saved, const PatternMetaData& meta);
+// The tally read against the list; the progress must be inited against the meta.
+SavedProgressCheck CheckSavedProgress(const SavedTexelTally& tally, const PatternMetaData& meta,
+                                      const PatternProgressMetaData& progress);
+// Both at once. A saved picture of another size is not checked: it is drawn again whole.
 SavedProgressCheck CheckSavedProgress(const Engine::Image& keys, const Engine::Image& saved, const PatternMetaData& meta,
                                       const PatternProgressMetaData& progress);
 

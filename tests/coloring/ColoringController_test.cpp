@@ -12,6 +12,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"
+#include "support/AllocationCounter.h"
 
 namespace ColoringTests {
 namespace {
@@ -73,7 +74,7 @@ protected:
     KeyPicture key = SquareKey();
 };
 
-TEST_F(Controller, ShowsThePictureThreeFramesAfterInitWithABakeThatChangesNothing) {
+TEST_F(Controller, ShowsThePictureOnceItsOpeningIsPreparedWithABakeThatChangesNothing) {
     int loaded = 0;
     controller->SetOnGameFieldLoadAction([&] { ++loaded; });
     EXPECT_EQ(Tintora::Core::ServiceLocator::Get<ColoringController>(), controller);
@@ -85,24 +86,26 @@ TEST_F(Controller, ShowsThePictureThreeFramesAfterInitWithABakeThatChangesNothin
     ASSERT_TRUE(controller->Init(key.MakePicture()));
     const auto& one = controller->Renderer().ProgressTextureOne();
     const auto& two = controller->Renderer().ProgressTextureTwo();
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
     EXPECT_EQ(one->Name(), "progressRenderTextureOne");
-    EXPECT_EQ(two, nullptr) << "the second large texture is made in the next frame";
-    EXPECT_EQ(one->Filter(), Engine::TextureFilter::Point);
-    EXPECT_EQ(one->Wrap(), Engine::TextureWrap::Clamp);
+    EXPECT_EQ(two->Name(), "progressRenderTextureTwo");
+    for (const auto& texture : {one, two}) {
+        EXPECT_EQ(texture->Filter(), Engine::TextureFilter::Point);
+        EXPECT_EQ(texture->Wrap(), Engine::TextureWrap::Clamp);
+    }
     EXPECT_EQ(Material().GetTexture(Names::ProgressTex), one);
     EXPECT_EQ(Material().GetTexture(Names::SegmentsTex), controller->CurrentPattern()->TextureSegments());
     EXPECT_EQ(Material().GetInt(Names::ProgressMode), 0);
     EXPECT_EQ(Material().GetInt(Names::DetailsTexEnabled), 0);
 
-    frames.Step();
-    ASSERT_NE(two, nullptr);
-    EXPECT_EQ(two->Name(), "progressRenderTextureTwo");
-    EXPECT_EQ(two->Filter(), Engine::TextureFilter::Point);
-    frames.Step(ColoringController::ShowDelayFrames - 2);
-    EXPECT_TRUE(controller->Renderer().HasSegmentBounds());
+    // Never before the delay, whatever is ready.
+    frames.Step(ColoringController::ShowDelayFrames - 1);
     EXPECT_FALSE(quad->GameObject().ActiveSelf());
     EXPECT_EQ(loaded, 0);
-    frames.Step();
+    ASSERT_TRUE(frames.StepUntil([&] { return controller->IsShown(); }));
+    EXPECT_TRUE(controller->Renderer().HasSegmentBounds());
+    EXPECT_TRUE(controller->Renderer().AreProgressTexturesPrepared());
     EXPECT_TRUE(quad->GameObject().ActiveSelf());
     EXPECT_EQ(loaded, 1);
     EXPECT_FALSE(controller->Renderer().IsTextureOneCurrent()) << "after the show bake texture two is current";
@@ -115,9 +118,7 @@ TEST_F(Controller, ShowsThePictureThreeFramesAfterInitWithABakeThatChangesNothin
     EXPECT_FLOAT_EQ(Material().GetFloat(Names::TimeCurrent), shownAt) << "and it stays while nothing grows";
     EXPECT_EQ(loaded, 1);
     // The blank readback target of the saves comes from a worker thread, a frame or more later.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!controller->SavedProgressTexture() && std::chrono::steady_clock::now() < deadline) frames.Step();
-    ASSERT_NE(controller->SavedProgressTexture(), nullptr);
+    ASSERT_TRUE(frames.StepUntil([&] { return controller->SavedProgressTexture() != nullptr; }));
     EXPECT_EQ(controller->SavedProgressTexture()->Name(), "progressSavedTexture");
     EXPECT_EQ(controller->SavedProgressTexture()->Format(), Engine::PixelFormat::RGB24);
     EXPECT_EQ(controller->SavedProgressTexture()->Width(), 16);
@@ -212,6 +213,19 @@ TEST_P(ControllerClock, FollowsTheGameTimeOnlyWhileAFillsFrontGrows) {
 INSTANTIATE_TEST_SUITE_P(Fills, ControllerClock,
                          ::testing::Values(ClockCase{"Recorded", true, 0.1}, ClockCase{"NotRecorded", false, 0.1 * std::sqrt(2.0)}),
                          [](const auto& info) { return info.param.name; });
+
+// The segment boxes of bounded bakes come from the key of the picture shown: the same controller
+// opened on another picture, whose segment (1, 0) covers the whole bottom half instead of its left
+// quarter, fills all of it.
+TEST_F(Controller, AControllerOpenedOnAnotherPictureBakesWithinThatPicturesSegments) {
+    Open(key.MakePicture());
+    Fill(0, 0.0f);
+    KeyPicture other(16, 16);
+    other.Fill(0, 0, 16, 8, {1, 0, 0}).Fill(0, 8, 16, 8, {2, 0, 0}).Palette({Red, Black});
+    Open(other.MakePicture("other_picture"));
+    Fill(0, 0.0f);
+    EXPECT_EQ(CountMismatches(CurrentProgress(), other, {{{1, 0, 0}, Red}}), 0);
+}
 
 TEST_F(Controller, AFillStartedDuringAnotherCommitsTheFirstAtOnce) {
     Open(key.MakePicture());
@@ -475,6 +489,26 @@ TEST_F(Controller, ThePictureShowsProgressTheGrowingFillTheActiveColourAndTheOut
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(checked, 250);
     EXPECT_EQ(screen.GetPixel32(23, 30), (Color32{0, 0, 255, 255})) << "the camera's background beside the picture";
+}
+
+// The two large progress textures are allocated and cleared away from the main thread: from Init
+// to the show it allocates nothing of their size.
+TEST_F(Controller, TheOpeningAllocatesNoProgressTextureOnTheMainThread) {
+    if (!TestSupport::ScopedAllocationCounter::IsSupported()) GTEST_SKIP() << "allocation hooks need the sanitizer build";
+    if (!window->Device()->HasUploadThread()) GTEST_SKIP() << "the GL context has no upload thread";
+    constexpr int Side = 1024;
+    KeyPicture large(Side, Side);
+    large.Fill(0, 0, Side, Side / 2, {1, 0, 0}).Fill(0, Side / 2, Side, Side / 2, {1, 1, 0}).Palette({Red});
+    const auto picture = large.MakePicture();  // its key texture is on the device already
+    size_t largest = 0;
+    {
+        TestSupport::ScopedAllocationCounter allocations;
+        ASSERT_TRUE(controller->Init(picture));
+        ASSERT_TRUE(frames.StepUntil([&] { return controller->IsShown(); }));
+        largest = allocations.LargestBytes();
+    }
+    EXPECT_LT(largest, static_cast<size_t>(Side) * Side * 4);
+    EXPECT_EQ(CountMismatches(CurrentProgress(), large, {}), 0);
 }
 
 TEST_F(Controller, AWideKeyGivesSquareProgressAndAQuadHalfAsHighAsWide) {

@@ -148,11 +148,11 @@ protected:
         return *controller;
     }
 
-    // Init, then the frames until the picture is shown.
+    // Init, then the frames until the picture is shown (its progress textures are made on the
+    // device's upload thread, which takes real time).
     void Open(const std::shared_ptr<Pattern>& pattern) {
         ASSERT_TRUE(controller->Init(pattern));
-        frames.Step(ColoringController::ShowDelayFrames);
-        ASSERT_TRUE(controller->IsShown());
+        ASSERT_TRUE(frames.StepUntil([this] { return controller->IsShown(); }));
     }
 
     static Image Read(const std::shared_ptr<Engine::RenderTexture>& target) {
