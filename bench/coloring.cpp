@@ -10,8 +10,9 @@
 //     through the key (part of Init);
 //   - one frame while a fill animates (main-thread CPU, heap allocations per frame);
 //   - a rewind that colours every remaining segment in one frame;
-//   - a save: the bake and read-back of SaveCurrentProgress, then the PNG encode and atomic write
-//     of "progress.png" (which the content load service does when it writes the picture folder).
+//   - a save after one more segment is coloured: the bake and read-back of SaveCurrentProgress,
+//     then the PNG encode and atomic write of "progress.png" (which the content load service does
+//     when it writes the picture folder).
 
 #include <benchmark/benchmark.h>
 
@@ -397,7 +398,13 @@ void BM_Save(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("tintora-bench-coloring-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     double mainThread = 0, encodeAndWrite = 0;
+    const auto flat = pattern->MetaData().SegmentsFlatList();
+    size_t next = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        while (next < flat.size() && pattern->ProgressMetaData().IsSegmentColored(*flat[next])) ++next;
+        if (next < flat.size()) controller.ColorSegmentsAtOnce(std::vector<const SegmentModel*>{flat[next]});
+        state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         controller.SaveCurrentProgress();
         const auto saved = std::chrono::steady_clock::now();

@@ -221,10 +221,15 @@ bool ColoringController::Init(const std::shared_ptr<Pattern>& pattern) {
 
 void ColoringController::RestoreProgress() {
     const int side = _pattern->TextureSegments()->Width();
-    // A replay starts from a blank picture.
-    const bool restores = RestoresSavedProgress();
-    if (restores) KeepUnreadableProgressMetaAside();
-    const ContentApp::TexturePtr saved = restores ? _pattern->TextureSavedProgress() : nullptr;
+    if (!RestoresSavedProgress()) {
+        // A replay starts from a blank picture and is never saved: it needs no readback target.
+        StopBlankSavedProgress();
+        _blankSavedSide = 0;
+        _progressSavedTexture.reset();
+        return;
+    }
+    KeepUnreadableProgressMetaAside();
+    const ContentApp::TexturePtr saved = _pattern->TextureSavedProgress();
     const bool fits = saved && saved->Width() == side && saved->Height() == side;
     bool repaired = fits && !SavedPictureAgrees(*saved);
     if (fits && !repaired) {
@@ -233,8 +238,12 @@ void ColoringController::RestoreProgress() {
         _blankSavedSide = 0;
         _progressSavedTexture = saved;
         _fill.RestoreProgress(*saved);
+        // The saved texture holds what was just restored: a save reads back only what changes.
+        _fill.MarkProgressRead();
     } else {
         PrepareBlankSavedProgress(side);
+        // Both blank: the rebuild below notes what it draws.
+        _fill.MarkProgressRead();
         if (saved && !fits) {
             Engine::Log::Warning(std::string(LogPrefix) + "Init : \"progress.png\" of " + _pattern->ID() + " is " +
                                      std::to_string(saved->Width()) + " x " + std::to_string(saved->Height()) +
@@ -242,10 +251,10 @@ void ColoringController::RestoreProgress() {
                                      ": discarded, the progress is rebuilt from \"progressmeta\"",
                                  this);
         }
-        if (restores) RebuildProgressFromMeta();
+        RebuildProgressFromMeta();
         // Without a saved picture that fits, one is drawn from the list: worth writing when the
         // list holds something (a new picture has neither file).
-        repaired = repaired || (restores && !_pattern->ProgressMetaData().SegmentsColoredHistory().empty());
+        repaired = repaired || !_pattern->ProgressMetaData().SegmentsColoredHistory().empty();
     }
     // What was mended reaches the device like a fill does: the saver follows the session progress.
     if (repaired || _recoveredSegments > 0) DoOnChangeProgress();
@@ -438,7 +447,7 @@ void ColoringController::SaveCurrentProgress() {
     _pattern->AddBinaryToContent(_pattern->GetProgressMetaDataBytes(),
                                  FileProperties(std::string(Names::ProgressMeta), FileProperties::FileFormat::Binary,
                                                 FileProperties::DownloadPriority::Critical, true));
-    if (!_fill.ReadCurrentProgress(*_progressSavedTexture)) {
+    if (!_fill.ReadChangedProgress(*_progressSavedTexture)) {
         Engine::Log::Error(std::string(LogPrefix) + "SaveCurrentProgress : the progress of " + _pattern->ID() +
                                " could not be read back; \"progress.png\" keeps its last state",
                            this);

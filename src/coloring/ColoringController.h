@@ -155,7 +155,8 @@ public:
     static Engine::Color GetColorUVKey(int colorIndex);
 
 protected:
-    // Whether Init restores the picture's saved progress; a replay starts blank instead.
+    // Whether Init restores the picture's saved progress; a replay starts blank instead, is never
+    // saved and keeps no saved-progress texture.
     virtual bool RestoresSavedProgress() const { return true; }
     Engine::Camera* RayCamera() const;
     void SetActiveColorRedKey(int redKey);

@@ -15,6 +15,9 @@ namespace Names = ColoringConstants;
 using Engine::RectInt;
 
 constexpr int LookupSide = 256;
+// The changed boxes kept apart before they are folded into one; reserved, so noting one never
+// allocates.
+constexpr size_t MaxUnreadBoxes = 32;
 
 RectInt Union(RectInt a, RectInt b) {
     const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
@@ -64,6 +67,7 @@ std::shared_ptr<Engine::Material> FillRenderer::DefaultMaterial() {
 FillRenderer::FillRenderer(const Engine::Material& materialTemplate)
     : _material(std::make_shared<Engine::Material>(materialTemplate)),
       _copyMaterial(Engine::Shader::Find(CopyShaderPath), "ColoringProgressCopy") {
+    _unreadBoxes.reserve(MaxUnreadBoxes);
     _copyMaterial.SetBlend(Engine::BlendMode::Opaque);
     _material->SetName(materialTemplate.Name() + " (copy)");
     // The bake writes every channel as it is; the picture is opaque.
@@ -94,6 +98,7 @@ void FillRenderer::CreateProgressTextures(int side) {
     }
     _textureOneNow = true;
     _identical = true;
+    NoteUnread(std::nullopt);
     _material->SetTexture(Names::ProgressTex, _progressOne);
 }
 
@@ -110,6 +115,7 @@ void FillRenderer::RestoreProgress(const Engine::Texture& saved) {
     if (!_progressOne) return;
     Engine::Graphics::Blit(saved, _progressOne, _copyMaterial);
     _identical = false;
+    NoteUnread(std::nullopt);
 }
 
 void FillRenderer::SetKeyTexture(std::shared_ptr<Engine::Texture2D> keyTexture) {
@@ -227,7 +233,9 @@ void FillRenderer::Bake() {
     }
     _material->SetInt(Names::ProgressMode, BakeMode);
     const RectInt box = ProgressBoxOf(SegmentBox(_currentFlatIndex));
-    CommitAndFlip(box.IsEmpty() ? std::nullopt : std::optional<RectInt>(box));
+    const std::optional<RectInt> area = box.IsEmpty() ? std::nullopt : std::optional<RectInt>(box);
+    CommitAndFlip(area);
+    NoteUnread(area);
     _material->SetInt(Names::ProgressMode, DrawMode);
     _fillPending = false;
 }
@@ -255,18 +263,47 @@ void FillRenderer::BakeSegments(std::span<const SegmentModel* const> segments, c
     _material->SetTexture(BakeLookupTex, _bakeLookup);
     _material->SetInt(Names::ProgressMode, BakeSegmentsMode);
     const RectInt box = everyBoxKnown ? ProgressBoxOf(keyBox) : RectInt{};
-    CommitAndFlip(box.IsEmpty() ? std::nullopt : std::optional<RectInt>(box));
+    const std::optional<RectInt> area = box.IsEmpty() ? std::nullopt : std::optional<RectInt>(box);
+    CommitAndFlip(area);
+    NoteUnread(area);
     _material->SetInt(Names::ProgressMode, DrawMode);
     for (const SegmentModel* segment : segments) {
         _bakeLookupPixels[static_cast<size_t>(segment->KeyG()) * LookupSide + static_cast<size_t>(segment->KeyR())] = {};
     }
 }
 
-bool FillRenderer::ReadCurrentProgress(Engine::Texture2D& into) const {
+void FillRenderer::NoteUnread(const std::optional<RectInt>& box) {
+    if (!box) {
+        _unreadEverywhere = true;
+        _unreadBoxes.clear();
+        return;
+    }
+    if (_unreadEverywhere) return;
+    if (_unreadBoxes.size() == MaxUnreadBoxes) {
+        RectInt all = _unreadBoxes.front();
+        for (const RectInt& unread : _unreadBoxes) all = Union(all, unread);
+        _unreadBoxes.assign(1, all);
+    }
+    _unreadBoxes.push_back(*box);
+}
+
+void FillRenderer::MarkProgressRead() {
+    _unreadEverywhere = false;
+    _unreadBoxes.clear();
+}
+
+bool FillRenderer::ReadChangedProgress(Engine::Texture2D& into) {
     const std::shared_ptr<Engine::RenderTexture>& current = CurrentProgress();
     if (!current) return false;
     Engine::RenderTexture::SetActive(current);
-    return into.ReadPixels({0, 0, current->Width(), current->Height()}, 0, 0);
+    bool read = true;
+    if (_unreadEverywhere) {
+        read = into.ReadPixels({0, 0, current->Width(), current->Height()}, 0, 0);
+    } else {
+        for (const RectInt& box : _unreadBoxes) read = into.ReadPixels(box, box.x, box.y) && read;
+    }
+    if (read) MarkProgressRead();
+    return read;
 }
 
 void FillRenderer::Release() {

@@ -15,6 +15,11 @@
 // the textures (copying the current one over the other first if they differ, as after a
 // restore). BakeSegments commits any number of segments in one pass through a lookup texture of
 // 256 x 256 keys.
+//
+// A save reads the progress back into a CPU texture that already holds it as it was at the last
+// read (or at the restore it came from), so only what changed since is read again: the boxes of
+// the segments committed since, or everything after a commit whose box is not known. A save is
+// then a few small reads instead of one of the whole texture.
 
 #include <memory>
 #include <span>
@@ -101,8 +106,14 @@ public:
     bool IsTextureOneCurrent() const { return _textureOneNow; }
     const std::shared_ptr<Engine::RenderTexture>& ProgressTextureOne() const { return _progressOne; }
     const std::shared_ptr<Engine::RenderTexture>& ProgressTextureTwo() const { return _progressTwo; }
-    // Reads the current progress into the texture's CPU pixels at (0, 0).
-    bool ReadCurrentProgress(Engine::Texture2D& into) const;
+    // Reads the current progress into the texture's CPU pixels at (0, 0) where it changed since
+    // that texture last held it (see MarkProgressRead); everything when that is not known.
+    bool ReadChangedProgress(Engine::Texture2D& into);
+    // The texture that ReadChangedProgress reads into holds the current progress as it is now:
+    // the progress was restored from it, or both are blank.
+    void MarkProgressRead();
+    // Whether the next ReadChangedProgress reads the whole texture.
+    bool IsWholeProgressUnread() const { return _unreadEverywhere; }
     // Frees both progress textures and the lookup texture.
     void Release();
 
@@ -121,6 +132,8 @@ private:
     void FlipOnly();
     // Transparent black everywhere.
     void ClearProgress(const std::shared_ptr<Engine::RenderTexture>& texture);
+    // Progress texels inside the box (everywhere without one) changed and are not read yet.
+    void NoteUnread(const std::optional<Engine::RectInt>& box);
     void ForgetSegmentBounds();
 
     std::shared_ptr<Engine::Material> _material;
@@ -144,6 +157,10 @@ private:
     // Both progress textures hold the same progress.
     bool _identical = true;
     bool _boundedBakes = true;
+    // The areas changed since the last read: a few boxes (folded into one when there are many),
+    // or everywhere.
+    std::vector<Engine::RectInt> _unreadBoxes;
+    bool _unreadEverywhere = true;
     Engine::Material _copyMaterial;
     std::shared_ptr<Engine::Texture2D> _bakeLookup;
     // One transparent black texel: copied over a progress texture, it clears it.

@@ -56,6 +56,9 @@ int CountMismatches(const Image& progress, const KeyPicture& key, std::vector<st
     return wrong;
 }
 
+const FileProperties ProgressTextureFile{"progress.png", FileProperties::FileFormat::Texture,
+                                         FileProperties::DownloadPriority::Critical, true};
+
 class Controller : public ColoringTest {
 protected:
     void SetUp() override {
@@ -70,6 +73,18 @@ protected:
         controller->ColorSegment(start, seconds, ColorOf(color), Segment(flat), true);
     }
     const Engine::Material& Material() const { return *controller->Renderer().GetMaterial(); }
+    // A new controller in place of the one there, and the picture as a later opening finds it: the
+    // key with the two progress files an earlier save wrote. The caller opens it.
+    std::shared_ptr<Pattern> RemakeWithSavedProgress(const FileBytes& progressMeta,
+                                                     std::shared_ptr<Engine::Texture2D> progress) {
+        Engine::DestroyImmediate(controller->GameObject());
+        Engine::DestroyImmediate(quad->GameObject());
+        MakeController(16);
+        auto picture = key.MakePicture();
+        picture->AddBinaryToContent(progressMeta, ProgressMetaFile);
+        picture->AddTextureToContent(std::move(progress), ProgressTextureFile);
+        return picture;
+    }
 
     KeyPicture key = SquareKey();
 };
@@ -258,14 +273,7 @@ TEST_F(Controller, SavingThenRestoringGivesTheSamePixels) {
     const std::vector<uint8_t> png = picture->TextureSavedProgress()->EncodeToPNG();
     const FileBytes progressMeta = *picture->GetBinary("progressmeta");
 
-    Engine::DestroyImmediate(controller->GameObject());
-    Engine::DestroyImmediate(quad->GameObject());
-    MakeController(16);
-    auto reopened = key.MakePicture();
-    reopened->AddBinaryToContent(progressMeta, ProgressMetaFile);
-    reopened->AddTextureToContent(Engine::Texture2D::FromImageBytes(png, "progress.png"),
-                                  {"progress.png", FileProperties::FileFormat::Texture,
-                                   FileProperties::DownloadPriority::Critical, true});
+    auto reopened = RemakeWithSavedProgress(progressMeta, Engine::Texture2D::FromImageBytes(png, "progress.png"));
     Open(reopened);
     const Image restored = CurrentProgress();
     int different = 0;
@@ -274,6 +282,59 @@ TEST_F(Controller, SavingThenRestoringGivesTheSamePixels) {
     }
     EXPECT_EQ(different, 0);
     EXPECT_EQ(reopened->ProgressMetaData().SegmentsColoredHistory(), (std::vector<int32_t>{0, 2}));
+}
+
+// Each save reads back only what changed since the one before, into the texture that holds the
+// progress as last read; what it writes is the whole progress all the same, also after a
+// restore from that texture.
+TEST_F(Controller, ASaveReadsBackOnlyWhatChangedSinceTheLastAndWritesTheWholeProgress) {
+    auto picture = key.MakePicture();
+    Open(picture);
+    Fill(0, 0.0f);
+    controller->SaveCurrentProgress();
+    const auto saved = controller->SavedProgressTexture();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(CountMismatches(saved->Pixels(), key, {{{1, 0, 0}, Red}}), 0);
+
+    // A texel of the segment that stays blank is marked: a read of the whole texture would clear it.
+    std::vector<Color32> marked = saved->GetPixels32();
+    marked[3 * 16 + 12] = {9, 9, 9, 255};
+    ASSERT_TRUE(saved->SetPixels32(marked));
+    Fill(2, 0.0f);
+    controller->SaveCurrentProgress();
+    EXPECT_EQ(saved->Pixels().GetPixel32(12, 3), (Color32{9, 9, 9, 255})) << "read again far from the fill";
+    EXPECT_EQ(CountMismatches(saved->Pixels(), key, {{{1, 0, 0}, Red}, {{2, 0, 0}, Black}}), 1) << "only the mark differs";
+
+    // Reopened from that texture (mark cleared), the next save adds the new fill to what was restored.
+    marked = saved->GetPixels32();
+    marked[3 * 16 + 12] = {0, 0, 0, 255};
+    ASSERT_TRUE(saved->SetPixels32(marked));
+    saved->Apply(false);
+    const FileBytes progressMeta = *picture->GetBinary("progressmeta");
+    Open(RemakeWithSavedProgress(progressMeta, saved));
+    ASSERT_EQ(controller->SavedProgressTexture(), saved);
+    Fill(1, 0.0f);
+    controller->SaveCurrentProgress();
+    EXPECT_EQ(CountMismatches(saved->Pixels(), key, {{{1, 0, 0}, Red}, {{1, 1, 0}, Red}, {{2, 0, 0}, Black}}), 0);
+}
+
+// A controller that starts blank (a replay) is never saved and keeps no readback texture.
+TEST_F(Controller, AControllerThatStartsBlankKeepsNoSavedProgressTexture) {
+    class BlankController final : public ColoringController {
+    public:
+        using ColoringController::ColoringController;
+
+    protected:
+        bool RestoresSavedProgress() const override { return false; }
+    };
+    quad = &MakeQuad(16);
+    ColoringFieldSetup setup;
+    setup.coloringObject = quad;
+    controller = &frames.Create("Replay").AddComponent<BlankController>(std::move(setup));
+    Open(key.MakePicture());
+    frames.Step(5);
+    EXPECT_EQ(controller->SavedProgressTexture(), nullptr);
+    EXPECT_EQ(CountMismatches(CurrentProgress(), key, {}), 0);
 }
 
 TEST_F(Controller, AProgressImageOfTheWrongSizeIsDiscardedAndTheProgressRebuiltFromItsMeta) {
@@ -319,9 +380,6 @@ std::vector<std::string> InitWarnings(const Engine::LogCapture& logs) {
     }
     return warnings;
 }
-
-const FileProperties ProgressTextureFile{"progress.png", FileProperties::FileFormat::Texture,
-                                         FileProperties::DownloadPriority::Critical, true};
 
 // The two progress files are one progress: opened with a pair that disagrees (a save broken off
 // between its two files, a list lost or unreadable, a picture lost), the controller shows and
@@ -379,12 +437,7 @@ TEST_F(Controller, APairOfProgressFilesThatDisagreeIsMadeOneAgain) {
         controller->SaveCurrentProgress();
         const FileBytes listed = *picture->GetBinary("progressmeta");
         const std::vector<uint8_t> png = picture->TextureSavedProgress()->EncodeToPNG();
-        Engine::DestroyImmediate(controller->GameObject());
-        Engine::DestroyImmediate(quad->GameObject());
-        MakeController(16);
-        auto reopened = key.MakePicture();
-        reopened->AddBinaryToContent(listed, ProgressMetaFile);
-        reopened->AddTextureToContent(Engine::Texture2D::FromImageBytes(png, "progress.png"), ProgressTextureFile);
+        auto reopened = RemakeWithSavedProgress(listed, Engine::Texture2D::FromImageBytes(png, "progress.png"));
         logs.Clear();
         Open(reopened);
         EXPECT_EQ(reopened->ProgressMetaData().SegmentsColoredHistory(), c.history);

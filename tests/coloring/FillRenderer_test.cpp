@@ -105,5 +105,63 @@ TEST_F(FillRendererTest, BakingManySegmentsInOnePassWritesEachInItsPaletteColour
     ExpectRgb(Read(renderer.ProgressTextureTwo()), expected);
 }
 
+// A read back of the progress reads only the boxes of what was committed since the last read;
+// after a restore, or a commit whose box is not known (before the key scan), it reads everything.
+TEST_F(FillRendererTest, AReadBackReadsOnlyWhatWasCommittedSinceTheLastRead) {
+    FillRenderer renderer(*FillRenderer::DefaultMaterial());
+    const int side = key.Width();
+    renderer.CreateProgressTextures(side);
+    renderer.SetKeyTexture(key.MakePicture()->TextureSegments());
+    PatternMetaData meta;
+    ASSERT_TRUE(meta.ReadFromText(key.MetaText()).ok);
+    meta.Init();
+    Engine::Texture2D saved(side, side, Engine::PixelFormat::RGB24);
+    constexpr Color32 Mark{9, 9, 9, 255};
+    // Marks a texel of the segment keyed (1, 2) at the right, which no bake below changes.
+    const auto mark = [&] {
+        std::vector<Color32> pixels = saved.GetPixels32();
+        pixels[static_cast<size_t>(1 * side + 14)] = Mark;
+        ASSERT_TRUE(saved.SetPixels32(pixels));
+    };
+    const auto bake = [&](Color32 segmentKey, Color32 color) {
+        renderer.SetFill(*meta.GetSegmentByColorKey(segmentKey), {0.5f, 0.5f}, Engine::Color::FromColor32(color), 0.0, 1.0f);
+        renderer.Bake();
+    };
+    std::vector<std::pair<Color32, Color32>> expected;
+    const auto expectedAt = [&](int x, int y) {
+        return x == 14 && y == 1 ? Mark : ExpectedProgress(key, side, x, y, expected);
+    };
+
+    // Before the scan no box is known: everything is read.
+    mark();
+    bake({1, 0, 0}, {200, 30, 30, 255});
+    expected.push_back({{1, 0, 0}, {200, 30, 30, 255}});
+    EXPECT_TRUE(renderer.IsWholeProgressUnread());
+    ASSERT_TRUE(renderer.ReadChangedProgress(saved));
+    ExpectRgb(saved.Pixels(), [&](int x, int y) { return ExpectedProgress(key, side, x, y, expected); });
+
+    renderer.ScanSegmentBounds(key.Pixels(), meta);
+    mark();
+    bake({2, 0, 0}, {0, 0, 0, 255});
+    bake({1, 1, 0}, {10, 250, 0, 255});
+    expected.push_back({{2, 0, 0}, {0, 0, 0, 255}});
+    expected.push_back({{1, 1, 0}, {10, 250, 0, 255}});
+    EXPECT_FALSE(renderer.IsWholeProgressUnread());
+    ASSERT_TRUE(renderer.ReadChangedProgress(saved));
+    ExpectRgb(saved.Pixels(), expectedAt);
+
+    // Nothing committed since: a read changes nothing.
+    ASSERT_TRUE(renderer.ReadChangedProgress(saved));
+    ExpectRgb(saved.Pixels(), expectedAt);
+
+    // A restore replaces everything.
+    saved.Apply(false);
+    renderer.RestoreProgress(saved);
+    renderer.Bake();
+    EXPECT_TRUE(renderer.IsWholeProgressUnread());
+    renderer.MarkProgressRead();
+    EXPECT_FALSE(renderer.IsWholeProgressUnread());
+}
+
 }  // namespace
 }  // namespace ColoringTests
