@@ -447,6 +447,8 @@ void ColoringController::SaveCurrentProgress() {
     _pattern->AddBinaryToContent(_pattern->GetProgressMetaDataBytes(),
                                  FileProperties(std::string(Names::ProgressMeta), FileProperties::FileFormat::Binary,
                                                 FileProperties::DownloadPriority::Critical, true));
+    // The save thread may still be encoding these pixels for the save before.
+    if (ContentApp::IContentLoadService* loader = _contentLoadService.Get()) loader->FinishBackgroundSaves();
     if (!_fill.ReadChangedProgress(*_progressSavedTexture)) {
         Engine::Log::Error(std::string(LogPrefix) + "SaveCurrentProgress : the progress of " + _pattern->ID() +
                                " could not be read back; \"progress.png\" keeps its last state",

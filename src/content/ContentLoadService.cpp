@@ -219,6 +219,8 @@ Engine::Task<ContentPtr> ContentLoadService::LoadNewContent(std::string contentI
 }
 
 ContentPtr ContentLoadService::FailLoad(const ContentPtr& content, bool cancelled) {
+    // The save thread may be reading the textures of a content held meanwhile.
+    if (content) FinishBackgroundSaves();
     if (content) content->Clear();
     if (cancelled) {
         Log::Info("ContentLoadService : loading of " + (content ? content->ID() : std::string()) + " was cancelled", this);
@@ -371,6 +373,8 @@ Engine::Task<void> ContentLoadService::LoadPart(ContentPtr targetContent, FilePr
                     if (texture) texture->Destroy();
                     co_return;
                 }
+                // A texture held under that name goes, and the save thread may be reading it.
+                if (targetContent->GetTexture(loadedFile.FileName)) FinishBackgroundSaves();
                 if (targetContent->AddTextureToContent(std::move(texture), loadedFile) && kept && *kept) {
                     targetContent->KeepSourceBytes(loadedFile.FileName, std::move(*kept));
                 }
@@ -439,6 +443,8 @@ void ContentLoadService::DecreaseReferences(const std::string& id) {
     const ContentPtr content = held->second;
     _objectsMap.erase(held);
     _referencesMap.erase(count);
+    // The save thread may still be reading its textures.
+    FinishBackgroundSaves();
     content->Clear();
 }
 

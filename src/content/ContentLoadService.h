@@ -128,9 +128,7 @@ public:
     bool SaveContentLocalNormal(Content& content, bool completed, const TexturePtr& overridePreview);
     Engine::Task<bool> SaveContentLocalAsync(Content& content, bool completed, TexturePtr overridePreview);
     Engine::Task<bool> SaveContentLocalInBackground(Content& content, bool completed, TexturePtr overridePreview) override;
-    // Blocks until the background saves asked for so far are written; returns at once when none
-    // is under way. Every other use of the device copy calls it first.
-    void FinishBackgroundSaves() const;
+    void FinishBackgroundSaves() const override;
     bool SavePartOfContent(const Content& targetContent, const FileProperties& partFile) override;
     Engine::FileResult SaveContentPreviewLocal(std::string_view contentID, const TexturePtr& overridePreview) override;
     Engine::FileResult DeleteLocalContent(std::string_view contentID) override;

@@ -34,8 +34,10 @@ bool VerboseSaveLogs() { return Log::IsDebugBuild() || Log::IsEditorRun(); }
 // ---- saving ----
 
 // One listed file as it is to be written: the bytes held, the file a published texture came as,
-// or the pixels to encode first (the texture's own while the write runs at once, a copy for a
-// background save).
+// or the pixels to encode first. A background save takes a copy of the bytes and of a caller's
+// image (the preview, which the caller frees); a content's texture it keeps and reads where it
+// is, on the save thread, since whoever changes a content's texture first waits for the saves
+// under way (FinishBackgroundSaves).
 struct ContentLoadService::PartWrite {
     std::string name;
     std::filesystem::path path;
@@ -43,6 +45,9 @@ struct ContentLoadService::PartWrite {
     // What is written: the content's own (until TakeCopy), or the write's copy.
     const FileBytes* bytes = nullptr;
     const Engine::Image* pixels = nullptr;
+    // The content's texture whose pixels these are, kept while the write lives; null for a
+    // caller's image.
+    TexturePtr texture;
     FileBytes ownBytes;
     Engine::Image ownPixels;
     bool owned = false;
@@ -53,7 +58,7 @@ struct ContentLoadService::PartWrite {
     // Makes the write hold what it writes, so that it outlives the content it was taken from.
     void TakeCopy() {
         if (bytes) ownBytes = *bytes;
-        if (pixels) ownPixels = *pixels;
+        if (pixels && !texture) ownPixels = *pixels;
         owned = true;
     }
     // Encodes and writes the file; what went wrong, empty when it is written.
@@ -68,7 +73,7 @@ struct ContentLoadService::PartWrite {
             const FileResult result = Engine::Files::WriteBytesAtomic(path, written);
             return result ? std::string() : name + " could not be written: " + result.error;
         }
-        const Engine::Image& image = owned ? ownPixels : *pixels;
+        const Engine::Image& image = owned && !texture ? ownPixels : *pixels;
         const Engine::ImageEncodeResult encoded =
             format == Format::Texture ? Engine::EncodePng(image) : Engine::EncodeJpeg(image, LocalJpegQuality);
         if (!encoded || encoded.bytes.empty()) return name + " can't be encoded";
@@ -203,7 +208,7 @@ std::optional<ContentLoadService::SaveWrites> ContentLoadService::PlanSave(Conte
             return stopped("the preview of " + id + " can't be encoded");
         }
         writes.preview = PartWrite{std::string(ContentAppConstants::FilePreview), *path, Format::TextureJPG,
-                                   nullptr, &overridePreview->Pixels(), {}, {}, false, nullptr};
+                                   nullptr, &overridePreview->Pixels(), nullptr, {}, {}, false, nullptr};
     }
     return writes;
 }
@@ -290,7 +295,7 @@ ContentLoadService::PartSave ContentLoadService::PlanPart(const Content& targetC
     if (VerboseSaveLogs()) Log::Info("ContentLoadService : SavePartOfContent : " + name + " > started", this);
     // Published files are written once, by the first save that holds them; progress files always.
     const bool upToDate = !partFile.ProgressFile && Engine::Files::Exists(*path);
-    write = PartWrite{name, *path, partFile.Format, nullptr, nullptr, {}, {}, false, nullptr};
+    write = PartWrite{name, *path, partFile.Format, nullptr, nullptr, nullptr, {}, {}, false, nullptr};
     auto notHeld = [&] {
         Log::Warning("ContentLoadService : SavePartOfContent : " + name + " of " + targetContent.ID() +
                          " is not held : it is not written",
@@ -314,6 +319,7 @@ ContentLoadService::PartSave ContentLoadService::PlanPart(const Content& targetC
                 return PartSave::Failed;
             }
             write.pixels = &texture->Pixels();
+            write.texture = texture;
             break;
         }
         case Format::AudioClip:

@@ -128,12 +128,18 @@ public:
     // False, with an error log, when it could not be written.
     virtual bool SaveContentLocal(Content& content, bool completed, const TexturePtr& overridePreview) = 0;
     // The same save with its encoding and file writes on the service's save thread, so that a
-    // frame does not wait for them: what is written is taken from the content when it is called.
-    // The task completes on the main thread, true once everything is written (after
+    // frame does not wait for them: the bytes and the preview are taken from the content and the
+    // caller when it is called, the content's textures are read where they are, on the save
+    // thread. The task completes on the main thread, true once everything is written (after
     // ContentSaveCompletedEvent), false (logged) when the save stopped. Saves land in the order
     // they were asked for, and every other use of the device copy waits for the writes under way.
     virtual Engine::Task<bool> SaveContentLocalInBackground(Content& content, bool completed,
                                                             TexturePtr overridePreview) = 0;
+    // Blocks until the background saves asked for so far are written; returns at once when none
+    // is under way. Every other use of the device copy calls it first, and so does whoever is
+    // about to change the pixels of a content's texture (or to replace or destroy one): the save
+    // thread reads them in place. The service itself waits before it replaces or frees one.
+    virtual void FinishBackgroundSaves() const = 0;
     // Writes one listed file of the content; false when it is not written (logged).
     virtual bool SavePartOfContent(const Content& targetContent, const FileProperties& partFile) = 0;
     // Writes "preview.jpg" when the texture is not null; the picture folder must exist.

@@ -7,7 +7,9 @@
 
 #include "ContentTestSupport.h"
 #include "core/contracts/ConsentEvents.h"
+#include "engine/ImageCodecs.h"
 #include "engine/render/Texture2D.h"
+#include "support/AllocationCounter.h"
 
 namespace ContentTests {
 namespace {
@@ -273,6 +275,53 @@ TEST_F(ContentStorage, ABackgroundSaveWritesTheContentAsItWasAskedForAndReportsO
     EXPECT_EQ(Engine::Files::ReadText(DeviceFolder() / "progressmeta").value, "v1");
     EXPECT_TRUE(IsPng(DeviceFolder() / "progress.png"));
     EXPECT_TRUE(service.IsLocalContentCompleted(PictureId));
+}
+
+// A background save reads the content's textures where they are, on the save thread: the main
+// thread copies none of their pixels. Whoever changes one waits for the writes first (as the
+// colouring controller does before it reads the progress back), and so does an unload, which
+// frees them: the file holds the pixels as they were when the save was asked for.
+TEST_F(ContentStorage, ABackgroundSaveReadsTheContentsTexturesInPlace) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    const std::shared_ptr<TestPicture> picture = ColouredPicture(service);
+    ASSERT_NE(picture, nullptr);
+    constexpr int Side = 512;
+    const auto solid = [](Engine::Color32 color) {
+        return std::vector<Engine::Color32>(static_cast<size_t>(Side) * Side, color);
+    };
+    auto progress = std::make_shared<Engine::Texture2D>(Side, Side, Engine::PixelFormat::RGBA32, false, "progress.png");
+    ASSERT_TRUE(progress->SetPixels32(solid({200, 0, 0, 255})));
+    picture->AddTextureToContent(progress, ProgressTexture);
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));  // the published files, once
+    const auto savedColor = [&] {
+        const auto bytes = Engine::Files::ReadBytes(DeviceFolder() / "progress.png");
+        const Engine::ImageDecodeResult decoded = Engine::DecodeImage(bytes.value, Engine::ImageDecodeFormat::RGBA32, "saved");
+        return decoded ? decoded.image.GetPixel32(Side / 2, Side / 2) : Engine::Color32{};
+    };
+
+    Engine::Task<bool> save;
+    size_t largest = 0;
+    {
+        TestSupport::ScopedAllocationCounter allocations;
+        save = service.SaveContentLocalInBackground(*picture, false, nullptr);
+        largest = allocations.LargestBytes();
+    }
+    if (TestSupport::ScopedAllocationCounter::IsSupported()) {
+        EXPECT_LT(largest, static_cast<size_t>(Side) * Side * 4);
+    }
+    service.FinishBackgroundSaves();
+    ASSERT_TRUE(progress->SetPixels32(solid({0, 200, 0, 255})));
+    ASSERT_TRUE(RunUntilDone(save));
+    EXPECT_TRUE(save.IsSucceeded() && save.Result());
+    EXPECT_EQ(savedColor(), (Engine::Color32{200, 0, 0, 255}));
+
+    Engine::Task<bool> last = service.SaveContentLocalInBackground(*picture, false, nullptr);
+    service.UnloadContent(picture.get());
+    EXPECT_EQ(progress->Width(), 0) << "freed with the content";
+    ASSERT_TRUE(RunUntilDone(last));
+    EXPECT_TRUE(last.IsSucceeded() && last.Result());
+    EXPECT_EQ(savedColor(), (Engine::Color32{0, 200, 0, 255}));
 }
 
 // Whatever reads or writes the device copy next waits for the background writes: a direct save
