@@ -5,9 +5,11 @@
 //   BM_AutoplaySmallPicture    the bundled picture with the fewest
 // One iteration is one run. Reported: the frames of the run and of its colouring, the main
 // thread's CPU time per frame (worst, 99th percentile and median, over every frame and over the
-// colouring frames), heap allocations per colouring frame and the share of colouring frames that
-// allocate at all, the process's peak resident memory, the saves of the picture and the bytes
-// each wrote into its folder, and the size of save.json at the end.
+// colouring frames; worst and 99th percentile over the picture's frames, from the lobby's tap on
+// its cell to the end: the opening, the colouring and the completion), heap allocations per
+// colouring frame and the share of colouring frames that allocate at all, the process's peak
+// resident memory, the saves of the picture and the bytes each wrote into its folder, and the
+// size of save.json at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BenchMain.h"
@@ -98,11 +101,16 @@ Percentiles Of(std::vector<double> values) {
 // It outlives the run's loop, whose hooks go with it.
 class FrameMeter final : public Engine::IFramePhaseHandler {
 public:
-    FrameMeter(Engine::Loop& loop, Engine::SteppedClock& clock) : _loop(loop), _clock(clock) {
+    FrameMeter(Engine::Loop& loop, Engine::SteppedClock& clock)
+        : _loop(loop), _clock(clock), _tapWatch(std::make_shared<TapWatch>(*this)) {
         _loop.Hooks().Add(Engine::FramePhase::Destroy, this);
+        Engine::Log::AddSink(_tapWatch);
         _cpu = ThreadCpuMilliseconds();
         _allocations = BenchSupport::AllocationCount().load();
     }
+    ~FrameMeter() override { Engine::Log::RemoveSink(_tapWatch); }
+    FrameMeter(const FrameMeter&) = delete;
+    FrameMeter& operator=(const FrameMeter&) = delete;
 
     void OnFramePhase(Engine::FramePhase) override {
         const double cpu = ThreadCpuMilliseconds();
@@ -125,8 +133,24 @@ public:
     std::vector<double> frameMs, coloringMs;
     std::vector<int64_t> coloringAllocations;
     std::vector<uintmax_t> savedBytes;
+    // The frame in which the lobby's autoplay tapped the picture's cell.
+    std::optional<size_t> tapFrame;
 
 private:
+    // Notes the frame of the autoplay's tap on the picture's cell from its log line.
+    class TapWatch final : public Engine::ILogSink {
+    public:
+        explicit TapWatch(FrameMeter& meter) : _meter(meter) {}
+        void Write(const Engine::LogRecord& record) override {
+            // The tap's line comes from the main thread, which alone writes the frames.
+            if (record.message.starts_with(TapLine) && !_meter.tapFrame) _meter.tapFrame = _meter.frameMs.size();
+        }
+
+    private:
+        static constexpr std::string_view TapLine = "Autoplay: tapping the cell of ";
+        FrameMeter& _meter;
+    };
+
     // Where the run stands: the current screen, and for the colouring screen whether its picture
     // is shown and whether it is all coloured.
     static std::string Stage() {
@@ -172,6 +196,7 @@ private:
     int64_t _allocations = 0;
     bool _subscribed = false;
     std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> _before;
+    std::shared_ptr<TapWatch> _tapWatch;
 };
 
 void Autoplay(benchmark::State& state, bool busiest) {
@@ -203,6 +228,8 @@ void Autoplay(benchmark::State& state, bool busiest) {
     fs::remove_all(data);
     if (!meter) return;
     const Percentiles all = Of(meter->frameMs), coloring = Of(meter->coloringMs);
+    const size_t tap = std::min(meter->tapFrame.value_or(0), meter->frameMs.size());
+    const Percentiles pictureFrames = Of({meter->frameMs.begin() + static_cast<std::ptrdiff_t>(tap), meter->frameMs.end()});
     // The slowest frames, for whoever looks into them.
     std::vector<size_t> order(meter->frameMs.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -231,6 +258,8 @@ void Autoplay(benchmark::State& state, bool busiest) {
     state.counters["worstMs"] = all.worst;
     state.counters["p99Ms"] = all.p99;
     state.counters["medianMs"] = all.median;
+    state.counters["pictureWorstMs"] = pictureFrames.worst;
+    state.counters["pictureP99Ms"] = pictureFrames.p99;
     state.counters["coloringWorstMs"] = coloring.worst;
     state.counters["coloringP99Ms"] = coloring.p99;
     state.counters["coloringMedianMs"] = coloring.median;
