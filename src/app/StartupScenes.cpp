@@ -19,8 +19,13 @@
 #include "core/screen/ScreenUtility.h"
 #include "core/standins/FakeAnalyticsManager.h"
 #include "core/standins/FakeLocalisationManager.h"
-#include "core/standins/SwitchedOffCoinsService.h"
 #include "core/user/UserInfoServiceLocal.h"
+#include "economy/coins/CoinsService.h"
+#include "economy/droptables/DropTablesService.h"
+#include "economy/items/ItemsService.h"
+#include "economy/ledger/CurrencyService.h"
+#include "economy/refill/CurrencyExchangerService.h"
+#include "economy/refill/CurrencyRefillService.h"
 #include "engine/LoopServices.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -123,8 +128,9 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // configuration has a chunk of its own. The save service chooses its storage inside its load step
 // (the device file is ready at once), so the services that register save objects may follow it
 // in the same chunk. The content load service reads pictures through the files loader and keeps
-// their device copies; it fetches nothing while it loads. Until the economy exists, its coin
-// service is switched off (every price 0). The popups, screens, flying icons and
+// their device copies; it fetches nothing while it loads. The economy follows: the ledger
+// registers its balances with the save service, and the refill, the drop tables, the items and
+// the coins grant and spend through it. The popups, screens, flying icons and
 // scene-switch layers follow: the popups manager's config takes remote values, and screens are
 // shown once the main scene opens. The catalogue and the unlocker come last, in a chunk of their
 // own: the catalogue reads its files after the save service, the user info and the content load
@@ -143,7 +149,12 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Core::UserInfoServiceLocal>("UserInfoServiceLocal"),
     ServicesObject<ContentApp::ContentLoadService>("ContentLoadService"),
     {"Localisation", &AddLocalisationStandIn, 0.0f},
-    ServicesObject<Economy::SwitchedOffCoinsService>("CoinsService"),
+    ServicesObject<Economy::CurrencyService>("CurrencyService"),
+    ServicesObject<Economy::CurrencyRefillService>("CurrencyRefillService"),
+    ServicesObject<Economy::CurrencyExchangerService>("CurrencyExchangerService"),
+    ServicesObject<Economy::DropTablesService>("DropTablesService"),
+    ServicesObject<Economy::ItemsService>("ItemsService"),
+    ServicesObject<Economy::CoinsService>("CoinsService"),
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},
     {"IconsFlyService", &AddIconsFlyLayer, 0.0f},

@@ -323,8 +323,8 @@ TEST_P(LobbyCellFrames, EveryColouredFrameCarriesItsMark) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
-// The bundled catalogue's rare pictures are among the patterns (locked behind coins, which the
-// game without an economy shows at no price); its ad-locked ones are one in most categories.
+// The bundled catalogue's rare pictures are among the patterns (locked behind coins); its
+// ad-locked ones are one in most categories.
 INSTANTIATE_TEST_SUITE_P(LobbyOverlays, LobbyCellFrames,
                          ::testing::Values(FramedCategory{"Patterns", 1, 0}, FramedCategory{"Ocean", 0, 1}),
                          [](const ::testing::TestParamInfo<FramedCategory>& info) {

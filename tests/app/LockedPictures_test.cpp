@@ -1,6 +1,5 @@
-// Pictures locked behind coins in the bundled catalogue open in a game that has no economy yet:
-// its coin service is switched off, so their price reads 0 and the unlocker opens them as free
-// ones (with no coin service they could never be opened).
+// Pictures locked behind coins in the bundled catalogue cost the coins of their cost type: the
+// unlocker offers them for sale and does not open them for nothing.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +11,9 @@
 #include "PlayedGame.h"
 #include "content/catalog/IContentCatalogService.h"
 #include "content/unlock/ContentUnlockerService.h"
+#include "core/contracts/ICoinsService.h"
+#include "core/contracts/ICurrencyManager.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Log.h"
 
 namespace AppTests {
 namespace {
@@ -34,33 +34,49 @@ const Tintora::ContentApp::ContentInfo* CatalogueEntry(const std::string& id) {
     return nullptr;
 }
 
-TEST_F(LockedPictures, ACoinPictureOpensWhileTheGameHasNoEconomy) {
+TEST_F(LockedPictures, ACoinPictureCostsItsPriceAndDoesNotOpenForNothing) {
     Tintora::App::AppOptions options = Headless(5000);
     options.cdnDir = (std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn").string();
     if (!std::filesystem::exists(std::filesystem::path(options.cdnDir) / CoinPicture / "manifest")) {
         GTEST_SKIP() << "the build packed no pictures";
     }
-    Engine::LogCapture log;
     PlayedGame game;
     bool locked = false;
+    int price = 0;
+    int listedPrice = 0;
+    int coinsBefore = -1;
     game.Then("the lobby is up", [] { return ScreenShown("Lobby") && NoPopupShowing(); });
-    game.Then("the coin picture is asked for as its cell asks", [&locked] {
+    game.Then("the coin picture is asked for as its cell asks", [&] {
         const auto* entry = CatalogueEntry(CoinPicture);
         auto* unlocker = Tintora::Core::ServiceLocator::Get<Tintora::ContentApp::ContentUnlockerService>(true);
-        if (!entry || !unlocker) return false;
+        auto* coins = Tintora::Core::ServiceLocator::Get<Tintora::Economy::ICoinsService>(true);
+        auto* ledger = Tintora::Core::ServiceLocator::Get<Tintora::Economy::ICurrencyManager>(true);
+        if (!entry || !unlocker || !coins || !ledger) return false;
         locked = entry->BlockedCurrency();
+        price = unlocker->GetLevelCurrencyCost(*entry);
+        listedPrice = coins->GetCountCoins(entry->CurrencyCostType());
+        coinsBefore = ledger->GetCurrency(Tintora::CURRENCY::Coins);
         unlocker->DoOpenContent(*entry, "All", false, false);
         return true;
     });
-    game.Then("the picture opens", [] {
-        const auto* controller = ShownPicture();
-        return controller && controller->CurrentPattern()->ID() == CoinPicture;
+    game.Wait(120);
+    bool opened = true;
+    int coinsAfter = -1;
+    game.Then("nothing was bought", [&] {
+        opened = ShownPicture() != nullptr;
+        auto* ledger = Tintora::Core::ServiceLocator::Get<Tintora::Economy::ICurrencyManager>(true);
+        coinsAfter = ledger ? ledger->GetCurrency(Tintora::CURRENCY::Coins) : -1;
+        return true;
     });
-
     game.Run(options);
+
+    ASSERT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
     EXPECT_TRUE(locked) << "the catalogue locks the picture behind coins";
-    EXPECT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
-    EXPECT_FALSE(log.ContainsSubstring("stays locked"));
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(price, listedPrice);
+    EXPECT_GE(coinsBefore, price) << "a new player can afford one locked picture";
+    EXPECT_FALSE(opened) << "the picture opened without a purchase";
+    EXPECT_EQ(coinsAfter, coinsBefore);
 }
 
 }  // namespace

@@ -13,13 +13,13 @@
 #include "coloring/boosters/IHintField.h"
 #include "core/constants/Constants.h"
 #include "core/constants/EnumNames.h"
-#include "core/contracts/ICoinsService.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "core/contracts/IRewardBubbleService.h"
 #include "core/services/Service.h"
 #include "engine/Component.h"
 #include "engine/EventSource.h"
 #include "engine/Task.h"
+#include "support/PriceListCoins.h"
 #include "ui/IPopupsManager.h"
 #include "ui/IScreenService.h"
 #include "ui/Screen.h"
@@ -72,25 +72,23 @@ private:
 };
 
 // Prices by id; purchases spend the ledger's coins.
-class FakeCoins final : public Tintora::Core::Service, public Tintora::Economy::ICoinsService {
+class FakeCoins final : public Tintora::Core::Service, public Tintora::TestSupport::PriceListCoins {
     TINTORA_LOCATOR_CLASS(Tintora::ColoringTestFakes::FakeCoins)
     TINTORA_SERVICE_BIND(Tintora::Economy::ICoinsService)
 public:
     explicit FakeCoins(FakeCurrencies& ledger) : _ledger(ledger) {}
-    bool enabled = true;
-    std::map<std::string, int, std::less<>> prices;
 
-    bool ServiceEnable() const override { return enabled; }
-    int GetCountCoins(std::string_view id) const override {
-        if (!enabled) return 0;
-        const auto found = prices.find(id);
-        return found == prices.end() ? 0 : found->second;
+    using PriceListCoins::BuyForCoins;
+    using PriceListCoins::IsEnoughCoins;
+    bool IsEnoughCoins(int cost) const override {
+        return enabled && _ledger.GetCurrency(Tintora::CURRENCY::Coins) >= cost;
     }
-    bool IsEnoughCoins(std::string_view costID) const override {
-        return enabled && _ledger.GetCurrency(Tintora::CURRENCY::Coins) >= GetCountCoins(costID);
-    }
-    bool BuyForCoins(std::string_view id, Tintora::REASON reason, Tintora::PLACE place) override {
-        return enabled && _ledger.RemoveCurrency(Tintora::CURRENCY::Coins, GetCountCoins(id), reason, "Coins", place);
+    bool BuyForCoins(int cost, Tintora::REASON reason, Tintora::PLACE place, const Callback& success = {},
+                     const Callback& fail = {}) override {
+        const bool bought = enabled && _ledger.RemoveCurrency(Tintora::CURRENCY::Coins, cost, reason, "Coins", place);
+        if (bought && success) success();
+        if (!bought && fail) fail();
+        return bought;
     }
 
 private:

@@ -98,6 +98,8 @@ bool LobbyAutoplay::ChoosePicture() {
         for (const ContentInfo* info : *list) {
             if (!info || (asked && info->ID != _pictureID)) continue;
             if (!asked && IsFinished(*info)) continue;
+            // A picture sold for coins opens only through a purchase, which the autoplay does not make.
+            if (!asked && info->BlockedCurrency()) continue;
             _pictureID = info->ID;
             _categoryID = category.ID;
             Engine::Log::Info("Autoplay: playing " + _pictureID + " from the catalogue page " + _categoryID);

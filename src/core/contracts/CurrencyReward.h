@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/constants/Constants.h"
+#include "engine/Record.h"
 
 namespace Tintora::Economy {
 
@@ -15,6 +16,7 @@ struct CurrencyReward {
 
     std::string currencyId;
     int count = 0;
+    TINTORA_RECORD(CurrencyReward, currencyId, count)
 
     // The currency that currencyId names, read on first use (a text naming no member gives
     // none, with the converter's warning, once).

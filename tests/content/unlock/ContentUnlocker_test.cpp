@@ -17,6 +17,7 @@
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "support/FakeAdsManager.h"
+#include "support/PriceListCoins.h"
 #include "ui/Popup.h"
 #include "ui/PopupsLayer.h"
 #include "ui/PopupsManager.h"
@@ -47,18 +48,9 @@ private:
     Engine::EventSource<> _startClose;
 };
 
-class FakeCoins final : public Core::Service, public Economy::ICoinsService {
+class FakeCoins final : public Core::Service, public TestSupport::PriceListCoins {
     TINTORA_LOCATOR_CLASS(Tintora::ContentTests::FakeCoins)
     TINTORA_SERVICE_BIND(Tintora::Economy::ICoinsService)
-public:
-    int GetCountCoins(std::string_view id) const override {
-        const auto found = prices.find(std::string(id));
-        return found == prices.end() ? 0 : found->second;
-    }
-    bool ServiceEnable() const override { return true; }
-    bool IsEnoughCoins(std::string_view) const override { return false; }
-    bool BuyForCoins(std::string_view, REASON, PLACE) override { return false; }
-    std::map<std::string, int> prices;
 };
 
 class FakeCurrencies final : public Core::Service, public Economy::ICurrencyManager {

@@ -1,0 +1,121 @@
+// The desktop game's economy as shipped in assets/ServiceConfigs: every service switched on, a
+// new player's start, prices for what the catalogue and the boosters sell, and the save's choice
+// between stored copies keyed to a balance that never goes down.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "content/catalog/ContentInfo.h"
+#include "core/constants/EnumNames.h"
+#include "economy/EconomyTestSupport.h"
+#include "economy/coins/CoinsService.h"
+#include "economy/droptables/DropTablesService.h"
+#include "economy/items/ItemsService.h"
+#include "economy/ledger/CurrencyService.h"
+#include "economy/refill/CurrencyExchangerService.h"
+#include "economy/refill/CurrencyRefillService.h"
+
+namespace Tintora::EconomyTests {
+namespace {
+
+using ::testing::IsEmpty;
+
+class ShippedEconomy : public EconomyTest {
+protected:
+    // The shipped config of the service, copied into the test's asset folder.
+    void UseShipped(const std::string& serviceClass) { WriteConfig(serviceClass, Shipped(serviceClass).dump()); }
+    static Core::JsonValue Shipped(const std::string& serviceClass) {
+        const auto text = Engine::Files::ReadText(std::filesystem::path(TINTORA_ASSETS_DIR) / "ServiceConfigs" /
+                                                  (serviceClass + ".json"));
+        EXPECT_TRUE(text) << serviceClass;
+        return text ? Core::JsonValue::parse(text.value) : Core::JsonValue();
+    }
+    void LoadAll() {
+        for (const char* name : {"CurrencyService", "CurrencyRefillService", "CurrencyExchangerService",
+                                 "DropTablesService", "ItemsService", "CoinsService"}) {
+            UseShipped(name);
+        }
+        ledger = &LoadService<Economy::CurrencyService>("CurrencyService");
+        refill = &LoadService<Economy::CurrencyRefillService>("CurrencyRefillService");
+        LoadService<Economy::CurrencyExchangerService>("CurrencyExchangerService");
+        dropTables = &CreateService<Economy::DropTablesService>("DropTablesService");
+        items = &CreateService<Economy::ItemsService>("ItemsService");
+        dropTables->Load();
+        items->Load();
+        coins = &LoadService<Economy::CoinsService>("CoinsService");
+    }
+    // The integer the save service ranks stored copies by, read from the ledger's saved map.
+    int RankingValue() {
+        const std::string path = Shipped("SaveService")["CompareProgressKey"].get<std::string>();
+        EXPECT_EQ(path, std::string(Economy::CurrencyService::SaveKey) + "/" + Economy::CurrencyService::ValuesKey + "/0");
+        return ledger->Save()[Economy::CurrencyService::ValuesKey][0].get<int>();
+    }
+
+    Economy::CurrencyService* ledger = nullptr;
+    Economy::CurrencyRefillService* refill = nullptr;
+    Economy::DropTablesService* dropTables = nullptr;
+    Economy::ItemsService* items = nullptr;
+    Economy::CoinsService* coins = nullptr;
+};
+
+TEST_F(ShippedEconomy, EveryServiceLoadsSwitchedOnAndANewPlayerStartsWithCoinsAndHints) {
+    LoadAll();
+
+    EXPECT_THAT(log.Messages(Engine::LogLevel::Error), IsEmpty());
+    EXPECT_TRUE(coins->ServiceEnable());
+    EXPECT_GT(ledger->GetCurrency(CURRENCY::Coins), 0);
+    EXPECT_GT(ledger->GetCurrency(CURRENCY::Hint), 0);
+    EXPECT_EQ(ledger->GetCurrency(CURRENCY::ContentCompleted), 0);
+    EXPECT_GT(refill->GetMaxRefillCount(CURRENCY::Hint), 0);
+    const auto chests = items->GetAllGroupItems("Chest");
+    ASSERT_NE(chests, std::nullopt);
+    EXPECT_THAT(*chests, ::testing::Not(IsEmpty()));
+    for (const Economy::ItemModel* chest : *chests) {
+        ASSERT_NE(chest->ChestData(), nullptr) << chest->ID();
+        EXPECT_NE(dropTables->GetDropTable(chest->ChestData()->dropTableId), nullptr) << chest->ID();
+    }
+}
+
+TEST_F(ShippedEconomy, EveryLockedPictureBoosterAndPackHasAPriceANewPlayerCanPayForOnce) {
+    LoadAll();
+
+    for (const EnumMember& member : EnumNamesOf<ContentApp::ContentCurrencyCostType>.members) {
+        if (member.value == 0) continue;  // FREE
+        const int price = coins->GetCountCoins(member.name);
+        EXPECT_GT(price, 0) << member.name;
+    }
+    EXPECT_LE(coins->GetCountCoins("COIN_PATTERN"), ledger->GetCurrency(CURRENCY::Coins));
+    for (const char* booster : {"BuyBoosters1", "BuyBoosters2", "BuyBoosters3"}) {
+        EXPECT_GT(coins->GetCountCoins(booster), 0) << booster;
+    }
+    ASSERT_THAT(coins->Config().CoinProductsDictInfos, ::testing::Not(IsEmpty()));
+    for (const Economy::CoinProductsInfo& pack : coins->Config().CoinProductsDictInfos) {
+        EXPECT_GT(pack.price, 0) << pack.id;
+        for (const Economy::CurrencyReward& line : pack.currencies) {
+            EXPECT_GE(ledger->GetCurrency(line.CurrencyType()), 0) << pack.id << " gives " << line.currencyId;
+        }
+    }
+    EXPECT_THAT(coins->GetAdsCoins(PLACE::CoinsByAds), ::testing::Not(IsEmpty()));
+}
+
+TEST_F(ShippedEconomy, TheSavedCopyIsRankedByTheCompletedCountWhichSpendingNeverLowers) {
+    LoadAll();
+    const int start = RankingValue();
+
+    ledger->AddCurrency(CURRENCY::ContentCompleted, 1, REASON::ContentComplete, "ContentCompleted", PLACE::Progress);
+    const int afterCompletion = RankingValue();
+    ASSERT_TRUE(coins->BuyForCoins("COIN_PATTERN", REASON::BuyForCoins, PLACE::UnblockContent));
+    ASSERT_TRUE(ledger->RemoveCurrency(CURRENCY::Hint, 1, REASON::UseBooster, "Hint", PLACE::Project));
+
+    // A copy saved before the completion ranks below every copy saved after it, spends or not.
+    EXPECT_EQ(afterCompletion, start + 1);
+    EXPECT_EQ(RankingValue(), afterCompletion);
+}
+
+}  // namespace
+}  // namespace Tintora::EconomyTests
