@@ -541,7 +541,8 @@ TEST_F(ColoringPlay, ANextPictureTappedOnTheCompletionPopupOpensOnceThePopupAndT
         Engine::SceneObject* row = Engine::Find("NextLevels");
         if (!row || !row->ActiveInHierarchy()) return false;
         for (auto* cell : row->GetComponentsInChildren<Tintora::Lobby::ContentCatalogItemView>()) {
-            if (!cell->BoundContent()) continue;
+            // A picture sold for coins opens through its purchase, not straight away.
+            if (!cell->BoundContent() || cell->BoundContent()->BlockedCurrency()) continue;
             next = cell->BoundContent()->ID;
             game.Tap(Centre(cell->GameObject()));
             return true;

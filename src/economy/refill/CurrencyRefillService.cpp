@@ -6,6 +6,7 @@
 
 #include "core/constants/EnumNames.h"
 #include "core/dates/DateUtils.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 
 namespace Tintora::Economy {
@@ -13,6 +14,9 @@ namespace Tintora::Economy {
 void CurrencyRefillService::Load() {
     Engine::Log::Info("CurrencyRefillService: Load", this);
     LoadServiceConfig();
+    // The ledger binds its full interface as it wakes, after the loader has resolved the services'
+    // fields, so it is looked up here.
+    _currencyManager = Engine::Ref<ICurrencyLedger>(Core::ServiceLocator::Get<ICurrencyLedger>());
     AcceptRules();
     if (_saveService) _saveService->RegisterAndLoad(CurrencyRefillServiceSaveVO::SaveKey, _saveVO);
     StartRoutine(CheckRoutine());

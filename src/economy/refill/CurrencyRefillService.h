@@ -26,7 +26,7 @@ class CurrencyRefillService final : public Core::ServiceWithConfig<CurrencyRefil
     TINTORA_LOCATOR_CLASS(Tintora::Economy::CurrencyRefillService)
     TINTORA_SERVICE_BIND(ICurrencyRefillService)
     TINTORA_INJECT_SERVICES(CurrencyRefillService, Core::ServiceWithConfig<CurrencyRefillServiceConfig>,
-                            TINTORA_INJECT_PRIVATE(_saveService), TINTORA_INJECT_PRIVATE(_currencyManager))
+                            TINTORA_INJECT_PRIVATE(_saveService))
 public:
     static constexpr double CheckIntervalSeconds = 1.0;
     static constexpr const char* RefillItemId = "CurrencyRefillService";
