@@ -429,8 +429,14 @@ TEST_F(PicturePopupsTest, TheCoverShowsThePicturesSavedPreviewUntilItHasFaded) {
         ASSERT_TRUE(frames.RunUntil([&] { return cover.GetSprite() != nullptr; }));
         EXPECT_EQ(cover.GetSprite()->GetTexture()->Width(), c.previewSide);
         EXPECT_EQ(cover.GetColor().a, 1.0f) << "whole, the picture not in yet";
-        EXPECT_FALSE(popup->Pattern()) << "before the picture";
-        ASSERT_TRUE(frames.RunUntil([&] { return cover.GetColor().a == 0.0f; }));
+        // The picture loads beside the preview and may come first; what matters is that the cover
+        // stays whole until the picture is in.
+        bool fadedBeforeThePicture = false;
+        ASSERT_TRUE(frames.RunUntil([&] {
+            if (cover.GetColor().a < 1.0f && !popup->Pattern()) fadedBeforeThePicture = true;
+            return cover.GetColor().a == 0.0f;
+        }));
+        EXPECT_FALSE(fadedBeforeThePicture) << "the cover fades only once the picture is in";
         EXPECT_EQ(cover.GetSprite(), nullptr) << "let go once faded";
         popup->CloseForced();
         frames.Step(3);
