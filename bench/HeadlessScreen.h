@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Loop.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "engine/sdl/Window.h"
 
 namespace BenchSupport {

@@ -34,10 +34,10 @@
 #include "coloring/PatternMetaData.h"
 #include "content/IContentLoadService.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Clock.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/io/Files.h"
+#include "engine/time/Clock.h"
 #include "ui/IScreenService.h"
 #include "ui/Screen.h"
 

@@ -13,15 +13,15 @@
 #include "BenchMain.h"
 #include "content/catalog/SdnContentCatalogService.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Clock.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/PersistentFolder.h"
-#include "engine/Resources.h"
 #include "engine/RunContext.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/io/Files.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/io/Resources.h"
+#include "engine/time/Clock.h"
 
 namespace {
 

@@ -34,17 +34,17 @@
 #include "coloring/Pattern.h"
 #include "coloring/SavedProgressCheck.h"
 #include "content/ContentManifest.h"
-#include "engine/AtomicFile.h"
-#include "engine/Clock.h"
-#include "engine/Files.h"
-#include "engine/ImageCodecs.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QuadCollider.h"
 #include "engine/render/Texture2D.h"
+#include "engine/time/Clock.h"
 
 namespace {
 

@@ -16,14 +16,14 @@
 #include "coloring/numbers/NumbersView.h"
 #include "content/ContentManifest.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Clock.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/io/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SpriteAtlasFile.h"
 #include "engine/render/Texture2D.h"
+#include "engine/time/Clock.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 
 #include "BenchMain.h"
 #include "core/files/FilesLoadService.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/PersistentFolder.h"
 #include "engine/RunContext.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/time/Clock.h"
 
 namespace {
 

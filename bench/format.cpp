@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
-#include "engine/Culture.h"
-#include "engine/DateTime.h"
-#include "engine/Format.h"
-#include "engine/NumberText.h"
+#include "engine/text/Format.h"
+#include "engine/text/NumberText.h"
+#include "engine/time/Culture.h"
+#include "engine/time/DateTime.h"
 
 using namespace Engine;
 

@@ -13,10 +13,10 @@
 
 #include "BenchMain.h"
 #include "CountingAllocator.h"
-#include "engine/Clock.h"
-#include "engine/FramePacer.h"
 #include "engine/Loop.h"
 #include "engine/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FramePacer.h"
 
 namespace {
 

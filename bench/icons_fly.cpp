@@ -17,10 +17,10 @@
 
 #include "BenchMain.h"
 #include "CountingAllocator.h"
-#include "engine/Clock.h"
 #include "engine/Loop.h"
-#include "engine/Resources.h"
 #include "engine/RunContext.h"
+#include "engine/io/Resources.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "ui/UiBuild.h"
 #include "ui/iconsfly/CurrencyFlyIcon.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "BenchMain.h"
-#include "engine/Files.h"
-#include "engine/ImageCodecs.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Files.h"
 
 using namespace Engine;
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "BenchMain.h"
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "tools/packager/NumberPlaces.h"
 #include "tools/packager/OutlineWidening.h"
 #include "tools/packager/PaletteKeys.h"

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace {
 

@@ -16,15 +16,15 @@
 #include <vector>
 
 #include "BenchMain.h"
-#include "engine/Clock.h"
-#include "engine/Image.h"
 #include "engine/Loop.h"
-#include "engine/Resources.h"
+#include "engine/image/Image.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdl/Window.h"
+#include "engine/time/Clock.h"
 
 using namespace Engine;
 

@@ -19,14 +19,14 @@
 #include "core/save/SaveStoragePrefabs.h"
 #include "core/save/SaveTextEscaping.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/AtomicFile.h"
-#include "engine/Clock.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/PersistentFolder.h"
-#include "engine/Resources.h"
 #include "engine/RunContext.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/Files.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/io/Resources.h"
+#include "engine/time/Clock.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "BenchMain.h"
 #include "app/GameApp.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/PersistentFolder.h"
-#include "engine/Resources.h"
 #include "engine/RunContext.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/io/Resources.h"
+#include "engine/time/Clock.h"
 
 namespace {
 

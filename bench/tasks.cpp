@@ -10,12 +10,12 @@
 
 #include "BenchMain.h"
 #include "CountingAllocator.h"
-#include "engine/Clock.h"
 #include "engine/FramePhases.h"
-#include "engine/Task.h"
-#include "engine/TaskScheduler.h"
-#include "engine/TaskWaits.h"
-#include "engine/Time.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/tasks/TaskWaits.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 
 namespace {
 

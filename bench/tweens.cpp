@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "BenchMain.h"
-#include "engine/Clock.h"
 #include "engine/Loop.h"
 #include "engine/Scene.h"
+#include "engine/time/Clock.h"
 #include "engine/tween/TweenShortcuts.h"
 
 using namespace Engine;

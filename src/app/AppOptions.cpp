@@ -8,7 +8,7 @@
 #include <map>
 #include <system_error>
 
-#include "engine/Format.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::App {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
-#include "engine/Clock.h"
-#include "engine/FramePacer.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FramePacer.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);

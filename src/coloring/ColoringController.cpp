@@ -7,15 +7,15 @@
 #include "coloring/ColoringMath.h"
 #include "coloring/SavedProgressCheck.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Clock.h"
-#include "engine/Files.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/TaskWorker.h"
-#include "engine/Time.h"
-#include "engine/WorkerQueue.h"
+#include "engine/io/Files.h"
 #include "engine/render/Physics.h"
+#include "engine/tasks/TaskWorker.h"
+#include "engine/tasks/WorkerQueue.h"
+#include "engine/text/Format.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Coloring {
 namespace {

@@ -43,10 +43,10 @@
 #include "coloring/Pattern.h"
 #include "coloring/PatternOutline.h"
 #include "content/IContentLoadService.h"
-#include "engine/DateTime.h"
-#include "engine/Task.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tasks/Task.h"
+#include "engine/time/DateTime.h"
 
 namespace Engine {
 class WorkerQueue;

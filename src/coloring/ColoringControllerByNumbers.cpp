@@ -6,8 +6,8 @@
 
 #include "coloring/ColoringMath.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::Coloring {
 namespace {

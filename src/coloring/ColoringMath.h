@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/TimeSpan.h"
+#include "engine/time/TimeSpan.h"
 
 namespace Tintora::Coloring {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "coloring/FillRenderer.h"
-#include "engine/WorkerQueue.h"
+#include "engine/tasks/WorkerQueue.h"
 
 namespace Tintora::Coloring {
 

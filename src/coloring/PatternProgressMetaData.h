@@ -23,7 +23,7 @@
 #include "coloring/SegmentModel.h"
 #include "engine/EventSource.h"
 #include "engine/OperationResult.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Coloring {
 

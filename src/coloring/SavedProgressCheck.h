@@ -19,7 +19,7 @@
 
 #include "coloring/PatternMetaData.h"
 #include "coloring/PatternProgressMetaData.h"
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 
 namespace Tintora::Coloring {
 

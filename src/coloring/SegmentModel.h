@@ -13,7 +13,7 @@
 #include "coloring/ColoringConstants.h"
 #include "engine/Color.h"
 #include "engine/Math.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Coloring {
 

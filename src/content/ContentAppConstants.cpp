@@ -1,6 +1,6 @@
 #include "content/ContentAppConstants.h"
 
-#include "engine/PersistentFolder.h"
+#include "engine/io/PersistentFolder.h"
 
 namespace Tintora::ContentApp::ContentAppConstants {
 

@@ -5,8 +5,8 @@
 
 #include "core/constants/Constants.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Cancellation.h"
 #include "engine/Log.h"
+#include "engine/tasks/Cancellation.h"
 #include "ui/IScreenService.h"
 
 namespace Tintora::ContentApp {

@@ -19,7 +19,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "ui/IPopupsManager.h"
 
 namespace Tintora::ContentApp {

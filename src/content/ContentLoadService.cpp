@@ -9,13 +9,13 @@
 
 #include "core/contracts/ConsentEvents.h"
 #include "core/files/FilesLoadService.h"
-#include "engine/Cancellation.h"
-#include "engine/Files.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/SafePath.h"
-#include "engine/WorkerQueue.h"
+#include "engine/io/Files.h"
+#include "engine/io/SafePath.h"
 #include "engine/render/Texture2D.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/WorkerQueue.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::ContentApp {
 namespace {

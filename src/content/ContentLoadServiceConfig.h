@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/services/ServiceConfig.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::ContentApp {
 

@@ -12,13 +12,13 @@
 #include <map>
 
 #include "content/ContentLoadService.h"
-#include "engine/DateTime.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/PersistentFolder.h"
-#include "engine/TaskWorker.h"
-#include "engine/WorkerQueue.h"
+#include "engine/io/Files.h"
+#include "engine/io/PersistentFolder.h"
 #include "engine/render/Texture2D.h"
+#include "engine/tasks/TaskWorker.h"
+#include "engine/tasks/WorkerQueue.h"
+#include "engine/time/DateTime.h"
 
 namespace Tintora::ContentApp {
 namespace {

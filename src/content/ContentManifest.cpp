@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/NumberText.h"
-#include "engine/SafePath.h"
+#include "engine/io/SafePath.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora::ContentApp {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "content/FileProperties.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::ContentApp {
 

@@ -7,11 +7,11 @@
 #include "content/ContentLoadService.h"
 #include "core/files/FilesLoadService.h"
 #include "core/links/UrlUtils.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/PersistentFolder.h"
-#include "engine/Resources.h"
-#include "engine/SafePath.h"
+#include "engine/io/Files.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/io/Resources.h"
+#include "engine/io/SafePath.h"
 #include "engine/render/Texture2D.h"
 
 namespace Tintora::ContentApp {

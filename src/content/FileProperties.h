@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::ContentApp {
 

@@ -33,11 +33,11 @@
 #include "core/files/IFilesLoader.h"
 #include "core/services/IService.h"
 #include "core/services/ServiceType.h"
-#include "engine/DateTime.h"
 #include "engine/EventSource.h"
-#include "engine/FileResult.h"
 #include "engine/Log.h"
-#include "engine/Task.h"
+#include "engine/io/FileResult.h"
+#include "engine/tasks/Task.h"
+#include "engine/time/DateTime.h"
 
 namespace Tintora::ContentApp {
 

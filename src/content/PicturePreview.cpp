@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Cancellation.h"
 #include "engine/render/Sprite.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/ui/Image.h"
 #include "ui/RectPositions.h"
 

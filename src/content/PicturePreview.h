@@ -10,7 +10,7 @@
 #include "content/IContentLoadService.h"
 #include "content/catalog/IContentCatalogService.h"
 #include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine::UI {
 class Image;

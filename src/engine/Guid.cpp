@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <random>
 
-#include "engine/AsciiText.h"
 #include "engine/Hash.h"
 #include "engine/Log.h"
+#include "engine/text/AsciiText.h"
 
 namespace Engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Logging: levels, an optional context object, pluggable sinks and the build switches.
 // Messages are exact texts; tests assert on them through LogCapture. The sink that writes a
-// file is in engine/FileLogSink.h.
+// file is in engine/io/FileLogSink.h.
 
 #include <cstdint>
 #include <exception>

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/FramePacer.h"
 #include "engine/GuardedCall.h"
 #include "engine/RunContext.h"
+#include "engine/time/FramePacer.h"
 
 namespace Engine {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AsyncOperation.h"
 #include "engine/Ref.h"
+#include "engine/tasks/AsyncOperation.h"
 
 namespace Engine {
 

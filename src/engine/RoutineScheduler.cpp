@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/ObjectPool.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {

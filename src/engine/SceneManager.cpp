@@ -2,7 +2,7 @@
 
 #include "engine/LoopServices.h"
 #include "engine/ObjectLifecycle.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {

@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/AsyncOperation.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "engine/tasks/AsyncOperation.h"
 
 namespace Engine {
 

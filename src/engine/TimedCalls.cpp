@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/GuardedCall.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/Messages.h"
-#include "engine/NumberText.h"
-#include "engine/TaskScheduler.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/text/NumberText.h"
 #include "platform/PermissionMessages.h"
 
 namespace Tintora::Core::Platform {

@@ -1,9 +1,9 @@
 #include "platform/PermissionProvider.h"
 
 #include "engine/Log.h"
-#include "engine/NumberText.h"
 #include "engine/RunContext.h"
 #include "engine/SceneObject.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora::Core::Platform {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/PersistentFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/PersistentFolder.h"
 
 namespace Tintora::Core::Platform {
 

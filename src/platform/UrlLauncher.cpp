@@ -5,7 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "engine/NumberText.h"
+#include "engine/text/NumberText.h"
 
 extern char** environ;
 

@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
-#include "engine/NumberText.h"
 #include "engine/SceneObject.h"
+#include "engine/text/NumberText.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
 

@@ -15,7 +15,7 @@
 #include "core/services/ServiceType.h"
 #include "engine/EventSource.h"
 #include "engine/Log.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "ui/Popup.h"
 #include "ui/PopupShow.h"
 

@@ -9,7 +9,7 @@
 #include "core/constants/Constants.h"
 #include "core/services/ServiceType.h"
 #include "engine/EventSource.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::UI {
 

@@ -1,11 +1,11 @@
 #include "ui/IconLoader.h"
 
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Material.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "ui/RectPositions.h"
 

@@ -4,7 +4,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "platform/NetworkStatus.h"
 #include "ui/IPopupsManager.h"
 

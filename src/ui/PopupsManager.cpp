@@ -9,8 +9,8 @@
 #include "engine/LoopServices.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
-#include "engine/TaskWaits.h"
-#include "engine/Time.h"
+#include "engine/tasks/TaskWaits.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::UI {
 namespace {

@@ -3,8 +3,8 @@
 // position of a UI element is the screen point of its pivot; an object outside any canvas keeps
 // its transform's world position.
 
-#include "engine/ImageCodecs.h"
 #include "engine/Math.h"
+#include "engine/image/ImageCodecs.h"
 
 namespace Engine {
 class SceneObject;

@@ -16,8 +16,8 @@
 #include "engine/Component.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
-#include "engine/Task.h"
 #include "engine/anim/Animator.h"
+#include "engine/tasks/Task.h"
 #include "ui/Content.h"
 
 namespace Engine::UI {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "GameProcess.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "support/ShellCommand.h"
 #include "support/TestPaths.h"
 

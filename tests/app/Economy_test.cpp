@@ -10,7 +10,7 @@
 #include "core/services/ServiceLocator.h"
 #include "economy/ledger/ICurrencyLedger.h"
 #include "economy/refill/ICurrencyRefillService.h"
-#include "engine/TimeSpan.h"
+#include "engine/time/TimeSpan.h"
 
 namespace AppTests {
 namespace {

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "coloring/PatternMetaData.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 
 namespace AppTests {
 

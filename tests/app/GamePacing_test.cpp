@@ -5,7 +5,7 @@
 #include "app/GameApp.h"
 #include "engine/FramePhases.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
+#include "engine/text/NumberText.h"
 #include "support/SteppedSleeper.h"
 
 using namespace Tintora::App;

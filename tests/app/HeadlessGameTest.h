@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
-#include "engine/Clock.h"
 #include "engine/Loop.h"
+#include "engine/time/Clock.h"
 #include "support/GlDrivers.h"
 #include "support/TestPaths.h"
 

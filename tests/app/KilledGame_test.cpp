@@ -28,11 +28,11 @@
 
 #include "GameProcess.h"
 #include "coloring/PatternMetaData.h"
-#include "coloring/PatternTestData.h"
 #include "coloring/PatternProgressMetaData.h"
+#include "coloring/PatternTestData.h"
 #include "coloring/SavedProgressCheck.h"
-#include "engine/Files.h"
-#include "engine/ImageCodecs.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Files.h"
 #include "support/TestPaths.h"
 
 namespace AppTests {

@@ -12,11 +12,11 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
-#include "engine/Clock.h"
 #include "engine/FramePhases.h"
 #include "engine/Loop.h"
 #include "engine/Math.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/time/Clock.h"
 
 namespace AppTests {
 

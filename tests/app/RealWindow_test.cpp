@@ -29,8 +29,8 @@
 #include "GameProcess.h"
 #include "app/autoplay/SegmentSpots.h"
 #include "coloring/PatternMetaData.h"
-#include "engine/Files.h"
-#include "engine/ImageCodecs.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Files.h"
 #include "support/ShellCommand.h"
 #include "support/TestPaths.h"
 

@@ -12,10 +12,10 @@
 
 #include "HeadlessGameTest.h"
 #include "app/GameApp.h"
-#include "engine/Files.h"
-#include "engine/ImageCodecs.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Files.h"
 #include "support/ShellCommand.h"
 
 namespace AppTests {

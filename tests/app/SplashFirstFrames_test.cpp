@@ -7,7 +7,7 @@
 #include "HeadlessGameTest.h"
 #include "app/GameApp.h"
 #include "engine/FramePhases.h"
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "engine/render/Screenshots.h"
 
 using namespace Tintora::App;

@@ -18,7 +18,7 @@
 #include "coloring/palette/PalletNumbersViewNumbers.h"
 #include "content/ContentManifest.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "engine/render/Screenshots.h"
 #include "engine/render/SpriteAtlasFile.h"
 #include "engine/text/FontLibrary.h"

@@ -13,10 +13,9 @@
 
 #include "PatternTestData.h"
 #include "coloring/ColoringController.h"
-#include "engine/Clock.h"
-#include "engine/Image.h"
-#include "engine/ImageCodecs.h"
-#include "engine/Resources.h"
+#include "engine/image/Image.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,6 +23,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdl/Window.h"
+#include "engine/time/Clock.h"
 #include "support/GlDrivers.h"
 #include "support/SteppedLoop.h"
 

@@ -18,7 +18,7 @@
 #include "core/services/Service.h"
 #include "engine/Component.h"
 #include "engine/EventSource.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "support/PriceListCoins.h"
 #include "ui/IPopupsManager.h"
 #include "ui/IScreenService.h"

@@ -11,7 +11,7 @@
 #include "coloring/PatternMetaData.h"
 #include "coloring/PatternProgressMetaData.h"
 #include "content/ContentManifest.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 
 namespace ColoringTests {
 

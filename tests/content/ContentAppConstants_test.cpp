@@ -5,7 +5,7 @@
 #include "content/ContentAppConstants.h"
 #include "core/contracts/AnalyticsNames.h"
 #include "core/contracts/AnalyticsProperties.h"
-#include "engine/PersistentFolder.h"
+#include "engine/io/PersistentFolder.h"
 #include "support/TestPaths.h"
 
 namespace {

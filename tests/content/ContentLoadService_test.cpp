@@ -6,8 +6,8 @@
 
 #include "ContentTestSupport.h"
 #include "content/ContentLoadHandler.h"
-#include "engine/Cancellation.h"
 #include "engine/render/Texture2D.h"
+#include "engine/tasks/Cancellation.h"
 
 namespace ContentTests {
 namespace {

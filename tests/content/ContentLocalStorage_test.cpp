@@ -7,7 +7,7 @@
 
 #include "ContentTestSupport.h"
 #include "core/contracts/ConsentEvents.h"
-#include "engine/ImageCodecs.h"
+#include "engine/image/ImageCodecs.h"
 #include "engine/render/Texture2D.h"
 #include "support/AllocationCounter.h"
 

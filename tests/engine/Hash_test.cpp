@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Format.h"
 #include "engine/Guid.h"
 #include "engine/Hash.h"
 #include "engine/Log.h"
+#include "engine/text/Format.h"
 
 using namespace Engine;
 

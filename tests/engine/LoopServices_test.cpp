@@ -5,10 +5,10 @@
 
 #include <fstream>
 
-#include "engine/OperationTask.h"
 #include "engine/SceneObject.h"
-#include "engine/TaskWorker.h"
-#include "engine/WorkerQueue.h"
+#include "engine/tasks/OperationTask.h"
+#include "engine/tasks/TaskWorker.h"
+#include "engine/tasks/WorkerQueue.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 

@@ -5,10 +5,10 @@
 #include <exception>
 #include <string>
 
-#include "engine/Clock.h"
 #include "engine/FramePhases.h"
-#include "engine/TaskScheduler.h"
-#include "engine/Time.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 
 namespace TestSupport {
 

@@ -10,14 +10,14 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Prefabs.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/pages/Page.h"
-#include "ui/IScreenService.h"
 #include "lobby/pages/PagesScrollList.h"
 #include "support/WebSteppedLoop.h"
+#include "ui/IScreenService.h"
 #include "ui/UiBuild.h"
 
 namespace Tintora::LobbyTests {

@@ -3,7 +3,7 @@
 
 #include "core/contracts/IPromoManager.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/pages/PagesList.h"
 #include "lobby/pages/PagesScrollMath.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/AtomicFile.h"
+#include "engine/io/AtomicFile.h"
 
 namespace TestSupport {
 

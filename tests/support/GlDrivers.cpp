@@ -3,9 +3,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include "engine/Clock.h"
 #include "engine/Loop.h"
 #include "engine/sdl/Window.h"
+#include "engine/time/Clock.h"
 
 namespace TestSupport {
 

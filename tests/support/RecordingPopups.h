@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/EventSource.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "ui/IPopupsManager.h"
 
 namespace TestSupport {

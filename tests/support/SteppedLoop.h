@@ -4,9 +4,9 @@
 
 #include <chrono>
 
-#include "engine/Clock.h"
 #include "engine/Loop.h"
 #include "engine/Scene.h"
+#include "engine/time/Clock.h"
 
 namespace TestSupport {
 

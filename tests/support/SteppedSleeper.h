@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/FramePacer.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FramePacer.h"
 
 namespace TestSupport {
 

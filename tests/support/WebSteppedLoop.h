@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "support/SteppedLoop.h"
 
 namespace TestSupport {

@@ -1,9 +1,9 @@
 #include "app/autoplay/AutoplayDriver.h"
 
 #include "coloring/Pattern.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::App {
 

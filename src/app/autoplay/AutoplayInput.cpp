@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::App {
 namespace {

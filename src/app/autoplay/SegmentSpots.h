@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "coloring/PatternMetaData.h"
-#include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/image/Image.h"
 
 namespace Tintora::App {
 

@@ -8,11 +8,11 @@
 #include "coloring/palette/PalletNumbersColorView.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Find.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/input/ScreenMapping.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Format.h"
 #include "engine/ui/ScrollRect.h"
 #include "lobby/cells/ContentCatalogItemView.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
 #include "engine/LoopServices.h"
-#include "engine/Resources.h"
 #include "engine/RunContext.h"
+#include "engine/io/Resources.h"
 #include "engine/sdl/Window.h"
+#include "engine/time/Clock.h"
 #include "tools/packager/PackCommand.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include "coloring/hint/HintViewHandlers.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Format.h"
 #include "engine/LoopServices.h"
 #include "engine/Random.h"
 #include "engine/RunContext.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/text/Format.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Booster {
 

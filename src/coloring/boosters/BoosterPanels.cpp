@@ -6,7 +6,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/LoopServices.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Booster {
 

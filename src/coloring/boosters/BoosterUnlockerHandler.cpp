@@ -3,7 +3,7 @@
 #include "core/constants/Constants.h"
 #include "core/events/EventsManager.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Preferences.h"
+#include "engine/io/Preferences.h"
 #include "ui/IPopupsManager.h"
 
 namespace Tintora::Booster {

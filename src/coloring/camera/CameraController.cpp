@@ -6,12 +6,12 @@
 #include "coloring/camera/CameraZoomBehaviors.h"
 #include "core/screen/ScreenUtility.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
+#include "engine/text/Format.h"
 #include "engine/tween/TweenManager.h"
 
 namespace Tintora::Coloring {

@@ -4,10 +4,10 @@
 #include <set>
 
 #include "core/services/ServiceLocator.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::Coloring {
 

@@ -9,7 +9,7 @@
 
 #include "coloring/StickerRecord.h"
 #include "content/catalog/ContentInfo.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::Coloring {
 

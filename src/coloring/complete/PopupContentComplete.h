@@ -30,7 +30,7 @@
 #include "core/services/LocatorMarks.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/UiEvent.h"
 #include "ui/Popup.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/LoopServices.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Coloring {
 

@@ -4,7 +4,7 @@
 
 #include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Coloring {
 

@@ -10,7 +10,7 @@
 #include "coloring/outline/PathData.h"
 #include "coloring/outline/PathFlattener.h"
 #include "coloring/outline/SvgText.h"
-#include "engine/Format.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::Coloring {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Format.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::Coloring {
 namespace {

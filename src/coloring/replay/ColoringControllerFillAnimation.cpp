@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Coloring {
 

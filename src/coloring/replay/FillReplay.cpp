@@ -1,6 +1,6 @@
 #include "coloring/replay/FillReplay.h"
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Coloring {
 

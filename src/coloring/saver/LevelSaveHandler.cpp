@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/services/ServiceLocator.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
-#include "engine/Time.h"
 #include "engine/TimedCalls.h"
 #include "engine/render/Texture2D.h"
+#include "engine/text/Format.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Coloring {
 namespace {

@@ -43,8 +43,8 @@
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/Task.h"
 #include "engine/TimedCalls.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::Coloring {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "ui/IPopupsManager.h"
 
 namespace Tintora::Coloring {

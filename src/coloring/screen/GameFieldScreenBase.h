@@ -44,7 +44,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "ui/IPopupsManager.h"
 #include "ui/IScreenService.h"
 #include "ui/Screen.h"

@@ -1,12 +1,12 @@
 #include "coloring/screen/PictureShotCamera.h"
 
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Texture2D.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::Coloring {
 

@@ -1,10 +1,10 @@
 #include "coloring/screen/PopupContentExit.h"
 
 #include "core/services/ServiceLocator.h"
-#include "engine/Format.h"
-#include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/io/Preferences.h"
+#include "engine/text/Format.h"
 #include "ui/PopupShow.h"
 
 namespace Tintora::Coloring {

@@ -4,9 +4,9 @@
 #include "core/contracts/AnalyticsNames.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
-#include "engine/PersistentFolder.h"
 #include "engine/SceneObject.h"
-#include "engine/TaskWaits.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/tasks/TaskWaits.h"
 #include "platform/ShareSheet.h"
 
 namespace Tintora::Coloring {

@@ -15,8 +15,8 @@
 #include "engine/Component.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
-#include "engine/Task.h"
 #include "engine/render/Texture2D.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
 class SceneObject;

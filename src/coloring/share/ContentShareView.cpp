@@ -3,8 +3,8 @@
 #include "coloring/share/ContentShareHandler.h"
 #include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 
 namespace Tintora::Coloring {

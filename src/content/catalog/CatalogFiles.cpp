@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/SafePath.h"
+#include "engine/io/SafePath.h"
 
 namespace Tintora::ContentApp {
 namespace {

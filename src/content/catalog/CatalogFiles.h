@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "content/catalog/ContentInfo.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::ContentApp {
 

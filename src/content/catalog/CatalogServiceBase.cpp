@@ -3,7 +3,7 @@
 #include "core/contracts/IContentAlbumsService.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
-#include "engine/SafePath.h"
+#include "engine/io/SafePath.h"
 
 namespace Tintora::ContentApp {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/constants/EnumNames.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::ContentApp {
 

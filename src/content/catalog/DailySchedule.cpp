@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/Culture.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/text/Format.h"
+#include "engine/time/Culture.h"
 
 namespace Tintora::ContentApp {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "content/catalog/IContentCatalogService.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 namespace Tintora::ContentApp {
 

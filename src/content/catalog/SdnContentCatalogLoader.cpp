@@ -4,10 +4,10 @@
 
 #include "content/ContentAppConstants.h"
 #include "core/links/UrlUtils.h"
-#include "engine/Files.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/SafePath.h"
+#include "engine/io/Files.h"
+#include "engine/io/SafePath.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::ContentApp {
 namespace {

@@ -26,9 +26,9 @@
 #include "content/catalog/CatalogChunk.h"
 #include "content/catalog/CatalogFiles.h"
 #include "core/files/IFilesLoader.h"
-#include "engine/PersistentFolder.h"
 #include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::ContentApp {
 

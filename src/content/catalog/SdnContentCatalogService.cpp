@@ -8,7 +8,7 @@
 #include "content/catalog/SdnContentCatalogLoader.h"
 #include "core/files/FilesLoadService.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 
 namespace Tintora::ContentApp {
 namespace {

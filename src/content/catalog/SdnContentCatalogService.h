@@ -19,7 +19,7 @@
 #include "content/catalog/CatalogFiles.h"
 #include "content/catalog/CatalogServiceBase.h"
 #include "core/files/IFilesLoader.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::ContentApp {
 

@@ -6,7 +6,7 @@
 #include "core/constants/ConstantsConvert.h"
 #include "core/contracts/AdsFreeWatchController.h"
 #include "engine/Log.h"
-#include "engine/SafePath.h"
+#include "engine/io/SafePath.h"
 
 namespace Tintora::ContentApp {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/AsciiText.h"
-#include "engine/NumberText.h"
+#include "engine/text/AsciiText.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/contracts/CurrencyReward.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Economy {
 

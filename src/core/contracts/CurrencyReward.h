@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/constants/Constants.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Economy {
 

@@ -5,7 +5,7 @@
 
 #include "core/services/ServiceType.h"
 #include "engine/EventSource.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::Economy {
 

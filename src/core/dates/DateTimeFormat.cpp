@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Culture.h"
-#include "engine/Format.h"
-#include "engine/NumberText.h"
-#include "engine/TimeSpan.h"
+#include "engine/text/Format.h"
+#include "engine/text/NumberText.h"
+#include "engine/time/Culture.h"
+#include "engine/time/TimeSpan.h"
 
 namespace Tintora::Core {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/Culture.h"
 #include "engine/Log.h"
+#include "engine/time/Culture.h"
 
 namespace Tintora::Core {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 namespace Tintora::Core {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Core::Files {
 

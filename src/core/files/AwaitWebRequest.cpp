@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "engine/LoopServices.h"
-#include "engine/TaskWaits.h"
-#include "engine/WebService.h"
+#include "engine/tasks/TaskWaits.h"
+#include "engine/web/WebService.h"
 
 namespace Tintora::Core::Files {
 namespace {

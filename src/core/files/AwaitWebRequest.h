@@ -6,10 +6,10 @@
 
 #include <optional>
 
-#include "engine/Cancellation.h"
-#include "engine/Task.h"
-#include "engine/WebRequest.h"
-#include "engine/WebResult.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
+#include "engine/web/WebRequest.h"
+#include "engine/web/WebResult.h"
 
 namespace Tintora::Core::Files {
 

@@ -1,11 +1,11 @@
 #include "core/files/FileStorageUtils.h"
 
 #include "core/files/TextEncodings.h"
-#include "engine/BoundedJson.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/PersistentFolder.h"
-#include "engine/SafePath.h"
+#include "engine/io/Files.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/io/SafePath.h"
+#include "engine/records/BoundedJson.h"
 
 namespace Tintora::Core::Files {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Files and folders under the app's persistent data folder, and plain text files anywhere.
 // Names below the persistent folder come from game code and remote data, so each is checked
-// (engine/SafePath.h) before it becomes a path: a name that would leave the folder is refused
+// (engine/io/SafePath.h) before it becomes a path: a name that would leave the folder is refused
 // with an error log. Writes are atomic (the file is wholly old or wholly new). Each failure is
 // logged once and returned; nothing throws.
 

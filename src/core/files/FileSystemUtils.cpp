@@ -5,8 +5,8 @@
 #include <system_error>
 #include <unordered_set>
 
-#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/io/Files.h"
 
 namespace Tintora::Core::Files {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <span>
 
-#include "engine/Files.h"
-#include "engine/WorkerQueue.h"
+#include "engine/io/Files.h"
+#include "engine/tasks/WorkerQueue.h"
 
 namespace Tintora::Core::Files {
 namespace {

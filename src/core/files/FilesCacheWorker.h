@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/files/AssetsCacheDatabase.h"
-#include "engine/FileResult.h"
+#include "engine/io/FileResult.h"
 
 namespace Engine {
 class WorkerQueue;

@@ -11,14 +11,14 @@
 #include "core/files/FileStorageUtils.h"
 #include "core/files/HashString.h"
 #include "core/links/UrlUtils.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
-#include "engine/PersistentFolder.h"
-#include "engine/TaskWaits.h"
-#include "engine/WebAssets.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/io/Files.h"
+#include "engine/io/PersistentFolder.h"
 #include "engine/render/Texture2D.h"
+#include "engine/tasks/TaskWaits.h"
+#include "engine/text/NumberText.h"
+#include "engine/web/WebAssets.h"
 
 namespace Tintora::Core::Files {
 namespace {

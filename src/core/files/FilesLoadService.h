@@ -24,7 +24,7 @@
 #include "core/files/IFilesLoader.h"
 #include "core/files/WebFilesLoaderConfig.h"
 #include "core/services/ServiceWithConfig.h"
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 
 namespace Tintora::Core::Files {
 

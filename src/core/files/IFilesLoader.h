@@ -24,10 +24,10 @@
 
 #include "core/services/IService.h"
 #include "core/services/ServiceType.h"
-#include "engine/ImageCodecs.h"
-#include "engine/Task.h"
 #include "engine/audio/AudioFileInfo.h"
+#include "engine/image/ImageCodecs.h"
 #include "engine/render/TextureDecoder.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
 class AudioClip;

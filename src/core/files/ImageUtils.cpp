@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
+#include "engine/io/Files.h"
 #include "engine/render/Texture2D.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora::Core::Files {
 namespace {

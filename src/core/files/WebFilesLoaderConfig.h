@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/services/ServiceConfig.h"
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 
 namespace Tintora::Core::Files {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/AsciiText.h"
 #include "engine/Log.h"
+#include "engine/text/AsciiText.h"
 #include "platform/UrlLauncher.h"
 
 namespace Tintora::Core {

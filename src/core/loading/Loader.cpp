@@ -5,13 +5,13 @@
 #include "core/contracts/IAdsManager.h"
 #include "core/loading/LoaderWait.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/RunContext.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/text/Format.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Loading {
 namespace {

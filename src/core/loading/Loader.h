@@ -18,11 +18,11 @@
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/services/Service.h"
 #include "core/services/ServiceType.h"
-#include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/time/Clock.h"
 
 namespace Tintora::Loading {
 

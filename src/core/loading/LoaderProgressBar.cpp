@@ -6,7 +6,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 
 namespace Tintora::Loading {

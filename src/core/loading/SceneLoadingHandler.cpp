@@ -7,7 +7,7 @@
 #include "engine/LoopServices.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 

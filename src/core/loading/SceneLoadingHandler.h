@@ -15,10 +15,10 @@
 
 #include "core/services/Service.h"
 #include "core/services/ServiceType.h"
-#include "engine/AsyncOperation.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/tasks/AsyncOperation.h"
 
 namespace Engine {
 class Scene;

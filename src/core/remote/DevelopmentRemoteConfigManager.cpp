@@ -3,9 +3,9 @@
 #include <map>
 
 #include "core/services/ServiceLocator.h"
-#include "engine/Cancellation.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
+#include "engine/tasks/Cancellation.h"
 
 namespace Tintora::Core {
 

@@ -16,8 +16,8 @@
 #include "core/constants/EnumNames.h"
 #include "core/files/IFilesLoader.h"
 #include "engine/EventSource.h"
-#include "engine/Record.h"
-#include "engine/Task.h"
+#include "engine/records/Record.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::Core {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::Core {
 

@@ -19,7 +19,7 @@
 
 #include "core/constants/EnumNames.h"
 #include "engine/Log.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Core {
 

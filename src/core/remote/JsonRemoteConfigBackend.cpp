@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/BoundedJson.h"
 #include "engine/Guid.h"
-#include "engine/Resources.h"
-#include "engine/TaskWaits.h"
-#include "engine/WebService.h"
+#include "engine/io/Resources.h"
+#include "engine/records/BoundedJson.h"
+#include "engine/tasks/TaskWaits.h"
+#include "engine/web/WebService.h"
 
 namespace Tintora::Core {
 

@@ -15,9 +15,9 @@
 #include "core/remote/IRemoteTarget.h"
 #include "engine/Component.h"
 #include "engine/EventSource.h"
-#include "engine/Record.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Core {
 

@@ -7,11 +7,11 @@
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/remote/JsonRemoteConfigBackend.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
-#include "engine/TaskWaits.h"
-#include "engine/WebService.h"
+#include "engine/tasks/TaskWaits.h"
+#include "engine/text/Format.h"
+#include "engine/web/WebService.h"
 
 namespace Tintora::Core {
 

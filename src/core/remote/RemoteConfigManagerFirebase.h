@@ -26,8 +26,8 @@
 #include "core/remote/IRemoteConfigBackend.h"
 #include "core/remote/IRemoteConfigManager.h"
 #include "core/services/ServiceWithConfig.h"
-#include "engine/Cancellation.h"
-#include "engine/Task.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::Core {
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::Core {
 

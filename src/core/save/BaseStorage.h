@@ -11,7 +11,7 @@
 #include "core/save/SaveJsonWriter.h"
 #include "engine/Component.h"
 #include "engine/OperationResult.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::Core {
 

@@ -1,11 +1,11 @@
 #include "core/save/GooglePlaySaveStorage.h"
 
-#include "engine/BoundedJson.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/records/BoundedJson.h"
+#include "engine/text/Format.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Core {
 

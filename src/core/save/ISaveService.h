@@ -2,7 +2,7 @@
 // The save service: the whole game state of the player in one JSON document ("save.json" in
 // the persistent folder on the device).
 //
-// A service with state registers a save object (a record, see engine/Record.h) under a fixed
+// A service with state registers a save object (a record, see engine/records/Record.h) under a fixed
 // key; its fields are filled from the stored document at once and written at every save. A
 // service that stores a map of its own registers itself as an ISaveable instead. Any change
 // ends with Save(false); a burst of requests costs one write.
@@ -25,8 +25,8 @@
 #include "core/services/IService.h"
 #include "core/services/ServiceType.h"
 #include "engine/OperationResult.h"
-#include "engine/Record.h"
-#include "engine/Task.h"
+#include "engine/records/Record.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::Core {
 

@@ -1,8 +1,8 @@
 #include "core/save/LocalSavedStorage.h"
 
 #include "core/save/SaveFile.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/io/Files.h"
 
 namespace Tintora::Core {
 namespace {

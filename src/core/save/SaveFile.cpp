@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/BoundedJson.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/PersistentFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/records/BoundedJson.h"
 
 namespace Tintora::Core {
 namespace {

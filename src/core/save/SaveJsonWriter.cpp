@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/NumberText.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora::Core {
 namespace {

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "core/save/SaveFile.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
+#include "engine/io/Files.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora::Core {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/BoundedJson.h"
+#include "engine/records/BoundedJson.h"
 
 namespace Tintora::Core {
 

@@ -4,12 +4,12 @@
 #include <exception>
 #include <ranges>
 
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
-#include "engine/NumberText.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "engine/text/Format.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora::Core {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/constants/Constants.h"
 #include "core/constants/StoreConstants.h"
 #include "core/services/ServiceConfig.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Core {
 

@@ -8,7 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Core {
 

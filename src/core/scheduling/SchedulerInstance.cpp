@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
-#include "engine/NumberText.h"
-#include "engine/Time.h"
+#include "engine/text/Format.h"
+#include "engine/text/NumberText.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Core {
 

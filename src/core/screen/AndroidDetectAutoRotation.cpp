@@ -2,8 +2,8 @@
 
 #include "core/screen/ScreenUtility.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
 #include "engine/RunContext.h"
+#include "engine/text/NumberText.h"
 #include "platform/SystemSettings.h"
 
 namespace Tintora::Core {

@@ -4,9 +4,9 @@
 
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
-#include "engine/NumberText.h"
 #include "engine/RunContext.h"
 #include "engine/SceneObject.h"
+#include "engine/text/NumberText.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Tintora::Core {

@@ -1,5 +1,5 @@
 #pragma once
-// The base of every service configuration: a record (see engine/Record.h) read from the asset
+// The base of every service configuration: a record (see engine/records/Record.h) read from the asset
 // "ServiceConfigs/<ServiceClassName>" and partly overwritten from the JSON text of the remote
 // variable RemoteVarID names (empty: no overwrite). A config lists RemoteVarID in its own field
 // table, first:
@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Core {
 

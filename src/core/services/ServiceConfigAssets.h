@@ -11,7 +11,7 @@
 
 #include "core/services/ServiceConfig.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 
 namespace Tintora::Core {
 

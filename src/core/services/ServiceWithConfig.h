@@ -24,7 +24,7 @@
 #include "core/services/Service.h"
 #include "core/services/ServiceConfig.h"
 #include "core/services/ServiceConfigAssets.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Core {
 

@@ -1,7 +1,7 @@
 #include "core/standins/FakeAnalyticsManager.h"
 
 #include "engine/Log.h"
-#include "engine/NumberText.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora::Analytics {
 

@@ -1,6 +1,6 @@
 #include "core/standins/FakeLocalisationManager.h"
 
-#include "engine/NumberText.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora::Localisation {
 namespace {

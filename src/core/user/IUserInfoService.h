@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/services/ServiceType.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 namespace Tintora::Core {
 

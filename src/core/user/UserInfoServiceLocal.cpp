@@ -4,7 +4,7 @@
 #include "core/utils/MathUtils.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/io/Preferences.h"
 
 namespace Tintora::Core {
 

@@ -16,8 +16,8 @@
 #include "core/save/ISaveService.h"
 #include "core/services/Service.h"
 #include "core/user/IUserInfoService.h"
-#include "engine/DateTime.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
+#include "engine/time/DateTime.h"
 
 namespace Tintora::Core {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Core {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/NumberText.h"
 #include "engine/Random.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora::Core::Utils {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/Prefabs.h"
 #include "engine/RunContext.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Toggle.h"
 
 namespace Tintora::Core::Utils {

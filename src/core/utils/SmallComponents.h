@@ -12,8 +12,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEvent.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/NumberText.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora::Core::Utils {
 

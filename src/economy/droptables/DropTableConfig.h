@@ -11,7 +11,7 @@
 #include "core/constants/Constants.h"
 #include "core/services/ServiceConfig.h"
 #include "economy/items/ItemReward.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Economy {
 

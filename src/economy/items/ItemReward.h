@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Economy {
 

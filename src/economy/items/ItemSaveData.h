@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Economy {
 

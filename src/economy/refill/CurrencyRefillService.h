@@ -16,8 +16,8 @@
 #include "economy/ledger/ICurrencyLedger.h"
 #include "economy/refill/CurrencyRefillServiceConfig.h"
 #include "economy/refill/ICurrencyRefillService.h"
-#include "engine/DateTime.h"
 #include "engine/Routine.h"
+#include "engine/time/DateTime.h"
 
 namespace Tintora::Economy {
 

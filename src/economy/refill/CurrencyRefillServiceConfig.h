@@ -8,7 +8,7 @@
 
 #include "core/constants/Constants.h"
 #include "core/services/ServiceConfig.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Economy {
 

@@ -6,7 +6,7 @@
 #include "core/constants/Constants.h"
 #include "core/services/ServiceType.h"
 #include "engine/EventSource.h"
-#include "engine/TimeSpan.h"
+#include "engine/time/TimeSpan.h"
 
 namespace Tintora::Economy {
 

@@ -6,9 +6,9 @@
 #include "engine/GuardedCall.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
-#include "engine/Time.h"
 #include "engine/Messages.h"
 #include "engine/anim/AnimatorText.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {

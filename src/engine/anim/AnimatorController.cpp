@@ -4,8 +4,8 @@
 #include <set>
 
 #include "engine/Log.h"
-#include "engine/NumberText.h"
 #include "engine/anim/AnimatorText.h"
+#include "engine/text/NumberText.h"
 
 namespace Engine {
 namespace {

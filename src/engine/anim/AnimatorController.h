@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/OperationResult.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Engine {
 

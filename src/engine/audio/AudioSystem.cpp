@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "engine/NumberText.h"
-#include "engine/Resources.h"
-#include "engine/SafePath.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/io/Resources.h"
+#include "engine/io/SafePath.h"
+#include "engine/text/NumberText.h"
 
 namespace Engine {
 namespace {

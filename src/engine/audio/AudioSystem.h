@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Music.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 

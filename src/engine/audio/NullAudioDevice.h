@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Time.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 

@@ -5,10 +5,10 @@
 
 #include <cstddef>
 
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/gl/GlCheck.h"
 #include "engine/gl/GlRenderDevice.h"
+#include "engine/text/Format.h"
 
 namespace Engine {
 

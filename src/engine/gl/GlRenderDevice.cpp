@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/gl/GlCheck.h"
 #include "engine/gl/GlTextureFormats.h"
 #include "engine/gl/GlUploadThread.h"
+#include "engine/text/Format.h"
 
 namespace Engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "engine/render/RenderTypes.h"
 
 namespace Engine::Gl {

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <thread>
 
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/gl/GlCheck.h"
 #include "engine/gl/GlTextureFormats.h"
+#include "engine/text/Format.h"
 
 namespace Engine {
 namespace {

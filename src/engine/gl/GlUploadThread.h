@@ -20,9 +20,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Image.h"
-#include "engine/WorkerQueue.h"
+#include "engine/image/Image.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/tasks/WorkerQueue.h"
 
 namespace Engine {
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "engine/TaskScheduler.h"
-#include "engine/TaskWorker.h"
 #include "engine/gl/GlRenderDevice.h"
 #include "engine/gl/GlUploadThread.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/tasks/TaskWorker.h"
 
 namespace Engine {
 

@@ -23,9 +23,9 @@
 #include <string_view>
 
 #include "engine/FramePhases.h"
-#include "engine/Time.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Touch.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Engine {
 

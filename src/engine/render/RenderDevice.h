@@ -13,11 +13,11 @@
 #include <span>
 #include <string_view>
 
-#include "engine/Image.h"
 #include "engine/Rect.h"
-#include "engine/Task.h"
+#include "engine/image/Image.h"
 #include "engine/render/Matrix4.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/render/Camera.h"
@@ -15,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/WorldTransform.h"
+#include "engine/text/Format.h"
 
 namespace Engine {
 namespace {

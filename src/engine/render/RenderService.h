@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "engine/FramePhases.h"
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "engine/render/Matrix4.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"

@@ -1,9 +1,9 @@
 #include "engine/render/RenderTexture.h"
 
-#include "engine/Format.h"
-#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/image/Image.h"
 #include "engine/render/RenderService.h"
+#include "engine/text/Format.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/render/Screenshots.h"
 
-#include "engine/ImageCodecs.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
+#include "engine/image/ImageCodecs.h"
 #include "engine/render/RenderService.h"
 
 namespace Engine {

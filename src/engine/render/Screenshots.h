@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "engine/FileResult.h"
-#include "engine/Image.h"
+#include "engine/image/Image.h"
+#include "engine/io/FileResult.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 

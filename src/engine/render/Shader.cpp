@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/RunContext.h"
+#include "engine/io/Resources.h"
 #include "engine/render/RenderService.h"
 
 namespace Engine {

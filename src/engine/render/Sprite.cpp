@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/text/Format.h"
 
 namespace Engine {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AsyncOperation.h"
 #include "engine/EventSource.h"
 #include "engine/FramePhases.h"
 #include "engine/render/Sprite.h"
+#include "engine/tasks/AsyncOperation.h"
 
 namespace Engine {
 

@@ -3,15 +3,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
-#include "engine/SafePath.h"
-#include "engine/TaskScheduler.h"
+#include "engine/io/Files.h"
+#include "engine/io/SafePath.h"
 #include "engine/render/AtlasDescription.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureDecoder.h"
+#include "engine/tasks/TaskScheduler.h"
 
 namespace Engine {
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Task.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/render/Texture2D.h"
 
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/render/RenderService.h"
+#include "engine/text/Format.h"
 
 namespace Engine {
 namespace {

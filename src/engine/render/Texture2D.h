@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/ImageCodecs.h"
+#include "engine/image/Image.h"
+#include "engine/image/ImageCodecs.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "engine/TaskWorker.h"
-#include "engine/WorkerQueue.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Texture2D.h"
+#include "engine/tasks/TaskWorker.h"
+#include "engine/tasks/WorkerQueue.h"
 
 namespace Engine {
 namespace {

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Cancellation.h"
-#include "engine/ImageCodecs.h"
-#include "engine/Task.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
 

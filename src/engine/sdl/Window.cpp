@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/render/RenderService.h"
 #include "engine/sdl/SdlEventPump.h"
+#include "engine/text/Format.h"
 
 namespace Engine {
 namespace {

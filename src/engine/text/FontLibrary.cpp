@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
+#include "engine/io/Files.h"
+#include "engine/text/NumberText.h"
 
 namespace Engine {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Image.h"
 #include "engine/Rect.h"
+#include "engine/image/Image.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "engine/text/GlyphCache.h"
 
-#include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/text/Format.h"
 
 namespace Engine {
 

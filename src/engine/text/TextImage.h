@@ -3,7 +3,7 @@
 // sheets): each glyph's coverage comes from the glyph atlas page and is blended, in the quad's
 // colour, over the image. Pixels that fall outside the image are skipped.
 
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 

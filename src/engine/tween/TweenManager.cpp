@@ -7,7 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {

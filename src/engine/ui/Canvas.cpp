@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
-#include "engine/NumberText.h"
+#include "engine/text/NumberText.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine::UI {

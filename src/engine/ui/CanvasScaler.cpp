@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/NumberText.h"
+#include "engine/text/NumberText.h"
 
 namespace Engine::UI {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"
 

@@ -14,7 +14,7 @@
 #include "engine/FramePhases.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Engine::UI {

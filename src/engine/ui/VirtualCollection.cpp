@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/ScrollRect.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/contracts/IAdsManager.h"
 #include "engine/LoopServices.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectMath.h"
 #include "ui/LayoutContainers.h"
 #include "ui/RectPositions.h"

@@ -1,8 +1,8 @@
 #include "lobby/catalog/CatalogContentViews.h"
 
 #include "core/services/ServiceLocator.h"
-#include "engine/DateTime.h"
 #include "engine/Log.h"
+#include "engine/time/DateTime.h"
 #include "engine/ui/RectMath.h"
 #include "lobby/catalog/ContentCatalogCategoryPage.h"
 

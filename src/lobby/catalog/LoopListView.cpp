@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/text/Format.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/ScrollRect.h"
 

@@ -6,7 +6,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/LoopServices.h"
 #include "engine/Prefabs.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMath.h"

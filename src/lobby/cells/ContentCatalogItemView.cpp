@@ -4,10 +4,10 @@
 
 #include "content/ContentAppConstants.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/DateTime.h"
 #include "engine/Log.h"
-#include "engine/SafePath.h"
+#include "engine/io/SafePath.h"
 #include "engine/render/Texture2D.h"
+#include "engine/time/DateTime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
 #include "lobby/cells/CatalogItemViewColorHandler.h"

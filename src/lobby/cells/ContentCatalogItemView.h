@@ -26,10 +26,10 @@
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/contracts/IContentAlbumsService.h"
 #include "core/services/LocatorMarks.h"
-#include "engine/Cancellation.h"
-#include "engine/ImageCodecs.h"
 #include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "ui/ButtonClickListener.h"
 #include "ui/UniversalText.h"
 

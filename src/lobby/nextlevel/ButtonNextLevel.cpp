@@ -4,7 +4,7 @@
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
-#include "engine/TaskWaits.h"
+#include "engine/tasks/TaskWaits.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectMath.h"
 #include "lobby/cells/ContentCatalogItemView.h"

@@ -17,7 +17,7 @@
 #include "content/catalog/IContentCatalogService.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "ui/ButtonClickListener.h"
 #include "ui/IScreenService.h"
 #include "ui/Popup.h"

@@ -18,10 +18,10 @@
 #include "content/catalog/IContentCatalogService.h"
 #include "content/unlock/ContentUnlockerService.h"
 #include "core/services/LocatorMarks.h"
-#include "engine/Cancellation.h"
 #include "engine/Routine.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/UiEvent.h"
-#include "engine/Task.h"
 #include "lobby/pages/Page.h"
 #include "lobby/popups/PicturePopup.h"
 

@@ -25,14 +25,14 @@
 #include <memory>
 #include <string>
 
+#include "coloring/replay/ColoringControllerFillAnimation.h"
 #include "content/ContentLoadHandler.h"
 #include "content/IContentLoadService.h"
 #include "content/catalog/IContentCatalogService.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/Task.h"
-#include "coloring/replay/ColoringControllerFillAnimation.h"
+#include "engine/tasks/Task.h"
 #include "lobby/contracts/PicturePopupServices.h"
 #include "lobby/popups/PictureReference.h"
 #include "ui/IPopupsManager.h"

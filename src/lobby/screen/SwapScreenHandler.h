@@ -14,10 +14,10 @@
 #include <string>
 
 #include "content/IContentLoadService.h"
-#include "engine/Cancellation.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine::UI {
 class CanvasGroup;

@@ -3,9 +3,9 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
-#include "engine/SafePath.h"
-#include "engine/Time.h"
+#include "engine/io/SafePath.h"
 #include "engine/render/Texture2D.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
 

@@ -12,11 +12,11 @@
 #include "content/IContentLoadService.h"
 #include "core/screen/ScreenChangeSubscription.h"
 #include "core/services/LocatorMarks.h"
-#include "engine/Cancellation.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/Task.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine::UI {
 class RawImage;

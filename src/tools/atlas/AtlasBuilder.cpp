@@ -7,9 +7,9 @@
 #include <optional>
 #include <set>
 
-#include "engine/Files.h"
-#include "engine/ImageCodecs.h"
 #include "engine/Log.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Files.h"
 #include "tools/atlas/AtlasManifest.h"
 #include "tools/atlas/AtlasText.h"
 #include "tools/atlas/ContactSheet.h"

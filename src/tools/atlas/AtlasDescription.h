@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 #include "engine/render/AtlasDescription.h"
 
 namespace Tintora::Atlas {

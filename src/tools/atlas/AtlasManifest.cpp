@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "engine/BoundedJson.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
+#include "engine/records/BoundedJson.h"
 #include "tools/atlas/AtlasText.h"
 
 namespace Tintora::Atlas {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/NumberText.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora::Atlas {
 

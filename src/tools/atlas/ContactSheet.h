@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "tools/atlas/AtlasDescription.h"
 
 namespace Tintora::Atlas {

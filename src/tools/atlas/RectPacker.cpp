@@ -6,7 +6,7 @@
 #include <numeric>
 #include <tuple>
 
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "tools/atlas/AtlasText.h"
 
 namespace Tintora::Atlas {

@@ -2,7 +2,7 @@
 // Pixel work on RGBA32 sprite images for the atlas: colour bleeding into transparent pixels,
 // copies with extruded edges, alpha blending and nine-slice stretching.
 
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "tools/atlas/AtlasDescription.h"
 
 namespace Tintora::Atlas {

@@ -5,9 +5,9 @@
 
 #include <pugixml.hpp>
 
-#include "engine/Files.h"
-#include "engine/ImageCodecs.h"
 #include "engine/Log.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Files.h"
 #include "tools/atlas/AtlasText.h"
 #include "tools/atlas/ChildProcess.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 
 namespace Tintora::Atlas {
 

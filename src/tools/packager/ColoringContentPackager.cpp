@@ -5,13 +5,13 @@
 #include <exception>
 
 #include "core/services/ServiceLocator.h"
-#include "engine/Cancellation.h"
-#include "engine/Files.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
+#include "engine/io/Files.h"
 #include "engine/render/RenderService.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/text/Format.h"
 #include "tools/packager/NumberPlaces.h"
 #include "tools/packager/OutlineWidening.h"
 #include "tools/packager/PackagerConstants.h"

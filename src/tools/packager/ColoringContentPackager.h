@@ -15,10 +15,10 @@
 
 #include "content/ContentAppConstants.h"
 #include "core/files/IFilesLoader.h"
-#include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "engine/time/Clock.h"
 #include "tools/packager/IContentPackager.h"
 #include "tools/packager/PackagerPreview.h"
 #include "tools/packager/RawSegmentData.h"

@@ -1,8 +1,8 @@
 #include "tools/packager/ContactSheetCommand.h"
 
-#include "engine/Files.h"
-#include "engine/ImageCodecs.h"
-#include "engine/SafePath.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Files.h"
+#include "engine/io/SafePath.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
 #include "tools/packager/PictureContactSheet.h"

@@ -10,7 +10,7 @@
 #include "core/services/ServiceType.h"
 #include "engine/Color.h"
 #include "engine/OperationResult.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "tools/packager/PackagerProgress.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "tools/packager/LocalSourceFiles.h"
 
-#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/io/Files.h"
 
 namespace Tintora::Tools::Packager {
 namespace {

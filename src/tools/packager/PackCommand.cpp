@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "content/ContentAppConstants.h"
-#include "engine/Files.h"
-#include "engine/Format.h"
 #include "engine/LoopServices.h"
-#include "engine/PersistentFolder.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/io/Files.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/text/Format.h"
 #include "tools/packager/ColoringContentPackager.h"
 #include "tools/packager/LocalSourceFiles.h"
 

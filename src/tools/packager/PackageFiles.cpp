@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/Files.h"
-#include "engine/ImageCodecs.h"
 #include "engine/Log.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Files.h"
 
 namespace Tintora::Tools::Packager {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "content/ContentAppConstants.h"
 #include "engine/Log.h"
-#include "engine/SafePath.h"
+#include "engine/io/SafePath.h"
 
 namespace Tintora::Tools::Packager {
 namespace {

@@ -1,6 +1,6 @@
 #include "tools/packager/PackagerProgress.h"
 
-#include "engine/TaskWaits.h"
+#include "engine/tasks/TaskWaits.h"
 
 namespace Tintora::Tools::Packager {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::Tools::Packager {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Format.h"
+#include "engine/text/Format.h"
 #include "tools/packager/PackagerConstants.h"
 
 namespace Tintora::Tools::Packager {

@@ -7,9 +7,9 @@
 
 #include "coloring/PatternMetaData.h"
 #include "content/ContentAppConstants.h"
-#include "engine/Files.h"
-#include "engine/Format.h"
-#include "engine/ImageCodecs.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Files.h"
+#include "engine/text/Format.h"
 #include "engine/text/TextImage.h"
 #include "engine/text/TextLayout.h"
 #include "tools/packager/ColoringContentPackager.h"

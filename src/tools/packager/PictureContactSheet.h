@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "engine/text/GlyphCache.h"
 
 namespace Tintora::Tools::Packager {

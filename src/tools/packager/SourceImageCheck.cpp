@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Format.h"
-#include "engine/Image.h"
+#include "engine/image/Image.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::Tools::Packager {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "tools/packager/RawSegmentData.h"
 
 namespace Tintora::Tools::Packager {

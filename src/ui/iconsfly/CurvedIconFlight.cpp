@@ -1,6 +1,6 @@
 #include "ui/iconsfly/CurvedIconFlight.h"
 
-#include "engine/TaskWaits.h"
+#include "engine/tasks/TaskWaits.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "ui/iconsfly/CurvedPath.h"
 #include "ui/iconsfly/FlightSupport.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/TaskWaits.h"
+#include "engine/tasks/TaskWaits.h"
 
 namespace Tintora::UI {
 

@@ -18,7 +18,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace Tintora::UI {
 

@@ -7,7 +7,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/TaskWaits.h"
+#include "engine/tasks/TaskWaits.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "ui/iconsfly/IIconsFlyService.h"
 #include "ui/iconsfly/IconContainer.h"

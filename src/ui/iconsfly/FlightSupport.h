@@ -9,7 +9,7 @@
 #include "engine/Prefabs.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "engine/tween/TweenManager.h"
 
 namespace Tintora::UI {

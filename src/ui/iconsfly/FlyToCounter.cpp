@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "engine/TaskWaits.h"
+#include "engine/tasks/TaskWaits.h"
 #include "ui/RectPositions.h"
 #include "ui/iconsfly/CurvedPath.h"
 #include "ui/iconsfly/FlightSupport.h"

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "core/utils/EngineObjectExtensions.h"
-#include "engine/Cancellation.h"
 #include "engine/Log.h"
-#include "engine/TaskWaits.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/TaskWaits.h"
 #include "engine/ui/RectMath.h"
 #include "ui/RectPositions.h"
 #include "ui/UiBuild.h"

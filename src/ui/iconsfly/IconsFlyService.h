@@ -22,10 +22,10 @@
 #include "engine/Prefabs.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "ui/iconsfly/FlightControllerBase.h"
-#include "ui/iconsfly/IconContainer.h"
 #include "ui/iconsfly/IIconsFlyService.h"
+#include "ui/iconsfly/IconContainer.h"
 
 namespace Tintora::UI {
 

@@ -5,7 +5,7 @@
 
 #include "core/utils/ListExtensions.h"
 #include "engine/Log.h"
-#include "engine/TaskWaits.h"
+#include "engine/tasks/TaskWaits.h"
 #include "ui/RectPositions.h"
 #include "ui/iconsfly/FlightSupport.h"
 #include "ui/iconsfly/IconContainer.h"

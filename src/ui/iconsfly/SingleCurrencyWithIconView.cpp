@@ -2,8 +2,8 @@
 
 #include "core/contracts/ICurrencyManager.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/text/Format.h"
 #include "ui/IconLoader.h"
 
 namespace Tintora::UI {

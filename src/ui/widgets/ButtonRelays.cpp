@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
 #include "engine/SceneObject.h"
+#include "engine/io/Preferences.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::UI {
 

@@ -12,10 +12,10 @@
 
 #include "engine/Component.h"
 #include "engine/EventSource.h"
-#include "engine/Record.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/anim/Animator.h"
+#include "engine/records/Record.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"

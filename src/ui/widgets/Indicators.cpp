@@ -6,8 +6,8 @@
 #include "core/events/EventsManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Loop.h"
-#include "engine/Preferences.h"
 #include "engine/RunContext.h"
+#include "engine/io/Preferences.h"
 
 namespace Tintora::UI {
 namespace {

@@ -16,9 +16,9 @@
 #include "app/GameApp.h"
 #include "app/HeadlessGameTest.h"
 #include "app/autoplay/AutoplayDriver.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/io/Files.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/autoplay/ScreenReach.h"
 #include "coloring/camera/CameraControllerEventsZone.h"
 #include "engine/Loop.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
 #include "support/SteppedLoop.h"
 #include "ui/UiBuild.h"

@@ -8,7 +8,7 @@
 
 #include "app/autoplay/SegmentSpots.h"
 #include "coloring/PatternMetaData.h"
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "OutlineTestSupport.h"
 #include "coloring/ColoringUtils.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/io/Files.h"
 #include "support/TestPaths.h"
 
 using namespace OutlineTests;
@@ -131,7 +131,7 @@ TEST(ColoringUtilsFiles, SaveFileMakesTheFoldersAndReplacesTheFile) {
 
 }  // namespace
 
-#include "engine/ImageCodecs.h"
+#include "engine/image/ImageCodecs.h"
 #include "engine/render/Texture2D.h"
 
 namespace {

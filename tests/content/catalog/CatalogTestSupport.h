@@ -24,17 +24,17 @@
 #include "core/services/Service.h"
 #include "core/services/ServiceLocator.h"
 #include "core/user/IUserInfoService.h"
-#include "engine/Clock.h"
-#include "engine/DateTime.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/PersistentFolder.h"
-#include "engine/Resources.h"
 #include "engine/RunContext.h"
+#include "engine/io/Files.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/io/Resources.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DateTime.h"
 #include "support/FakeSaveService.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/WebSteppedLoop.h"
 #include "support/TestPaths.h"
+#include "support/WebSteppedLoop.h"
 
 namespace Tintora::ContentTests {
 

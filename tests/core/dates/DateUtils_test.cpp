@@ -6,11 +6,11 @@
 
 #include "core/dates/DateTimeFormat.h"
 #include "core/dates/DateUtils.h"
-#include "engine/Clock.h"
-#include "engine/Culture.h"
-#include "engine/DateTime.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
+#include "engine/text/NumberText.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Culture.h"
+#include "engine/time/DateTime.h"
 
 using Engine::CultureInfo;
 using Engine::DateTime;

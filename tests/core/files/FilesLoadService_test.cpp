@@ -3,11 +3,11 @@
 
 #include "FilesLoaderTestSupport.h"
 #include "core/files/HashString.h"
-#include "engine/Cancellation.h"
-#include "engine/ImageCodecs.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/image/ImageCodecs.h"
 #include "engine/render/Texture2D.h"
+#include "engine/tasks/Cancellation.h"
 
 #include <cstring>
 

@@ -11,8 +11,8 @@
 #include "core/services/ServiceLocator.h"
 #include "core/standins/FakeAnalyticsManager.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
 #include "engine/RunContext.h"
+#include "engine/text/NumberText.h"
 #include "support/FakeAdsManager.h"
 #include "support/SteppedLoop.h"
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/loading/SceneLoadingHandler.h"
-#include "engine/AsyncOperation.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/tasks/AsyncOperation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "support/SteppedLoop.h"

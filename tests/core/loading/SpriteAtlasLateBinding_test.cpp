@@ -6,8 +6,8 @@
 
 #include "core/loading/SpriteAtlasLateBindingService.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/io/Resources.h"
 #include "support/SteppedLoop.h"
 
 using Engine::LogCapture;

@@ -13,7 +13,7 @@
 #include "core/remote/RemoteConfigManagerFirebase.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/SteppedLoop.h"
 

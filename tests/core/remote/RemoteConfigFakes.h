@@ -15,8 +15,8 @@
 #include "core/remote/IRemoteConfigBackend.h"
 #include "core/services/Service.h"
 #include "engine/Loop.h"
-#include "engine/Task.h"
-#include "engine/TaskWaits.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskWaits.h"
 
 namespace RemoteConfigTests {
 

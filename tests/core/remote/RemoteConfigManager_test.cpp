@@ -12,7 +12,7 @@
 #include "core/services/ServiceLocator.h"
 #include "core/standins/FakeAnalyticsManager.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "support/SteppedLoop.h"
 
 using Engine::LogCapture;

@@ -4,7 +4,7 @@
 #include "core/services/ServiceLocator.h"
 #include "core/services/ServiceWithConfig.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "support/FakeRemoteConfigManager.h"
 #include "support/SteppedLoop.h"
 

@@ -10,7 +10,7 @@
 #include "economy/ledger/CurrencyService.h"
 #include "economy/refill/CurrencyExchangerService.h"
 #include "economy/refill/CurrencyRefillService.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 namespace Tintora::EconomyTests {
 namespace {

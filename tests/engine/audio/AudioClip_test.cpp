@@ -5,8 +5,8 @@
 
 #include "SoundFiles.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/io/Resources.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "engine/ImageCodecs.h"
-#include "engine/gl/GlRenderDevice.h"
 #include "engine/Log.h"
+#include "engine/gl/GlRenderDevice.h"
+#include "engine/image/ImageCodecs.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/io/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlasFile.h"
 #include "engine/render/Texture2D.h"

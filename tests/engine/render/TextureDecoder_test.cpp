@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ImageCodecs.h"
 #include "engine/Log.h"
+#include "engine/image/ImageCodecs.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureDecoder.h"
 #include "support/AllocationCounter.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TextFixture.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/io/Files.h"
 #include "support/TestPaths.h"
 
 using namespace Engine;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextLayout.h"

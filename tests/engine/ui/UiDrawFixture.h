@@ -10,7 +10,7 @@
 #include <string>
 
 #include "UiScene.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Screenshots.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"

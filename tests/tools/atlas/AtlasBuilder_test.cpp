@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Files.h"
-#include "engine/ImageCodecs.h"
 #include "engine/Log.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Files.h"
 #include "support/TestPaths.h"
 #include "tools/atlas/AtlasBuilder.h"
 #include "tools/atlas/AtlasManifest.h"

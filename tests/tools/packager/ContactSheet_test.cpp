@@ -7,9 +7,9 @@
 
 #include "coloring/ColoringConstants.h"
 #include "coloring/PatternMetaData.h"
-#include "engine/Files.h"
-#include "engine/Image.h"
-#include "engine/ImageCodecs.h"
+#include "engine/image/Image.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Files.h"
 #include "support/TestPaths.h"
 #include "tools/packager/ContactSheetCommand.h"
 #include "tools/packager/PictureContactSheet.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "PackagerFixture.h"
-#include "engine/Format.h"
+#include "engine/text/Format.h"
 #include "support/ShellCommand.h"
 #include "tools/packager/PictureContactSheet.h"
 

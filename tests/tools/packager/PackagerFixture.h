@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/Files.h"
-#include "engine/Image.h"
-#include "engine/ImageCodecs.h"
-#include "engine/PersistentFolder.h"
-#include "engine/Resources.h"
+#include "engine/image/Image.h"
+#include "engine/image/ImageCodecs.h"
+#include "engine/io/Files.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/io/Resources.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 #include "tools/packager/ColoringContentPackager.h"

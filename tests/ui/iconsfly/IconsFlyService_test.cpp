@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/services/ServiceLocator.h"
-#include "engine/TaskWaits.h"
+#include "engine/tasks/TaskWaits.h"
 #include "ui/iconsfly/FlightTestSupport.h"
 
 using namespace Tintora::UiTests;

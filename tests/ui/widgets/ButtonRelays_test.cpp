@@ -2,11 +2,11 @@
 
 #include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/Preferences.h"
 #include "engine/anim/Animator.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/io/Preferences.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
-#include "engine/PersistentFolder.h"
 #include "ui/widgets/ButtonRelays.h"
 
 using namespace Tintora::UI;

@@ -3,8 +3,8 @@
 #include "core/contracts/IContentRarityLookup.h"
 #include "core/events/EventsManager.h"
 #include "core/services/Service.h"
-#include "engine/Preferences.h"
 #include "engine/anim/Animator.h"
+#include "engine/io/Preferences.h"
 #include "ui/PopupsTestSupport.h"
 #include "ui/widgets/Indicators.h"
 
