@@ -38,8 +38,8 @@
 #include "engine/Loop.h"
 #include "engine/io/Files.h"
 #include "engine/time/Clock.h"
-#include "ui/IScreenService.h"
-#include "ui/Screen.h"
+#include "ui/screens/IScreenService.h"
+#include "ui/screens/Screen.h"
 
 namespace fs = std::filesystem;
 

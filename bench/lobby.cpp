@@ -46,8 +46,8 @@
 #include "lobby/catalog/ContentCatalogCategoryPage.h"
 #include "lobby/cells/ContentCatalogItemView.h"
 #include "lobby/pages/PagesList.h"
-#include "ui/IScreenService.h"
-#include "ui/Screen.h"
+#include "ui/screens/IScreenService.h"
+#include "ui/screens/Screen.h"
 
 namespace fs = std::filesystem;
 

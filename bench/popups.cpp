@@ -22,10 +22,10 @@
 #include "engine/render/SpriteAtlasFile.h"
 #include "engine/sdl/Window.h"
 #include "engine/time/Clock.h"
-#include "ui/GenericPopups.h"
-#include "ui/PopupsLayer.h"
-#include "ui/PopupsManager.h"
 #include "ui/UiBuild.h"
+#include "ui/popups/GenericPopups.h"
+#include "ui/popups/PopupsLayer.h"
+#include "ui/popups/PopupsManager.h"
 
 using namespace Tintora;
 

@@ -39,7 +39,7 @@
 #include "lobby/build/LobbyPrefabs.h"
 #include "platform/QuitSignals.h"
 #include "ui/LoadingViews.h"
-#include "ui/PopupsLayer.h"
+#include "ui/popups/PopupsLayer.h"
 
 namespace Tintora::App {
 namespace {

@@ -3,8 +3,8 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Loop.h"
 #include "engine/gl/GlRenderDevice.h"
-#include "ui/IScreenService.h"
-#include "ui/Screen.h"
+#include "ui/screens/IScreenService.h"
+#include "ui/screens/Screen.h"
 
 namespace Tintora::App {
 

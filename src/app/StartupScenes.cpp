@@ -34,13 +34,13 @@
 #include "lobby/screen/LobbyScreen.h"
 #include "ui/InternetConnection.h"
 #include "ui/LoadingViews.h"
-#include "ui/PopupsLayer.h"
-#include "ui/ScreenButtons.h"
-#include "ui/ScreensLayer.h"
 #include "ui/UiBuild.h"
 #include "ui/iconsfly/IconsFlyService.h"
+#include "ui/popups/PopupsLayer.h"
 #include "ui/promo/AdsAtPlaces.h"
 #include "ui/rewards/RewardGrantService.h"
+#include "ui/screens/ScreenButtons.h"
+#include "ui/screens/ScreensLayer.h"
 
 namespace Tintora::App {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/tasks/Cancellation.h"
-#include "ui/IScreenService.h"
+#include "ui/screens/IScreenService.h"
 
 namespace Tintora::ContentApp {
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/tasks/Task.h"
-#include "ui/IPopupsManager.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace Tintora::ContentApp {
 

@@ -5,7 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/ui/Image.h"
-#include "ui/RectPositions.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::ContentApp {
 

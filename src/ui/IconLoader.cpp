@@ -7,7 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
-#include "ui/RectPositions.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::UI {
 namespace {

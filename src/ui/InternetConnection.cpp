@@ -6,7 +6,7 @@
 #include "engine/LoopServices.h"
 #include "engine/time/Time.h"
 #include "platform/NetworkStatus.h"
-#include "ui/IPopupsManager.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace Tintora::UI {
 

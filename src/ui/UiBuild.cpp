@@ -11,8 +11,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/LocalizedText.h"
-#include "ui/UniversalText.h"
+#include "ui/text/LocalizedText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::UI {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "coloring/ColoringController.h"
-#include "coloring/build/ColoringPrefabs.h"
 #include "coloring/Pattern.h"
+#include "coloring/build/ColoringPrefabs.h"
 #include "coloring/camera/CameraController.h"
 #include "coloring/palette/PalletNumbersColorView.h"
 #include "coloring/screen/ColoringScreen.h"
@@ -21,9 +21,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
 #include "lobby/cells/ContentCatalogItemView.h"
-#include "ui/IPopupsManager.h"
-#include "ui/IScreenService.h"
-#include "ui/Screen.h"
+#include "ui/popups/IPopupsManager.h"
+#include "ui/screens/IScreenService.h"
+#include "ui/screens/Screen.h"
 
 namespace AppTests {
 

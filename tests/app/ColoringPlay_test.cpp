@@ -36,7 +36,7 @@
 #include "lobby/popups/ContinueColoring.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
 #include "support/FullDisk.h"
-#include "ui/LayoutContainers.h"
+#include "ui/layout/LayoutContainers.h"
 
 namespace AppTests {
 namespace {

@@ -34,10 +34,10 @@
 #include "support/ScriptedNetworkStatus.h"
 #include "support/TestPaths.h"
 #include "tools/atlas/ChildProcess.h"
-#include "ui/GenericPopups.h"
-#include "ui/IPopupsManager.h"
-#include "ui/IScreenService.h"
-#include "ui/Screen.h"
+#include "ui/popups/GenericPopups.h"
+#include "ui/popups/IPopupsManager.h"
+#include "ui/screens/IScreenService.h"
+#include "ui/screens/Screen.h"
 
 #include <nlohmann/json.hpp>
 

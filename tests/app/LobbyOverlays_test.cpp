@@ -31,9 +31,9 @@
 #include "lobby/cells/ContentCatalogItemView.h"
 #include "lobby/popups/PopupFillProgress.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
-#include "ui/IPopupsManager.h"
-#include "ui/LayoutContainers.h"
-#include "ui/RectPositions.h"
+#include "ui/layout/LayoutContainers.h"
+#include "ui/layout/RectPositions.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace AppTests {
 namespace {

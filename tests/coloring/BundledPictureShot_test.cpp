@@ -27,7 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VirtualCollection.h"
 #include "ui/UiBuild.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace ColoringTests {
 namespace {

@@ -20,9 +20,9 @@
 #include "engine/EventSource.h"
 #include "engine/tasks/Task.h"
 #include "support/PriceListCoins.h"
-#include "ui/IPopupsManager.h"
-#include "ui/IScreenService.h"
-#include "ui/Screen.h"
+#include "ui/popups/IPopupsManager.h"
+#include "ui/screens/IScreenService.h"
+#include "ui/screens/Screen.h"
 
 namespace Tintora::ColoringTestFakes {
 

@@ -30,8 +30,8 @@
 #include "support/RecordingPopups.h"
 #include "support/TestPaths.h"
 #include "support/WebSteppedLoop.h"
-#include "ui/IPopupsManager.h"
-#include "ui/IScreenService.h"
+#include "ui/popups/IPopupsManager.h"
+#include "ui/screens/IScreenService.h"
 
 namespace ContentTests {
 

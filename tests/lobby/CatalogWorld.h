@@ -36,7 +36,7 @@
 #include "lobby/cells/ContentCatalogItemViewDaily.h"
 #include "support/FakeSaveService.h"
 #include "support/TestPaths.h"
-#include "ui/LayoutContainers.h"
+#include "ui/layout/LayoutContainers.h"
 
 namespace Tintora::LobbyTests {
 

@@ -17,8 +17,8 @@
 #include "lobby/pages/Page.h"
 #include "lobby/pages/PagesScrollList.h"
 #include "support/WebSteppedLoop.h"
-#include "ui/IScreenService.h"
 #include "ui/UiBuild.h"
+#include "ui/screens/IScreenService.h"
 
 namespace Tintora::LobbyTests {
 

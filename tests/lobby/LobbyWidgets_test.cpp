@@ -2,18 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "core/contracts/IAdsManager.h"
-#include "engine/ui/RectMath.h"
-#include "lobby/LobbyTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMath.h"
+#include "lobby/LobbyTestSupport.h"
 #include "lobby/banner/BannerChangeAnimation.h"
 #include "lobby/banner/BannerScrollSource.h"
 #include "lobby/build/LobbyLook.h"
 #include "lobby/build/LobbyPrefabs.h"
 #include "lobby/categories/ListCategoriesOverlay.h"
 #include "lobby/feed/MyFeedPage.h"
-#include "ui/LayoutContainers.h"
+#include "ui/layout/LayoutContainers.h"
 
 using namespace LobbyTests;
 using ::testing::ElementsAre;

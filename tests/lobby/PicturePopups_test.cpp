@@ -16,9 +16,9 @@
 #include "lobby/popups/PicturePopup.h"
 #include "lobby/popups/PictureReference.h"
 #include "lobby/popups/PopupFillProgress.h"
-#include "ui/GenericPopups.h"
-#include "ui/PopupsLayer.h"
-#include "ui/PopupsManager.h"
+#include "ui/popups/GenericPopups.h"
+#include "ui/popups/PopupsLayer.h"
+#include "ui/popups/PopupsManager.h"
 
 using namespace LobbyTests;
 

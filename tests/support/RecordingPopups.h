@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 #include "engine/EventSource.h"
 #include "engine/tasks/Task.h"
-#include "ui/IPopupsManager.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace TestSupport {
 

@@ -14,8 +14,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "support/GlDrivers.h"
-#include "ui/GenericPopups.h"
 #include "ui/UiBuild.h"
+#include "ui/popups/GenericPopups.h"
 
 using namespace UiTests;
 

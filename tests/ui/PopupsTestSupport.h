@@ -18,9 +18,9 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/UiSystem.h"
 #include "support/SteppedLoop.h"
-#include "ui/PopupOverlay.h"
-#include "ui/PopupsLayer.h"
-#include "ui/PopupsManager.h"
+#include "ui/popups/PopupOverlay.h"
+#include "ui/popups/PopupsLayer.h"
+#include "ui/popups/PopupsManager.h"
 
 namespace Tintora::UiTests {
 

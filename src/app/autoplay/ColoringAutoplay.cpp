@@ -19,8 +19,8 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Format.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/IPopupsManager.h"
-#include "ui/Popup.h"
+#include "ui/popups/IPopupsManager.h"
+#include "ui/popups/Popup.h"
 
 namespace Tintora::App {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/Loop.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Button.h"
-#include "ui/IPopupsManager.h"
-#include "ui/IScreenService.h"
-#include "ui/Popup.h"
-#include "ui/Screen.h"
+#include "ui/popups/IPopupsManager.h"
+#include "ui/popups/Popup.h"
+#include "ui/screens/IScreenService.h"
+#include "ui/screens/Screen.h"
 
 namespace Tintora::App {
 namespace {

@@ -20,10 +20,10 @@
 #include "lobby/catalog/ContentCatalogCategoryPage.h"
 #include "lobby/popups/ContinueColoring.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
-#include "ui/IPopupsManager.h"
-#include "ui/IScreenService.h"
-#include "ui/Popup.h"
-#include "ui/Screen.h"
+#include "ui/popups/IPopupsManager.h"
+#include "ui/popups/Popup.h"
+#include "ui/screens/IScreenService.h"
+#include "ui/screens/Screen.h"
 
 namespace Tintora::App {
 namespace {

@@ -22,7 +22,7 @@
 #include "core/services/LocatorMarks.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "ui/IPopupsManager.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace Engine {
 class Animator;

@@ -4,7 +4,7 @@
 #include "core/events/EventsManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/io/Preferences.h"
-#include "ui/IPopupsManager.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace Tintora::Booster {
 

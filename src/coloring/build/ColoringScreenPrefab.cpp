@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "coloring/ColoringControllerByNumbers.h"
 #include "coloring/boosters/BoosterController.h"
 #include "coloring/boosters/BoosterType.h"
 #include "coloring/boosters/GameFieldBoosterButton.h"
@@ -15,7 +16,6 @@
 #include "coloring/build/FieldBindings.h"
 #include "coloring/camera/CameraController.h"
 #include "coloring/camera/CameraControllerEventsZone.h"
-#include "coloring/ColoringControllerByNumbers.h"
 #include "coloring/effects/GameFieldUIEffectsHandler.h"
 #include "coloring/effects/UIEffects.h"
 #include "coloring/fieldui/GameFieldUIController.h"
@@ -35,11 +35,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/Text.h"
-#include "ui/LayoutContainers.h"
-#include "ui/ScreenButtons.h"
-#include "ui/ScreenService.h"
-#include "ui/ScreensLayer.h"
-#include "ui/UniversalText.h"
+#include "ui/layout/LayoutContainers.h"
+#include "ui/screens/ScreenButtons.h"
+#include "ui/screens/ScreenService.h"
+#include "ui/screens/ScreensLayer.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Coloring {
 namespace {

@@ -34,9 +34,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/PopupFrame.h"
-#include "ui/PopupsManager.h"
-#include "ui/UniversalText.h"
+#include "ui/popups/PopupFrame.h"
+#include "ui/popups/PopupsManager.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Coloring {
 namespace {

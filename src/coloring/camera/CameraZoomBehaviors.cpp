@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
-#include "ui/IPopupsManager.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace Tintora::Coloring {
 namespace {

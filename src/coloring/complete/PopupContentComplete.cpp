@@ -14,7 +14,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/PopupShow.h"
+#include "ui/popups/PopupShow.h"
 #include "ui/widgets/Indicators.h"
 
 namespace Tintora::Coloring {

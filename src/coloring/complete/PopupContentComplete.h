@@ -32,7 +32,7 @@
 #include "engine/Routine.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/UiEvent.h"
-#include "ui/Popup.h"
+#include "ui/popups/Popup.h"
 
 namespace Engine {
 class SceneObject;

@@ -1,7 +1,7 @@
 #include "coloring/fieldui/ProgressPercentLabel.h"
 
 #include "core/services/ServiceLocator.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Coloring {
 

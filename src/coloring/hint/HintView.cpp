@@ -5,7 +5,7 @@
 #include "engine/TimedCalls.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Coloring {
 

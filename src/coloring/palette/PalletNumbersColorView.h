@@ -20,7 +20,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "ui/ButtonClickListener.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Coloring {
 

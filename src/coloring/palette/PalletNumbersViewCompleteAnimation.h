@@ -15,7 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Image.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Coloring {
 

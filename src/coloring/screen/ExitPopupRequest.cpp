@@ -4,7 +4,7 @@
 
 #include "coloring/screen/PopupContentExit.h"
 #include "core/constants/Constants.h"
-#include "ui/PopupShow.h"
+#include "ui/popups/PopupShow.h"
 
 namespace Tintora::Coloring {
 

@@ -10,7 +10,7 @@
 
 #include "engine/Ref.h"
 #include "engine/tasks/Task.h"
-#include "ui/IPopupsManager.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace Tintora::Coloring {
 

@@ -18,8 +18,8 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/TaskWaits.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "ui/GenericPopups.h"
-#include "ui/PopupShow.h"
+#include "ui/popups/GenericPopups.h"
+#include "ui/popups/PopupShow.h"
 
 namespace Tintora::Coloring {
 

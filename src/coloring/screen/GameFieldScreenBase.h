@@ -45,9 +45,9 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/tasks/Task.h"
-#include "ui/IPopupsManager.h"
-#include "ui/IScreenService.h"
-#include "ui/Screen.h"
+#include "ui/popups/IPopupsManager.h"
+#include "ui/screens/IScreenService.h"
+#include "ui/screens/Screen.h"
 
 namespace Engine {
 class Camera;

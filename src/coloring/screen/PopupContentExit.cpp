@@ -5,7 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/io/Preferences.h"
 #include "engine/text/Format.h"
-#include "ui/PopupShow.h"
+#include "ui/popups/PopupShow.h"
 
 namespace Tintora::Coloring {
 namespace {

@@ -17,10 +17,10 @@
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEvent.h"
-#include "ui/IScreenService.h"
 #include "ui/IconLoader.h"
-#include "ui/Popup.h"
-#include "ui/UniversalText.h"
+#include "ui/popups/Popup.h"
+#include "ui/screens/IScreenService.h"
+#include "ui/text/UniversalText.h"
 
 namespace Engine {
 class Random;

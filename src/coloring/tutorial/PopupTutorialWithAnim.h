@@ -13,8 +13,8 @@
 
 #include "coloring/tutorial/TutorialPager.h"
 #include "engine/ui/UiEvent.h"
-#include "ui/Popup.h"
-#include "ui/PopupShow.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupShow.h"
 
 namespace Tintora::Coloring {
 

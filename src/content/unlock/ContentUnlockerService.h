@@ -20,16 +20,16 @@
 #include "content/catalog/IContentCatalogService.h"
 #include "core/constants/Constants.h"
 #include "core/contracts/IAdsManager.h"
-#include "core/contracts/IContentAlbumsService.h"
 #include "core/contracts/ICoinsService.h"
+#include "core/contracts/IContentAlbumsService.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "core/contracts/IPopupBuyForCoins.h"
 #include "core/services/ServiceConfig.h"
 #include "core/services/ServiceWithConfig.h"
 #include "engine/EventSource.h"
 #include "engine/Math.h"
-#include "ui/IPopupsManager.h"
-#include "ui/IScreenService.h"
+#include "ui/popups/IPopupsManager.h"
+#include "ui/screens/IScreenService.h"
 
 namespace Tintora::ContentApp {
 

@@ -7,8 +7,8 @@
 #include "engine/LoopServices.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectMath.h"
-#include "ui/LayoutContainers.h"
-#include "ui/RectPositions.h"
+#include "ui/layout/LayoutContainers.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::Lobby {
 namespace {

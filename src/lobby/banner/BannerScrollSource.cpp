@@ -3,7 +3,7 @@
 #include "core/contracts/IAdsManager.h"
 #include "engine/SceneObject.h"
 #include "lobby/banner/BannerChangeAnimation.h"
-#include "ui/LayoutContainers.h"
+#include "ui/layout/LayoutContainers.h"
 
 namespace Tintora::Lobby {
 

@@ -13,7 +13,7 @@
 #include "lobby/cells/ContentCatalogItemView.h"
 #include "lobby/cells/ContentCatalogItemViewDaily.h"
 #include "lobby/cells/NextPictureCell.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Lobby {
 namespace {

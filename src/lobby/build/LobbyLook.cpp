@@ -1,5 +1,6 @@
 #include "lobby/build/LobbyLook.h"
 
+#include "core/contracts/IAdsManager.h"
 #include "engine/RunContext.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Material.h"
@@ -7,9 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "core/contracts/IAdsManager.h"
-#include "ui/LayoutContainers.h"
-#include "ui/UniversalText.h"
+#include "ui/layout/LayoutContainers.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Lobby::Look {
 namespace {

@@ -3,6 +3,7 @@
 // all categories that opens over everything from the bottom.
 
 #include "core/constants/EnumNames.h"
+#include "core/contracts/IAdsManager.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -10,17 +11,16 @@
 #include "engine/ui/RectMath.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "lobby/build/LobbyLook.h"
 #include "lobby/banner/BannerChangeAnimation.h"
+#include "lobby/build/LobbyLook.h"
 #include "lobby/build/LobbyPrefabs.h"
 #include "lobby/pages/PagesList.h"
 #include "lobby/pages/PagesScrollList.h"
 #include "lobby/screen/LobbyScreen.h"
 #include "lobby/tabs/PagesScrollTabs.h"
-#include "core/contracts/IAdsManager.h"
-#include "ui/LayoutContainers.h"
-#include "ui/ScreenService.h"
-#include "ui/ScreensLayer.h"
+#include "ui/layout/LayoutContainers.h"
+#include "ui/screens/ScreenService.h"
+#include "ui/screens/ScreensLayer.h"
 
 namespace Tintora::Lobby {
 namespace {

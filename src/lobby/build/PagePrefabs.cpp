@@ -26,7 +26,7 @@
 #include "lobby/pages/PagesScrollList.h"
 #include "lobby/popups/ContinueColoring.h"
 #include "lobby/tabs/PagesScrollTabs.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Lobby {
 namespace {

@@ -13,8 +13,8 @@
 #include "lobby/popups/ContinueColoring.h"
 #include "lobby/popups/PictureReplayView.h"
 #include "lobby/popups/PopupFillProgress.h"
-#include "ui/PopupFrame.h"
-#include "ui/PopupsManager.h"
+#include "ui/popups/PopupFrame.h"
+#include "ui/popups/PopupsManager.h"
 
 namespace Tintora::Lobby {
 namespace {

@@ -13,7 +13,7 @@
 #include "lobby/build/LobbyPrefabs.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
 #include "ui/IconLoader.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Lobby {
 namespace {

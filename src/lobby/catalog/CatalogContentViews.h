@@ -24,7 +24,7 @@
 #include "engine/Routine.h"
 #include "lobby/pages/PagesScrollList.h"
 #include "ui/Content.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Lobby {
 

@@ -4,7 +4,7 @@
 #include "core/screen/ScreenUtility.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/ui/RectMath.h"
-#include "ui/LayoutContainers.h"
+#include "ui/layout/LayoutContainers.h"
 
 namespace Tintora::Lobby {
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
-#include "ui/RectPositions.h"
-#include "ui/UniversalText.h"
+#include "ui/layout/RectPositions.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Lobby {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
-#include "ui/RectPositions.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::Lobby {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
 #include "lobby/cells/CatalogItemViewColorHandler.h"
-#include "ui/RectPositions.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::Lobby {
 namespace {

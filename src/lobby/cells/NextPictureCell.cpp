@@ -11,8 +11,8 @@
 #include "engine/SceneObject.h"
 #include "engine/io/SafePath.h"
 #include "lobby/cells/ContentCatalogItemView.h"
-#include "ui/IScreenService.h"
-#include "ui/Popup.h"
+#include "ui/popups/Popup.h"
+#include "ui/screens/IScreenService.h"
 
 namespace Tintora::Lobby {
 

@@ -8,8 +8,8 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectMath.h"
 #include "lobby/cells/ContentCatalogItemView.h"
-#include "ui/PopupShow.h"
-#include "ui/RectPositions.h"
+#include "ui/layout/RectPositions.h"
+#include "ui/popups/PopupShow.h"
 
 namespace Tintora::Lobby {
 

@@ -19,8 +19,8 @@
 #include "engine/Ref.h"
 #include "engine/tasks/Task.h"
 #include "ui/ButtonClickListener.h"
-#include "ui/IScreenService.h"
-#include "ui/Popup.h"
+#include "ui/popups/Popup.h"
+#include "ui/screens/IScreenService.h"
 
 namespace Tintora::Lobby {
 

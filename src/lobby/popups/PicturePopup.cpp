@@ -12,8 +12,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/GenericPopups.h"
-#include "ui/PopupShow.h"
+#include "ui/popups/GenericPopups.h"
+#include "ui/popups/PopupShow.h"
 
 namespace Tintora::Lobby {
 namespace {

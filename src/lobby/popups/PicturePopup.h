@@ -35,9 +35,9 @@
 #include "engine/tasks/Task.h"
 #include "lobby/contracts/PicturePopupServices.h"
 #include "lobby/popups/PictureReference.h"
-#include "ui/IPopupsManager.h"
-#include "ui/IScreenService.h"
-#include "ui/Popup.h"
+#include "ui/popups/IPopupsManager.h"
+#include "ui/popups/Popup.h"
+#include "ui/screens/IScreenService.h"
 
 namespace Engine::UI {
 class Button;

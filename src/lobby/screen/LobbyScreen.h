@@ -21,8 +21,8 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "lobby/pages/PagesScrollList.h"
-#include "ui/IScreenService.h"
-#include "ui/Screen.h"
+#include "ui/screens/IScreenService.h"
+#include "ui/screens/Screen.h"
 
 namespace Tintora::Lobby {
 

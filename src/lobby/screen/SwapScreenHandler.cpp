@@ -6,7 +6,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "ui/RectPositions.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::Lobby {
 namespace {

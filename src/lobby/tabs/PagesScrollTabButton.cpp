@@ -9,7 +9,7 @@
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/Text.h"
-#include "ui/LocalizedText.h"
+#include "ui/text/LocalizedText.h"
 
 namespace Tintora::Lobby {
 namespace {

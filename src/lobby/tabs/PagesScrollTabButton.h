@@ -26,7 +26,7 @@
 #include "lobby/pages/PagesScrollList.h"
 #include "ui/ButtonClickListener.h"
 #include "ui/IconLoader.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Engine {
 class Animator;

@@ -4,11 +4,11 @@
 
 #include "engine/Log.h"
 #include "engine/tasks/TaskWaits.h"
-#include "ui/RectPositions.h"
 #include "ui/iconsfly/CurvedPath.h"
 #include "ui/iconsfly/FlightSupport.h"
 #include "ui/iconsfly/IIconsFlyService.h"
 #include "ui/iconsfly/IconContainer.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::UI {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/TaskWaits.h"
 #include "engine/ui/RectMath.h"
-#include "ui/RectPositions.h"
 #include "ui/UiBuild.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::UI {
 

@@ -1,7 +1,7 @@
 #include "ui/iconsfly/OpenRewardChestFly.h"
 
-#include "ui/RectPositions.h"
 #include "ui/iconsfly/IconContainer.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::UI {
 namespace {

@@ -6,9 +6,9 @@
 #include "core/utils/ListExtensions.h"
 #include "engine/Log.h"
 #include "engine/tasks/TaskWaits.h"
-#include "ui/RectPositions.h"
 #include "ui/iconsfly/FlightSupport.h"
 #include "ui/iconsfly/IconContainer.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::UI {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/contracts/IPromoManager.h"
-#include "ui/Popup.h"
+#include "ui/popups/Popup.h"
 
 namespace Tintora::UI {
 

@@ -8,9 +8,9 @@
 #include "core/save/ISaveService.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
-#include "ui/IPopupsManager.h"
 #include "ui/iconsfly/FlyToCounter.h"
 #include "ui/iconsfly/IIconsFlyService.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace Tintora::UI {
 

@@ -4,7 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/RectMath.h"
-#include "ui/RectPositions.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::UI {
 namespace {

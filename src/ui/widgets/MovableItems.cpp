@@ -8,7 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMath.h"
-#include "ui/RectPositions.h"
+#include "ui/layout/RectPositions.h"
 #include "ui/widgets/PointerEventRelay.h"
 
 namespace Tintora::UI {

@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace ColoringTests {
 namespace {

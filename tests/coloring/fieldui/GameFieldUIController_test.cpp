@@ -10,12 +10,12 @@
 #include "coloring/fieldui/GameFieldDoubleTapHandler.h"
 #include "coloring/fieldui/GameFieldUIController.h"
 #include "coloring/fieldui/ProgressPercentLabel.h"
-#include "core/standins/FakeLocalisationManager.h"
 #include "coloring/hint/HintViewHandlers.h"
 #include "core/services/ServiceLocator.h"
+#include "core/standins/FakeLocalisationManager.h"
 #include "engine/ui/Text.h"
 #include "support/SteppedLoop.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace ColoringTests {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "support/SteppedLoop.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace ColoringTests {
 namespace {

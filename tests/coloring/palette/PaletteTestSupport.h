@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VirtualCollection.h"
 #include "support/SteppedLoop.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace PaletteTests {
 

@@ -12,8 +12,8 @@
 #include "engine/io/Resources.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
-#include "ui/PopupsLayer.h"
-#include "ui/PopupsManager.h"
+#include "ui/popups/PopupsLayer.h"
+#include "ui/popups/PopupsManager.h"
 
 namespace ColoringTests {
 namespace {

@@ -16,8 +16,8 @@
 #include "engine/ui/Text.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
-#include "ui/PopupShow.h"
-#include "ui/UniversalText.h"
+#include "ui/popups/PopupShow.h"
+#include "ui/text/UniversalText.h"
 
 namespace ColoringTests {
 namespace {

@@ -18,9 +18,9 @@
 #include "engine/SceneObject.h"
 #include "support/FakeAdsManager.h"
 #include "support/PriceListCoins.h"
-#include "ui/Popup.h"
-#include "ui/PopupsLayer.h"
-#include "ui/PopupsManager.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupsLayer.h"
+#include "ui/popups/PopupsManager.h"
 
 namespace Tintora::ContentTests {
 

@@ -18,11 +18,11 @@
 #include "engine/Loop.h"
 #include "engine/ui/RectMath.h"
 #include "support/SteppedLoop.h"
-#include "ui/RectPositions.h"
 #include "ui/UiBuild.h"
 #include "ui/iconsfly/FlightControllerBase.h"
 #include "ui/iconsfly/IconContainer.h"
 #include "ui/iconsfly/IconsFlyService.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::UiTests {
 

@@ -3,8 +3,8 @@
 #include "engine/Loop.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/SteppedLoop.h"
-#include "ui/RectPositions.h"
 #include "ui/UiBuild.h"
+#include "ui/layout/RectPositions.h"
 #include "ui/widgets/MovableItems.h"
 #include "ui/widgets/PointerEventRelay.h"
 

@@ -1,0 +1,36 @@
+#include "ui/popups/PopupFrame.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/UiBuild.h"
+#include "ui/popups/PopupAnimation.h"
+
+namespace Tintora::UI::Build {
+namespace {
+
+// The panel's shadow: how far it spreads beyond the panel, how far it drops, how dark it is.
+constexpr float ShadowOutset = 46.0f;
+constexpr float ShadowDrop = 14.0f;
+constexpr float ShadowAlpha = 0.3f;
+
+}  // namespace
+
+PopupRoot PopupFrameRoot(Engine::SceneObject& parent, std::string name) {
+    Engine::SceneObject& root = Filling(parent, std::move(name));
+    root.SetActive(false);
+    root.AddComponent<Engine::UI::Canvas>();
+    auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
+    auto& animator = root.AddComponent<Engine::Animator>();
+    return {root, group, animator};
+}
+
+Engine::SceneObject& PopupFramePanel(const PopupRoot& root, Engine::Vector2 size) {
+    Engine::SceneObject& panel = Placed(root.object, "Panel", Anchors::Centre, {0.0f, 0.0f}, size);
+    SoftShadow(panel, ShadowOutset, ShadowDrop, ShadowAlpha);
+    Sprite(Filling(panel, "Background"), "panel_rounded", Palette::White, true);
+    AttachPopupAnimation(root.animator, root.group, panel);
+    return panel;
+}
+
+}  // namespace Tintora::UI::Build
