@@ -31,7 +31,7 @@
 #include "app/GameApp.h"
 #include "coloring/ColoringController.h"
 #include "coloring/Pattern.h"
-#include "coloring/PatternMetaData.h"
+#include "coloring/format/PatternMetaData.h"
 #include "content/IContentLoadService.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"

@@ -33,7 +33,6 @@
 #include <span>
 #include <string>
 
-#include "coloring/ColoringConstants.h"
 #include "coloring/FillRenderer.h"
 #include "coloring/GameFieldControllerBase.h"
 #include "coloring/IColoringGameFieldController.h"
@@ -42,6 +41,7 @@
 #include "coloring/OpeningScan.h"
 #include "coloring/Pattern.h"
 #include "coloring/PatternOutline.h"
+#include "coloring/format/ColoringConstants.h"
 #include "content/IContentLoadService.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"

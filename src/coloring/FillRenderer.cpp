@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "coloring/ColoringConstants.h"
+#include "coloring/format/ColoringConstants.h"
 #include "engine/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"

@@ -25,7 +25,7 @@
 #include <span>
 #include <vector>
 
-#include "coloring/PatternMetaData.h"
+#include "coloring/format/PatternMetaData.h"
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/Rect.h"

@@ -16,9 +16,9 @@
 
 #include "coloring/IColoringPattern.h"
 #include "coloring/PatternContent.h"
-#include "coloring/PatternMetaData.h"
 #include "coloring/PatternOutline.h"
-#include "coloring/PatternProgressMetaData.h"
+#include "coloring/format/PatternMetaData.h"
+#include "coloring/format/PatternProgressMetaData.h"
 
 namespace Tintora::Coloring {
 

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "coloring/PatternMetaData.h"
-#include "coloring/PatternProgressMetaData.h"
+#include "coloring/format/PatternMetaData.h"
+#include "coloring/format/PatternProgressMetaData.h"
 #include "engine/image/Image.h"
 
 namespace Tintora::Coloring {

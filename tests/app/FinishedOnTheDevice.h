@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "coloring/PatternMetaData.h"
+#include "coloring/format/PatternMetaData.h"
 #include "engine/io/Files.h"
 
 namespace AppTests {

@@ -27,10 +27,10 @@
 #include <vector>
 
 #include "GameProcess.h"
-#include "coloring/PatternMetaData.h"
-#include "coloring/PatternProgressMetaData.h"
 #include "coloring/PatternTestData.h"
 #include "coloring/SavedProgressCheck.h"
+#include "coloring/format/PatternMetaData.h"
+#include "coloring/format/PatternProgressMetaData.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/io/Files.h"
 #include "support/TestPaths.h"

@@ -28,7 +28,7 @@
 
 #include "GameProcess.h"
 #include "app/autoplay/SegmentSpots.h"
-#include "coloring/PatternMetaData.h"
+#include "coloring/format/PatternMetaData.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/io/Files.h"
 #include "support/ShellCommand.h"

@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "ColoringFixture.h"
-#include "coloring/ColoringConstants.h"
 #include "coloring/ColoringControllerByNumbers.h"
 #include "coloring/TapEffects.h"
+#include "coloring/format/ColoringConstants.h"
 
 namespace ColoringTests {
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "ColoringFixture.h"
-#include "coloring/ColoringConstants.h"
+#include "coloring/format/ColoringConstants.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "coloring/Pattern.h"
-#include "coloring/PatternMetaData.h"
-#include "coloring/PatternProgressMetaData.h"
+#include "coloring/format/PatternMetaData.h"
+#include "coloring/format/PatternProgressMetaData.h"
 #include "content/ContentManifest.h"
 #include "engine/io/Files.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "coloring/PatternMetaData.h"
 #include "coloring/PatternPictureClass.h"
+#include "coloring/format/PatternMetaData.h"
 #include "content/ContentAppConstants.h"
 #include "core/constants/EnumNames.h"
 #include "engine/anim/Animator.h"

@@ -5,10 +5,10 @@
 
 #include "app/autoplay/ReachMap.h"
 #include "app/autoplay/ScreenReach.h"
-#include "coloring/ColoringConstants.h"
 #include "coloring/ColoringController.h"
 #include "coloring/Pattern.h"
 #include "coloring/camera/CameraController.h"
+#include "coloring/format/ColoringConstants.h"
 #include "coloring/palette/PalletNumbersColorView.h"
 #include "coloring/palette/PalletNumbersView.h"
 #include "core/screen/UITouchBlockerHandler.h"

@@ -1,8 +1,8 @@
 #include "app/autoplay/CompletionAutoplay.h"
 
 #include "app/autoplay/ScreenReach.h"
-#include "coloring/ColoringConstants.h"
 #include "coloring/complete/PopupContentComplete.h"
+#include "coloring/format/ColoringConstants.h"
 #include "content/IContentLoadService.h"
 #include "core/screen/UITouchBlockerHandler.h"
 #include "core/services/ServiceLocator.h"

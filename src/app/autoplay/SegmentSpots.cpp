@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "coloring/ColoringConstants.h"
+#include "coloring/format/ColoringConstants.h"
 
 namespace Tintora::App {
 namespace {

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "coloring/PatternMetaData.h"
+#include "coloring/format/PatternMetaData.h"
 #include "engine/Math.h"
 #include "engine/image/Image.h"
 

@@ -1,10 +1,10 @@
 #include "app/debug/PlacementLog.h"
 
 #include "app/autoplay/ScreenReach.h"
-#include "coloring/ColoringConstants.h"
 #include "coloring/ColoringController.h"
 #include "coloring/Pattern.h"
 #include "coloring/camera/CameraController.h"
+#include "coloring/format/ColoringConstants.h"
 #include "coloring/palette/PalletNumbersColorView.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Find.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "coloring/PatternMetaData.h"
+#include "coloring/format/PatternMetaData.h"
 #include "content/ContentAppConstants.h"
 #include "content/ContentManifest.h"
 #include "engine/Log.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "coloring/ColoringConstants.h"
+#include "coloring/format/ColoringConstants.h"
 #include "engine/Color.h"
 
 namespace Tintora::Tools::Packager {

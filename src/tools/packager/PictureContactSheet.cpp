@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "coloring/PatternMetaData.h"
+#include "coloring/format/PatternMetaData.h"
 #include "content/ContentAppConstants.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/io/Files.h"

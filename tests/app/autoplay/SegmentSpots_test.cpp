@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/autoplay/SegmentSpots.h"
-#include "coloring/PatternMetaData.h"
+#include "coloring/format/PatternMetaData.h"
 #include "engine/image/Image.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "coloring/ColoringConstants.h"
-#include "coloring/PatternMetaData.h"
+#include "coloring/format/ColoringConstants.h"
+#include "coloring/format/PatternMetaData.h"
 #include "engine/image/Image.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/io/Files.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "coloring/ColoringConstants.h"
+#include "coloring/format/ColoringConstants.h"
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/records/Record.h"

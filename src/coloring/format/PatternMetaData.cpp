@@ -1,4 +1,4 @@
-#include "coloring/PatternMetaData.h"
+#include "coloring/format/PatternMetaData.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "coloring/PatternProgressMetaData.h"
+#include "coloring/format/PatternProgressMetaData.h"
 
 #include <algorithm>
 #include <limits>

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "coloring/SegmentModel.h"
+#include "coloring/format/SegmentModel.h"
 #include "engine/Color.h"
 #include "engine/OperationResult.h"
 #include "engine/records/Record.h"

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "PatternTestData.h"
-#include "coloring/PatternProgressMetaData.h"
+#include "../PatternTestData.h"
+#include "coloring/format/PatternProgressMetaData.h"
 #include "engine/Log.h"
 
 namespace ColoringTests {

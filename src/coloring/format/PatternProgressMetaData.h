@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "coloring/PatternMetaData.h"
-#include "coloring/SegmentModel.h"
+#include "coloring/format/PatternMetaData.h"
+#include "coloring/format/SegmentModel.h"
 #include "engine/EventSource.h"
 #include "engine/OperationResult.h"
 #include "engine/records/Record.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "PatternTestData.h"
+#include "../PatternTestData.h"
 
 namespace ColoringTests {
 namespace {
