@@ -19,6 +19,7 @@
 #include "engine/FramePhases.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/ProcessMemory.h"
 #include "engine/RunContext.h"
 #include "engine/Scene.h"
 #include "engine/io/FileLogSink.h"
@@ -253,6 +254,7 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
     // Everything the run holds lives in its context and goes with it: a second run in this
     // process starts clean.
     Engine::RunContext run;
+    Engine::ReturnLargeBlocksToTheSystem();
     Core::Platform::QuitSignals::Install();
     const DebugLogSwitch debugLog(options.debugLog);
     ConfigureFolders(options);
