@@ -82,6 +82,12 @@ void GlContextState::TextureDeleted(uint32_t texture) {
     std::replace(_textures.begin(), _textures.end(), texture, 0u);
 }
 
+void GlContextState::UnbindTexture(uint32_t texture) {
+    for (uint32_t unit = 0; unit < MaxUnits; ++unit) {
+        if (_textures[unit] == texture || _textures[unit] == Unknown) BindTexture(unit, 0);
+    }
+}
+
 void GlContextState::ProgramDeleted(uint32_t program) {
     if (_program == program) _program = Unknown;
 }

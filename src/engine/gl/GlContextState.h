@@ -38,6 +38,9 @@ public:
     // GL unbinds a deleted texture from every unit; a deleted program stays in use until another
     // is, and may be followed by a new one of the same name.
     void TextureDeleted(uint32_t texture);
+    // Binds no texture on the units that may hold this one (it, or not known), before another
+    // context deletes it: GL keeps a texture alive while any context has it bound.
+    void UnbindTexture(uint32_t texture);
     void ProgramDeleted(uint32_t program);
     // GL unbinds a deleted vertex array or buffer.
     void VertexArrayDeleted(uint32_t vertexArray);

@@ -173,7 +173,14 @@ void GlRenderDevice::DestroyTexture(DeviceTextureId texture) {
     if (!_live || !_textures.contains(texture)) return;
     FlushKeptFrame();
     _textures.erase(texture);
-    DeleteTextureObject(texture);
+    if (!_uploads) {
+        DeleteTextureObject(texture);
+        return;
+    }
+    // The upload thread frees its storage, after the commands sent so far that may use it.
+    _context.UnbindTexture(texture);
+    --_liveObjects.textures;
+    _uploads->Delete(texture);
 }
 
 void GlRenderDevice::DeleteTextureObject(uint32_t texture) {

@@ -25,6 +25,8 @@
 // Over an EGL context the device has an upload thread (GlUploadThread.h): PrepareTexture and
 // PrepareRenderTarget allocate and fill their textures there and take them in on the main thread
 // once made. Without one they make them at once, as CreateTexture and CreateRenderTarget do.
+// DestroyTexture (and DestroyRenderTarget) hand the texture to that thread, which deletes it once
+// the GPU has run what the main context sent before: its storage is freed outside the frame.
 
 #include <array>
 #include <cstdint>
@@ -85,6 +87,11 @@ public:
     Task<RenderTargetId> PrepareRenderTarget(int width, int height, TextureFilter filter, TextureWrap wrap) override;
     // Whether PrepareTexture and PrepareRenderTarget make their textures on the upload thread.
     bool HasUploadThread() const { return _uploads != nullptr; }
+    // Blocks until the upload thread has deleted the textures handed to it so far; for tests.
+    void FinishDeletions();
+    // Whether the GL context still has a texture of this name (deleted or not made: false); for
+    // tests.
+    bool IsTextureObject(DeviceTextureId texture) const;
 
     RenderTargetId CreateRenderTarget(int width, int height, TextureFilter filter, TextureWrap wrap) override;
     DeviceTextureId RenderTargetTexture(RenderTargetId target) const override;

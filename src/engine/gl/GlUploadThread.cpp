@@ -112,6 +112,24 @@ void GlUploadThread::Adopt(const Made& made) {
     _unadopted.erase(made.texture);
 }
 
+void GlUploadThread::Delete(uint32_t texture) {
+    GLsync sent = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // Handed to the GPU now, so that the upload context's wait can end.
+    glFlush();
+    const bool posted = _worker && _worker->Post([this, texture, sent] {
+        if (!_current) MakeCurrentOnWorker();
+        if (sent) {
+            glWaitSync(sent, 0, GL_TIMEOUT_IGNORED);
+            glDeleteSync(sent);
+        }
+        glDeleteTextures(1, &texture);
+        glFlush();
+    });
+    if (posted) return;
+    if (sent) glDeleteSync(sent);
+    glDeleteTextures(1, &texture);
+}
+
 void GlUploadThread::Close() {
     if (!_worker) return;
     _worker->Post([this] {

@@ -13,6 +13,11 @@
 // thread does not log). The device takes the texture in on the main thread (Adopt), after which
 // the GPU waits for the fence before it samples it. Textures made and not adopted when the
 // thread goes (a run ending mid-upload) are deleted by Close on the main thread.
+//
+// Delete hands a texture the main context is done with to the thread, which deletes it once the
+// GPU has run the main context's commands so far (a frame's draws that still sample it): freeing
+// a large texture's storage is milliseconds of a software rasteriser's time, which no frame
+// then spends.
 
 #include <cstdint>
 #include <memory>
@@ -51,6 +56,10 @@ public:
     // Main thread, device context current: the GPU waits for the texture's upload before any
     // later command, and the texture is no longer Close's to delete.
     void Adopt(const Made& made);
+    // Main thread, device context current, the texture bound on none of its units (GL keeps a
+    // texture alive while any context has it bound): deletes the texture on the upload thread
+    // after the commands the main context has sent so far.
+    void Delete(uint32_t texture);
     // Main thread, device context current: stops the thread (after the uploads queued so far),
     // deletes what it made that was never adopted and releases its context.
     void Close();

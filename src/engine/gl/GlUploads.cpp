@@ -1,5 +1,7 @@
 // The GL device's textures made on its upload thread (GlUploadThread.h).
 
+#include <GLES3/gl3.h>
+
 #include <memory>
 #include <utility>
 
@@ -26,6 +28,14 @@ Task<RenderTargetId> GlRenderDevice::PrepareRenderTarget(int width, int height, 
     const PreparedTexture made = co_await prepared.TakeResult();
     if (alive.expired() || made.texture == 0) co_return 0;
     co_return AttachRenderTarget(made.texture, {width, height});
+}
+
+void GlRenderDevice::FinishDeletions() {
+    if (_uploads) _uploads->Worker().WaitUntilIdle();
+}
+
+bool GlRenderDevice::IsTextureObject(DeviceTextureId texture) const {
+    return _live && glIsTexture(texture) == GL_TRUE;
 }
 
 Task<PreparedTexture> GlRenderDevice::PrepareOnUploadThread(TextureDescription description, Image pixels) {

@@ -155,6 +155,29 @@ TEST_F(GlUploadsTest, ABackgroundTargetNobodyTakesIsDestroyedWhenItArrives) {
     EXPECT_EQ(Device().LiveObjects().textures, before.textures + 2) << "the colour textures of the two targets";
 }
 
+// A texture destroyed while the frame being kept still draws it is deleted by the upload thread,
+// after the commands that use it: the frame draws what it held, and the texture is gone, not
+// kept, once the thread has run.
+TEST_F(GlUploadsTest, ADestroyedTextureIsDeletedByTheUploadThreadAfterTheDrawsThatUseIt) {
+    constexpr int Side = 32;
+    const auto texture = Engine::Texture2D::FromImage(Striped(Side), "striped");
+    ASSERT_NE(texture, nullptr);
+    texture->SetFilter(Engine::TextureFilter::Point);
+    auto target = std::make_shared<Engine::RenderTexture>(Side, Side, "copy", Engine::TextureFilter::Point);
+    const Engine::DeviceTextureId id = texture->DeviceTexture(Device());
+    ASSERT_TRUE(Device().IsTextureObject(id));
+    const int64_t textures = Device().LiveObjects().textures;
+
+    Device().BeginFrame();
+    Engine::Graphics::Blit(*texture, target);
+    texture->Destroy();
+    EXPECT_EQ(Device().LiveObjects().textures, textures - 1) << "no longer the device's";
+    Device().Present();
+    Device().FinishDeletions();
+    EXPECT_FALSE(Device().IsTextureObject(id));
+    EXPECT_EQ(ReadTarget(target), Striped(Side)) << "drawn before it went";
+}
+
 // A device that shuts down with uploads in flight deletes what its thread made; their tasks end
 // with no texture.
 TEST_F(GlUploadsTest, ShuttingDownWithUploadsInFlightLeavesNothingMade) {
