@@ -86,6 +86,10 @@ void ColoringController::PrepareOpeningStep() {
     if (!_openingScan.IsPending() && _fill.AreProgressTexturesPrepared()) EnsureProgressRestored();
 }
 
+bool ColoringController::IsBackgroundOpeningDone() const {
+    return (!_openingScan.IsPending() || _openingScan.IsDone()) && !_fill.AreProgressTexturesPending();
+}
+
 bool ColoringController::IsOpeningPrepared() const { return _progressRestored && _fill.HasSegmentBounds(); }
 
 void ColoringController::StartOpeningScan() {

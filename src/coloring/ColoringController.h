@@ -155,6 +155,10 @@ public:
     static Engine::Color GetColorUVKey(int colorIndex);
 
 protected:
+    // Whether what Init started in the background (the progress textures, the scan of the key)
+    // has arrived, or none is under way: a fill before then makes the textures at once, or waits
+    // for the scan, within its frame.
+    bool IsBackgroundOpeningDone() const;
     // Whether Init restores the picture's saved progress; a replay starts blank instead, is never
     // saved and keeps no saved-progress texture.
     virtual bool RestoresSavedProgress() const { return true; }

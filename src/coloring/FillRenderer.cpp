@@ -111,6 +111,10 @@ bool FillRenderer::AreProgressTexturesPrepared() const {
     return _progressOne && _progressTwo && _progressOne->IsPrepared() && _progressTwo->IsPrepared();
 }
 
+bool FillRenderer::AreProgressTexturesPending() const {
+    return (_progressOne && !_progressOne->IsPrepared()) || (_progressTwo && !_progressTwo->IsPrepared());
+}
+
 void FillRenderer::RestoreProgress(const Engine::Texture& saved) {
     if (!_progressOne) return;
     Engine::Graphics::Blit(saved, _progressOne, _copyMaterial);

@@ -63,6 +63,8 @@ public:
     // a use before that makes them at once. Textures of that side held already are kept, cleared.
     void CreateProgressTextures(int side);
     bool AreProgressTexturesPrepared() const;
+    // Made in the background and not there yet (false when none are held).
+    bool AreProgressTexturesPending() const;
     // Copies a saved progress into texture one, the current one.
     void RestoreProgress(const Engine::Texture& saved);
     // A key other than the one held forgets the segment boxes scanned from that one.

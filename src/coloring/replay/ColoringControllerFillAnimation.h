@@ -81,6 +81,7 @@ public:
     size_t HistoryCount() const override;
     int HistoryEntry(size_t position) const override;
     bool ReplaySegment(int segmentIndex, float fillTime) override;
+    bool IsReadyToReplay() const override { return IsBackgroundOpeningDone(); }
 
     void Awake() override;
     void OnEnable() override;

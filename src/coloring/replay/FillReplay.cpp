@@ -14,6 +14,7 @@ Engine::Routine FillReplay(IFillReplayTarget& target, float timePerSegment, int 
     const int frameRate = targetFrameRate > 0 ? targetFrameRate : Engine::Time::DefaultTargetFrameRate;
     const double frameTime = 1.0 / frameRate;
     co_await Engine::WaitForGameSeconds{ReplayStartDelaySeconds};
+    co_await Engine::WaitUntil{[&target] { return target.IsReadyToReplay(); }};
     if (callbacks.start) callbacks.start();
     const size_t count = target.HistoryCount();
     double accumulated = 0.0;

@@ -26,6 +26,9 @@ public:
     // Starts the fill of the segment at that index of the flat list, lasting fillTime seconds;
     // false (nothing filled) for an index outside the list.
     virtual bool ReplaySegment(int segmentIndex, float fillTime) = 0;
+    // Whether a fill now finds what the picture prepares in the background (its textures, the
+    // scan of its key): one before would make or wait for them within a frame.
+    virtual bool IsReadyToReplay() const = 0;
 };
 
 struct FillReplayCallbacks {
@@ -39,7 +42,7 @@ struct FillReplayCallbacks {
 // entries, else the controller's default.
 float ReplayTimePerSegment(float duration, size_t historyCount, float defaultTime);
 
-// The replay: waits StartDelaySeconds of game time, runs start, fills with the pacing above,
+// The replay: waits StartDelaySeconds of game time, then until the target is ready, runs start, fills with the pacing above,
 // then runs progress(1) and end, and ends one frame later. forceEnded is read at every step;
 // it and the target must outlive the routine (members of the component that runs it). The
 // target's history may shrink while the replay waits (its picture restarted): the replay then

@@ -31,6 +31,7 @@ public:
         lastFillTime = fillTime;
         return true;
     }
+    bool IsReadyToReplay() const override { return ready; }
 
     void Run(float duration) {
         FillReplayCallbacks callbacks;
@@ -48,6 +49,7 @@ public:
     static constexpr float DefaultFillTime = 0.2f;
     std::vector<int> history;
     int segments = 0;
+    bool ready = true;
     bool forceEnded = false;
     std::vector<int> filled;
     std::vector<float> progress;
@@ -136,6 +138,22 @@ TEST_F(Replay, AnEmptyHistoryRunsStartProgressAndEndAfterTheHalfSecond) {
     EXPECT_EQ(runner.progress, (std::vector<float>{1.0f}));
     EXPECT_EQ(runner.ends, 1);
     EXPECT_TRUE(runner.filled.empty());
+}
+
+// A target whose picture is still being prepared in the background once the half second is over
+// is waited for: nothing starts or fills until it is ready, then the replay runs as usual.
+TEST_F(Replay, ATargetNotReadyAfterTheHalfSecondIsWaitedForBeforeTheFirstFill) {
+    ReplayRunner& runner = Runner(3);
+    runner.ready = false;
+    runner.Run(0.0f);
+    frames.Step(60);
+    EXPECT_EQ(runner.starts, 0);
+    EXPECT_TRUE(runner.filled.empty());
+    runner.ready = true;
+    RunToEnd(runner);
+    EXPECT_EQ(runner.starts, 1);
+    EXPECT_EQ(runner.filled, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(runner.ends, 1);
 }
 
 struct ShrinkCase {
