@@ -16,6 +16,7 @@
 #include "core/save/SaveStoragePrefabs.h"
 #include "core/scheduling/SchedulerHelper.h"
 #include "core/services/ServiceLocator.h"
+#include "economy/build/EconomyPrefabs.h"
 #include "engine/FramePhases.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -241,6 +242,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());
     Lobby::RegisterLobbyPrefabs(loop.PrefabRegistry());
     Coloring::RegisterColoringPrefabs(loop.PrefabRegistry());
+    Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir});
     AddLaunchScreen(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);

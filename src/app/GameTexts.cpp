@@ -59,6 +59,12 @@ constexpr Text EnglishTexts[] = {
     {"PictureNotLoaded", "This picture could not be loaded."},
     {"SaveFailedTitle", "Progress not saved"},
     {"SaveFailedMessage", "Your colouring could not be saved. Free some space on the device; the game keeps trying."},
+    // The economy's popups.
+    {"BuyPatterTitle", "Unlock picture"},
+    {"BuyAlbumTitle", "Unlock album"},
+    {"BuyPackTitle", "Buy this pack"},
+    {"HiddenAlbumTitle", "Secret album"},
+    {"Buy", "Buy"},
 };
 
 }  // namespace

@@ -88,6 +88,8 @@ protected:
         return service;
     }
 
+    // The run's loop.
+    TestSupport::SteppedLoop& World() { return *_world; }
     // Real seconds pass in frames of one second each.
     void PassSeconds(int seconds) { _world->Step(seconds, 1.0); }
     Engine::SteppedClock& Clock() { return _world->clock; }

@@ -1,0 +1,48 @@
+#pragma once
+// The shared look of the economy's popups: the popup frame's panel with a bold title, body
+// texts, pill buttons with translated captions, a coin price and a close cross, in the palette
+// and sizes of the lobby's popups.
+
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "ui/UiBuild.h"
+
+namespace Engine {
+class SceneObject;
+namespace UI {
+class Button;
+}
+}  // namespace Engine
+
+namespace Tintora::UI {
+class UniversalText;
+}
+
+namespace Tintora::Economy::Look {
+
+inline constexpr Engine::Color Gold = UI::Palette::Hex(0xFFC83A);
+inline constexpr Engine::Color GoldShade = UI::Palette::Hex(0xE08A00);
+inline constexpr int TitleSize = 60;
+inline constexpr int BodySize = 42;
+inline constexpr int PriceSize = 56;
+inline constexpr float ContentWidth = 760.0f;
+
+// A label across the panel, its top edge `top` below the panel's top.
+UI::UniversalText& TextLine(Engine::SceneObject& panel, std::string name, float top, float height,
+                            std::string_view text, int size, Engine::Color color, bool bold);
+UI::UniversalText& Title(Engine::SceneObject& panel, std::string_view text);
+// A pill button whose bottom edge's middle stands at position from the middle of the panel's
+// bottom edge, labelled with the English text.
+Engine::UI::Button& Action(Engine::SceneObject& panel, std::string name, Engine::Vector2 position, Engine::Vector2 size,
+                           Engine::Color color, std::string_view english);
+// The label of a pill button.
+UI::UniversalText& ButtonLabel(Engine::UI::Button& button);
+// A coin followed by an amount, centred at position from the anchor; answers the amount label.
+UI::UniversalText& CoinPrice(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
+                             Engine::Vector2 position, int size, Engine::Color color);
+// The round close cross in the panel's top right corner; it closes the current popup.
+Engine::UI::Button& CloseCross(Engine::SceneObject& panel);
+
+}  // namespace Tintora::Economy::Look

@@ -1,0 +1,7 @@
+#include "economy/build/EconomyPrefabs.h"
+
+namespace Tintora::Economy {
+
+void RegisterEconomyPrefabs(Engine::Prefabs& prefabs) { RegisterBuyForCoinsPrefabs(prefabs); }
+
+}  // namespace Tintora::Economy

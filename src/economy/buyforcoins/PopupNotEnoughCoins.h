@@ -1,0 +1,59 @@
+#pragma once
+// The popup that tells the player the coins are short and leads to the shop. Its texts are its
+// own settings; Init's title and description only say whether those labels show. The shop button
+// closes it, brings the lobby up and opens the coin shop there. Given an ads callback, the popup
+// calls it at once and offers a rewarded ad whose success closes it.
+
+#include <functional>
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiEvent.h"
+#include "ui/Popup.h"
+#include "ui/UniversalText.h"
+
+namespace Tintora::Economy {
+
+class PopupNotEnoughCoins : public UI::Popup {
+public:
+    // What the coins views pass: no title, this description, 230 high, the shop button.
+    static constexpr const char* DefaultDescriptionKey = "AskDeleteMessage";
+    static constexpr float DefaultDescriptionHeight = 230.0f;
+
+    Engine::Ref<UI::UniversalText> _titleText;
+    Engine::Ref<UI::UniversalText> _descriptionText;
+    Engine::Ref<UI::UniversalText> _goToShopText;
+    Engine::Ref<UI::UniversalText> _vievAdsText;
+    Engine::Ref<UI::UniversalText> _buttonCancelText;
+    Engine::Ref<Engine::UI::Button> _goToShopButton;
+    Engine::Ref<Engine::UI::Button> _vievAdsButton;
+    Engine::Ref<Engine::UI::Button> _cancelButton;
+    Engine::Ref<Engine::UI::Button> _closedButton;
+
+    std::string _notEnoughCoins = "Not enough coins";
+    std::string _description = "Not enough coins, want to go to the store?";
+    std::string _goToShop = "Go to shop shop";
+    std::string _viewAds = "ViewAds";
+    // The lobby page of the shop, which the lobby's coin counter leads to as well.
+    std::string _shop = "Shop";
+    std::string _cancel = "Cancel";
+
+    std::function<void()> AdsCallback;
+
+    void Init(const std::string& title, const std::string& description, float descriptionHeight, bool useShopButton,
+              std::function<void()> adsCallback = {});
+    void GoToShop();
+    void VievAds();
+    void Closed();
+
+private:
+    void Bind(Engine::UI::Button* button, Engine::UI::ListenerId& listener, std::function<void()> handler);
+
+    Engine::UI::ListenerId _shopListener = 0;
+    Engine::UI::ListenerId _adsListener = 0;
+    Engine::UI::ListenerId _cancelListener = 0;
+    Engine::UI::ListenerId _closeListener = 0;
+};
+
+}  // namespace Tintora::Economy
