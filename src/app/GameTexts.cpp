@@ -65,6 +65,12 @@ constexpr Text EnglishTexts[] = {
     {"BuyPackTitle", "Buy this pack"},
     {"HiddenAlbumTitle", "Secret album"},
     {"Buy", "Buy"},
+    {"Core_feature_kit/Congratulations", "Congratulations!"},
+    {"Core_feature_kit/ClaimX", "Claim x"},
+    {"Core_feature_kit/TapToLose", "No, thanks"},
+    {"Core_feature_kit/TapToClaim", "Claim"},
+    {"RewardYouGot", "You got"},
+    {"RewardOpen", "Open"},
 };
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 namespace Tintora::Economy {
 
-void RegisterEconomyPrefabs(Engine::Prefabs& prefabs) { RegisterBuyForCoinsPrefabs(prefabs); }
+void RegisterEconomyPrefabs(Engine::Prefabs& prefabs) {
+    RegisterBuyForCoinsPrefabs(prefabs);
+    RegisterRewardPrefabs(prefabs);
+    RegisterEconomyIconPrefabs(prefabs);
+}
 
 }  // namespace Tintora::Economy

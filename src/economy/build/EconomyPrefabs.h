@@ -1,5 +1,8 @@
 #pragma once
-// The templates of the economy's popups, registered by address ("Popups/<id name>").
+// The templates of the economy's popups, registered by address ("Popups/<id name>"), and the
+// icons they show.
+
+#include <string>
 
 namespace Engine {
 class Prefabs;
@@ -11,5 +14,10 @@ namespace Tintora::Economy {
 void RegisterEconomyPrefabs(Engine::Prefabs& prefabs);
 
 void RegisterBuyForCoinsPrefabs(Engine::Prefabs& prefabs);
+void RegisterRewardPrefabs(Engine::Prefabs& prefabs);
+// The currencies' icons.
+void RegisterEconomyIconPrefabs(Engine::Prefabs& prefabs);
+// The icons of one chest item.
+void RegisterChestIcon(Engine::Prefabs& prefabs, const std::string& group, const std::string& id);
 
 }  // namespace Tintora::Economy
