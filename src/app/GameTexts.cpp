@@ -71,6 +71,11 @@ constexpr Text EnglishTexts[] = {
     {"Core_feature_kit/TapToClaim", "Claim"},
     {"RewardYouGot", "You got"},
     {"RewardOpen", "Open"},
+    {"Shop", "Shop"},
+    {"ShopBoosterPacks", "Boosters for coins"},
+    {"NeedCoinsTitle", "Not enough coins"},
+    {"NeedCoinsMessage", "Get more in the shop."},
+    {"GoToShop", "Go to shop"},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "economy/ledger/CurrencyService.h"
 #include "economy/refill/CurrencyExchangerService.h"
 #include "economy/refill/CurrencyRefillService.h"
+#include "economy/shop/ShopService.h"
 #include "engine/LoopServices.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -155,6 +156,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Economy::DropTablesService>("DropTablesService"),
     ServicesObject<Economy::ItemsService>("ItemsService"),
     ServicesObject<Economy::CoinsService>("CoinsService"),
+    ServicesObject<Economy::ShopService>("ShopService"),
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},
     {"IconsFlyService", &AddIconsFlyLayer, 0.0f},

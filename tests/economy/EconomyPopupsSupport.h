@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the tests of the economy's popups: a run (EconomyTest) with a 1080 x 1920 screen,
-// the popups layer, the economy's templates, the coin ledger and a coins service over it, and a
-// stand-in shop popup, so that a test opens a real popup, presses its buttons and reads balances.
+// the popups layer, the economy's templates, the coin ledger, the coins service with a price
+// list and the shop's configuration, so that a test opens a real popup, presses its buttons and reads balances.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,11 @@
 #include <map>
 #include <string>
 
-#include "core/contracts/ICoinsService.h"
+#include "economy/coins/CoinsService.h"
 #include "economy/EconomyTestSupport.h"
 #include "economy/build/EconomyPrefabs.h"
 #include "economy/ledger/CurrencyService.h"
+#include "economy/shop/ShopService.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -22,40 +23,6 @@
 
 namespace Tintora::EconomyTests {
 
-// Prices by ID, paid from the ledger's coins.
-class LedgerCoins final : public Core::Service, public Economy::ICoinsService {
-    TINTORA_LOCATOR_CLASS(Tintora::EconomyTests::LedgerCoins)
-    TINTORA_SERVICE_BIND(Tintora::Economy::ICoinsService)
-public:
-    struct Purchase {
-        std::string id;
-        REASON reason;
-        PLACE place;
-    };
-    std::map<std::string, int, std::less<>> prices;
-    std::vector<Purchase> purchases;
-
-    bool ServiceEnable() const override { return true; }
-    int GetCountCoins(std::string_view id) const override {
-        const auto found = prices.find(id);
-        return found == prices.end() ? 0 : found->second;
-    }
-    bool IsEnoughCoins(std::string_view costID) const override {
-        return Ledger().GetCurrency(CURRENCY::Coins) >= GetCountCoins(costID);
-    }
-    bool BuyForCoins(std::string_view id, REASON reason, PLACE place) override {
-        if (!IsEnoughCoins(id)) return false;
-        purchases.push_back({std::string(id), reason, place});
-        return Ledger().RemoveCurrency(CURRENCY::Coins, GetCountCoins(id), reason, std::string(id), place);
-    }
-
-private:
-    static Economy::ICurrencyManager& Ledger() { return *Core::ServiceLocator::Get<Economy::ICurrencyManager>(); }
-};
-
-// A popup with no behaviour of its own, standing in for a template the test does not build.
-class StandInPopup final : public UI::Popup {};
-
 class EconomyPopupsTest : public EconomyTest {
 protected:
     static constexpr const char* Currencies = R"({"CurrencyTypes":[
@@ -63,30 +30,29 @@ protected:
         {"UniqueID":"Hint","DefaultValue":0,"BonusPrefix":"+"},
         {"UniqueID":"FreeWatch","DefaultValue":0}]})";
 
-    // The popups, the ledger with that many coins and the coins service.
-    void StartEconomy(int coinsBalance) {
+    // Pictures' prices, and two hint packs.
+    static constexpr const char* PriceList = R"({"EnableCoinsServiceConfig":true,
+        "CoinActivitiesDictInfos":[{"id":"COIN_PATTERN","price":120},{"id":"PayPattern3","price":500}],
+        "CoinProductsDictInfos":[
+            {"id":"pack_hints","price":500,"currencies":[{"currencyId":"Hint","count":5}]},
+            {"id":"pack_other","price":80,"currencies":[{"currencyId":"Hint","count":1}]}]})";
+
+    // The popups, the ledger with that many coins, the coins service and the shop's
+    // configuration (no categories unless given).
+    void StartEconomy(int coinsBalance, const std::string& shopConfig = "{}") {
         World().loop.Ui().SetScreen({{1080.0f, 1920.0f}});
         Economy::RegisterEconomyPrefabs(World().loop.PrefabRegistry());
-        RegisterStandIn(POPUP::PopupShop);
         WriteConfig("CurrencyService", Currencies);
+        WriteConfig("CoinsService", PriceList);
+        WriteConfig("ShopService", shopConfig);
         ledger = &LoadService<Economy::CurrencyService>("CurrencyService");
         ledger->SetCurrencyBalance(CURRENCY::Coins, coinsBalance, REASON::Cheat, "", PLACE::Project);
-        coins = &CreateService<LedgerCoins>("CoinsService");
+        coins = &LoadService<Economy::CoinsService>("CoinsService");
+        LoadService<Economy::ShopService>("ShopService");
         Engine::SceneObject& layer = World().Create("PopupsLayer");
         popups = &UI::BuildPopupsLayer(layer);
         World().Step();
         ASSERT_TRUE(popups->IsLoaded());
-    }
-
-    void RegisterStandIn(POPUP id) {
-        World().loop.PrefabRegistry().Register(
-            std::string(UI::PopupsManager::PopupsAddressPrefix) + EnumToString(id),
-            [](Engine::SceneObject& parent) -> Engine::SceneObject& {
-                Engine::SceneObject& root = parent.CreateChild("StandIn");
-                root.SetActive(false);
-                root.AddComponent<StandInPopup>();
-                return root;
-            });
     }
 
     // Opens the popup with its init callback; it shows on the next frame.
@@ -104,9 +70,19 @@ protected:
     }
 
     int Coins() const { return ledger->GetCurrency(CURRENCY::Coins); }
+    // The journal lines of the coins spent.
+    std::vector<std::string> CoinSpends() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : journal) {
+            if (line.starts_with("tn_resources_remove") && line.find("pr_currency=Coins") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
 
     Economy::CurrencyService* ledger = nullptr;
-    LedgerCoins* coins = nullptr;
+    Economy::CoinsService* coins = nullptr;
     UI::PopupsManager* popups = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "content/catalog/IContentCatalogService.h"
 #include "core/screen/UITouchBlockerHandler.h"
 #include "core/services/ServiceLocator.h"
+#include "economy/buyforcoins/PopupBuyForCoins.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -124,6 +125,16 @@ bool LobbyAutoplay::ContinueStartedPicture(Engine::Loop& loop) {
     return TapButton(_input, loop.Ui().Events(), popup->_continueColorBtn.Get());
 }
 
+bool LobbyAutoplay::BuyLockedPicture(Engine::Loop& loop) {
+    auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true);
+    auto* popup = popups ? popups->GetCurrentPopup<Economy::PopupBuyForCoins>() : nullptr;
+    if (!popup || !popup->IsShowing() || popup->IsClosing()) return false;
+    Engine::UI::Button* buy = popup->_buttonBuy.Get();
+    if (!buy || !buy->GameObject().ActiveInHierarchy()) return false;
+    Engine::Log::Info("Autoplay: buying " + _pictureID + " for coins");
+    return TapButton(_input, loop.Ui().Events(), buy);
+}
+
 bool LobbyAutoplay::CloseStrayPopup(Engine::Loop& loop) {
     (void)loop;
     auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true);
@@ -225,7 +236,8 @@ LobbyAutoplay::Status LobbyAutoplay::Step(Engine::Loop& loop) {
     if (!screen || screen->IdName() != LobbyScreenName || !screen->IsShowing()) return Status::Waiting;
     if (loop.Ui().Events().TouchBlocked() || Core::UITouchBlockerHandler::TouchLocked()) return Status::Waiting;
     if (const auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true); popups && popups->IsPopupShowing()) {
-        return ContinueStartedPicture(loop) || CloseStrayPopup(loop) ? Status::Playing : Status::Waiting;
+        return ContinueStartedPicture(loop) || BuyLockedPicture(loop) || CloseStrayPopup(loop) ? Status::Playing
+                                                                                     : Status::Waiting;
     }
     // A tapped cell opens its picture a few frames later.
     if (_framesSinceTap >= 0 && _framesSinceTap < FramesForATapToOpen) return Status::Waiting;

@@ -2,7 +2,8 @@
 // The lobby part of an autoplay run: it chooses the picture and opens it the way a player does,
 // through the lobby's own controls. The picture is the one asked for, or else the first picture
 // of the catalogue pages (in the order of their category strip, the daily page left out) that
-// is not finished; a locked picture opens the unlocker's own way, as it does for a player. The run goes to the Pictures tab when another lobby tab is in
+// is not finished; a locked picture opens the unlocker's own way, as it does for a player: a picture
+// sold for coins is bought with the buy button of its popup. The run goes to the Pictures tab when another lobby tab is in
 // front, swipes the category pages to the first page that lists the picture, drags its grid
 // until the picture's cell is in view, and taps the cell. A started picture opens its continue
 // popup, where the run taps "continue". Other popups in the way are closed with the back key.
@@ -61,6 +62,8 @@ private:
     Status Refuse(std::string why);
     bool CloseStrayPopup(Engine::Loop& loop);
     bool ContinueStartedPicture(Engine::Loop& loop);
+    // Taps the buy button of the picture's buy-for-coins popup.
+    bool BuyLockedPicture(Engine::Loop& loop);
     bool ShowPicturesTab(Engine::Loop& loop);
     bool AtRest(const Engine::SceneObject& moving);
     Status SwipeToCategory(Engine::Loop& loop, Lobby::PagesScrollList& pages);

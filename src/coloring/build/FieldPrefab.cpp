@@ -30,6 +30,9 @@
 namespace Tintora::Coloring {
 namespace {
 
+// The coins service's price of one hint.
+constexpr const char* HintCoinPriceID = "BuyBoosters1";
+
 // The digits of a number are this high at label scale 1, in world units: a segment whose
 // number circle has the reference radius shows digits about two thirds of its radius high.
 constexpr float NumberDigitHeight = 0.6f;
@@ -165,6 +168,9 @@ FieldParts BuildField(Engine::SceneObject& near) {
     hint._coloringController = &hintField;
     hint._boosterCurrency = CURRENCY::Hint;
     hint._iconPath = "hint_bulb";
+    // Once its charges are spent a hint costs the coins of this price; without the coins a
+    // player is offered the shop.
+    hint._currencyCostID = HintCoinPriceID;
     return {root, *cameraController, controller, picture.GameObject(), boosters, hint};
 }
 

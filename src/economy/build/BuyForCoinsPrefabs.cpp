@@ -5,11 +5,14 @@
 #include "economy/build/EconomyLook.h"
 #include "economy/build/EconomyPrefabs.h"
 #include "economy/buyforcoins/PopupBuyForCoins.h"
+#include "economy/buyforcoins/PopupNeedCoins.h"
 #include "economy/buyforcoins/PopupNotEnoughCoins.h"
+#include "ui/IconLoader.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/PopupButtons.h"
 #include "ui/PopupFrame.h"
 #include "ui/UiBuild.h"
 #include "ui/UniversalText.h"
@@ -118,11 +121,35 @@ Engine::SceneObject& BuildNotEnoughCoins(Engine::SceneObject& parent) {
     return frame.root;
 }
 
+// The lacking currency's icon, a word on where to get more, and the way to the shop.
+Engine::SceneObject& BuildNeedCoins(Engine::SceneObject& parent) {
+    auto frame = Build::PopupFrame<PopupNeedCoins>(parent, "PopupNeedCoins", NotEnoughPanel);
+    PopupNeedCoins& popup = frame.popup;
+    Build::Localised(Look::Title(frame.panel, "Not enough coins").GameObject(), "NeedCoinsTitle");
+    Engine::SceneObject& icon = Build::Placed(frame.panel, "Icon", UI::Anchors::Top, {0.0f, -170.0f}, {170.0f, 170.0f});
+    popup._iconLoader = &icon.AddComponent<UI::IconLoader>();
+    Build::Localised(Look::TextLine(frame.panel, "Description", -350.0f, 120.0f, "Get more in the shop.",
+                                    Look::BodySize, Palette::InkSoft, false)
+                         .GameObject(),
+                     "NeedCoinsMessage");
+    auto& cancel = Look::Action(frame.panel, "CancelButton", {-HalfButtonOffset, ButtonBottom}, HalfButton,
+                                Palette::Violet, "Cancel");
+    Build::Localised(*cancel.GameObject().Child(0), "Cancel");
+    cancel.GameObject().AddComponent<UI::ButtonCloseCurrent>();
+    auto& shop = Look::Action(frame.panel, "ShopButton", {HalfButtonOffset, ButtonBottom}, HalfButton, Palette::Coral,
+                              "Go to shop");
+    Build::Localised(*shop.GameObject().Child(0), "GoToShop");
+    popup._goToShopButton = &shop;
+    Look::CloseCross(frame.panel);
+    return frame.root;
+}
+
 }  // namespace
 
 void RegisterBuyForCoinsPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register("Popups/PopupBuyForCoins", BuildBuyForCoins);
     prefabs.Register("Popups/PopupNotEnoughCoins", BuildNotEnoughCoins);
+    prefabs.Register("Popups/PopupNeedCoins", BuildNeedCoins);
 }
 
 }  // namespace Tintora::Economy

@@ -24,6 +24,9 @@ constexpr IconSprite CurrencyIcons[] = {
     {"Bomb", "brush"},
 };
 
+// The chests of the desktop item configuration.
+constexpr const char* ChestIds[] = {"chest_small", "chest_large"};
+
 void RegisterIcon(Engine::Prefabs& prefabs, std::string address, const char* sprite) {
     if (prefabs.IsRegistered(address)) return;
     prefabs.Register(std::move(address), [sprite](Engine::SceneObject& parent) -> Engine::SceneObject& {
@@ -45,6 +48,7 @@ void RegisterEconomyIconPrefabs(Engine::Prefabs& prefabs) {
         RegisterIcon(prefabs, std::string("Currency/") + icon.name, icon.sprite);
         RegisterIcon(prefabs, std::string("CurrencyBig/") + icon.name, icon.sprite);
     }
+    for (const char* chest : ChestIds) RegisterChestIcon(prefabs, "Chest", chest);
 }
 
 }  // namespace Tintora::Economy

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Layout.h"
 #include "ui/UiBuild.h"
 
 namespace Engine {
@@ -42,6 +44,20 @@ UI::UniversalText& ButtonLabel(Engine::UI::Button& button);
 // A coin followed by an amount, centred at position from the anchor; answers the amount label.
 UI::UniversalText& CoinPrice(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
                              Engine::Vector2 position, int size, Engine::Color color);
+// Lays the object's children out one after another along the group's axis at their own sizes,
+// spacing apart, aligned as given.
+template <class TGroup>
+TGroup& Stack(Engine::SceneObject& object, float spacing, Engine::UI::TextAnchor alignment) {
+    auto& group = object.AddComponent<TGroup>();
+    group.SetSpacing(spacing);
+    group.SetChildAlignment(alignment);
+    group.SetChildControlWidth(false);
+    group.SetChildControlHeight(false);
+    group.SetChildForceExpandWidth(false);
+    group.SetChildForceExpandHeight(false);
+    return group;
+}
+
 // The round close cross in the panel's top right corner; it closes the current popup.
 Engine::UI::Button& CloseCross(Engine::SceneObject& panel);
 

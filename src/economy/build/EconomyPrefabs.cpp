@@ -5,6 +5,7 @@ namespace Tintora::Economy {
 void RegisterEconomyPrefabs(Engine::Prefabs& prefabs) {
     RegisterBuyForCoinsPrefabs(prefabs);
     RegisterRewardPrefabs(prefabs);
+    RegisterShopPrefabs(prefabs);
     RegisterEconomyIconPrefabs(prefabs);
 }
 

@@ -15,6 +15,7 @@ void RegisterEconomyPrefabs(Engine::Prefabs& prefabs);
 
 void RegisterBuyForCoinsPrefabs(Engine::Prefabs& prefabs);
 void RegisterRewardPrefabs(Engine::Prefabs& prefabs);
+void RegisterShopPrefabs(Engine::Prefabs& prefabs);
 // The currencies' icons.
 void RegisterEconomyIconPrefabs(Engine::Prefabs& prefabs);
 // The icons of one chest item.

@@ -67,19 +67,9 @@ Engine::AnimatorController ChestAnimatorController() {
         .Build();
 }
 
-void RowLayout(Engine::SceneObject& row) {
-    auto& layout = row.AddComponent<Engine::UI::HorizontalLayoutGroup>();
-    layout.SetSpacing(CellGap);
-    layout.SetChildAlignment(Engine::UI::TextAnchor::MiddleCenter);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-}
-
 Engine::SceneObject& BuildRow(Engine::SceneObject& parent) {
     Engine::SceneObject& row = Build::Placed(parent, "Row", UI::Anchors::Top, {0.0f, 0.0f}, {Panel.x, Cell.y});
-    RowLayout(row);
+    Look::Stack<Engine::UI::HorizontalLayoutGroup>(row, CellGap, Engine::UI::TextAnchor::MiddleCenter);
     return row;
 }
 
@@ -105,13 +95,7 @@ void BuildRewards(Engine::SceneObject& panel, OpenRewardPopup& popup) {
                                         Palette::InkSoft, false);
     Build::Localised(popup._rewardText->GameObject(), "RewardYouGot");
     Engine::SceneObject& grid = Build::Placed(rewards, "Grid", UI::Anchors::Top, {0.0f, -250.0f}, {Panel.x, 500.0f});
-    auto& column = grid.AddComponent<Engine::UI::VerticalLayoutGroup>();
-    column.SetSpacing(RowGap);
-    column.SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
+    Look::Stack<Engine::UI::VerticalLayoutGroup>(grid, RowGap, Engine::UI::TextAnchor::UpperCenter);
     auto& container = grid.AddComponent<RewardsContainer>();
     container.horizontalContainer = &BuildRow(grid);
     container.rowTemplate = RowAddress;

@@ -4,19 +4,8 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "ui/IPopupsManager.h"
-#include "ui/IScreenService.h"
-#include "ui/Screen.h"
 
 namespace Tintora::Economy::CoinShopOpener {
-
-void OpenInLobby(const std::string& shopPage) {
-    if (auto* screens = Core::ServiceLocator::Get<UI::IScreenService>(true)) {
-        const UI::Screen* current = screens->GetCurrentScreen();
-        if (!current || current->GetScreenUniqueID() != SCREEN::Lobby) screens->ShowScreenAsync(SCREEN::Lobby);
-    }
-    Engine::Log::Info("CoinShopOpener: the shop opens for the page " + shopPage);
-    OpenPopup();
-}
 
 void OpenPopup() {
     auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true);

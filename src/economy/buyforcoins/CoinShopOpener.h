@@ -1,15 +1,12 @@
 #pragma once
-// Where the player is sent to buy coins: the lobby, with the coin shop open over it. The lobby
-// keeps no page of its own for the shop, so the shop page's id names the shop popup's place.
-
-#include <string>
+// Where the player is sent to buy: the coin shop, opened as a popup over the current screen and
+// popup. The lobby keeps no page of its own for the shop, and leaving a picture's colouring
+// screen for it unasked would drop what was coloured since the last save, so the shop comes to
+// the player instead.
 
 namespace Tintora::Economy::CoinShopOpener {
 
-// Brings the lobby up when another screen is current, then opens the shop popup (stacked over
-// whatever popup is current). shopPage is logged with the request.
-void OpenInLobby(const std::string& shopPage);
-// Opens the shop popup over the current popup.
+// Opens the shop popup, stacked over the current popup.
 void OpenPopup();
 
 }  // namespace Tintora::Economy::CoinShopOpener

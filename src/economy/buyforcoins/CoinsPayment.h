@@ -1,6 +1,6 @@
 #pragma once
-// Paying a price in coins, as the buy-for-coins popups do: a price by its ID in the coins
-// service, or a number of coins. Every spend goes through the coins service, which writes the
+// Paying a price in coins, as the buy-for-coins popup does: a price by its ID in the coins
+// service when there is one, or else a number of coins. The coins service spends through the
 // currency ledger.
 
 #include <string_view>

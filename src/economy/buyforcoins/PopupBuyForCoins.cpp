@@ -43,8 +43,9 @@ void PopupBuyForCoins::Init(const std::string& titleKey, const std::string& cost
         const auto* localisation = Core::ServiceLocator::Get<Localisation::ILocalisationManager>(true);
         title->SetText(localisation ? localisation->GetTranslation(titleKey) : titleKey);
     }
+    // Without a price id the price comes with the data (albums, packs).
     const auto* coins = Core::ServiceLocator::Get<ICoinsService>(true);
-    SetCostLabel(coins ? coins->GetCountCoins(costType) : 0);
+    SetCostLabel(coins && !costType.empty() ? coins->GetCountCoins(costType) : 0);
     _contentType = contentType;
     ResetViews();
     switch (contentType) {
@@ -73,9 +74,7 @@ void PopupBuyForCoins::Init(const std::string& titleKey, const std::string& cost
 
 void PopupBuyForCoins::BindButtons() {
     auto bind = [](Engine::UI::Button* button, Engine::UI::ListenerId& listener, std::function<void()> handler) {
-        if (!button) return;
-        if (listener != 0) button->OnClick().RemoveListener(listener);
-        listener = button->OnClick().AddListener(std::move(handler));
+        if (button) BindClick(*button, listener, std::move(handler));
     };
     bind(_buttonBuy.Get(), _buyListener, [this] { OnPressButtonBuy(); });
     bind(_buttonBuySmall.Get(), _buySmallListener, [this] { OnPressButtonBuy(); });
@@ -138,8 +137,10 @@ Engine::Task<void> PopupBuyForCoins::LoadPreview(std::string contentID) {
     auto* service = Core::ServiceLocator::Get<ContentApp::IContentLoadService>(true);
     if (!service) co_return;
     const Engine::Ref<PopupBuyForCoins> self = this;
-    Core::Files::TexturePtr texture = co_await (_isHidden ? service->LoadHiddenContentPreview(contentID, source)
-                                                         : service->LoadContentPreview(contentID, source));
+    // Held in the frame: the load may resume this routine from inside its own completion.
+    Engine::Task<Core::Files::TexturePtr> load =
+        _isHidden ? service->LoadHiddenContentPreview(contentID, source) : service->LoadContentPreview(contentID, source);
+    Core::Files::TexturePtr texture = co_await load;
     // A preview for another picture, for a cancelled load or for an image that is gone is dropped.
     if (!texture || !self || !_pattern || source->IsCancellationRequested() || texture->Name() != contentID) {
         co_return;

@@ -21,7 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiEvent.h"
-#include "ui/Popup.h"
+#include "ui/GenericPopups.h"
 #include "ui/UniversalText.h"
 
 namespace Tintora::UI {
@@ -34,7 +34,7 @@ struct ContentInfo;
 
 namespace Tintora::Economy {
 
-class PopupBuyForCoins : public UI::Popup, public IPopupBuyForCoins {
+class PopupBuyForCoins : public UI::ButtonsPopup, public IPopupBuyForCoins {
 public:
     // The album title shown for a hidden album, whatever its own title.
     static constexpr const char* HiddenAlbumTitle = "HiddenAlbumTitle";

@@ -18,9 +18,7 @@ void ShowText(UI::UniversalText* label, const std::string& text) {
 
 void PopupNotEnoughCoins::Bind(Engine::UI::Button* button, Engine::UI::ListenerId& listener,
                                std::function<void()> handler) {
-    if (!button) return;
-    if (listener != 0) button->OnClick().RemoveListener(listener);
-    listener = button->OnClick().AddListener(std::move(handler));
+    if (button) BindClick(*button, listener, std::move(handler));
 }
 
 void PopupNotEnoughCoins::Init(const std::string& title, const std::string& description, float descriptionHeight,
@@ -55,7 +53,7 @@ void PopupNotEnoughCoins::Init(const std::string& title, const std::string& desc
 
 void PopupNotEnoughCoins::GoToShop() {
     Closed();
-    CoinShopOpener::OpenInLobby(_shop);
+    CoinShopOpener::OpenPopup();
 }
 
 void PopupNotEnoughCoins::VievAds() { RewardedAdClose::Show(*this); }

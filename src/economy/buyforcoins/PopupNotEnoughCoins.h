@@ -1,7 +1,7 @@
 #pragma once
 // The popup that tells the player the coins are short and leads to the shop. Its texts are its
 // own settings; Init's title and description only say whether those labels show. The shop button
-// closes it, brings the lobby up and opens the coin shop there. Given an ads callback, the popup
+// closes it and opens the coin shop. Given an ads callback, the popup
 // calls it at once and offers a rewarded ad whose success closes it.
 
 #include <functional>
@@ -10,12 +10,12 @@
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEvent.h"
-#include "ui/Popup.h"
+#include "ui/GenericPopups.h"
 #include "ui/UniversalText.h"
 
 namespace Tintora::Economy {
 
-class PopupNotEnoughCoins : public UI::Popup {
+class PopupNotEnoughCoins : public UI::ButtonsPopup {
 public:
     // What the coins views pass: no title, this description, 230 high, the shop button.
     static constexpr const char* DefaultDescriptionKey = "AskDeleteMessage";
@@ -35,7 +35,7 @@ public:
     std::string _description = "Not enough coins, want to go to the store?";
     std::string _goToShop = "Go to shop shop";
     std::string _viewAds = "ViewAds";
-    // The lobby page of the shop, which the lobby's coin counter leads to as well.
+    // The id of the shop's place.
     std::string _shop = "Shop";
     std::string _cancel = "Cancel";
 

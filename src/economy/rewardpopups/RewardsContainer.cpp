@@ -5,6 +5,7 @@
 #include "engine/LoopServices.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Tintora::Economy {
 
@@ -45,6 +46,9 @@ std::vector<Engine::Ref<RewardView>> RewardsContainer::Fill(const DropTableRewar
     size_t index = 0;
     for (const CurrencyReward& line : rewardsData.CurrencyRewards) AddCell(line, index++, cells);
     for (const ItemReward& line : rewardsData.ItemRewards) AddCell(line, index++, cells);
+    for (const Engine::Ref<Engine::SceneObject>& row : _containers) {
+        if (row) Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*row);
+    }
     return cells;
 }
 

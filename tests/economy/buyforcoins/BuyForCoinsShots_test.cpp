@@ -41,7 +41,6 @@ TEST_F(BuyForCoinsShots, ThePictureOnSaleShowsItsPreviewPriceAndBuyButton) {
     ContentApp::ContentInfo picture;
     picture.ID = "animal_fox";
     picture.CurrencyCostTypeIndex = 1;
-    coins->prices[picture.CurrencyCostType()] = 150;
     auto* popup = Open<PopupBuyForCoins>(POPUP::PopupBuyForCoins, [&](PopupBuyForCoins& p) {
         p.Init("BuyPatterTitle", picture.CurrencyCostType(), {}, PopupBuyForCoins::PopupContentType::Pattern,
                {std::any(picture)});
@@ -50,7 +49,7 @@ TEST_F(BuyForCoinsShots, ThePictureOnSaleShowsItsPreviewPriceAndBuyButton) {
     popup->ShowPreview(BandedPreview(picture.ID));
     const Engine::Image shot = Shoot("buy_for_coins_picture");
     EXPECT_EQ(popup->_titleText->text(), "Unlock picture");
-    EXPECT_EQ(popup->_costLabel->text(), "150");
+    EXPECT_EQ(popup->_costLabel->text(), "120");
     // The panel is white at its edge, the buy button coral near the bottom, the preview shows.
     EXPECT_EQ(shot.GetPixel32(540 - 420, 960), (Engine::Color32{255, 255, 255, 255}));
     const Engine::Color32 button = shot.GetPixel32(320, 960 - 570 + 60 + 70);

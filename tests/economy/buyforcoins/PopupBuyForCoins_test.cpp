@@ -23,12 +23,14 @@ using Economy::PopupBuyForCoins;
 using Economy::PopupNotEnoughCoins;
 using Type = IPopupBuyForCoins::PopupContentType;
 
-ContentApp::ContentInfo CoinLockedPicture() {
+// A picture of 120 coins (COIN_PATTERN), or of 500 (PayPattern3).
+ContentApp::ContentInfo CoinLockedPicture(int costType = 1) {
     ContentApp::ContentInfo picture;
     picture.ID = "animal_fox";
-    picture.CurrencyCostTypeIndex = 1;
+    picture.CurrencyCostTypeIndex = costType;
     return picture;
 }
+constexpr int FiveHundredCoins = 5;
 
 class BuyForCoinsTest : public EconomyPopupsTest {
 protected:
@@ -45,7 +47,6 @@ protected:
 
 TEST_F(BuyForCoinsTest, APictureWithEnoughCoinsIsBoughtOnceThenTheSuccessRunsAndThePopupCloses) {
     StartEconomy(300);
-    coins->prices[PictureCost()] = 120;
     PopupBuyForCoins* popup = OpenBuy(PictureCost(), Type::Pattern, {std::any(CoinLockedPicture())});
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->_costLabel->text(), "120");
@@ -55,10 +56,10 @@ TEST_F(BuyForCoinsTest, APictureWithEnoughCoinsIsBoughtOnceThenTheSuccessRunsAnd
 
     Click(popup->_buttonBuy.Get());
 
-    ASSERT_EQ(coins->purchases.size(), 1u);
-    EXPECT_EQ(coins->purchases[0].id, PictureCost());
-    EXPECT_EQ(coins->purchases[0].reason, REASON::Buy);
-    EXPECT_EQ(coins->purchases[0].place, PLACE::Lobby);
+    const std::vector<std::string> spends = CoinSpends();
+    ASSERT_EQ(spends.size(), 1u);
+    EXPECT_NE(spends[0].find("pr_content_type=Buy"), std::string::npos) << spends[0];
+    EXPECT_NE(spends[0].find("pr_placement=Lobby"), std::string::npos) << spends[0];
     // The coins were spent before the success action ran.
     EXPECT_EQ(successes, std::vector<int>{180});
     EXPECT_TRUE(popup->IsClosing() || popup->IsDestroyed());
@@ -84,13 +85,13 @@ TEST_F(BuyForCoinsTest, OneCoinShortOpensTheShopAndTheExactPriceBuys) {
             Restart();
             successes.clear();
             StartEconomy(balance);
-            coins->prices[PictureCost()] = 500;
             const std::vector<std::any> data =
                 c.type == Type::Pack    ? std::vector<std::any>{std::any(std::string("coins_pack")), std::any(500)}
                 : c.type == Type::Album ? std::vector<std::any>{std::any(std::string("album_cover")), std::any(500),
                                                                 std::any(false)}
-                                        : std::vector<std::any>{std::any(CoinLockedPicture())};
-            PopupBuyForCoins* popup = OpenBuy(c.byPriceId ? PictureCost() : "", c.type, data);
+                                        : std::vector<std::any>{std::any(CoinLockedPicture(FiveHundredCoins))};
+            const std::string costType = CoinLockedPicture(FiveHundredCoins).CurrencyCostType();
+            PopupBuyForCoins* popup = OpenBuy(c.byPriceId ? costType : "", c.type, data);
             ASSERT_TRUE(popup);
             EXPECT_EQ(popup->_costLabel->text(), "500");
             Click(popup->_buttonBuy.Get());
@@ -111,9 +112,7 @@ TEST_F(BuyForCoinsTest, OneCoinShortOpensTheShopAndTheExactPriceBuys) {
 
 TEST_F(BuyForCoinsTest, APackPricedByItsIdWithTooFewCoinsDoesNothing) {
     StartEconomy(10);
-    coins->prices["coins_pack"] = 500;
-    PopupBuyForCoins* popup =
-        OpenBuy("coins_pack", Type::Pack, {std::any(std::string("coins_pack")), std::any(500)});
+    PopupBuyForCoins* popup = OpenBuy("pack_hints", Type::Pack, {std::any(std::string("pack_hints")), std::any(500)});
     ASSERT_TRUE(popup);
     Click(popup->_buttonBuy.Get());
     World().Step();

@@ -1,0 +1,165 @@
+// The templates of the coin shop: the popup (a tall card with the title, a close cross and the
+// scrolling list of categories), the coin-pack category (its title over a grid of three cards a
+// row), the coin-pack card (the pack's icon, its goods lines and a coral price button with a
+// coin) and the card-sized spacer.
+
+#include "economy/build/EconomyLook.h"
+#include "economy/build/EconomyPrefabs.h"
+#include "economy/coinpacks/CoinPackViews.h"
+#include "economy/shop/PopupShop.h"
+#include "economy/shop/Shop.h"
+#include "economy/shop/ShopCategoryIapByCoinsGroup.h"
+#include "economy/shop/ShopElementByCoins.h"
+#include "economy/shop/ShopScroller.h"
+#include "engine/Prefabs.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Clipping.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/IconLoader.h"
+#include "ui/PopupFrame.h"
+#include "ui/UiBuild.h"
+#include "ui/UniversalText.h"
+
+namespace Tintora::Economy {
+namespace {
+
+namespace Build = UI::Build;
+namespace Palette = UI::Palette;
+using Engine::Vector2;
+using Fit = Engine::UI::ContentSizeFitter::FitMode;
+
+constexpr const char* CategoryAddress = "Shop/CoinPacks";
+constexpr const char* CardAddress = "ShopElement/Default";
+constexpr const char* SpaceAddress = "ShopElement/Space";
+constexpr const char* GoodsLineAddress = "ShopElement/GoodsLine";
+constexpr Vector2 Panel{980.0f, 1100.0f};
+constexpr float ListTop = 170.0f;
+constexpr float ListBottom = 50.0f;
+constexpr float ListWidth = 920.0f;
+constexpr Vector2 Card{280.0f, 430.0f};
+constexpr Vector2 CardGap{30.0f, 30.0f};
+constexpr int CardsInRow = 3;
+constexpr float CategoryTitleHeight = 90.0f;
+constexpr float CategoryGap = 40.0f;
+constexpr Vector2 PriceButton{240.0f, 96.0f};
+constexpr Vector2 GoodsLine{240.0f, 48.0f};
+
+Engine::SceneObject& Stretched(Engine::SceneObject& parent, std::string name, float top, float bottom) {
+    Engine::SceneObject& object = Build::Filling(parent, std::move(name));
+    Engine::RectTransform& rect = object.GetRectTransform();
+    rect.sizeDelta.y = -(top + bottom);
+    rect.anchoredPosition.y = (bottom - top) / 2.0f;
+    return object;
+}
+
+Engine::SceneObject& BuildPopupShop(Engine::SceneObject& parent) {
+    auto frame = Build::PopupFrame<PopupShop>(parent, "PopupShop", Panel);
+    Build::Localised(Look::Title(frame.panel, "Shop").GameObject(), "Shop");
+    Look::CloseCross(frame.panel);
+    Engine::SceneObject& view = Stretched(frame.panel, "List", ListTop, ListBottom);
+    view.AddComponent<Engine::UI::Graphic>();
+    view.AddComponent<Engine::UI::RectMask2D>();
+    auto& scroll = view.AddComponent<Engine::UI::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    Engine::SceneObject& content = view.CreateChild("Content");
+    Engine::RectTransform& rect = content.GetRectTransform();
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    scroll.SetContent(&content);
+    Look::Stack<Engine::UI::VerticalLayoutGroup>(content, CategoryGap, Engine::UI::TextAnchor::UpperCenter);
+    content.AddComponent<Engine::UI::ContentSizeFitter>().SetVerticalFit(Fit::PreferredSize);
+    auto& shop = view.AddComponent<Shop>();
+    shop.Container = &content;
+    auto& scroller = view.AddComponent<ShopScroller>();
+    scroller._container = &content;
+    scroller._scroll = &scroll;
+    return frame.root;
+}
+
+Engine::SceneObject& BuildCategory(Engine::SceneObject& parent) {
+    Engine::SceneObject& category =
+        Build::Placed(parent, "CoinPacksCategory", UI::Anchors::Top, {0.0f, 0.0f}, {ListWidth, CategoryTitleHeight});
+    Look::Stack<Engine::UI::VerticalLayoutGroup>(category, 10.0f, Engine::UI::TextAnchor::UpperCenter);
+    category.AddComponent<Engine::UI::ContentSizeFitter>().SetVerticalFit(Fit::PreferredSize);
+    auto& group = category.AddComponent<ShopCategoryIapByCoinsGroup>();
+    Engine::SceneObject& title =
+        Build::Placed(category, "Title", UI::Anchors::Top, {0.0f, 0.0f}, {ListWidth, CategoryTitleHeight});
+    Build::Label(title, "", Look::BodySize, Palette::InkSoft, Engine::TextAnchor::MiddleCenter, true);
+    group._titleText = &title.AddComponent<UI::UniversalText>();
+    Engine::SceneObject& grid = Build::Placed(category, "Content", UI::Anchors::Top, {0.0f, 0.0f}, {ListWidth, Card.y});
+    auto& cells = grid.AddComponent<Engine::UI::GridLayoutGroup>();
+    cells.SetCellSize(Card);
+    cells.SetSpacing(CardGap);
+    cells.SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    cells.SetConstraint(Engine::UI::GridLayoutGroup::Constraint::FixedColumnCount);
+    cells.SetConstraintCount(CardsInRow);
+    grid.AddComponent<Engine::UI::ContentSizeFitter>().SetVerticalFit(Fit::PreferredSize);
+    group.ContentContainer = &grid;
+    group.DefaultElementTemplate = CardAddress;
+    group._templateSpace = SpaceAddress;
+    return category;
+}
+
+Engine::SceneObject& BuildGoodsLine(Engine::SceneObject& parent) {
+    Engine::SceneObject& line = Build::Placed(parent, "GoodsLine", UI::Anchors::Top, {0.0f, 0.0f}, GoodsLine);
+    auto& view = line.AddComponent<IAPByCoinsProductCurrencyView>();
+    Engine::SceneObject& icon =
+        Build::Placed(line, "Icon", {0.5f, 0.5f}, {-50.0f, 0.0f}, {GoodsLine.y, GoodsLine.y});
+    view._iconLoader = &icon.AddComponent<UI::IconLoader>();
+    Engine::SceneObject& count = Build::Placed(line, "Count", {0.5f, 0.5f}, {-14.0f, 0.0f}, {130.0f, GoodsLine.y});
+    count.GetRectTransform().pivot = {0.0f, 0.5f};
+    Build::Label(count, "", 38, Palette::Ink, Engine::TextAnchor::MiddleLeft, true);
+    view.countText = &count.AddComponent<UI::UniversalText>();
+    return line;
+}
+
+// The price button: a coral pill with a coin and the price in white.
+void BuildPriceButton(Engine::SceneObject& card, ShopElementByCoins& element) {
+    Engine::UI::Button& button =
+        Build::PillButton(card, "BuyButton", UI::Anchors::Bottom, {0.0f, 20.0f}, PriceButton, Palette::Coral, "");
+    Engine::SceneObject& label = *button.GameObject().Child(0);
+    label.SetActive(false);
+    auto& buy = button.GameObject().AddComponent<IAPByCoinsProductButton>();
+    buy._costLabel = &Look::CoinPrice(button.GameObject(), "Price", UI::Anchors::Centre, {0.0f, 2.0f}, 44,
+                                      Palette::White);
+    element.ProductButton = &buy;
+}
+
+Engine::SceneObject& BuildCard(Engine::SceneObject& parent) {
+    Engine::SceneObject& card = Build::Placed(parent, "CoinPackCard", UI::Anchors::Top, {0.0f, 0.0f}, Card);
+    Build::Sprite(card, "panel_rounded", Palette::Groove);
+    auto& element = card.AddComponent<ShopElementByCoins>();
+    Engine::SceneObject& icon = Build::Placed(card, "Icon", UI::Anchors::Top, {0.0f, -24.0f}, {140.0f, 140.0f});
+    element._iconLoader = &icon.AddComponent<UI::IconLoader>();
+    Engine::SceneObject& goods = Build::Placed(card, "Goods", UI::Anchors::Top, {0.0f, -180.0f}, {GoodsLine.x, 120.0f});
+    Look::Stack<Engine::UI::VerticalLayoutGroup>(goods, 4.0f, Engine::UI::TextAnchor::UpperCenter);
+    auto& list = goods.AddComponent<IAPByCoinsProductGoodsList>();
+    list.CurrencyViewTemplate = GoodsLineAddress;
+    element.ProductGoodsList = &list;
+    BuildPriceButton(card, element);
+    return card;
+}
+
+Engine::SceneObject& BuildSpace(Engine::SceneObject& parent) {
+    return Build::Placed(parent, "Space", UI::Anchors::Top, {0.0f, 0.0f}, Card);
+}
+
+}  // namespace
+
+void RegisterShopPrefabs(Engine::Prefabs& prefabs) {
+    prefabs.Register("Popups/PopupShop", BuildPopupShop);
+    prefabs.Register(CategoryAddress, BuildCategory);
+    prefabs.Register(CardAddress, BuildCard);
+    prefabs.Register(SpaceAddress, BuildSpace);
+    prefabs.Register(GoodsLineAddress, BuildGoodsLine);
+}
+
+}  // namespace Tintora::Economy

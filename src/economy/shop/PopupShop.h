@@ -1,0 +1,11 @@
+#pragma once
+// The coin shop popup (POPUP::PopupShop): a popup without behaviour of its own; its template
+// carries the shop's list and the list's opening scroll.
+
+#include "ui/Popup.h"
+
+namespace Tintora::Economy {
+
+class PopupShop : public UI::Popup {};
+
+}  // namespace Tintora::Economy
