@@ -20,7 +20,7 @@
 #include "core/contracts/ICurrencyManager.h"
 #include "core/services/ServiceLocator.h"
 #include "economy/buyforcoins/PopupBuyForCoins.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 
 namespace AppTests {
 namespace {

@@ -9,17 +9,17 @@
 #include <map>
 #include <string>
 
-#include "economy/coins/CoinsService.h"
 #include "economy/EconomyTestSupport.h"
 #include "economy/build/EconomyPrefabs.h"
+#include "economy/coins/CoinsService.h"
 #include "economy/ledger/CurrencyService.h"
 #include "economy/shop/ShopService.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
-#include "ui/PopupsLayer.h"
-#include "ui/PopupsManager.h"
+#include "ui/popups/PopupsLayer.h"
+#include "ui/popups/PopupsManager.h"
 
 namespace Tintora::EconomyTests {
 

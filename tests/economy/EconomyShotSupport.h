@@ -10,7 +10,7 @@
 
 #include "core/standins/FakeLocalisationManager.h"
 #include "economy/EconomyPopupsSupport.h"
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "engine/render/Screenshots.h"
 #include "engine/render/SpriteAtlasFile.h"
 #include "engine/sdl/Window.h"

@@ -7,15 +7,15 @@
 #include "economy/buyforcoins/PopupBuyForCoins.h"
 #include "economy/buyforcoins/PopupNeedCoins.h"
 #include "economy/buyforcoins/PopupNotEnoughCoins.h"
-#include "ui/IconLoader.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/PopupButtons.h"
-#include "ui/PopupFrame.h"
+#include "ui/IconLoader.h"
 #include "ui/UiBuild.h"
-#include "ui/UniversalText.h"
+#include "ui/popups/PopupButtons.h"
+#include "ui/popups/PopupFrame.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 namespace {

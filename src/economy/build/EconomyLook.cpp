@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/PopupButtons.h"
-#include "ui/UniversalText.h"
+#include "ui/popups/PopupButtons.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy::Look {
 namespace {

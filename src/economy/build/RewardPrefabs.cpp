@@ -16,9 +16,9 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/IconLoader.h"
-#include "ui/PopupFrame.h"
 #include "ui/UiBuild.h"
-#include "ui/UniversalText.h"
+#include "ui/popups/PopupFrame.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 namespace {

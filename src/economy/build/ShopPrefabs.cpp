@@ -21,9 +21,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/IconLoader.h"
-#include "ui/PopupFrame.h"
 #include "ui/UiBuild.h"
-#include "ui/UniversalText.h"
+#include "ui/popups/PopupFrame.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 namespace {

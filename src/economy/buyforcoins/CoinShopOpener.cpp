@@ -3,7 +3,7 @@
 #include "core/constants/Constants.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
-#include "ui/IPopupsManager.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace Tintora::Economy::CoinShopOpener {
 

@@ -12,10 +12,10 @@
 #include "economy/buyforcoins/CoinShopOpener.h"
 #include "economy/buyforcoins/CoinsPayment.h"
 #include "economy/buyforcoins/RewardedAdClose.h"
-#include "engine/Cancellation.h"
 #include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/time/Time.h"
 #include "ui/widgets/Indicators.h"
 
 namespace Tintora::Economy {

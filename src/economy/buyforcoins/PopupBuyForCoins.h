@@ -17,12 +17,12 @@
 #include "core/contracts/IPopupBuyForCoins.h"
 #include "core/files/IFilesLoader.h"
 #include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiEvent.h"
-#include "ui/GenericPopups.h"
-#include "ui/UniversalText.h"
+#include "ui/popups/GenericPopups.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::UI {
 class FrameHandler;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy/buyforcoins/CoinShopOpener.h"
-#include "ui/PopupShow.h"
+#include "ui/popups/PopupShow.h"
 
 namespace Tintora::Economy {
 

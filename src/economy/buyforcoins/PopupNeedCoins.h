@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEvent.h"
 #include "ui/IconLoader.h"
-#include "ui/Popup.h"
+#include "ui/popups/Popup.h"
 
 namespace Tintora::Economy {
 

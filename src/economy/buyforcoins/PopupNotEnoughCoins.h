@@ -10,8 +10,8 @@
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEvent.h"
-#include "ui/GenericPopups.h"
-#include "ui/UniversalText.h"
+#include "ui/popups/GenericPopups.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 

@@ -8,8 +8,8 @@
 #include "engine/LoopServices.h"
 #include "engine/Ref.h"
 #include "engine/TimedCalls.h"
-#include "ui/IPopupsManager.h"
-#include "ui/Popup.h"
+#include "ui/popups/IPopupsManager.h"
+#include "ui/popups/Popup.h"
 
 namespace Tintora::Economy::RewardedAdClose {
 

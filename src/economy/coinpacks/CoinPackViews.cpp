@@ -14,7 +14,7 @@
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "ui/IPopupsManager.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace Tintora::Economy {
 namespace {

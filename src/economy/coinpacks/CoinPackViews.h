@@ -11,7 +11,7 @@
 #include "engine/Ref.h"
 #include "ui/ButtonClickListener.h"
 #include "ui/IconLoader.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 

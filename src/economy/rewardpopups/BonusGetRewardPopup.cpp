@@ -1,7 +1,7 @@
 #include "economy/rewardpopups/BonusGetRewardPopup.h"
 
 #include "engine/Log.h"
-#include "ui/PopupShow.h"
+#include "ui/popups/PopupShow.h"
 
 namespace Tintora::Economy {
 

@@ -16,11 +16,11 @@
 #include "engine/SceneObject.h"
 #include "engine/TimedCalls.h"
 #include "engine/ui/UiSystem.h"
-#include "ui/PopupShow.h"
-#include "ui/RectPositions.h"
 #include "ui/iconsfly/IIconsFlyService.h"
 #include "ui/iconsfly/OpenRewardChestFly.h"
 #include "ui/iconsfly/OpenRewardCurrencyFly.h"
+#include "ui/layout/RectPositions.h"
+#include "ui/popups/PopupShow.h"
 
 namespace Tintora::Economy {
 namespace {

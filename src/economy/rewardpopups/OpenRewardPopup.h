@@ -24,8 +24,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEvent.h"
 #include "ui/IconLoader.h"
-#include "ui/Popup.h"
-#include "ui/UniversalText.h"
+#include "ui/popups/Popup.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 

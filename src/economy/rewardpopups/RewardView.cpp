@@ -3,13 +3,13 @@
 #include "core/services/ServiceLocator.h"
 #include "economy/items/IItemsService.h"
 #include "economy/ledger/ICurrencyLedger.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
+#include "engine/text/Format.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "ui/RectPositions.h"
+#include "ui/layout/RectPositions.h"
 
 namespace Tintora::Economy {
 namespace {

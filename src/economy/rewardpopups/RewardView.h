@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "ui/IconLoader.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 

@@ -2,7 +2,7 @@
 // The coin shop popup (POPUP::PopupShop): a popup without behaviour of its own; its template
 // carries the shop's list and the list's opening scroll.
 
-#include "ui/Popup.h"
+#include "ui/popups/Popup.h"
 
 namespace Tintora::Economy {
 

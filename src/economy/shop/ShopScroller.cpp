@@ -6,7 +6,7 @@
 #include "economy/shop/ShopService.h"
 #include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace Tintora::Economy {
 

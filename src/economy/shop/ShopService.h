@@ -8,7 +8,7 @@
 
 #include "core/services/ServiceConfig.h"
 #include "core/services/ServiceWithConfig.h"
-#include "engine/Record.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Economy {
 
