@@ -242,8 +242,9 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());
     Lobby::RegisterLobbyPrefabs(loop.PrefabRegistry());
     Coloring::RegisterColoringPrefabs(loop.PrefabRegistry());
-    Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir});
+    // After the other templates: an icon address registered there is kept.
+    Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());
     AddLaunchScreen(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
 }
