@@ -1,11 +1,16 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/Log.h"
+#include "engine/LoopServices.h"
+#include "engine/render/TextureDecoder.h"
 #include "engine/render/RenderService.h"
 #include "engine/text/Format.h"
 
 namespace Engine {
 namespace {
+
+// Pixels from this size on are freed off the main thread (a 1024 x 1024 RGBA image and up).
+constexpr size_t LargePixelBytes = size_t{4} * 1024 * 1024;
 
 int WrapCoordinate(int value, int size, TextureWrap wrap) {
     if (wrap == TextureWrap::Repeat) {
@@ -144,7 +149,7 @@ void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
 
 void Texture2D::StopBeingReadable(const IRenderDevice* device) {
     _readable = false;
-    if (device && device->HasGpu() && _gpu.id != 0) _pixels = Image();
+    if (device && device->HasGpu() && _gpu.id != 0) DiscardPixels();
 }
 
 bool Texture2D::ReadPixels(RectInt source, int destX, int destY) {
@@ -221,9 +226,15 @@ void Texture2D::Adopt(Image pixels) {
     _readable = true;
 }
 
+void Texture2D::DiscardPixels() {
+    Loop* loop = Loop::Current();
+    if (loop && _pixels.SizeBytes() >= LargePixelBytes) loop->TextureDecoding().Discard(std::move(_pixels));
+    _pixels = Image();
+}
+
 void Texture2D::Destroy() {
     ReleaseDeviceTexture();
-    _pixels = Image();
+    DiscardPixels();
     _width = 0;
     _height = 0;
 }

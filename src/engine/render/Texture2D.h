@@ -92,6 +92,8 @@ private:
     // Drops the CPU copy once a GPU holds the pixels (see Apply).
     void StopBeingReadable(const IRenderDevice* device);
     void ReleaseDeviceTexture() const;
+    // Frees the CPU pixels, a large image's on the current loop's texture decoder.
+    void DiscardPixels();
     template <class Pixel, class ToPixel>
     bool StorePixels(std::span<const Pixel> colors, const char* operation, ToPixel toPixel);
 

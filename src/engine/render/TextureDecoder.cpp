@@ -1,5 +1,6 @@
 #include "engine/render/TextureDecoder.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/Log.h"
@@ -40,6 +41,11 @@ TextureDecoder::~TextureDecoder() {
 WorkerQueue& TextureDecoder::Worker() {
     if (!_worker) _worker = std::make_unique<WorkerQueue>();
     return *_worker;
+}
+
+void TextureDecoder::Discard(Image pixels) {
+    if (_shared->stopping.load()) return;
+    Worker().Post([held = std::make_shared<Image>(std::move(pixels))]() mutable { held.reset(); });
 }
 
 void TextureDecoder::WaitUntilIdle() {

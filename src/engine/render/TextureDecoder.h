@@ -78,6 +78,9 @@ public:
     // started. Their results are then in the main-thread queue: tests step a frame to see them,
     // and a load that needs its pixels now drains the queue (PrefetchedSpriteAtlasFile).
     void WaitUntilIdle();
+    // Main thread: frees the pixels on the worker, after the decodes queued so far (at once when
+    // the decoder is stopping): unmapping a large picture's pixels costs a frame milliseconds.
+    void Discard(Image pixels);
 
 private:
     // What the worker's jobs share with the decoder, kept alive by each job.
