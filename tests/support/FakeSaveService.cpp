@@ -24,10 +24,21 @@ Engine::OperationResult FakeSaveService::RegisterAndLoadObject(const std::string
 
 void FakeSaveService::Save(bool /*forceSaveNow*/) {
     ++_saveRequests;
+    if (_holds > 0) {
+        _writeDue = true;
+        return;
+    }
+    WriteDocument();
+}
+
+void FakeSaveService::ReleaseWrites() {
+    if (_holds == 0 || --_holds > 0 || !_writeDue) return;
+    _writeDue = false;
     WriteDocument();
 }
 
 void FakeSaveService::WriteDocument() {
+    ++_writes;
     for (const auto& [key, object] : _objects) _document->root[key] = Core::JsonValue::parse(object->ToJsonText());
     for (Core::ISaveable* saveable : _saveables) _document->root[saveable->SaveId()] = saveable->Save();
 }

@@ -29,6 +29,9 @@ public:
     Engine::OperationResult RegisterAndLoadObject(const std::string& uniqueKey,
                                                   std::shared_ptr<Core::ISaveObject> saveVO) override;
     void Save(bool forceSaveNow) override;
+    // While held a request writes nothing; the last release writes once when one came meanwhile.
+    void HoldWrites() override { ++_holds; }
+    void ReleaseWrites() override;
     Engine::Task<void> DeleteSaveData() override;
     std::optional<Core::JsonValue> LoadSave(const std::string& saveId) override;
     void Register(Core::ISaveable& saveable) override;
@@ -37,6 +40,8 @@ public:
     // Writes every registered object into the document, as the write after any request does.
     void WriteDocument();
     int SaveRequests() const { return _saveRequests; }
+    // Writes of the document, as a storage would see them.
+    int Writes() const { return _writes; }
 
 private:
     FakeSaveDocument _ownDocument;
@@ -44,6 +49,9 @@ private:
     std::vector<std::pair<std::string, std::shared_ptr<Core::ISaveObject>>> _objects;
     std::vector<Core::ISaveable*> _saveables;
     int _saveRequests = 0;
+    int _writes = 0;
+    int _holds = 0;
+    bool _writeDue = false;
 };
 
 }  // namespace Tintora::CoreTests

@@ -239,9 +239,11 @@ void BoosterController::UseBoosterOnField(BoosterType& booster) {
     Economy::ICurrencyManager* manager = _currencyManager.Get();
     if (!_unlimitedBoosters && manager) {
         Economy::ICoinsService* coins = Coins();
-        if (!booster.CurrencyCostID().empty() && coins && coins->ServiceEnable() && Balance(currency) <= 0 &&
-            coins->BuyForCoins(booster.CurrencyCostID(), REASON::BuyBoosterByCoins, PLACE::Project)) {
-            manager->AddCurrency(currency, 1, REASON::BuyBoosterByCoins, currencyName, PLACE::Project);
+        if (!booster.CurrencyCostID().empty() && coins && coins->ServiceEnable() && Balance(currency) <= 0) {
+            // The booster is granted inside the purchase, so the coins and the booster are saved together.
+            coins->BuyForCoins(booster.CurrencyCostID(), REASON::BuyBoosterByCoins, PLACE::Project, [&] {
+                manager->AddCurrency(currency, 1, REASON::BuyBoosterByCoins, currencyName, PLACE::Project);
+            });
         }
         // Refused by the ledger when the balance does not cover it.
         manager->RemoveCurrency(currency, 1, REASON::UseBooster, currencyName, PLACE::Project);

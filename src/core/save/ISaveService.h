@@ -91,6 +91,12 @@ public:
 
     // Requests a write of the whole document: now when forced, else a moment later.
     virtual void Save(bool forceSaveNow) = 0;
+    // Holds every write until as many ReleaseWrites: a write that falls due meanwhile (delayed,
+    // forced, or the one on pause or quit) waits and is made once, after the last release, so the
+    // changes made in between (a spend and what it bought) reach the stored document in one write.
+    // Use SaveWriteHold.
+    virtual void HoldWrites() = 0;
+    virtual void ReleaseWrites() = 0;
     // Deletes the stored document in every storage.
     virtual Engine::Task<void> DeleteSaveData() = 0;
     // root[saveId] of the stored document; nothing when it is absent.
@@ -105,6 +111,22 @@ public:
     static std::string SaveKeyToJson(const R& record) {
         return SaveTextEscaping::Escape(Engine::Records::WriteJsonText(record));
     }
+};
+
+// Holds the save service's writes while it lives; nothing without a save service.
+class SaveWriteHold {
+public:
+    explicit SaveWriteHold(ISaveService* service) : _service(service) {
+        if (_service) _service->HoldWrites();
+    }
+    ~SaveWriteHold() {
+        if (_service) _service->ReleaseWrites();
+    }
+    SaveWriteHold(const SaveWriteHold&) = delete;
+    SaveWriteHold& operator=(const SaveWriteHold&) = delete;
+
+private:
+    ISaveService* _service;
 };
 
 }  // namespace Tintora::Core

@@ -82,7 +82,12 @@ void SaveManagerLegacy::CheckFileBeforeFirstWrite() {
     if (!_fileChecked) LoadedSave();
 }
 
+void SaveManagerLegacy::ReleaseWrites() {
+    if (_writeHolds.Release()) InvokedSave();
+}
+
 void SaveManagerLegacy::InvokedSave() {
+    if (_writeHolds.DeferWrite()) return;
     Engine::Log::Info("SaveManager InvokedSave", this);
     _needBeSaved = false;
     if (RefuseAfterDeletion()) return;

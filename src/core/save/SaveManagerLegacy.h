@@ -19,6 +19,7 @@
 
 #include "core/save/ISaveService.h"
 #include "core/save/SaveRegistry.h"
+#include "core/save/SaveWriteHolds.h"
 #include "core/services/Service.h"
 #include "engine/Routine.h"
 
@@ -37,6 +38,8 @@ public:
     Engine::OperationResult RegisterAndLoadObject(const std::string& uniqueKey,
                                                   std::shared_ptr<ISaveObject> saveVO) override;
     void Save(bool forceSaveNow) override;
+    void HoldWrites() override { _writeHolds.Hold(); }
+    void ReleaseWrites() override;
     Engine::Task<void> DeleteSaveData() override;
     std::optional<JsonValue> LoadSave(const std::string& saveId) override;
     void Register(ISaveable& saveable) override;
@@ -60,6 +63,7 @@ private:
     bool _fileKeptAside = false;
     bool _needBeSaved = false;
     bool _saveDataDeleted = false;
+    SaveWriteHolds _writeHolds;
 };
 
 }  // namespace Tintora::Core

@@ -267,7 +267,13 @@ Engine::Routine SaveService::DelayedSave() {
     InvokedSave();
 }
 
+void SaveService::ReleaseWrites() {
+    if (_writeHolds.Release()) InvokedSave();
+}
+
 void SaveService::InvokedSave() {
+    // Made once the last hold is released, with everything changed while it was held.
+    if (_writeHolds.DeferWrite()) return;
     Engine::Log::Info("SaveService: InvokedSave", this);
     _needBeSaved = false;
     if (RefuseAfterDeletion()) return;

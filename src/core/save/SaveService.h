@@ -27,6 +27,7 @@
 #include "core/save/ISaveService.h"
 #include "core/save/SaveRegistry.h"
 #include "core/save/SaveServiceConfig.h"
+#include "core/save/SaveWriteHolds.h"
 #include "core/services/ServiceWithConfig.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
@@ -52,6 +53,8 @@ public:
     Engine::OperationResult RegisterAndLoadObject(const std::string& uniqueKey,
                                                   std::shared_ptr<ISaveObject> saveVO) override;
     void Save(bool forceSaveNow) override;
+    void HoldWrites() override { _writeHolds.Hold(); }
+    void ReleaseWrites() override;
     Engine::Task<void> DeleteSaveData() override;
     std::optional<JsonValue> LoadSave(const std::string& saveId) override;
     void Register(ISaveable& saveable) override;
@@ -99,6 +102,7 @@ private:
     Engine::RoutineHandle _waitServiceAndSave;
     Engine::RoutineHandle _delayedSave;
     bool _saveDataDeleted = false;
+    SaveWriteHolds _writeHolds;
 };
 
 }  // namespace Tintora::Core

@@ -111,6 +111,7 @@ bool CoinsService::BuyForCoins(int cost, REASON reason, PLACE place, const Callb
         if (fail) fail();
         return false;
     }
+    const Core::SaveWriteHold hold(_saveService.Get());
     _currencyManager->RemoveCurrency(CURRENCY::Coins, cost, reason, CoinsItemId, place);
     if (success) success();
     return true;

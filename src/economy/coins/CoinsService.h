@@ -6,6 +6,10 @@
 //
 // A purchase by an ID without a price fails (fail called, false) instead of buying for nothing,
 // and a repeated-action reward due every 0 or fewer actions is refused at load.
+//
+// A purchase's spend and what its success callback grants are one step for the save: the save
+// service's writes are held from the spend until the callback has returned, so the stored
+// document has either both or neither, whenever the game is killed.
 
 #include <map>
 #include <string>
@@ -16,6 +20,7 @@
 #include "core/services/ServiceWithConfig.h"
 #include "economy/coins/CoinsServiceConfig.h"
 #include "core/contracts/ICurrencyManager.h"
+#include "core/save/ISaveService.h"
 
 namespace Tintora::Economy {
 
@@ -23,7 +28,7 @@ class CoinsService final : public Core::ServiceWithConfig<CoinsServiceConfig>, p
     TINTORA_LOCATOR_CLASS(Tintora::Economy::CoinsService)
     TINTORA_SERVICE_BIND(ICoinsService)
     TINTORA_INJECT_SERVICES(CoinsService, Core::ServiceWithConfig<CoinsServiceConfig>,
-                            TINTORA_INJECT_PRIVATE(_currencyManager))
+                            TINTORA_INJECT_PRIVATE(_currencyManager), TINTORA_INJECT_PRIVATE(_saveService))
 public:
     static constexpr const char* CoinsItemId = "Coins";
     static constexpr const char* NotEnabledError = "Coin Service not Enabled!!!";
@@ -59,6 +64,7 @@ private:
     int CoinBalance() const;
 
     Engine::Ref<ICurrencyManager> _currencyManager;
+    Engine::Ref<Core::ISaveService> _saveService;
     std::map<std::string, int, std::less<>> _amounts;
     bool _enabled = false;
     Engine::EventSource<bool> _onEnableCoinsChange;

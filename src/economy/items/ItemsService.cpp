@@ -114,6 +114,8 @@ DropTableRewardData ItemsService::UseItem(ItemModel& item, bool applyRewards) {
         return {};
     }
     DropTableRewardData rewards;
+    // The chest used up and what it gave reach the save in one write.
+    const Core::SaveWriteHold hold(_saveService.Get());
     if (item.Group() == MainItemsConfig::ChestGroup) {
         const ChestConfig* chest = item.ChestData();
         if (!chest || !_dropTables) {

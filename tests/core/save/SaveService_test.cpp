@@ -635,4 +635,40 @@ TEST_F(SaveServiceRun, AfterDeletionNothingIsWrittenAgain) {
                 Contains("SaveService: save refused: the save data was deleted, saving resumes after a restart"));
 }
 
+// A spend and what it bought are made under a write hold: whatever write falls due meanwhile (a
+// forced one, the delayed one, the one on pause) waits for the last release and is made once,
+// with both in it, so a kill at any moment finds the document with both or with neither.
+TEST_F(SaveServiceRun, WritesDueWhileHeldWaitForTheLastReleaseAndLandInOneWrite) {
+    SaveService& service = StartLoader<SaveService>();
+    PlayerSave player;
+    service.RegisterAndLoad("Player", player);
+    service.Save(true);
+    const int before = fileOps.saveFileWrites;
+    {
+        const Tintora::Core::SaveWriteHold outer(&service);
+        player.Count = 1;
+        service.Save(true);
+        {
+            const Tintora::Core::SaveWriteHold inner(&service);
+            service.Save(false);
+            Run(1.0);
+            world.loop.NotifyPause(true);
+        }
+        EXPECT_EQ(fileOps.saveFileWrites, before);
+        player.Count = 2;
+    }
+    EXPECT_EQ(fileOps.saveFileWrites, before + 1);
+    EXPECT_THAT(SaveFileText(), HasSubstr("%3a2%7d"));
+    Run(1.0);
+    EXPECT_EQ(fileOps.saveFileWrites, before + 1);
+
+    // Without a write due, a release writes nothing; one without a hold is refused.
+    { const Tintora::Core::SaveWriteHold idle(&service); }
+    EXPECT_EQ(fileOps.saveFileWrites, before + 1);
+    service.ReleaseWrites();
+    EXPECT_TRUE(log.Contains("SaveService: a write hold was released that was never taken"));
+    service.Save(true);
+    EXPECT_EQ(fileOps.saveFileWrites, before + 2);
+}
+
 }  // namespace

@@ -204,4 +204,22 @@ TEST_F(CoinsTest, SwitchedOffEveryOperationFailsSoftlyWithItsError) {
 }
 
 }  // namespace
+// The spend and the grant of its success are in one write of the save document: inside the grant
+// the stored document is still the one from before the spend, even when a forced save is asked.
+TEST_F(CoinsTest, APurchaseAndWhatItBuysReachTheSaveInOneWrite) {
+    CoinsService& coins = Launch();
+    const std::string before = document.root.dump();
+    const int writes = save->Writes();
+    std::string storedDuringGrant;
+    ASSERT_TRUE(coins.BuyForCoins("COIN_PATTERN", REASON::BuyForCoins, PLACE::UnblockContent, [&] {
+        ledger->AddCurrency(CURRENCY::Hint, 3, REASON::BuyForCoins, "Hint", PLACE::UnblockContent);
+        save->Save(true);
+        storedDuringGrant = document.root.dump();
+    }));
+
+    EXPECT_EQ(storedDuringGrant, before);
+    EXPECT_EQ(save->Writes(), writes + 1);
+    EXPECT_EQ(document.root[CurrencyService::SaveKey].dump(), R"({"currency_values":[20,3,0]})");
+}
+
 }  // namespace Tintora::EconomyTests
