@@ -17,6 +17,7 @@
 #include "core/scheduling/SchedulerHelper.h"
 #include "core/services/ServiceLocator.h"
 #include "economy/build/EconomyPrefabs.h"
+#include "economy/counters/CurrencyPrefabs.h"
 #include "engine/FramePhases.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -242,6 +243,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());
     Lobby::RegisterLobbyPrefabs(loop.PrefabRegistry());
     Coloring::RegisterColoringPrefabs(loop.PrefabRegistry());
+    Economy::RegisterCurrencyPrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());

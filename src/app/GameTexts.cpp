@@ -12,6 +12,11 @@ struct Text {
 
 constexpr Text EnglishTexts[] = {
     {"OK", "OK"},
+    // The economy's views.
+    {"FreeCoinsAmount", "+{0}"},
+    {"RefillIn", "+1 in"},
+    {"Full", "Full"},
+    {"Hint", "hint"},
     {"Confirm", "Confirm"},
     {"Cancel", "Cancel"},
     {"Error", "Error"},

@@ -92,6 +92,8 @@ protected:
     TestSupport::SteppedLoop& World() { return *_world; }
     // Real seconds pass in frames of one second each.
     void PassSeconds(int seconds) { _world->Step(seconds, 1.0); }
+    void PassFrames(int frames, double secondsPerFrame) { _world->Step(frames, secondsPerFrame); }
+    Engine::SceneObject& CreateObject(const std::string& name) { return _world->Create(name); }
     Engine::SteppedClock& Clock() { return _world->clock; }
 
     TestSupport::TempDir temp;

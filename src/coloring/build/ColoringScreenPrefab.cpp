@@ -35,6 +35,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/Text.h"
+#include "ui/IconLoader.h"
 #include "ui/layout/LayoutContainers.h"
 #include "ui/screens/ScreenButtons.h"
 #include "ui/screens/ScreenService.h"
@@ -51,6 +52,12 @@ using Engine::TextAnchor;
 constexpr float EdgeMargin = 36.0f;
 constexpr float ButtonGap = 24.0f;
 constexpr Engine::Vector2 PercentPillSize{230.0f, 100.0f};
+constexpr Engine::Vector2 CoinsCounterSize{200.0f, 88.0f};
+// The economy's coin counter, loaded by address into the top panel's slot.
+constexpr const char* CoinsCounterAddress = "Counters/Coins";
+// Under the hint button: the economy's count-down to the next hint.
+constexpr const char* HintRefillAddress = "Counters/HintRefill";
+constexpr Engine::Vector2 HintRefillSize{230.0f, 46.0f};
 constexpr Engine::Vector2 HintPlateSize{920.0f, 120.0f};
 constexpr Engine::Vector2 MessageSize{1000.0f, 220.0f};
 constexpr float MessageY = 260.0f;
@@ -106,6 +113,11 @@ void AddHintButton(Engine::SceneObject& panel, Booster::HintBooster& hint) {
     booster.SetBooster(hint.GameObject().Name());
     object.AddComponent<BoosterButtonClick>()._boosterButton = &booster;
     hint._boosterButton = &object;
+    // Pulled in from the screen's edge so that it stays on the screen under the edge's button.
+    Engine::SceneObject& refill = Build::Placed(object, "HintRefill", {0.5f, 0.0f},
+                                                {-(HintRefillSize.x - Look::RoundButtonSide) * 0.5f, -HintRefillSize.y * 0.7f},
+                                                HintRefillSize);
+    refill.AddComponent<UI::IconLoader>().LoadAsync(HintRefillAddress);
 }
 
 void AddTopPanel(Screen& parts, Booster::HintBooster& hint) {
@@ -115,6 +127,9 @@ void AddTopPanel(Screen& parts, Booster::HintBooster& hint) {
     Engine::UI::Button& back = Look::RoundIconButton(panel, "BackButton", Left, {EdgeMargin, 0.0f},
                                                      Look::RoundButtonSide, Palette::White, "back_arrow", Palette::Violet);
     back.GameObject().AddComponent<UI::ButtonCloseCurrentScreen>();
+    Engine::SceneObject& coins = Build::Placed(panel, "CoinsCounter", Left,
+                                               {EdgeMargin + Look::RoundButtonSide + ButtonGap, 0.0f}, CoinsCounterSize);
+    coins.AddComponent<UI::IconLoader>().LoadAsync(CoinsCounterAddress);
     AddPercent(panel, parts.screen);
     AddZoomButton(panel, -EdgeMargin - Look::RoundButtonSide - ButtonGap);
     AddHintButton(panel, hint);

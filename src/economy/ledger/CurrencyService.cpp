@@ -1,5 +1,6 @@
 #include "economy/ledger/CurrencyService.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include "core/constants/ConstantsConvert.h"
 #include "core/constants/EnumNames.h"
 #include "core/services/ServiceLocator.h"
+#include "economy/counters/ICurrencyCounter.h"
 #include "economy/ledger/CurrencyReports.h"
 #include "engine/Log.h"
 
@@ -203,6 +205,21 @@ void CurrencyService::RemoveBalanceChangeObserver(CURRENCY currency, Engine::Sub
     if (entry == _observers.end()) return;
     // The entry stays even when empty: an observer may remove itself while its entry is raised.
     entry->second.Unsubscribe(observer);
+}
+
+void CurrencyService::BindCounter(ICurrencyCounter& counter) { _counters[counter.Currency()].push_back(&counter); }
+
+void CurrencyService::UnBindCounter(ICurrencyCounter& counter) {
+    const auto entry = _counters.find(counter.Currency());
+    if (entry == _counters.end()) return;
+    std::vector<ICurrencyCounter*>& bound = entry->second;
+    if (const auto found = std::ranges::find(bound, &counter); found != bound.end()) bound.erase(found);
+}
+
+ICurrencyCounter* CurrencyService::GetCurrentCounter(std::optional<CURRENCY> currency) const {
+    if (!currency) return nullptr;
+    const auto entry = _counters.find(*currency);
+    return entry == _counters.end() || entry->second.empty() ? nullptr : entry->second.back();
 }
 
 }  // namespace Tintora::Economy

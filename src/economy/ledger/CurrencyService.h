@@ -54,6 +54,10 @@ public:
     Engine::SubscriptionId AddBalanceChangeObserver(CURRENCY currency, Engine::EventSource<int>::Handler observer) override;
     void RemoveBalanceChangeObserver(CURRENCY currency, Engine::SubscriptionId observer) override;
 
+    void BindCounter(ICurrencyCounter& counter) override;
+    void UnBindCounter(ICurrencyCounter& counter) override;
+    ICurrencyCounter* GetCurrentCounter(std::optional<CURRENCY> currency) const override;
+
     std::string SaveId() const override { return SaveKey; }
     Core::JsonValue Save() override;
 
@@ -77,6 +81,7 @@ private:
     Engine::EventSource<CURRENCY, int, int> _balanceIncreased;
     Engine::EventSource<CURRENCY, int, int> _balanceDecreased;
     Engine::EventSource<CURRENCY> _balanceNotEnough;
+    std::map<CURRENCY, std::vector<ICurrencyCounter*>> _counters;
 };
 
 }  // namespace Tintora::Economy

@@ -13,6 +13,8 @@
 
 namespace Tintora::Economy {
 
+class ICurrencyCounter;
+
 class ICurrencyLedger : public ICurrencyManager {
     TINTORA_BINDABLE(Tintora::Economy::ICurrencyLedger)
 public:
@@ -30,6 +32,12 @@ public:
     // The text shown in front of reward amounts of the currency; none when it has no value or
     // is not configured.
     virtual std::optional<std::string> GetCurrencyBonusPrefix(std::optional<CURRENCY> currency) const = 0;
+
+    // The on-screen counters that flying rewards aim at: a counter binds itself while enabled;
+    // the current one of a currency is the one bound last and still bound (null when none).
+    virtual void BindCounter(ICurrencyCounter& counter) = 0;
+    virtual void UnBindCounter(ICurrencyCounter& counter) = 0;
+    virtual ICurrencyCounter* GetCurrentCounter(std::optional<CURRENCY> currency) const = 0;
 };
 
 }  // namespace Tintora::Economy

@@ -18,6 +18,7 @@
 #include "lobby/pages/PagesScrollList.h"
 #include "lobby/screen/LobbyScreen.h"
 #include "lobby/tabs/PagesScrollTabs.h"
+#include "ui/IconLoader.h"
 #include "ui/layout/LayoutContainers.h"
 #include "ui/screens/ScreenService.h"
 #include "ui/screens/ScreensLayer.h"
@@ -35,6 +36,12 @@ constexpr float BannerHideThreshold = Look::HeaderHeight * 0.5f;
 constexpr float BannerOverPull = -60.0f;
 constexpr float BannerSpeed = 600.0f;
 constexpr Engine::Vector2 TitleImageSize{420.0f, 110.0f};
+constexpr Engine::Vector2 CoinsCounterSize{230.0f, 88.0f};
+constexpr Engine::Vector2 FreeCoinsSize{96.0f, 134.0f};
+constexpr float HeaderSlotGap = 24.0f;
+// The economy's coin counter and free coins button, loaded by address into the header's slots.
+constexpr const char* CoinsCounterAddress = "Counters/Coins";
+constexpr const char* FreeCoinsAddress = "Buttons/FreeCoins";
 
 struct Banner {
     Engine::SceneObject& header;
@@ -50,6 +57,12 @@ Banner AddHeader(Engine::SceneObject& body) {
     Engine::SceneObject& title = Look::Between(titleImage, "Title", 0.0f, 0.0f);
     Engine::UI::SetOffsetMin(title, {120.0f, 0.0f});
     Build::Label(title, "Tintora", 64, Palette::Violet, TextAnchor::MiddleLeft, true);
+    Engine::SceneObject& coins =
+        Look::Pinned(header, "CoinsCounter", {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f}, CoinsCounterSize);
+    coins.AddComponent<UI::IconLoader>().LoadAsync(CoinsCounterAddress);
+    Engine::SceneObject& freeCoins = Look::Pinned(header, "FreeCoins", {1.0f, 0.5f}, {1.0f, 0.5f},
+                                                  {-30.0f - CoinsCounterSize.x - HeaderSlotGap, 0.0f}, FreeCoinsSize);
+    freeCoins.AddComponent<UI::IconLoader>().LoadAsync(FreeCoinsAddress);
     return {header, titleImage};
 }
 

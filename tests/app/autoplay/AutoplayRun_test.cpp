@@ -128,6 +128,14 @@ TEST_F(AutoplayRun, TheSmallestPictureIsColouredToTheEndAndSaved) {
     const auto progress = Engine::Files::ReadText(folder / "progressmeta");
     ASSERT_TRUE(progress.ok) << progress.error;
     EXPECT_EQ(nlohmann::json::parse(progress.value).at("_segmentsColoredHistory").size(), 80u);
+
+    // The completion counted the finished picture through the ledger, which the save holds in the
+    // slot that ranks its stored copies.
+    const auto saved = Engine::Files::ReadText(dir.Path() / "save.json");
+    ASSERT_TRUE(saved.ok) << saved.error;
+    const nlohmann::json document = nlohmann::json::parse(saved.value);
+    EXPECT_EQ(document.at("Currencies").at("currency_values").at(0), 1) << saved.value;
+    EXPECT_FALSE(log.ContainsSubstring("no currency ledger"));
 }
 
 // The waves stand low on the grid of the first catalogue page that lists them, All.
