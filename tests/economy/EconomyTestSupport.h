@@ -94,6 +94,7 @@ protected:
     void PassSeconds(int seconds) { _world->Step(seconds, 1.0); }
     void PassFrames(int frames, double secondsPerFrame) { _world->Step(frames, secondsPerFrame); }
     Engine::SceneObject& CreateObject(const std::string& name) { return _world->Create(name); }
+    Engine::Loop& RunLoop() { return _world->loop; }
     Engine::SteppedClock& Clock() { return _world->clock; }
 
     TestSupport::TempDir temp;

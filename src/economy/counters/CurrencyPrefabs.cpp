@@ -8,6 +8,7 @@
 #include "economy/counters/CurrencyCounter.h"
 #include "economy/refill/CurrencyRefillTimer.h"
 #include "economy/views/ButtonCoinsForAddByTimer.h"
+#include "economy/views/CoinsLabelScript.h"
 #include "engine/ui/Button.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
@@ -98,10 +99,14 @@ Engine::SceneObject& BuildFreeCoinsButton(Engine::SceneObject& parent) {
     Engine::SceneObject& timer = Build::Filling(caption, "Timer");
     Build::Label(timer, "", FreeCoinsCaptionSize, Palette::InkSoft, Engine::TextAnchor::MiddleCenter, true);
 
+    auto& label = amount.AddComponent<CoinsLabelScript>();
+    label._label = &amount.AddComponent<UI::UniversalText>();
+    label._textID = "FreeCoinsAmount";
+    label._coinsID = FreeCoinsID;
+    label._hideIfNull = true;
+
     auto& free = face.AddComponent<ButtonCoinsForAddByTimer>();
     free._coinsID = FreeCoinsID;
-    free._coinsLabel = &amount.AddComponent<UI::UniversalText>();
-    free._coinsLabelID = "FreeCoinsAmount";
     free._timerLabel = &timer.AddComponent<UI::UniversalText>();
     free._freeReward = true;
     free._hideIfNotReady = false;

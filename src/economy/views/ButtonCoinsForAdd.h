@@ -38,11 +38,11 @@ protected:
     // The coins of the price id, granted with their flight to the coin counter.
     void GrantCoins();
     bool CoinsOn() const;
-    void ShowAmount();
 
 private:
     bool RewardedAdsBlocked() const;
     void ShowAdsNotReady() const;
+    void ShowAmount();
 };
 
 }  // namespace Tintora::Economy

@@ -27,8 +27,6 @@ void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
 void ButtonCoinsForAddByTimer::Start() {
     if (_freeReward) SetShown(_buttonFree, true);
     ButtonCoinsForAdd::Start();
-    // Free coins need no ad service: the amount shows whenever coins are on.
-    if (_freeReward && CoinsOn()) ShowAmount();
     RestoreTimer();
 }
 
