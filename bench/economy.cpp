@@ -17,12 +17,12 @@
 #include "core/save/SaveStoragePrefabs.h"
 #include "economy/coins/CoinsService.h"
 #include "economy/ledger/CurrencyService.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/PersistentFolder.h"
-#include "engine/Resources.h"
 #include "engine/RunContext.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/io/Resources.h"
+#include "engine/time/Clock.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "core/constants/EnumNames.h"
 #include "core/services/ServiceLocator.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/text/Format.h"
 #include "engine/tween/TweenShortcuts.h"
 
 namespace Tintora::Economy {

@@ -18,7 +18,7 @@
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 

@@ -9,13 +9,13 @@
 #include "economy/refill/CurrencyRefillTimer.h"
 #include "economy/views/ButtonCoinsForAddByTimer.h"
 #include "economy/views/CoinsLabelScript.h"
-#include "engine/ui/Button.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
 #include "ui/UiBuild.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 namespace {

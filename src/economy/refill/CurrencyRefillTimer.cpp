@@ -5,8 +5,8 @@
 #include "core/contracts/ILocalisationManager.h"
 #include "core/services/ServiceLocator.h"
 #include "economy/ledger/ICurrencyLedger.h"
-#include "engine/Format.h"
 #include "engine/SceneObject.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::Economy {
 

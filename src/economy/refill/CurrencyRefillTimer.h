@@ -13,7 +13,7 @@
 #include "engine/Component.h"
 #include "engine/EventSource.h"
 #include "engine/Ref.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 

@@ -7,7 +7,7 @@
 #include "core/constants/Constants.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 

@@ -11,7 +11,7 @@
 #include "economy/views/CoinsFlight.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "ui/IPopupsManager.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace Tintora::Economy {
 

@@ -11,7 +11,7 @@
 #include "core/constants/Constants.h"
 #include "engine/Ref.h"
 #include "ui/ButtonClickListener.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 

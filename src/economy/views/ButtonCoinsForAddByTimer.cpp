@@ -5,12 +5,12 @@
 
 #include "core/contracts/GameUIEvents.h"
 #include "core/events/EventsManager.h"
-#include "engine/DateTime.h"
-#include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
 #include "engine/SceneObject.h"
-#include "engine/TimeSpan.h"
+#include "engine/io/Preferences.h"
+#include "engine/text/Format.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
 #include "engine/ui/Button.h"
 
 namespace Tintora::Economy {

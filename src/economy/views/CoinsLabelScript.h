@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
 

@@ -9,7 +9,7 @@
 #include "economy/ledger/CurrencyService.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::EconomyTests {
 namespace {

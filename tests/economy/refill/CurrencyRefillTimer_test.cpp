@@ -10,7 +10,7 @@
 #include "economy/refill/CurrencyRefillTimer.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::EconomyTests {
 namespace {

@@ -8,12 +8,12 @@
 #include "economy/coins/CoinsService.h"
 #include "economy/ledger/CurrencyService.h"
 #include "economy/views/ButtonCoinsForAddByTimer.h"
-#include "engine/PersistentFolder.h"
-#include "engine/Preferences.h"
 #include "engine/SceneObject.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::EconomyTests {
 namespace {

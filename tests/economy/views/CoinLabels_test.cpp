@@ -11,7 +11,7 @@
 #include "economy/views/CoinsLabelScript.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "ui/UniversalText.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::EconomyTests {
 namespace {
