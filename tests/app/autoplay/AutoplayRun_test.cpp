@@ -1,7 +1,7 @@
 // Autoplay runs of the whole game, headless on a 60 Hz stepped clock in a fresh data folder, on
 // the build's packed pictures: runs that cannot complete their picture and say why, a picture low
-// in its grid opened by dragging the grid and tapping its cell, and a whole picture coloured to
-// the end by taps and saved.
+// in its grid opened by dragging the grid and tapping its cell, a picture sold for coins bought
+// through its popup, and a whole picture coloured to the end by taps and saved.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include "app/GameApp.h"
 #include "app/HeadlessGameTest.h"
 #include "app/autoplay/AutoplayDriver.h"
+#include "core/contracts/ICurrencyManager.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/io/Files.h"
@@ -149,6 +151,32 @@ TEST_F(AutoplayRun, APictureLowOnItsPageIsOpenedByTappingItsCell) {
     EXPECT_TRUE(log.Contains("Autoplay: tapping the cell of pattern_waves"));
     EXPECT_TRUE(log.ContainsSubstring("content_clicked"));
     EXPECT_TRUE(log.ContainsSubstring(tapped));
+}
+
+// A picture sold for coins opens through its buy popup, whose buy button the run taps as a player
+// would: the coins are spent and the picture opens.
+TEST_F(AutoplayRun, APictureSoldForCoinsIsBoughtWithItsPopupsBuyButton) {
+    const std::string picture = "house_lighthouse";
+    int coinsAtStart = -1;
+    int coinsOpened = -1;
+    const auto coins = [] {
+        auto* ledger = Tintora::Core::ServiceLocator::Get<Tintora::Economy::ICurrencyManager>(true);
+        return ledger ? ledger->GetCurrency(Tintora::CURRENCY::Coins) : -1;
+    };
+    EXPECT_EQ(Run(Autoplay(picture, 3000),
+                  [&] {
+                      if (coinsAtStart < 0 && log.Contains("Autoplay: playing " + picture + " from the catalogue page All")) {
+                          coinsAtStart = coins();
+                      }
+                      if (!log.Contains("Pattern : " + picture + " : Init completed")) return false;
+                      coinsOpened = coins();
+                      return true;
+                  }),
+              Tintora::App::ExitCodeAutoplayUnfinished)
+        << "stopped once the picture opened";
+    EXPECT_TRUE(log.Contains("Autoplay: buying " + picture + " for coins"));
+    ASSERT_GT(coinsAtStart, 0);
+    EXPECT_LT(coinsOpened, coinsAtStart) << "the picture was paid for";
 }
 
 }  // namespace
