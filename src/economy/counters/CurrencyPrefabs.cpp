@@ -5,6 +5,7 @@
 
 #include "core/constants/EnumNames.h"
 #include "core/contracts/ICurrencyManager.h"
+#include "economy/coinpacks/ButtonCoinsPanel.h"
 #include "economy/counters/CurrencyCounter.h"
 #include "economy/refill/CurrencyRefillTimer.h"
 #include "economy/views/ButtonCoinsForAddByTimer.h"
@@ -55,7 +56,14 @@ Engine::SceneObject& BuildIcon(Engine::SceneObject& parent, CURRENCY currency, s
 Engine::SceneObject& BuildCounter(Engine::SceneObject& parent, CURRENCY currency, std::string_view sprite) {
     Engine::SceneObject& pill = Build::Filling(parent, "Counter" + EnumToString(currency));
     Build::SoftShadow(pill, 16.0f, 5.0f, 0.14f);
-    Build::Sprite(Build::Filling(pill, "Background"), "tab_selected", Palette::White);
+    // The coin counter takes taps, which open the coin shop.
+    const bool opensTheShop = currency == CURRENCY::Coins;
+    Engine::UI::Image& background =
+        Build::Sprite(Build::Filling(pill, "Background"), "tab_selected", Palette::White, opensTheShop);
+    if (opensTheShop) {
+        pill.AddComponent<Engine::UI::Button>().SetTargetGraphic(&background);
+        pill.AddComponent<ButtonCoinsPanel>();
+    }
     Engine::SceneObject& icon = Build::Placed(pill, "Icon", {0.0f, 0.5f}, {CounterIconInset, 0.0f},
                                               {CounterIconSide, CounterIconSide});
     Build::Sprite(icon, sprite, Palette::White).SetPreserveAspect(true);
