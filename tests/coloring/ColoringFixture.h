@@ -155,6 +155,15 @@ protected:
         ASSERT_TRUE(frames.StepUntil([this] { return controller->IsShown(); }));
     }
 
+    // The frames until what a replay's Init started in the background (its progress textures on
+    // the upload thread, the scan of the key) has arrived: a replay's first fill waits for it, so a
+    // test counts the replay's frames from there.
+    template <class Replay>
+    void StepUntilReadyToReplay(const Replay& replay) {
+        ASSERT_TRUE(frames.StepUntil([&replay] { return replay.IsReadyToReplay(); }))
+            << "the replay's background work never arrived";
+    }
+
     static Image Read(const std::shared_ptr<Engine::RenderTexture>& target) {
         Engine::RenderTexture::SetActive(target);
         Engine::Texture2D read(target->Width(), target->Height(), Engine::PixelFormat::RGBA32);

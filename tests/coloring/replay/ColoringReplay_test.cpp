@@ -47,6 +47,7 @@ protected:
         replay->Init(
             pattern, [this] { ++starts; }, [this](float share) { shares.push_back(share); }, [this] { ++ends; });
         frames.Step(ColoringController::ShowDelayFrames);
+        StepUntilReadyToReplay(*replay);
     }
     // Starts at the default time per segment and steps until the first fill has begun.
     void StartToFirstFill() {
@@ -135,6 +136,7 @@ TEST_F(PopupReplay, InitWhileItReplaysStopsThatReplayBeforeTheBlankPictureIsPrep
     StartToFirstFill();
     const size_t sharesBefore = shares.size();
     replay->Init(pattern, {}, {}, {});
+    StepUntilReadyToReplay(*replay);
     frames.Step(60);
     EXPECT_FALSE(replay->IsReplaying());
     EXPECT_EQ(shares.size(), sharesBefore) << "the replay before reports no more progress";

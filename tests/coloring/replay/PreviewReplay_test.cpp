@@ -72,6 +72,7 @@ protected:
 TEST_F(PreviewReplay, StartsBlankFillsTheHistoryAndLeavesThePicturesProgressAlone) {
     replay->Init(pattern, [this] { ++starts; }, [](float) {}, [this] { ++ends; });
     frames.Step(ColoringController::ShowDelayFrames);
+    StepUntilReadyToReplay(*replay);
     EXPECT_EQ(Mismatches(CurrentProgress(), key, {}), 0);  // blank, although the picture is finished
     replay->StartAnimation(0.0f);
     EXPECT_FALSE(replay->PatternColored());
@@ -85,6 +86,7 @@ TEST_F(PreviewReplay, StartsBlankFillsTheHistoryAndLeavesThePicturesProgressAlon
     // Every later start replays from a blank picture again.
     replay->StartAnimation(0.0f);
     frames.Step(ColoringController::ShowDelayFrames);
+    StepUntilReadyToReplay(*replay);
     EXPECT_EQ(Mismatches(CurrentProgress(), key, {}), 0);
     EXPECT_FALSE(replay->PatternColored());
 }
@@ -92,6 +94,7 @@ TEST_F(PreviewReplay, StartsBlankFillsTheHistoryAndLeavesThePicturesProgressAlon
 TEST_F(PreviewReplay, ARewindFillsEverythingAtOnceAfterTheFirstHalfSecond) {
     replay->Init(pattern, {}, [](float) {}, [this] { ++ends; });
     frames.Step(ColoringController::ShowDelayFrames);
+    StepUntilReadyToReplay(*replay);
     replay->StartAnimation(0.0f);
     replay->StopAnimation(true);
     frames.Step(24);
@@ -109,6 +112,7 @@ TEST_F(PreviewReplay, InitWhileItReplaysOrBeforeItsEndIsCalledDropsThatReplayWho
         int firstEnds = 0;
         replay->Init(pattern, {}, [](float) {}, [&firstEnds] { ++firstEnds; });
         frames.Step(ColoringController::ShowDelayFrames);
+        StepUntilReadyToReplay(*replay);
         replay->StartAnimation(0.0f);
         if (filling) {
             for (int i = 0; i < 60 && !replay->IsBakePending(); ++i) frames.Step();
@@ -120,6 +124,7 @@ TEST_F(PreviewReplay, InitWhileItReplaysOrBeforeItsEndIsCalledDropsThatReplayWho
         }
         ends = 0;
         replay->Init(pattern, {}, [](float) {}, [this] { ++ends; });
+        StepUntilReadyToReplay(*replay);
         frames.Step(60);
         EXPECT_EQ(firstEnds, 0);
         EXPECT_EQ(ends, 0) << "the new callbacks wait for a replay of their own";
@@ -129,6 +134,7 @@ TEST_F(PreviewReplay, InitWhileItReplaysOrBeforeItsEndIsCalledDropsThatReplayWho
 
 TEST_F(PreviewReplay, AStartWhileInactivePlaysOnceThePreviewIsEnabled) {
     replay->Init(pattern, [this] { ++starts; }, [](float) {}, [this] { ++ends; });
+    StepUntilReadyToReplay(*replay);
     replay->GameObject().SetActive(false);
     replay->StartAnimation(0.0f);
     frames.Step(40);
