@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,10 @@
 #include "coloring/format/PatternProgressMetaData.h"
 #include "coloring/palette/PalletNumbersView.h"
 #include "core/contracts/IAdsManager.h"
+#include "core/contracts/ICurrencyManager.h"
+#include "core/services/ServiceLocator.h"
+#include "economy/counters/CurrencyCountText.h"
+#include "economy/views/CurrencyFly.h"
 #include "engine/Log.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/io/Files.h"
@@ -37,6 +42,7 @@
 #include "lobby/tabs/PagesScrollTabButton.h"
 #include "support/FullDisk.h"
 #include "ui/layout/LayoutContainers.h"
+#include "ui/layout/RectPositions.h"
 
 namespace AppTests {
 namespace {
@@ -698,6 +704,67 @@ TEST_F(ColoringPlay, TheHintButtonZoomsOntoASegmentToColourAndTheZoomButtonBackO
     EXPECT_TRUE(hintOnUncoloured) << "on a segment of the active colour still to colour";
     EXPECT_TRUE(log.ContainsSubstring("tn_use_booster"));
     EXPECT_NEAR(backSize, startSize, 0.01f) << "the zoom button shows the whole picture";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
+// The screens carry the economy's parts: each counts its shows in the ledger, holds the reward
+// flights while it shows (coins ending at its coin counter, hints at the hint button), and the
+// hint button shows how many hints are left.
+TEST_F(ColoringPlay, TheScreensCountTheirShowsAndAimTheirRewardFlightsAtTheirCounters) {
+    using Tintora::CURRENCY;
+    using Tintora::Economy::CurrencyFly;
+    using Tintora::UI::RectWorldPosition;
+    PlayedGame game;
+    std::string id;
+    int lobbyOpen = -1, levelOpen = -1;
+    CurrencyFly* lobbyFly = nullptr;
+    CurrencyFly* coloringFly = nullptr;
+    bool coinsAtLobbyCounter = false, hintsAtButton = false;
+    std::string countBefore, countAfter;
+    const auto ledger = [] { return Tintora::Core::ServiceLocator::Get<Tintora::Economy::ICurrencyManager>(true); };
+    const auto badge = [] {
+        Engine::SceneObject* button = Engine::Find("HintButton");
+        auto* count = button ? button->GetComponentInChildren<Tintora::Economy::CurrencyCountText>() : nullptr;
+        return count ? count->text() : std::string();
+    };
+    const auto near = [](Engine::Vector3 a, const Engine::SceneObject* b) {
+        return b && std::abs(a.x - RectWorldPosition(*b).x) < 0.5f && std::abs(a.y - RectWorldPosition(*b).y) < 0.5f;
+    };
+    game.Then("the lobby shows", [&] {
+        if (!ScreenShown("Lobby") || !ledger()) return false;
+        lobbyOpen = ledger()->GetCurrency(CURRENCY::LobbyOpen);
+        if (lobbyOpen <= 0) return false;  // counted as the lobby starts
+        lobbyFly = Tintora::Core::ServiceLocator::Get<CurrencyFly>(true);
+        coinsAtLobbyCounter = lobbyFly && near(lobbyFly->RewardEndPoint(CURRENCY::Coins), Engine::Find("CoinsCounter"));
+        return true;
+    });
+    OpenFromLobby(game, id, Phone);
+    game.Wait(30);
+    game.Then("the hint button is tapped", [&] {
+        levelOpen = ledger()->GetCurrency(CURRENCY::LevelOpen);
+        coloringFly = Tintora::Core::ServiceLocator::Get<CurrencyFly>(true);
+        hintsAtButton = coloringFly && near(coloringFly->RewardEndPoint(CURRENCY::Hint), Engine::Find("HintButton"));
+        countBefore = badge();
+        Engine::SceneObject* hint = Engine::Find("HintButton");
+        if (hint) game.Tap(Centre(*hint));
+        return hint != nullptr;
+    });
+    game.Wait(20);
+    game.Then("a hint is gone", [&] {
+        countAfter = badge();
+        return true;
+    });
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_EQ(lobbyOpen, 1);
+    EXPECT_EQ(levelOpen, 1);
+    ASSERT_NE(lobbyFly, nullptr);
+    EXPECT_NE(coloringFly, lobbyFly) << "the colouring screen's flights are bound while it shows";
+    EXPECT_TRUE(coinsAtLobbyCounter);
+    EXPECT_TRUE(hintsAtButton);
+    EXPECT_EQ(countBefore, "3");
+    EXPECT_EQ(countAfter, "2");
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 

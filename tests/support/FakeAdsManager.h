@@ -4,6 +4,7 @@
 // says so, and it ends when the test finishes it.
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,10 +69,19 @@ public:
     }
     const std::vector<PLACE>& ShowRewardedCalls() const { return _showRewardedCalls; }
 
+    std::vector<Economy::CurrencyReward> GetAdsPlaceRewardCurrency(PLACE place) const override {
+        const auto found = _placeRewards.find(place);
+        return found == _placeRewards.end() ? std::vector<Economy::CurrencyReward>{} : found->second;
+    }
+    void SetPlaceRewards(PLACE place, std::vector<Economy::CurrencyReward> rewards) {
+        _placeRewards[place] = std::move(rewards);
+    }
+
 private:
     std::vector<PLACE> _showBannerCalls;
     std::vector<PLACE> _showRewardedCalls;
     std::set<PLACE> _rewardedReady;
+    std::map<PLACE, std::vector<Economy::CurrencyReward>> _placeRewards;
     std::function<void()> _pendingReward;
     std::optional<BannerOffsets> _bannerOffsets;
     PLACE _bannerPlace{};

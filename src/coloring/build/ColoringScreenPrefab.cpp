@@ -1,12 +1,15 @@
 // The colouring screen: the play field (its own camera's world, behind the screen's transparent
 // background, which hands the presses and drags that reach it to the camera controller), a top
 // row with the back button, the progress in percent, the zoom button and the hint booster, the
-// hint plate under it, the praise message, and the palette strip along the bottom.
+// hint plate under it, the praise message, and the palette strip along the bottom. Over it all,
+// the economy's currency flights, whose coins end at the coin counter and hints at the hint
+// button.
 
 #include <optional>
 #include <vector>
 
 #include "coloring/ColoringControllerByNumbers.h"
+#include "coloring/boosters/BoosterButtonSetup.h"
 #include "coloring/boosters/BoosterController.h"
 #include "coloring/boosters/BoosterType.h"
 #include "coloring/boosters/GameFieldBoosterButton.h"
@@ -37,6 +40,7 @@
 #include "engine/ui/Text.h"
 #include "ui/IconLoader.h"
 #include "ui/layout/LayoutContainers.h"
+#include "ui/layout/OptionalTemplate.h"
 #include "ui/screens/ScreenButtons.h"
 #include "ui/screens/ScreenService.h"
 #include "ui/screens/ScreensLayer.h"
@@ -58,6 +62,13 @@ constexpr const char* CoinsCounterAddress = "Counters/Coins";
 // Under the hint button: the economy's count-down to the next hint.
 constexpr const char* HintRefillAddress = "Counters/HintRefill";
 constexpr Engine::Vector2 HintRefillSize{230.0f, 46.0f};
+// At the hint button's top right corner: the economy's count of hints.
+constexpr const char* BoosterCountAddress = "Counters/BoosterCount";
+constexpr Engine::Vector2 BoosterCountSize{52.0f, 52.0f};
+constexpr Engine::Vector2 BoosterCountOffset{-6.0f, -6.0f};
+// The economy's reward flights over the screen, and its count of pictures opened.
+constexpr const char* CurrencyFlyAddress = "Flights/CurrencyFly";
+constexpr const char* LevelOpenCounterAddress = "Counters/OnStart/LevelOpen";
 constexpr Engine::Vector2 HintPlateSize{920.0f, 120.0f};
 constexpr Engine::Vector2 MessageSize{1000.0f, 220.0f};
 constexpr float MessageY = 260.0f;
@@ -71,6 +82,9 @@ struct Screen {
     ColoringScreen& screen;
     GameFieldUIController& ui;
     Engine::SceneObject& safeArea;
+    Engine::Prefabs& prefabs;
+    // The end points of reward flights; none without the economy's flights.
+    Booster::ICurrencyFlyTargets* flyTargets;
     std::vector<Engine::Ref<GameFieldUIElement>> elements;
 };
 
@@ -105,14 +119,26 @@ void AddZoomButton(Engine::SceneObject& panel, float x) {
     zoom.MinZoomObj = &Look::Icon(object, "ZoomIn", "zoom_in", Look::RoundButtonSide * 0.24f, Palette::Violet);
 }
 
-void AddHintButton(Engine::SceneObject& panel, Booster::HintBooster& hint) {
+// The count of the booster's currency at the button's corner, when the economy makes one.
+Booster::ICurrencyCountLabel* AddBoosterCount(Engine::SceneObject& button, Engine::Prefabs& prefabs) {
+    Engine::SceneObject& slot = Build::Placed(button, "BoosterCount", {1.0f, 1.0f}, BoosterCountOffset, BoosterCountSize);
+    Engine::SceneObject* badge = UI::OptionalTemplate(prefabs, BoosterCountAddress, slot);
+    return badge ? badge->GetComponentInChildren<Booster::ICurrencyCountLabel>(true) : nullptr;
+}
+
+void AddHintButton(Screen& parts, Engine::SceneObject& panel, Booster::HintBooster& hint) {
     Engine::UI::Button& button = Look::RoundIconButton(panel, "HintButton", Right, {-EdgeMargin, 0.0f},
                                                        Look::RoundButtonSide, Palette::White, "hint_bulb");
     Engine::SceneObject& object = button.GameObject();
     auto& booster = object.AddComponent<Booster::NativeUIBoosterButton>();
-    booster.SetBooster(hint.GameObject().Name());
     object.AddComponent<BoosterButtonClick>()._boosterButton = &booster;
     hint._boosterButton = &object;
+    // The switcher points the button, its count and the hints' reward flights at the booster.
+    auto& switcher = object.AddComponent<Booster::BoosterButtonChangeBoosterScript>();
+    switcher._boosterButton = &booster;
+    switcher._boosterCurrencyCountLabel = AddBoosterCount(object, parts.prefabs);
+    switcher._currencyFly = parts.flyTargets;
+    switcher.ChangeBoosterInButton(hint.GameObject().Name(), hint.Currency(), nullptr, PLACE{});
     // Pulled in from the screen's edge so that it stays on the screen under the edge's button.
     Engine::SceneObject& refill = Build::Placed(object, "HintRefill", {0.5f, 0.0f},
                                                 {-(HintRefillSize.x - Look::RoundButtonSide) * 0.5f, -HintRefillSize.y * 0.7f},
@@ -130,9 +156,10 @@ void AddTopPanel(Screen& parts, Booster::HintBooster& hint) {
     Engine::SceneObject& coins = Build::Placed(panel, "CoinsCounter", Left,
                                                {EdgeMargin + Look::RoundButtonSide + ButtonGap, 0.0f}, CoinsCounterSize);
     coins.AddComponent<UI::IconLoader>().LoadAsync(CoinsCounterAddress);
+    if (parts.flyTargets) parts.flyTargets->AddTarget(CURRENCY::Coins, coins);
     AddPercent(panel, parts.screen);
     AddZoomButton(panel, -EdgeMargin - Look::RoundButtonSide - ButtonGap);
-    AddHintButton(panel, hint);
+    AddHintButton(parts, panel, hint);
     Register(parts, element, BaseElement::TopPanel);
 }
 
@@ -196,7 +223,7 @@ void ConnectField(ColoringScreen& screen, const FieldParts& field, Engine::Scene
     background.AddComponent<CameraControllerEventsZone>()._cameraController = &field.camera;
 }
 
-Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent) {
+Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
     UI::ScreenFrame frame = UI::BuildScreenFrame(parent, EnumToString(SCREEN::Coloring), Engine::Color::Clear());
     Engine::SceneObject& background = *frame.root.Child(0);
     FieldParts field = BuildField(parent);
@@ -213,12 +240,17 @@ Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent) {
 
     Engine::SceneObject& safeArea = Build::Filling(frame.body, "SafeArea");
     safeArea.AddComponent<UI::ScreenSafeAreaContainer>()._adsBannerAffect = false;
-    Screen parts{screen, ui, safeArea, {}};
+    Engine::SceneObject* flights = UI::OptionalTemplate(prefabs, CurrencyFlyAddress, frame.body);
+    Screen parts{screen, ui, safeArea, prefabs,
+                 flights ? flights->GetComponent<Booster::ICurrencyFlyTargets>() : nullptr, {}};
     AddPalette(parts);
     AddTopPanel(parts, field.hint);
     AddHintPlate(parts);
     ui.EffectsHandler = &AddMessage(parts);
     ui._guiElementsObjects = std::move(parts.elements);
+    // Flying icons pass over everything on the screen.
+    if (flights) flights->SetSiblingIndex(frame.body.ChildCount() - 1);
+    UI::OptionalTemplate(prefabs, LevelOpenCounterAddress, frame.root);
     TieWorldTo(field.root, frame.root);
     return frame.root;
 }
@@ -226,7 +258,10 @@ Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent) {
 }  // namespace
 
 void RegisterColoringScreenPrefab(Engine::Prefabs& prefabs) {
-    prefabs.Register(UI::ScreenService::ScreensAddressPrefix + EnumToString(SCREEN::Coloring), BuildColoringScreen);
+    prefabs.Register(UI::ScreenService::ScreensAddressPrefix + EnumToString(SCREEN::Coloring),
+                     [&prefabs](Engine::SceneObject& parent) -> Engine::SceneObject& {
+                         return BuildColoringScreen(parent, prefabs);
+                     });
 }
 
 void RegisterColoringPrefabs(Engine::Prefabs& prefabs) {

@@ -6,8 +6,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/constants/Constants.h"
+#include "core/contracts/CurrencyReward.h"
 #include "core/services/ServiceType.h"
 #include "engine/EventSource.h"
 
@@ -43,6 +45,8 @@ public:
     // reward is earned. onFailure (may be empty) runs when the place is not ready.
     virtual void ShowRewarded(PLACE place, const std::string& customReward, std::function<void()> onSuccess,
                               std::function<void()> onFailure) = 0;
+    // The reward lines configured for a rewarded ad at the place; empty when it pays none.
+    virtual std::vector<Economy::CurrencyReward> GetAdsPlaceRewardCurrency(PLACE /*place*/) const { return {}; }
 
 private:
     Engine::EventSource<> _rectChanged;

@@ -6,7 +6,9 @@
 #include "core/constants/EnumNames.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "economy/coinpacks/ButtonCoinsPanel.h"
+#include "economy/counters/CurrencyCountText.h"
 #include "economy/counters/CurrencyCounter.h"
+#include "economy/counters/UpdateCurrencyOnStart.h"
 #include "economy/refill/CurrencyRefillTimer.h"
 #include "economy/views/ButtonCoinsForAddByTimer.h"
 #include "economy/views/CoinsLabelScript.h"
@@ -143,6 +145,36 @@ Engine::SceneObject& BuildHintRefill(Engine::SceneObject& parent) {
     return root;
 }
 
+// A round badge with the balance of the booster's currency, filling its slot at the corner of
+// the booster's button.
+constexpr int BoosterCountTextSize = 26;
+
+Engine::SceneObject& BuildBoosterCount(Engine::SceneObject& parent) {
+    Engine::SceneObject& badge = Build::Filling(parent, "BoosterCount");
+    Build::Sprite(badge, "button_round", Palette::Coral);
+    Engine::SceneObject& text = Build::Filling(badge, "Count");
+    Build::Label(text, "", BoosterCountTextSize, Palette::White, Engine::TextAnchor::MiddleCenter, true);
+    text.AddComponent<CurrencyCountText>();
+    return badge;
+}
+
+struct StartCounter {
+    CURRENCY currency;
+    // Counts again each time its screen shows, not only when the screen is made.
+    bool onEveryShow;
+};
+
+constexpr std::array StartCounters{StartCounter{CURRENCY::LobbyOpen, true}, StartCounter{CURRENCY::LevelOpen, false}};
+
+Engine::SceneObject& BuildStartCounter(Engine::SceneObject& parent, StartCounter counter) {
+    const std::string name = EnumToString(counter.currency);
+    Engine::SceneObject& object = parent.CreateChild(name + "Counter");
+    auto& update = object.AddComponent<UpdateCurrencyOnStart>();
+    update._currency = name;
+    update._updateOnEnbable = counter.onEveryShow;
+    return object;
+}
+
 }  // namespace
 
 void RegisterCurrencyPrefabs(Engine::Prefabs& prefabs) {
@@ -164,6 +196,14 @@ void RegisterCurrencyPrefabs(Engine::Prefabs& prefabs) {
     }
     prefabs.Register(FreeCoinsButtonAddress, BuildFreeCoinsButton);
     prefabs.Register(HintRefillAddress, BuildHintRefill);
+    prefabs.Register(BoosterCountAddress, BuildBoosterCount);
+    for (const StartCounter& counter : StartCounters) {
+        prefabs.Register(StartCounterAddressPrefix + EnumToString(counter.currency),
+                         [counter](Engine::SceneObject& parent) -> Engine::SceneObject& {
+                             return BuildStartCounter(parent, counter);
+                         });
+    }
+    RegisterCurrencyFlyPrefabs(prefabs);
 }
 
 }  // namespace Tintora::Economy

@@ -1,7 +1,9 @@
 // The lobby screen: the banner with the game's name over the lobby's pages (it slides away as a
 // grid is dragged up and comes back at the grid's top), the tab bar under them, and the list of
-// all categories that opens over everything from the bottom.
+// all categories that opens over everything from the bottom. Over it all, the economy's currency
+// flights, whose coins end at the header's coin counter.
 
+#include "coloring/boosters/BoosterButtonParts.h"
 #include "core/constants/EnumNames.h"
 #include "core/contracts/IAdsManager.h"
 #include "engine/Prefabs.h"
@@ -20,6 +22,7 @@
 #include "lobby/tabs/PagesScrollTabs.h"
 #include "ui/IconLoader.h"
 #include "ui/layout/LayoutContainers.h"
+#include "ui/layout/OptionalTemplate.h"
 #include "ui/screens/ScreenService.h"
 #include "ui/screens/ScreensLayer.h"
 
@@ -42,10 +45,14 @@ constexpr float HeaderSlotGap = 24.0f;
 // The economy's coin counter and free coins button, loaded by address into the header's slots.
 constexpr const char* CoinsCounterAddress = "Counters/Coins";
 constexpr const char* FreeCoinsAddress = "Buttons/FreeCoins";
+// The economy's reward flights over the screen, and its count of the lobby's shows.
+constexpr const char* CurrencyFlyAddress = "Flights/CurrencyFly";
+constexpr const char* LobbyOpenCounterAddress = "Counters/OnStart/LobbyOpen";
 
 struct Banner {
     Engine::SceneObject& header;
     Engine::SceneObject& titleImage;
+    Engine::SceneObject& coinsCounter;
 };
 
 Banner AddHeader(Engine::SceneObject& body) {
@@ -63,7 +70,7 @@ Banner AddHeader(Engine::SceneObject& body) {
     Engine::SceneObject& freeCoins = Look::Pinned(header, "FreeCoins", {1.0f, 0.5f}, {1.0f, 0.5f},
                                                   {-30.0f - CoinsCounterSize.x - HeaderSlotGap, 0.0f}, FreeCoinsSize);
     freeCoins.AddComponent<UI::IconLoader>().LoadAsync(FreeCoinsAddress);
-    return {header, titleImage};
+    return {header, titleImage, coins};
 }
 
 // The pages fill an area under the banner; their own top edge is what the banner moves.
@@ -106,7 +113,14 @@ void AddBannerCollapse(Engine::SceneObject& body, const Banner& banner, PagesScr
     collapse._speed = BannerSpeed;
 }
 
-Engine::SceneObject& BuildLobbyScreen(Engine::SceneObject& parent) {
+// Last, so that flying icons pass over everything on the screen.
+void AddCurrencyFlights(Engine::SceneObject& body, const Banner& banner, Engine::Prefabs& prefabs) {
+    Engine::SceneObject* flights = UI::OptionalTemplate(prefabs, CurrencyFlyAddress, body);
+    auto* targets = flights ? flights->GetComponent<Booster::ICurrencyFlyTargets>() : nullptr;
+    if (targets) targets->AddTarget(CURRENCY::Coins, banner.coinsCounter);
+}
+
+Engine::SceneObject& BuildLobbyScreen(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
     UI::ScreenFrame frame = UI::BuildScreenFrame(parent, EnumToString(SCREEN::Lobby), Palette::Cream);
     Engine::SceneObject& body = Build::Filling(frame.body, "SafeArea");
     body.AddComponent<UI::ScreenSafeAreaContainer>()._adsBannerAffect = false;
@@ -115,6 +129,8 @@ Engine::SceneObject& BuildLobbyScreen(Engine::SceneObject& parent) {
     AddTabBar(body, pages);
     AddBannerCollapse(body, banner, pages);
     AddCategoriesOverlay(body);
+    AddCurrencyFlights(body, banner, prefabs);
+    UI::OptionalTemplate(prefabs, LobbyOpenCounterAddress, frame.root);
     auto& lobby = frame.root.AddComponent<LobbyScreen>();
     lobby._lobbyPages = &pages;
     lobby._hideSplashScreenOnShow = true;
@@ -130,7 +146,10 @@ Engine::SceneObject& BuildLobbyScreen(Engine::SceneObject& parent) {
 }  // namespace
 
 void RegisterLobbyScreenPrefab(Engine::Prefabs& prefabs) {
-    prefabs.Register(UI::ScreenService::ScreensAddressPrefix + EnumToString(SCREEN::Lobby), BuildLobbyScreen);
+    prefabs.Register(UI::ScreenService::ScreensAddressPrefix + EnumToString(SCREEN::Lobby),
+                     [&prefabs](Engine::SceneObject& parent) -> Engine::SceneObject& {
+                         return BuildLobbyScreen(parent, prefabs);
+                     });
 }
 
 void RegisterLobbyPrefabs(Engine::Prefabs& prefabs) {
