@@ -76,6 +76,7 @@ constexpr Text EnglishTexts[] = {
     {"Core_feature_kit/TapToClaim", "Claim"},
     {"RewardYouGot", "You got"},
     {"RewardOpen", "Open"},
+    {"VipTitleReward", "Your VIP gift"},
     {"Shop", "Shop"},
     {"ShopBoosterPacks", "Boosters for coins"},
     {"NeedCoinsTitle", "Not enough coins"},

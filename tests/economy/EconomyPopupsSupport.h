@@ -28,7 +28,8 @@ protected:
     static constexpr const char* Currencies = R"({"CurrencyTypes":[
         {"UniqueID":"Coins","DefaultValue":0,"BonusPrefix":"+"},
         {"UniqueID":"Hint","DefaultValue":0,"BonusPrefix":"+"},
-        {"UniqueID":"FreeWatch","DefaultValue":0}]})";
+        {"UniqueID":"FreeWatch","DefaultValue":0},
+        {"UniqueID":"Vip","DefaultValue":0}]})";
 
     // Pictures' prices, and two hint packs.
     static constexpr const char* PriceList = R"({"EnableCoinsServiceConfig":true,
@@ -37,12 +38,13 @@ protected:
             {"id":"pack_hints","price":500,"currencies":[{"currencyId":"Hint","count":5}]},
             {"id":"pack_other","price":80,"currencies":[{"currencyId":"Hint","count":1}]}]})";
 
-    // The popups, the ledger with that many coins, the coins service and the shop's
-    // configuration (no categories unless given).
-    void StartEconomy(int coinsBalance, const std::string& shopConfig = "{}") {
+    // The popups, the ledger (of these currencies) with that many coins, the coins service and
+    // the shop's configuration (no categories unless given).
+    void StartEconomy(int coinsBalance, const std::string& shopConfig = "{}",
+                      const std::string& currencies = Currencies) {
         World().loop.Ui().SetScreen({{1080.0f, 1920.0f}});
         Economy::RegisterEconomyPrefabs(World().loop.PrefabRegistry());
-        WriteConfig("CurrencyService", Currencies);
+        WriteConfig("CurrencyService", currencies);
         WriteConfig("CoinsService", PriceList);
         WriteConfig("ShopService", shopConfig);
         ledger = &LoadService<Economy::CurrencyService>("CurrencyService");

@@ -25,7 +25,7 @@ constexpr IconSprite CurrencyIcons[] = {
 };
 
 // The chests of the desktop item configuration.
-constexpr const char* ChestIds[] = {"chest_small", "chest_large"};
+constexpr const char* ChestIds[] = {"chest_small", "chest_large", "chest_vip", "chest_vip_start"};
 
 void RegisterIcon(Engine::Prefabs& prefabs, std::string address, const char* sprite) {
     if (prefabs.IsRegistered(address)) return;

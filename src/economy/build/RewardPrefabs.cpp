@@ -7,6 +7,7 @@
 #include "economy/build/EconomyPrefabs.h"
 #include "economy/rewardpopups/BonusGetRewardPopup.h"
 #include "economy/rewardpopups/OpenRewardPopup.h"
+#include "economy/rewardpopups/PopupVipReward.h"
 #include "economy/rewardpopups/RewardView.h"
 #include "economy/rewardpopups/RewardsContainer.h"
 #include "engine/Prefabs.h"
@@ -145,6 +146,16 @@ Engine::SceneObject& BuildBonusGet(Engine::SceneObject& parent) {
     return BuildRewardPopup<BonusGetRewardPopup>(parent, "BonusGetRewardPopup");
 }
 
+// The VIP chest: the daily one, or the start one while a start reward is pending.
+Engine::SceneObject& BuildVipReward(Engine::SceneObject& parent) {
+    Engine::SceneObject& root = BuildRewardPopup<PopupVipReward>(parent, "PopupVipReward");
+    auto& popup = *root.GetComponent<PopupVipReward>();
+    popup._itemId = PopupVipReward::DailyChestId;
+    popup._hasStartReward = true;
+    popup._itemStartId = PopupVipReward::StartChestId;
+    return root;
+}
+
 }  // namespace
 
 void RegisterRewardPrefabs(Engine::Prefabs& prefabs) {
@@ -152,6 +163,7 @@ void RegisterRewardPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register(CellAddress, BuildCell);
     prefabs.Register("Popups/OpenReward", BuildOpenReward);
     prefabs.Register("Popups/BonusGetPopup", BuildBonusGet);
+    prefabs.Register("Popups/PopupVipReward", BuildVipReward);
 }
 
 }  // namespace Tintora::Economy

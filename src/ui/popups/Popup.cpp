@@ -37,6 +37,7 @@ void Popup::Close() {
     _isClosing = true;
     if (Engine::Animator* animator = _anim.Get()) {
         animator->SetBool(ShowParameter, false);
+        animator->SetTrigger(CloseTrigger);
         return;
     }
     DestroyPopup();

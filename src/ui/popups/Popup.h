@@ -25,6 +25,9 @@ namespace Tintora::UI {
 class Popup : public Engine::Component {
 public:
     static constexpr const char* ShowParameter = "isShow";
+    // Set by Close: it takes a popup closed before its show animation began (as within its own
+    // Show) straight to its hide animation, which destroys it.
+    static constexpr const char* CloseTrigger = "close";
 
     Popup() = default;
 

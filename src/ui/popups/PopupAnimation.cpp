@@ -24,6 +24,7 @@ void StopTweens(Engine::UI::CanvasGroup& group, Engine::SceneObject& panel) {
 Engine::AnimatorController PopupAnimatorController() {
     return Engine::AnimatorBuilder()
         .Bool(Popup::ShowParameter)
+        .Trigger(Popup::CloseTrigger)
         .DefaultState("Idle")
         .State("Idle", 0.0)
         .State("Show", PopupShowSeconds)
@@ -36,6 +37,8 @@ Engine::AnimatorController PopupAnimatorController() {
         .EndEvent("DestroyPopup")
         .Transition("Idle", "Show")
         .WhenBool(Popup::ShowParameter, true)
+        .Transition("Idle", "Hide")
+        .WhenTrigger(Popup::CloseTrigger)
         .Transition("Show", "Hide")
         .WhenBool(Popup::ShowParameter, false)
         .Transition("Show", "Shown")

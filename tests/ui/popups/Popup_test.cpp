@@ -51,6 +51,23 @@ TEST_F(PopupBehaviour, AnAnimatedPopupStaysClosingUntilItsHideAnimationEnds) {
     EXPECT_TRUE(again->IsDestroyed()) << "a second Close on a closing popup destroys it at once";
 }
 
+// Closed within the frame it was shown (a popup that finds nothing to show in its Show): it goes
+// through its hide animation instead of staying current, unseen, in its idle state.
+TEST_F(PopupBehaviour, APopupClosedBeforeItsShowAnimationBeganIsDestroyedByItsHide) {
+    RegisterGenericPopupPrefabs(frames.loop.PrefabRegistry());
+    StartPopups();
+    Popup* message = manager->ShowPopup(POPUP::Message, PopupShow::STACK, std::any());
+    ASSERT_TRUE(message);
+    ASSERT_EQ(message->GetAnimator()->CurrentStateName(), "Idle");
+    const Engine::Ref<Popup> held = message;
+    message->Close();
+    EXPECT_TRUE(message->IsClosing());
+    frames.Step(20);
+    EXPECT_EQ(held.Get(), nullptr);
+    EXPECT_FALSE(manager->IsPopupShowing());
+    EXPECT_EQ(manager->GetCurrentPopup(), nullptr);
+}
+
 TEST_F(PopupBehaviour, TheShowAnimationEndCallsOnShowAnimationEnded) {
     RegisterGenericPopupPrefabs(frames.loop.PrefabRegistry());
     StartPopups();
