@@ -6,6 +6,7 @@
 #include "core/services/ServiceLocator.h"
 #include "economy/items/IItemsService.h"
 #include "economy/items/MainItemsConfig.h"
+#include "economy/vip/VipDayRewardPromoBehavior.h"
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
 
@@ -73,6 +74,7 @@ void PopupVipReward::OnOpenBtnClick() {
         _granted = true;
         GrantCurrencyLines();
         if (StartRewardPending()) EndStartReward();
+        VipDayRewardPromoBehavior::OnGiveReward();
     }
     OpenRewardPopup::OnOpenBtnClick();
 }

@@ -3,7 +3,8 @@
 // day for a player whose Vip balance is above 0. While a start reward is pending (the preference
 // "NeedToGiveStartVipReward" is set and the template allows one) it opens the start chest
 // instead. The chest is opened only to list what it gives; the open button grants the currency
-// lines (REASON::Vip, PLACE::VipDayReward) and ends a pending start reward. Item lines are shown,
+// lines (REASON::Vip, PLACE::VipDayReward), ends a pending start reward and records the day's
+// reward as handed out (the next one is due from 06:00 of the next day). Item lines are shown,
 // not granted. Not a VIP, or a chest the inventory does not know: the popup closes at once.
 
 #include <optional>

@@ -14,7 +14,9 @@
 #include "economy/items/ItemsService.h"
 #include "economy/rewardpopups/PopupVipReward.h"
 #include "economy/rewardpopups/RewardView.h"
+#include "economy/vip/VipDayRewardPromoBehavior.h"
 #include "engine/io/Files.h"
+#include "engine/io/PersistentFolder.h"
 #include "engine/io/Preferences.h"
 #include "ui/iconsfly/IconsFlyService.h"
 #include "ui/rewards/RewardGrantService.h"
@@ -47,7 +49,17 @@ constexpr const char* Tables = R"({"DropTables":[
 
 class PopupVipRewardTest : public EconomyPopupsTest {
 protected:
-    ~PopupVipRewardTest() override { Engine::Preferences::DeleteKey(PopupVipReward::START_REWARD_SAVE_KEY); }
+    PopupVipRewardTest() { UseDataFolder(); }
+
+    // A new run of the game, its preferences in the test's folder.
+    void NewRun() {
+        Restart();
+        UseDataFolder();
+    }
+    void UseDataFolder() {
+        Engine::Files::CreateDirectories(temp.Path() / "data");
+        Engine::PersistentFolder::Set(temp.Path() / "data");
+    }
 
     void Start(int vip, const std::string& items = Items, const std::string& tables = Tables,
                const std::string& currencies = Currencies) {
@@ -118,7 +130,7 @@ TEST_F(PopupVipRewardTest, OpensTheChestOfTheDayOrThePendingStartChestOnlyForAVi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Restart();
+        NewRun();
         document.root = Core::JsonValue::object();
         Engine::Preferences::DeleteKey(PopupVipReward::START_REWARD_SAVE_KEY);
         if (c.startPending) Engine::Preferences::SetInt(PopupVipReward::START_REWARD_SAVE_KEY, 1);
@@ -160,6 +172,7 @@ TEST_F(PopupVipRewardTest, EachCurrencyLineReachesTheLedgerOnceAsAVipDayReward) 
     Start(1);
     PopupVipReward* popup = Show();
     ASSERT_TRUE(popup);
+    EXPECT_TRUE(Economy::VipDayRewardPromoBehavior::IsDayRewardReady());
     const int writesBefore = save->Writes();
     Click(popup->openBtn.Get());
     popup->OnOpenBtnClick();  // a second press grants nothing more
@@ -170,6 +183,7 @@ TEST_F(PopupVipRewardTest, EachCurrencyLineReachesTheLedgerOnceAsAVipDayReward) 
     EXPECT_THAT(Grants(), ElementsAre(vipDayReward("tn_resources_add 30 pr_amount=30 pr_content_id=Coins"),
                                       vipDayReward("tn_resources_add 2 pr_amount=2 pr_content_id=Hint")));
     EXPECT_EQ(save->Writes() - writesBefore, 1) << "the lines reach the save in one write";
+    EXPECT_FALSE(Economy::VipDayRewardPromoBehavior::IsDayRewardReady()) << "the day's reward is handed out";
 }
 
 // The game's template on the shipped items and tables: both chests are there and give currency
@@ -177,7 +191,7 @@ TEST_F(PopupVipRewardTest, EachCurrencyLineReachesTheLedgerOnceAsAVipDayReward) 
 TEST_F(PopupVipRewardTest, TheGamesTemplateOpensTheShippedVipChests) {
     for (const bool startPending : {false, true}) {
         SCOPED_TRACE(startPending ? "the start chest" : "the chest of the day");
-        Restart();
+        NewRun();
         document.root = Core::JsonValue::object();
         Engine::Preferences::DeleteKey(PopupVipReward::START_REWARD_SAVE_KEY);
         if (startPending) Engine::Preferences::SetInt(PopupVipReward::START_REWARD_SAVE_KEY, 1);
