@@ -28,8 +28,6 @@ constexpr const char* Picture = "vehicle_sailboat";
 constexpr size_t SavesBeforeTheEnd = 2;
 constexpr const char* AcceptedProgressSave = R"(LevelSave: OnProgress start save\. Progress: )";
 
-std::filesystem::path PackedPictures() { return std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn"; }
-
 struct Summary {
     bool completed = false;
     int filled = 0;
@@ -47,21 +45,15 @@ std::optional<Summary> ReadSummary(const std::string& output) {
 class DamagedPictureFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(PackedPictures() / Picture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
-    }
-
-    static std::vector<std::string> GameWords(const std::filesystem::path& data) {
-        return {TINTORA_GAME_EXECUTABLE, "--headless",  "--autoplay-picture", Picture,
-                "--data-dir",            data.string(), "--assets-dir",       TINTORA_ASSETS_DIR,
-                "--cdn-dir",             PackedPictures().string()};
+        if (!std::filesystem::exists(AppTests::PackedPictures() / Picture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
     }
 
     // The game played by the autoplay on `data`, at its frame rate, ended with SIGTERM after a few
     // progress saves; what it wrote.
     std::string PlayPartway(const std::filesystem::path& data) const {
         const std::filesystem::path output = dir / "partway.txt";
-        // The GL drivers keep memory to the end of the process; this run is about the files.
-        AppTests::GameProcess game(GameWords(data), output, {"ASAN_OPTIONS=detect_leaks=0:intercept_tls_get_addr=0"});
+        AppTests::GameProcess game(AppTests::AutoplayPictureArguments(data, Picture), output,
+                                   AppTests::GameProcessEnvironment);
         if (!game.Started()) return {};
         AppTests::GameLog log(output, game);
         for (size_t save = 0; save < SavesBeforeTheEnd; ++save) log.WaitFor(AcceptedProgressSave);
@@ -72,7 +64,7 @@ protected:
 
     // The game played by the autoplay on `data` to the end.
     static TestSupport::CommandResult Play(const std::filesystem::path& data) {
-        const std::vector<std::string> words = GameWords(data);
+        const std::vector<std::string> words = AppTests::AutoplayPictureArguments(data, Picture);
         // The GL drivers keep memory to the end of the process; these runs are about the files.
         return TestSupport::RunShellCommand("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " +
                                             TestSupport::ShellWords(words));

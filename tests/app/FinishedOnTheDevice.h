@@ -10,14 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PackedPictures.h"
 #include "coloring/format/PatternMetaData.h"
 #include "engine/io/Files.h"
 
 namespace AppTests {
-
-inline std::filesystem::path PackedPictures() {
-    return std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn";
-}
 
 inline void FinishOnTheDevice(const std::filesystem::path& dataDir, const std::string& id) {
     const std::filesystem::path from = PackedPictures() / id;

@@ -2,7 +2,8 @@
 // The game as a process of its own, for tests that run the built binary: started with its
 // arguments and some environment variables replaced, its standard output and error going to one
 // file, signalled, and read line by line from that file as it writes. Every wait gives up after
-// a generous cap and asserts nothing about how long it took.
+// a generous cap and asserts nothing about how long it took. The game's usual words: headless,
+// colouring a picture by itself in a data folder of the test's.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "PackedPictures.h"
 
 extern char** environ;
 
@@ -135,11 +138,12 @@ public:
         }
         return found;
     }
-    // Reads what the process wrote since the last read.
+    // Reads the lines the process finished since the last read. A last line without its newline
+    // is still being written: it is read whole next time.
     void ReadNewLines() {
         std::ifstream file(_path);
         std::string line;
-        for (size_t number = 0; std::getline(file, line); ++number) {
+        for (size_t number = 0; std::getline(file, line) && !file.eof(); ++number) {
             if (number >= _lines.size()) _lines.push_back(line);
         }
     }
@@ -151,5 +155,16 @@ private:
     std::vector<std::string> _lines;
     size_t _next = 0;
 };
+
+// The game unloads its GL drivers with its window, and the drivers' memory they free at exit
+// would show as leaked: the leak check is the in-process tests' business.
+inline const std::vector<std::string> GameProcessEnvironment{"ASAN_OPTIONS=detect_leaks=0:intercept_tls_get_addr=0"};
+
+// The built game, headless, colouring `picture` by itself (the autoplay) in the data folder, on
+// the packed pictures and the repository's assets.
+inline std::vector<std::string> AutoplayPictureArguments(const std::filesystem::path& data, const std::string& picture) {
+    return {TINTORA_GAME_EXECUTABLE, "--headless",  "--autoplay-picture", picture, "--data-dir", data.string(),
+            "--assets-dir",          TINTORA_ASSETS_DIR, "--cdn-dir",      PackedPictures().string()};
+}
 
 }  // namespace AppTests

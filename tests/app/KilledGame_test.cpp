@@ -54,17 +54,6 @@ constexpr const char* CompletionBegins = "ColoringScreen : CompletePatternColori
 constexpr int EndingsOnTheWayOut = 3;
 constexpr std::chrono::milliseconds KillAfterTerm{45};
 
-fs::path PackedPictures() { return fs::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn"; }
-
-std::vector<std::string> GameArguments(const fs::path& data, const char* picture = Picture) {
-    return {TINTORA_GAME_EXECUTABLE, "--headless",  "--autoplay-picture", picture, "--data-dir", data.string(),
-            "--assets-dir",          TINTORA_ASSETS_DIR, "--cdn-dir",      PackedPictures().string()};
-}
-
-// The game unloads its GL drivers with its window, and the drivers' memory they free at exit
-// would show as leaked: the leak check is the in-process tests' business.
-const std::vector<std::string> ProcessEnvironment{"ASAN_OPTIONS=detect_leaks=0:intercept_tls_get_addr=0"};
-
 // Fills counted from the session progress the saver logs (a tenth a fill, summed in floats).
 int FillsOf(const std::string& progress) { return static_cast<int>(std::lround(std::stod(progress) * 10.0)); }
 
@@ -85,7 +74,7 @@ struct FinishedRun {
 };
 
 FinishedRun RunToTheEnd(const fs::path& data, const fs::path& output, const char* picture) {
-    GameProcess game(GameArguments(data, picture), output, ProcessEnvironment);
+    GameProcess game(AutoplayPictureArguments(data, picture), output, GameProcessEnvironment);
     FinishedRun run;
     if (!game.Started()) return run;
     GameLog log(output, game);
@@ -123,7 +112,7 @@ TEST(KilledGame, APictureKilledMidwayOpensAgainWithItsProgressAtMostASaveBehindA
     std::vector<int> acceptedFills;
     {
         const fs::path output = dir / "killed.txt";
-        GameProcess game(GameArguments(data), output, ProcessEnvironment);
+        GameProcess game(AutoplayPictureArguments(data, Picture), output, GameProcessEnvironment);
         ASSERT_TRUE(game.Started());
         GameLog log(output, game);
         while (acceptedFills.size() < SavesBeforeTheKill) {
@@ -164,7 +153,7 @@ TEST(KilledGame, EndedWhileItsQuitSaveWritesThePictureOpensWithoutErrorAndItsFil
     for (int round = 0; round < EndingsOnTheWayOut; ++round) {
         SCOPED_TRACE("ending " + std::to_string(round + 1));
         const fs::path output = dir / ("ended-" + std::to_string(round) + ".txt");
-        GameProcess game(GameArguments(data, SmallPicture), output, ProcessEnvironment);
+        GameProcess game(AutoplayPictureArguments(data, SmallPicture), output, GameProcessEnvironment);
         ASSERT_TRUE(game.Started());
         GameLog log(output, game);
         // A progress save with a fill of this run, then the way out.
@@ -202,7 +191,7 @@ TEST(KilledGame, EndedAsItsCompletionBeginsThePictureIsFinishedWhenOpenedAgain) 
     const fs::path folder = data / "content" / SmallPicture;
     {
         const fs::path output = dir / "ended.txt";
-        GameProcess game(GameArguments(data, SmallPicture), output, ProcessEnvironment);
+        GameProcess game(AutoplayPictureArguments(data, SmallPicture), output, GameProcessEnvironment);
         ASSERT_TRUE(game.Started());
         GameLog log(output, game);
         ASSERT_FALSE(log.WaitFor(CompletionBegins).empty());
