@@ -709,18 +709,22 @@ TEST_F(ColoringPlay, TheHintButtonZoomsOntoASegmentToColourAndTheZoomButtonBackO
 
 // The screens carry the economy's parts: each counts its shows in the ledger, holds the reward
 // flights while it shows (coins ending at its coin counter, hints at the hint button), and the
-// hint button shows how many hints are left.
+// hint button shows how many hints are left. A reward flown in the lobby and one on the
+// colouring screen are seen in flight and with their sum once landed; back in the lobby, its
+// flights are the locator's again.
 TEST_F(ColoringPlay, TheScreensCountTheirShowsAndAimTheirRewardFlightsAtTheirCounters) {
     using Tintora::CURRENCY;
     using Tintora::Economy::CurrencyFly;
     using Tintora::UI::RectWorldPosition;
     PlayedGame game;
     std::string id;
-    int lobbyOpen = -1, levelOpen = -1;
+    int lobbyOpen = -1, levelOpen = -1, lobbyOpenAgain = -1;
     CurrencyFly* lobbyFly = nullptr;
     CurrencyFly* coloringFly = nullptr;
+    CurrencyFly* flyBack = nullptr;
     bool coinsAtLobbyCounter = false, hintsAtButton = false;
-    std::string countBefore, countAfter;
+    std::string countBefore, countAfter, lobbySum, coloringSum;
+    size_t coinsInFlight = 0, hintsInFlight = 0;
     const auto ledger = [] { return Tintora::Core::ServiceLocator::Get<Tintora::Economy::ICurrencyManager>(true); };
     const auto badge = [] {
         Engine::SceneObject* button = Engine::Find("HintButton");
@@ -730,6 +734,19 @@ TEST_F(ColoringPlay, TheScreensCountTheirShowsAndAimTheirRewardFlightsAtTheirCou
     const auto near = [](Engine::Vector3 a, const Engine::SceneObject* b) {
         return b && std::abs(a.x - RectWorldPosition(*b).x) < 0.5f && std::abs(a.y - RectWorldPosition(*b).y) < 0.5f;
     };
+    // What a flight shows once its icons have landed: its sum, when that is showing.
+    const auto sum = [](CurrencyFly* fly) {
+        const bool shown = fly && fly->_rewardSum && fly->_rewardSum->ActiveInHierarchy() && fly->_rewardSumCountText;
+        return shown ? fly->_rewardSumCountText->text() : std::string();
+    };
+    // From the middle of the screen's lower half to its centre, in 2 seconds.
+    const auto fly = [](CurrencyFly* flight, const char* currency, int count) {
+        if (flight) flight->FlyReward({currency, count}, {540.0f, 600.0f, 0.0f}, Engine::Vector3::One(), {540.0f, 960.0f, 0.0f}, 2.0f);
+        return flight != nullptr;
+    };
+    constexpr int IconsGathered = 70;  // frames: the icons wait around the target
+    constexpr int IconsLanded = 80;    // frames more: they have reached their end point
+
     game.Then("the lobby shows", [&] {
         if (!ScreenShown("Lobby") || !ledger()) return false;
         lobbyOpen = ledger()->GetCurrency(CURRENCY::LobbyOpen);
@@ -738,13 +755,36 @@ TEST_F(ColoringPlay, TheScreensCountTheirShowsAndAimTheirRewardFlightsAtTheirCou
         coinsAtLobbyCounter = lobbyFly && near(lobbyFly->RewardEndPoint(CURRENCY::Coins), Engine::Find("CoinsCounter"));
         return true;
     });
+    game.Wait(LobbyFrames);
+    game.Then("coins fly in the lobby", [&] { return fly(lobbyFly, "Coins", 5); });
+    game.Wait(IconsGathered);
+    game.Then("the coins are seen in flight", [&] {
+        coinsInFlight = lobbyFly->CarriersInFlight();
+        return Engine::SaveScreenshotPng(Shot("lobby_coins_flying.png")).ok;
+    });
+    game.Wait(IconsLanded);
+    game.Then("the coins are seen landed", [&] {
+        lobbySum = sum(lobbyFly);
+        return Engine::SaveScreenshotPng(Shot("lobby_coins_landed.png")).ok;
+    });
     OpenFromLobby(game, id, Phone);
     game.Wait(30);
-    game.Then("the hint button is tapped", [&] {
+    game.Then("the hint count is seen", [&] {
         levelOpen = ledger()->GetCurrency(CURRENCY::LevelOpen);
         coloringFly = Tintora::Core::ServiceLocator::Get<CurrencyFly>(true);
         hintsAtButton = coloringFly && near(coloringFly->RewardEndPoint(CURRENCY::Hint), Engine::Find("HintButton"));
         countBefore = badge();
+        return Engine::SaveScreenshotPng(Shot("coloring_hint_count.png")).ok;
+    });
+    game.Then("hints fly on the colouring screen", [&] { return fly(coloringFly, "Hint", 2); });
+    game.Wait(IconsGathered);
+    game.Then("the hints are seen in flight", [&] {
+        hintsInFlight = coloringFly->CarriersInFlight();
+        return Engine::SaveScreenshotPng(Shot("coloring_hints_flying.png")).ok;
+    });
+    game.Wait(IconsLanded);
+    game.Then("the hint button is tapped", [&] {
+        coloringSum = sum(coloringFly);
         Engine::SceneObject* hint = Engine::Find("HintButton");
         if (hint) game.Tap(Centre(*hint));
         return hint != nullptr;
@@ -754,15 +794,28 @@ TEST_F(ColoringPlay, TheScreensCountTheirShowsAndAimTheirRewardFlightsAtTheirCou
         countAfter = badge();
         return true;
     });
+    LeaveThroughTheExitPopup(game);
+    game.Then("the lobby is back", [&] {
+        if (!ScreenShown("Lobby") || !NoPopupShowing()) return false;
+        lobbyOpenAgain = ledger()->GetCurrency(CURRENCY::LobbyOpen);
+        flyBack = Tintora::Core::ServiceLocator::Get<CurrencyFly>(true);
+        return true;
+    });
 
     ASSERT_EQ(game.Run(Options()), 0);
     ASSERT_EQ(game.FailedStep(), "");
     EXPECT_EQ(lobbyOpen, 1);
     EXPECT_EQ(levelOpen, 1);
+    EXPECT_EQ(lobbyOpenAgain, 2);
     ASSERT_NE(lobbyFly, nullptr);
     EXPECT_NE(coloringFly, lobbyFly) << "the colouring screen's flights are bound while it shows";
+    EXPECT_EQ(flyBack, lobbyFly) << "the lobby's flights are bound again once it shows again";
     EXPECT_TRUE(coinsAtLobbyCounter);
     EXPECT_TRUE(hintsAtButton);
+    EXPECT_EQ(coinsInFlight, 5u);
+    EXPECT_EQ(hintsInFlight, 2u);
+    EXPECT_EQ(lobbySum, "+5");
+    EXPECT_EQ(coloringSum, "+2");
     EXPECT_EQ(countBefore, "3");
     EXPECT_EQ(countAfter, "2");
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);

@@ -28,7 +28,8 @@ constexpr Engine::Vector2 CarrierSize{72.0f, 72.0f};
 constexpr Engine::Vector2 PulseSize{96.0f, 96.0f};
 // Where icons go without an end point of their currency: the middle of the top bar.
 constexpr Engine::Vector2 DefaultEndPosition{0.0f, -90.0f};
-constexpr Engine::Vector2 RewardSumPosition{0.0f, -230.0f};
+// Under the top bar and, in the lobby, under its category strip.
+constexpr Engine::Vector2 RewardSumPosition{0.0f, -320.0f};
 constexpr Engine::Vector2 RewardSumSize{240.0f, 92.0f};
 constexpr float RewardSumIconSide = 64.0f;
 constexpr int RewardSumTextSize = 44;
