@@ -25,11 +25,11 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "ShippedConfigs.h"
 #include "content/catalog/CatalogFiles.h"
 #include "content/catalog/ContentCatalogSaveVO.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveRegistry.h"
-#include "economy/coins/CoinsServiceConfig.h"
 #include "economy/ledger/CurrencyService.h"
 #include "economy/ledger/CurrencyServiceConfig.h"
 #include "engine/io/Files.h"
@@ -72,19 +72,6 @@ constexpr KillPoint KillPoints[] = {
     {"well after the write", Writing, 12, true},
 };
 
-fs::path ShippedAsset(const fs::path& relative) { return fs::path(TINTORA_ASSETS_DIR) / relative; }
-
-template <class TRecord>
-TRecord ShippedConfig(const std::string& serviceClass) {
-    TRecord config;
-    const auto text = Engine::Files::ReadText(ShippedAsset("ServiceConfigs") / (serviceClass + ".json"));
-    EXPECT_TRUE(text) << serviceClass;
-    if (text) {
-        EXPECT_TRUE(Engine::Records::OverlayFromText(config, text.value).ok) << serviceClass;
-    }
-    return config;
-}
-
 // A new player's coins, the picture's price and the slot of the coins in the saved balances, as
 // the game ships them.
 struct Shipped {
@@ -101,7 +88,7 @@ Shipped ShippedPurchase() {
         shipped.coinsSlot = slot;
         shipped.startCoins = currencies.CurrencyTypes[slot].DefaultValue;
     }
-    const auto text = Engine::Files::ReadText(ShippedAsset("Catalog") / "catalog.json");
+    const auto text = Engine::Files::ReadText(fs::path(TINTORA_ASSETS_DIR) / "Catalog" / "catalog.json");
     std::string error;
     const auto catalog = text ? Tintora::ContentApp::ReadCatalogFile(text.value, "catalog.json", error) : std::nullopt;
     EXPECT_TRUE(catalog) << error;
@@ -110,10 +97,7 @@ Shipped ShippedPurchase() {
         if (entry.ID == Picture) costType = entry.CurrencyCostType();
     }
     EXPECT_FALSE(costType.empty()) << Picture << " is in the shipped catalogue";
-    const auto coins = ShippedConfig<Tintora::Economy::CoinsServiceConfig>("CoinsService");
-    for (const auto& activity : coins.CoinActivitiesDictInfos) {
-        if (activity.id == costType) shipped.price = activity.price;
-    }
+    shipped.price = ShippedCoinPrice(costType);
     return shipped;
 }
 
