@@ -13,6 +13,7 @@
 
 #include "FinishedOnTheDevice.h"
 #include "HeadlessGameTest.h"
+#include "ShippedConfigs.h"
 #include "app/GameApp.h"
 #include "core/constants/Constants.h"
 #include "core/contracts/IAdsManager.h"
@@ -330,6 +331,68 @@ INSTANTIATE_TEST_SUITE_P(LobbyOverlays, LobbyCellFrames,
                          [](const ::testing::TestParamInfo<FramedCategory>& info) {
                              return std::string(info.param.category);
                          });
+
+// The cells of the pictures sold for coins (all of them rare ones) show the price the shipped
+// price list asks, on a phone, a narrow phone and a tablet held sideways, clear of the cell's
+// other marks.
+struct PricedScreen {
+    const char* name;
+    int width;
+    int height;
+};
+
+class LobbyCellPrices : public LobbyOverlays, public ::testing::WithParamInterface<PricedScreen> {};
+
+// The cell's marks in view other than its price.
+std::vector<const Engine::SceneObject*> OtherMarksShown(const Tintora::Lobby::ContentCatalogItemView& cell) {
+    std::vector<const Engine::SceneObject*> marks;
+    for (const Engine::SceneObject* mark : {cell._newVisual.Get(), cell._blockedAdVisual.Get(), cell._completedVisual.Get()}) {
+        if (mark && mark->ActiveInHierarchy()) marks.push_back(mark);
+    }
+    const Engine::SceneObject& gold = *cell._borderGold;
+    for (size_t i = 0; i < gold.ChildCount(); ++i) {
+        if (gold.Child(i)->ActiveInHierarchy()) marks.push_back(gold.Child(i));
+    }
+    return marks;
+}
+
+TEST_P(LobbyCellPrices, EveryCellOfAPictureSoldForCoinsShowsItsShippedPriceClearOfItsOtherMarks) {
+    constexpr int ShownFrames = 90;
+    const PricedScreen& screen = GetParam();
+    ChooseInTheListOfAllCategories(ArrivedFrame, "Patterns");
+    const int seenAt = ArrivedFrame + ListOpenFrames + 2 + ShownFrames;
+    int frame = 0, priced = 0;
+    std::vector<std::string> wrong;
+    run.seen = [&](Engine::Loop&) {
+        if (++frame != seenAt) return;
+        for (auto* cell : Engine::FindObjectsOfType<Tintora::Lobby::ContentCatalogItemView>()) {
+            const Tintora::ContentApp::ContentInfo* info = cell->BoundContent();
+            if (!info || !cell->GameObject().ActiveInHierarchy() || !info->BlockedCurrency()) continue;
+            ++priced;
+            const Engine::SceneObject& price = *cell->_blockedCurrencyVisual;
+            const std::string shown = price.ActiveInHierarchy() ? cell->_blockedCurrencyPrice->text() : "no price";
+            if (shown != std::to_string(ShippedCoinPrice(info->CurrencyCostType()))) {
+                wrong.push_back(info->ID + " shows " + shown);
+            }
+            for (const Engine::SceneObject* mark : OtherMarksShown(*cell)) {
+                if (Engine::UI::WorldRect(price).Overlaps(Engine::UI::WorldRect(*mark))) {
+                    wrong.push_back(info->ID + ": the price covers " + mark->Name());
+                }
+            }
+        }
+    };
+    AppOptions options = Options(seenAt + 1, "lobby_cell_prices.png");
+    options.screenWidth = screen.width;
+    options.screenHeight = screen.height;
+    ASSERT_EQ(run.Run(options), 0);
+    EXPECT_GT(priced, 0) << "pictures sold for coins in view";
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(LobbyOverlays, LobbyCellPrices,
+                         ::testing::Values(PricedScreen{"Phone", 1080, 1920}, PricedScreen{"NarrowPhone", 720, 1600},
+                                           PricedScreen{"TabletSideways", 2732, 2048}),
+                         [](const ::testing::TestParamInfo<PricedScreen>& info) { return std::string(info.param.name); });
 
 // A drag on a picture of the catalogue's grid.
 constexpr Engine::Vector2 OnAPicture{300.0f, 900.0f};

@@ -90,7 +90,10 @@ TCell& BuildCellParts(Engine::SceneObject& root, float margin) {
     ad.SetActive(false);
     cell._blockedAdVisual = &ad;
 
-    Engine::SceneObject& coins = Pill(card, "CoinLock", TopRight, {-BadgeMargin, -BadgeMargin}, {150.0f, 64.0f},
+    // The price stands at the foot of the card, clear of the marks along its top (the pictures
+    // sold for coins are rare ones, whose mark takes the top's middle), where the completed badge
+    // would be: a picture is bought before it can be completed.
+    Engine::SceneObject& coins = Pill(card, "CoinLock", BottomRight, {-BadgeMargin, BadgeMargin}, {150.0f, 64.0f},
                                       Look::Amber, "0", "coin");
     coins.SetActive(false);
     cell._blockedCurrencyVisual = &coins;
