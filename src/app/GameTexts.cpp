@@ -82,6 +82,15 @@ constexpr Text EnglishTexts[] = {
     {"NeedCoinsTitle", "Not enough coins"},
     {"NeedCoinsMessage", "Get more in the shop."},
     {"GoToShop", "Go to shop"},
+    // The daily bonus.
+    {"DailyBonusButton", "Bonus"},
+    {"DailyBonusTitle", "Daily bonus"},
+    {"VipDailyBonusTitle", "VIP daily bonus"},
+    {"DailyBonusSubtitle", "Come back every day for a reward"},
+    {"DailyClaim", "Claim"},
+    {"DailyClaimX2", "Claim x2"},
+    {"DailyMissed", "Missed"},
+    {"DailyStreakBroken", "Streak broken"},
 };
 
 }  // namespace

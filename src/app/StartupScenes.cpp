@@ -21,6 +21,7 @@
 #include "core/standins/FakeLocalisationManager.h"
 #include "core/user/UserInfoServiceLocal.h"
 #include "economy/coins/CoinsService.h"
+#include "economy/dailybonus/DailyBonusService.h"
 #include "economy/droptables/DropTablesService.h"
 #include "economy/items/ItemsService.h"
 #include "economy/ledger/CurrencyService.h"
@@ -131,7 +132,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // in the same chunk. The content load service reads pictures through the files loader and keeps
 // their device copies; it fetches nothing while it loads. The economy follows: the ledger
 // registers its balances with the save service, and the refill, the drop tables, the items and
-// the coins grant and spend through it. The popups, screens, flying icons and
+// the coins grant and spend through it; the daily bonus, after the coins, reads whether coins
+// are on. The popups, screens, flying icons and
 // scene-switch layers follow: the popups manager's config takes remote values, and screens are
 // shown once the main scene opens. The catalogue and the unlocker come last, in a chunk of their
 // own: the catalogue reads its files after the save service, the user info and the content load
@@ -156,6 +158,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Economy::DropTablesService>("DropTablesService"),
     ServicesObject<Economy::ItemsService>("ItemsService"),
     ServicesObject<Economy::CoinsService>("CoinsService"),
+    ServicesObject<Economy::DailyBonusService>("DailyBonusService"),
     ServicesObject<Economy::ShopService>("ShopService"),
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},

@@ -14,6 +14,7 @@
 #include "core/constants/EnumNames.h"
 #include "economy/EconomyTestSupport.h"
 #include "economy/coins/CoinsService.h"
+#include "economy/dailybonus/DailyBonusService.h"
 #include "economy/droptables/DropTablesService.h"
 #include "economy/items/ItemsService.h"
 #include "economy/ledger/CurrencyService.h"
@@ -115,6 +116,16 @@ TEST_F(ShippedEconomy, TheSavedCopyIsRankedByTheCompletedCountWhichSpendingNever
     // A copy saved before the completion ranks below every copy saved after it, spends or not.
     EXPECT_EQ(afterCompletion, start + 1);
     EXPECT_EQ(RankingValue(), afterCompletion);
+}
+
+TEST_F(ShippedEconomy, TheDailyBonusLoadsSwitchedOnWithAWeekForEachLine) {
+    LoadAll();
+    UseShipped("DailyBonusService");
+    auto& daily = LoadService<Economy::DailyBonusService>("DailyBonusService");
+
+    EXPECT_THAT(log.Messages(Engine::LogLevel::Error), IsEmpty());
+    EXPECT_TRUE(daily.EnableDailyBonus());
+    for (const char* line : {"daily", "daily_vip"}) EXPECT_EQ(daily.GetModel(line).size(), 7u) << line;
 }
 
 }  // namespace

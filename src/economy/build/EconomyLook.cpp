@@ -1,8 +1,12 @@
 #include "economy/build/EconomyLook.h"
 
+#include "engine/RunContext.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMath.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/PopupButtons.h"
 #include "ui/text/UniversalText.h"
@@ -18,6 +22,13 @@ constexpr float CrossInset = 28.0f;
 // The coin is this much of the price's height, and stands this far left of the amount.
 constexpr float CoinShare = 0.9f;
 constexpr float CoinGap = 14.0f;
+constexpr float HeaderCaptionHeight = 36.0f;
+constexpr int HeaderCaptionSize = 28;
+constexpr const char* GreyShaderPath = "Shaders/UiGrayscale";
+
+struct LookRunState {
+    std::shared_ptr<Engine::Material> grey;
+};
 
 }  // namespace
 
@@ -61,6 +72,34 @@ UI::UniversalText& CoinPrice(Engine::SceneObject& parent, std::string name, Engi
                                                   {-(coin + CoinGap) / 2.0f, 0.0f}, {coin, coin});
     UI::Build::Sprite(icon, "coin", UI::Palette::White).SetPreserveAspect(true);
     return amount.AddComponent<UI::UniversalText>();
+}
+
+HeaderButton RoundHeaderButton(Engine::SceneObject& parent, std::string name, Engine::Color color,
+                               std::string_view sprite, float captionOverhang) {
+    Engine::SceneObject& root = UI::Build::Filling(parent, std::move(name));
+    Engine::SceneObject& face = UI::Build::Filling(root, "Face");
+    Engine::UI::SetOffsetMin(face, {0.0f, HeaderCaptionHeight});
+    UI::Build::SoftShadow(face, 14.0f, 5.0f, 0.14f);
+    Engine::UI::Image& background = UI::Build::Sprite(UI::Build::Filling(face, "Background"), "button_round", color, true);
+    face.AddComponent<Engine::UI::Button>().SetTargetGraphic(&background);
+    UI::Build::Sprite(UI::Build::Filling(face, "Icon", 16.0f), sprite, UI::Palette::White).SetPreserveAspect(true);
+    Engine::SceneObject& caption = UI::Build::Filling(root, "Caption");
+    caption.GetRectTransform().anchorMax.y = 0.0f;
+    Engine::UI::SetOffsetMin(caption, {-captionOverhang, 0.0f});
+    Engine::UI::SetOffsetMax(caption, {captionOverhang, HeaderCaptionHeight});
+    return {root, face, caption};
+}
+
+UI::UniversalText& HeaderCaption(Engine::SceneObject& caption, std::string name, Engine::Color color) {
+    Engine::SceneObject& label = UI::Build::Filling(caption, std::move(name));
+    UI::Build::Label(label, "", HeaderCaptionSize, color, Engine::TextAnchor::MiddleCenter, true);
+    return label.AddComponent<UI::UniversalText>();
+}
+
+std::shared_ptr<Engine::Material> GreyMaterial() {
+    auto& state = Engine::RunContext::Current().State<LookRunState>();
+    if (!state.grey) state.grey = std::make_shared<Engine::Material>(Engine::Shader::Find(GreyShaderPath), "UI-Grey");
+    return state.grey;
 }
 
 Engine::UI::Button& CloseCross(Engine::SceneObject& panel) {

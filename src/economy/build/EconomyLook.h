@@ -3,6 +3,7 @@
 // texts, pill buttons with translated captions, a coin price and a close cross, in the palette
 // and sizes of the lobby's popups.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "ui/UiBuild.h"
 
 namespace Engine {
+class Material;
 class SceneObject;
 namespace UI {
 class Button;
@@ -57,6 +59,21 @@ TGroup& Stack(Engine::SceneObject& object, float spacing, Engine::UI::TextAnchor
     group.SetChildForceExpandHeight(false);
     return group;
 }
+
+// A round button of the lobby's header: its face (the button, tinted, with the sprite) over a
+// caption band under it, wider than the face.
+struct HeaderButton {
+    Engine::SceneObject& root;
+    Engine::SceneObject& face;
+    Engine::SceneObject& caption;
+};
+HeaderButton RoundHeaderButton(Engine::SceneObject& parent, std::string name, Engine::Color color,
+                               std::string_view sprite, float captionOverhang);
+// A bold caption label filling the header button's caption band.
+UI::UniversalText& HeaderCaption(Engine::SceneObject& caption, std::string name, Engine::Color color);
+
+// The grey material of rewards that can no longer be had (one per run).
+std::shared_ptr<Engine::Material> GreyMaterial();
 
 // The round close cross in the panel's top right corner; it closes the current popup.
 Engine::UI::Button& CloseCross(Engine::SceneObject& panel);

@@ -6,6 +6,7 @@ void RegisterEconomyPrefabs(Engine::Prefabs& prefabs) {
     RegisterBuyForCoinsPrefabs(prefabs);
     RegisterRewardPrefabs(prefabs);
     RegisterShopPrefabs(prefabs);
+    RegisterDailyBonusPrefabs(prefabs);
     RegisterEconomyIconPrefabs(prefabs);
 }
 

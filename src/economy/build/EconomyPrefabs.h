@@ -16,6 +16,9 @@ void RegisterEconomyPrefabs(Engine::Prefabs& prefabs);
 void RegisterBuyForCoinsPrefabs(Engine::Prefabs& prefabs);
 void RegisterRewardPrefabs(Engine::Prefabs& prefabs);
 void RegisterShopPrefabs(Engine::Prefabs& prefabs);
+// The daily-bonus weeks and the lobby's daily-bonus button.
+void RegisterDailyBonusPrefabs(Engine::Prefabs& prefabs);
+inline constexpr const char* DailyBonusButtonAddress = "Buttons/DailyBonus";
 // The currencies' icons.
 void RegisterEconomyIconPrefabs(Engine::Prefabs& prefabs);
 // The icons of one chest item.

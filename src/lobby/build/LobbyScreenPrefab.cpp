@@ -41,10 +41,13 @@ constexpr float BannerSpeed = 600.0f;
 constexpr Engine::Vector2 TitleImageSize{420.0f, 110.0f};
 constexpr Engine::Vector2 CoinsCounterSize{230.0f, 88.0f};
 constexpr Engine::Vector2 FreeCoinsSize{96.0f, 134.0f};
+constexpr Engine::Vector2 DailyBonusSize{96.0f, 134.0f};
 constexpr float HeaderSlotGap = 24.0f;
-// The economy's coin counter and free coins button, loaded by address into the header's slots.
+// The economy's coin counter, free coins button and daily-bonus button, loaded by address into
+// the header's slots.
 constexpr const char* CoinsCounterAddress = "Counters/Coins";
 constexpr const char* FreeCoinsAddress = "Buttons/FreeCoins";
+constexpr const char* DailyBonusAddress = "Buttons/DailyBonus";
 // The economy's reward flights over the screen, and its count of the lobby's shows.
 constexpr const char* CurrencyFlyAddress = "Flights/CurrencyFly";
 constexpr const char* LobbyOpenCounterAddress = "Counters/OnStart/LobbyOpen";
@@ -70,6 +73,10 @@ Banner AddHeader(Engine::SceneObject& body) {
     Engine::SceneObject& freeCoins = Look::Pinned(header, "FreeCoins", {1.0f, 0.5f}, {1.0f, 0.5f},
                                                   {-30.0f - CoinsCounterSize.x - HeaderSlotGap, 0.0f}, FreeCoinsSize);
     freeCoins.AddComponent<UI::IconLoader>().LoadAsync(FreeCoinsAddress);
+    const float dailyBonusRight = -30.0f - CoinsCounterSize.x - FreeCoinsSize.x - 2.0f * HeaderSlotGap;
+    Engine::SceneObject& dailyBonus = Look::Pinned(header, "DailyBonus", {1.0f, 0.5f}, {1.0f, 0.5f},
+                                                   {dailyBonusRight, 0.0f}, DailyBonusSize);
+    dailyBonus.AddComponent<UI::IconLoader>().LoadAsync(DailyBonusAddress);
     return {header, titleImage, coins};
 }
 
