@@ -9,12 +9,19 @@
 // its cell to the end: the opening, the colouring and the completion), heap allocations per
 // colouring frame and the share of colouring frames that allocate at all, the process's peak
 // resident memory, the saves of the picture and the bytes each wrote into its folder, and the
-// size of save.json at the end.
+// size of save.json at the end; on stderr, the slowest frames and the frame at whose end the
+// resident memory was highest, with its stage.
+//   BM_AutoplayPicturesInARow  the four pictures with the fewest segments, one run each, one
+//                              after another in one process and one data folder: the resident
+//                              memory after each run
+// Each case is best run in a process of its own (--benchmark_filter): the peak resident memory is
+// the process's.
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +54,7 @@ namespace {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr long FrameCap = 200000;
+constexpr size_t PicturesInARow = 4;
 
 fs::path Cdn() { return fs::path(TINTORA_BUILD_DIR) / "cdn"; }
 
@@ -56,23 +64,39 @@ double ThreadCpuMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-// The packed picture with the most (or the fewest) segments.
-std::optional<std::string> BundledPicture(bool most) {
-    std::optional<std::string> chosen;
-    size_t chosenCount = 0;
+// The packed pictures, from the fewest segments to the most.
+std::vector<std::string> BundledPicturesBySegments() {
+    std::vector<std::pair<size_t, std::string>> counted;
     const auto folders = Engine::Files::ListDirectories(Cdn());
-    if (!folders) return chosen;
+    if (!folders) return {};
     for (const fs::path& folder : folders.value) {
         const auto text = Engine::Files::ReadText(folder / "meta");
         Tintora::Coloring::PatternMetaData meta;
         if (!text || !meta.ReadFromText(text.value).ok) continue;
         meta.Init();
-        const size_t count = meta.SegmentsFlatList().size();
-        if (chosen && (most ? count <= chosenCount : count >= chosenCount)) continue;
-        chosen = folder.filename().string();
-        chosenCount = count;
+        counted.emplace_back(meta.SegmentsFlatList().size(), folder.filename().string());
     }
-    return chosen;
+    std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> pictures;
+    for (auto& [count, picture] : counted) pictures.push_back(std::move(picture));
+    return pictures;
+}
+
+// The packed picture with the most (or the fewest) segments.
+std::optional<std::string> BundledPicture(bool most) {
+    const std::vector<std::string> pictures = BundledPicturesBySegments();
+    if (pictures.empty()) return std::nullopt;
+    return most ? pictures.back() : pictures.front();
+}
+
+// The process's resident memory now, in MiB.
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // Sizes and write times of the files of a folder.
@@ -123,6 +147,13 @@ public:
             coloringAllocations.push_back(allocations - _allocations);
         }
         WatchSaves();
+        const double resident = ResidentMegabytes();
+        double& stagePeak = stagePeaks[stages.back()];
+        stagePeak = std::max(stagePeak, resident);
+        if (resident > peakResidentMB) {
+            peakResidentMB = resident;
+            peakResidentFrame = frameMs.size() - 1;
+        }
         _clock.AdvanceSeconds(FrameSeconds);
         _cpu = ThreadCpuMilliseconds();
         _allocations = BenchSupport::AllocationCount().load();
@@ -133,6 +164,11 @@ public:
     std::vector<double> frameMs, coloringMs;
     std::vector<int64_t> coloringAllocations;
     std::vector<uintmax_t> savedBytes;
+    // The highest resident memory at a frame's end, and that frame.
+    double peakResidentMB = 0.0;
+    size_t peakResidentFrame = 0;
+    // The highest resident memory at the end of a frame of each stage.
+    std::map<std::string, double> stagePeaks;
     // The frame in which the lobby's autoplay tapped the picture's cell.
     std::optional<size_t> tapFrame;
 
@@ -199,20 +235,26 @@ private:
     std::shared_ptr<TapWatch> _tapWatch;
 };
 
-void Autoplay(benchmark::State& state, bool busiest) {
-    Engine::Log::SetStderrEnabled(false);
-    const std::optional<std::string> picture = BundledPicture(busiest);
-    if (!picture) return state.SkipWithError("no packed pictures: build the bundled pictures first (scripts/bench builds them)");
-    const fs::path data = fs::temp_directory_path() / ("tintora-bench-autoplay-" + *picture);
+// A headless autoplay run of the picture in the data folder.
+Tintora::App::AppOptions AutoplayOptions(const std::string& picture, const fs::path& data) {
     Tintora::App::AppOptions options;
     options.headless = true;
     options.autoplay = true;
-    options.autoplayPicture = *picture;
+    options.autoplayPicture = picture;
     options.frames = FrameCap;
     options.dataDir = data.string();
     options.assetsDir = TINTORA_SOURCE_DIR "/assets";
     options.generatedAssetsDir = TINTORA_BUILD_DIR "/assets";
     options.cdnDir = Cdn().string();
+    return options;
+}
+
+void Autoplay(benchmark::State& state, bool busiest) {
+    Engine::Log::SetStderrEnabled(false);
+    const std::optional<std::string> picture = BundledPicture(busiest);
+    if (!picture) return state.SkipWithError("no packed pictures: build the bundled pictures first (scripts/bench builds them)");
+    const fs::path data = fs::temp_directory_path() / ("tintora-bench-autoplay-" + *picture);
+    const Tintora::App::AppOptions options = AutoplayOptions(*picture, data);
     std::unique_ptr<FrameMeter> meter;
     int exitCode = -1;
     for (auto _ : state) {
@@ -241,6 +283,11 @@ void Autoplay(benchmark::State& state, bool busiest) {
         ++shown;
         shownColoring += coloringFrame ? 1 : 0;
         std::fprintf(stderr, "slow frame %zu: %.2f ms, %s\n", frame, meter->frameMs[frame], meter->stages[frame].c_str());
+    }
+    if (!meter->stages.empty()) {
+        std::fprintf(stderr, "peak resident memory at a frame's end: %.1f MiB, frame %zu, %s\n", meter->peakResidentMB,
+                     meter->peakResidentFrame, meter->stages[meter->peakResidentFrame].c_str());
+        for (const auto& [stage, peak] : meter->stagePeaks) std::fprintf(stderr, "  %s: %.1f MiB\n", stage.c_str(), peak);
     }
     int64_t allocations = 0, allocatingFrames = 0;
     for (const int64_t count : meter->coloringAllocations) {
@@ -275,8 +322,42 @@ void Autoplay(benchmark::State& state, bool busiest) {
 void BM_AutoplayBusiestPicture(benchmark::State& state) { Autoplay(state, true); }
 void BM_AutoplaySmallPicture(benchmark::State& state) { Autoplay(state, false); }
 
+// The pictures with the fewest segments, each coloured by a run of its own, one after another in
+// one process and one data folder, as a player goes from picture to picture: the resident memory
+// after each run shows whether anything a picture held stays behind.
+void BM_AutoplayPicturesInARow(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    std::vector<std::string> pictures = BundledPicturesBySegments();
+    if (pictures.size() < PicturesInARow) return state.SkipWithError("fewer packed pictures than the row needs");
+    pictures.resize(PicturesInARow);
+    const fs::path data = fs::temp_directory_path() / "tintora-bench-autoplay-in-a-row";
+    std::vector<double> residentAfter;
+    for (auto _ : state) {
+        fs::remove_all(data);
+        residentAfter.clear();
+        for (const std::string& picture : pictures) {
+            Engine::SteppedClock clock;
+            std::unique_ptr<FrameMeter> meter;
+            const int exitCode = Tintora::App::RunGame(AutoplayOptions(picture, data), clock, [&](Engine::Loop& loop) {
+                meter = std::make_unique<FrameMeter>(loop, clock);
+                meter->picture = picture;
+            });
+            if (exitCode != 0) return state.SkipWithError(("the autoplay did not complete " + picture).c_str());
+            residentAfter.push_back(ResidentMegabytes());
+        }
+    }
+    fs::remove_all(data);
+    for (size_t i = 0; i < residentAfter.size(); ++i) {
+        state.counters["rssAfterPicture" + std::to_string(i + 1) + "MB"] = residentAfter[i];
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakRssMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_AutoplayBusiestPicture)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_AutoplaySmallPicture)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AutoplayPicturesInARow)->Unit(benchmark::kSecond)->Iterations(1);
 TINTORA_BENCHMARK_MAIN()
