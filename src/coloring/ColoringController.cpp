@@ -466,6 +466,10 @@ void ColoringController::SaveCurrentProgress() {
                                                  FileProperties::DownloadPriority::Critical, true));
 }
 
+void ColoringController::OnPictureHidden() {
+    if (_shown && _progressSavedTexture && _fill.IsProgressAllRead()) _fill.ReleaseProgressTextures();
+}
+
 std::shared_ptr<Engine::Texture2D> ColoringController::TakeScreenShoot() {
     IScreenShootCamera* camera = _setup.screenShootCamera.Get();
     return camera ? camera->TakeScreenShoot(PreviewResolution) : nullptr;

@@ -89,6 +89,10 @@ public:
     bool Init(const std::shared_ptr<PatternContent>& content) override;
     void SaveCurrentProgress() override;
     std::shared_ptr<Engine::Texture2D> TakeScreenShoot() override;
+    // Once a save has read every change, the progress textures are given back for the next
+    // picture (the completion popup's replay takes them): the saved-progress texture holds the
+    // whole progress for any save after.
+    void OnPictureHidden() override;
     bool CheatModeEnabled() const override { return _cheatModeEnabled; }
     const std::function<void()>& OnGameFieldLoadAction() const override {
         return GameFieldControllerBase::OnGameFieldLoadAction();

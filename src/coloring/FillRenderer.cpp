@@ -25,10 +25,10 @@ RectInt Union(RectInt a, RectInt b) {
     return {left, bottom, right - left, top - bottom};
 }
 
+// One another picture gave back (see Release), or a new one made in the background.
 std::shared_ptr<Engine::RenderTexture> MakeProgressTexture(int side, const char* name) {
-    return std::make_shared<Engine::RenderTexture>(side, side, name, Engine::TextureFilter::Point,
-                                                   Engine::TextureWrap::Clamp,
-                                                   Engine::RenderTexture::Creation::InBackground);
+    return Engine::RenderTexture::GetTemporary(side, side, name, Engine::TextureFilter::Point, Engine::TextureWrap::Clamp,
+                                               Engine::RenderTexture::Creation::InBackground);
 }
 
 bool HasSide(const std::shared_ptr<Engine::RenderTexture>& texture, int side) {
@@ -87,14 +87,14 @@ FillRenderer::FillRenderer(const Engine::Material& materialTemplate)
 FillRenderer::~FillRenderer() { Release(); }
 
 void FillRenderer::CreateProgressTextures(int side) {
-    if (HasSide(_progressOne, side) && HasSide(_progressTwo, side)) {
-        // One still on its way arrives blank.
-        for (const auto* texture : {&_progressOne, &_progressTwo}) {
-            if ((*texture)->IsCreated()) ClearProgress(*texture);
-        }
-    } else {
+    if (!HasSide(_progressOne, side) || !HasSide(_progressTwo, side)) {
+        ReleaseProgressTextures();
         _progressOne = MakeProgressTexture(side, "progressRenderTextureOne");
         _progressTwo = MakeProgressTexture(side, "progressRenderTextureTwo");
+    }
+    // Held already or given back by another picture: cleared. One still on its way arrives blank.
+    for (const auto* texture : {&_progressOne, &_progressTwo}) {
+        if ((*texture)->IsCreated()) ClearProgress(*texture);
     }
     _textureOneNow = true;
     _identical = true;
@@ -297,6 +297,8 @@ void FillRenderer::MarkProgressRead() {
 }
 
 bool FillRenderer::ReadChangedProgress(Engine::Texture2D& into) {
+    // Nothing changed since the last read: nothing to read, with the textures or without them.
+    if (!_unreadEverywhere && _unreadBoxes.empty()) return true;
     const std::shared_ptr<Engine::RenderTexture>& current = CurrentProgress();
     if (!current) return false;
     Engine::RenderTexture::SetActive(current);
@@ -310,12 +312,20 @@ bool FillRenderer::ReadChangedProgress(Engine::Texture2D& into) {
     return read;
 }
 
+void FillRenderer::ReleaseProgressTextures() {
+    if (!_progressOne && !_progressTwo) return;
+    Engine::RenderTexture::SetActive(nullptr);
+    _material->SetTexture(Names::ProgressTex, nullptr);
+    for (std::shared_ptr<Engine::RenderTexture>* texture : {&_progressOne, &_progressTwo}) {
+        // One held elsewhere too is not given back; its device memory goes now all the same.
+        if (*texture && texture->use_count() > 1) (*texture)->Release();
+        Engine::RenderTexture::ReleaseTemporary(std::move(*texture));
+        texture->reset();
+    }
+}
+
 void FillRenderer::Release() {
-    if (_progressOne || _progressTwo) Engine::RenderTexture::SetActive(nullptr);
-    if (_progressOne) _progressOne->Release();
-    if (_progressTwo) _progressTwo->Release();
-    _progressOne.reset();
-    _progressTwo.reset();
+    ReleaseProgressTextures();
     if (_bakeLookup) _bakeLookup->Destroy();
     _bakeLookup.reset();
     if (_blank) _blank->Destroy();

@@ -60,7 +60,8 @@ public:
     // Makes both progress textures side x side (transparent black, point filtered, clamped) and
     // makes texture one current. They are made in the background (RenderTexture::Creation), so
     // that no frame waits for the two large allocations: ArePrepared says when they are there, and
-    // a use before that makes them at once. Textures of that side held already are kept, cleared.
+    // a use before that makes them at once. Textures of that side held already are kept, cleared;
+    // so are ones another picture gave back (RenderTexture::GetTemporary), which are taken first.
     void CreateProgressTextures(int side);
     bool AreProgressTexturesPrepared() const;
     // Made in the background and not there yet (false when none are held).
@@ -109,14 +110,22 @@ public:
     const std::shared_ptr<Engine::RenderTexture>& ProgressTextureOne() const { return _progressOne; }
     const std::shared_ptr<Engine::RenderTexture>& ProgressTextureTwo() const { return _progressTwo; }
     // Reads the current progress into the texture's CPU pixels at (0, 0) where it changed since
-    // that texture last held it (see MarkProgressRead); everything when that is not known.
+    // that texture last held it (see MarkProgressRead); everything when that is not known. True
+    // without reading when nothing changed.
     bool ReadChangedProgress(Engine::Texture2D& into);
     // The texture that ReadChangedProgress reads into holds the current progress as it is now:
     // the progress was restored from it, or both are blank.
     void MarkProgressRead();
     // Whether the next ReadChangedProgress reads the whole texture.
     bool IsWholeProgressUnread() const { return _unreadEverywhere; }
-    // Frees both progress textures and the lookup texture.
+    // Every change of the progress was read (ReadChangedProgress would read nothing).
+    bool IsProgressAllRead() const { return !_unreadEverywhere && _unreadBoxes.empty(); }
+    // Gives both progress textures back for the next picture (RenderTexture::ReleaseTemporary);
+    // the material samples none after. Bakes do nothing from then on, and a read of changes finds
+    // none only when every change was read before.
+    void ReleaseProgressTextures();
+    bool HoldsProgressTextures() const { return _progressOne || _progressTwo; }
+    // Gives the progress textures back and frees the lookup texture.
     void Release();
 
 private:

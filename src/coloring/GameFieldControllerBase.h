@@ -39,6 +39,9 @@ public:
     // Binds the picture; false (logged) when it can't be shown.
     virtual bool Init(const std::shared_ptr<PatternContent>& content) = 0;
     virtual void SaveCurrentProgress() = 0;
+    // The screen shows the picture no more (the completion popup replays it in a view of its
+    // own): what only showing it needs may go.
+    virtual void OnPictureHidden() {}
     virtual std::shared_ptr<Engine::Texture2D> TakeScreenShoot() = 0;
     // Adds SessionProgressStep to the session progress, then raises GameProgressChangeEvent.
     virtual void DoOnChangeProgress();

@@ -318,6 +318,41 @@ TEST_F(Controller, ASaveReadsBackOnlyWhatChangedSinceTheLastAndWritesTheWholePro
     EXPECT_EQ(CountMismatches(saved->Pixels(), key, {{{1, 0, 0}, Red}, {{1, 1, 0}, Red}, {{2, 0, 0}, Black}}), 0);
 }
 
+// Hidden for good once a save read everything (the completion popup's replay takes over), the
+// picture gives its progress textures to the next controller of that side, which starts blank on
+// them; a save after still writes the whole progress. Hidden with a change unread, it keeps them.
+TEST_F(Controller, AHiddenPictureWhoseProgressWasSavedGivesItsProgressTexturesToTheNext) {
+    Open(key.MakePicture());
+    Fill(0, 0.0f);
+    controller->OnPictureHidden();
+    ASSERT_TRUE(controller->Renderer().HoldsProgressTextures()) << "the fill is not read yet";
+    controller->SaveCurrentProgress();
+    // Not held here: a texture someone else holds too is not given back.
+    const Engine::RenderTexture* const one = controller->Renderer().ProgressTextureOne().get();
+    const Engine::RenderTexture* const two = controller->Renderer().ProgressTextureTwo().get();
+    controller->OnPictureHidden();
+    EXPECT_FALSE(controller->Renderer().HoldsProgressTextures());
+
+    {
+        Engine::LogCapture log;
+        controller->SaveCurrentProgress();
+        EXPECT_FALSE(log.ContainsSubstring("could not be read back"));
+    }
+    EXPECT_EQ(CountMismatches(controller->SavedProgressTexture()->Pixels(), key, {{{1, 0, 0}, Red}}), 0);
+
+    Engine::MeshRenderer& otherQuad = MakeQuad(16);
+    ColoringFieldSetup setup;
+    setup.coloringObject = &otherQuad;
+    auto& next = frames.Create("Next").AddComponent<ColoringController>(std::move(setup));
+    ASSERT_TRUE(next.Init(key.MakePicture("another")));
+    const auto& taken = next.Renderer();
+    const Engine::RenderTexture* const first = taken.ProgressTextureOne().get();
+    const Engine::RenderTexture* const second = taken.ProgressTextureTwo().get();
+    EXPECT_TRUE((first == one && second == two) || (first == two && second == one));
+    ASSERT_TRUE(frames.StepUntil([&next] { return next.IsShown(); }));
+    EXPECT_EQ(CountMismatches(Read(taken.CurrentProgress()), key, {}), 0) << "blank again";
+}
+
 // A controller that starts blank (a replay) is never saved and keeps no readback texture.
 TEST_F(Controller, AControllerThatStartsBlankKeepsNoSavedProgressTexture) {
     class BlankController final : public ColoringController {

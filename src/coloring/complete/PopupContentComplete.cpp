@@ -143,6 +143,9 @@ Engine::Task<void> PopupContentComplete::LoadPopupContent() {
     }
     // Read once here: without a sticker panel none is offered.
     const bool offerStickers = ShowStickers();
+    // The cover shows the finished picture: the play field's goes before the replay is prepared,
+    // which takes over its progress textures.
+    if (OnPopupReady) OnPopupReady();
     if (PatternViewAnimation* animation = _patternAnimation.Get()) {
         animation->Init(_pattern);
         animation->SetLoop(_patterLoopAnimation && !offerStickers, _patterAnimDelay);
@@ -153,7 +156,6 @@ Engine::Task<void> PopupContentComplete::LoadPopupContent() {
     }
     if (PatternViewAnimation* animation = _patternAnimation.Get()) animation->PlayAnimation();
     _animInited = true;
-    if (OnPopupReady) OnPopupReady();
     if (Engine::SceneObject* anchor = _previewAnchor.Get()) {
         anchor->GetTransform().scale = Engine::Vector3::One();
         Engine::Tweens::MoveLocal(*anchor, {}, PreviewMoveSeconds);

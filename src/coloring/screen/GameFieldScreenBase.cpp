@@ -302,8 +302,10 @@ Engine::Task<void> GameFieldScreenBase::CompletionSteps(Engine::Ref<GameFieldScr
 
     if (UI::IPopupsManager* popups = _popupsManager.Get()) {
         const Engine::Ref<Engine::SceneObject> pattern = _patternObject;
-        std::function<void()> hidePattern = [pattern] {
+        const Engine::Ref<GameFieldControllerBase> controller = _gameController;
+        std::function<void()> hidePattern = [pattern, controller] {
             if (Engine::SceneObject* object = pattern.Get()) object->SetActive(false);
+            if (GameFieldControllerBase* field = controller.Get()) field->OnPictureHidden();
         };
         Engine::Task<void> shown = popups->ShowPopupAsyncWithParams(
             POPUP::PopupContentComplete, UI::PopupShow::STACK, UI::PopupArgs{content->ID(), std::move(hidePattern)});

@@ -118,7 +118,9 @@ const Material& RenderService::BlitCopyMaterial() {
 }
 
 void RenderService::OnFramePhase(FramePhase phase) {
-    if (phase == FramePhase::Render) RenderFrame();
+    if (phase != FramePhase::Render) return;
+    RenderFrame();
+    _texturePool.EndFrame();
 }
 
 void RenderService::RenderFrame() {

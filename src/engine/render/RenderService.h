@@ -27,6 +27,7 @@
 #include "engine/image/Image.h"
 #include "engine/render/Matrix4.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexturePool.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 
@@ -98,6 +99,10 @@ public:
     // The screen framebuffer as it is now (RGB24); empty when it can't be read.
     Image CaptureScreen();
 
+    // Render textures given back for the next user (RenderTexture::GetTemporary); what is not
+    // taken again is released at the end of the next frame's render pass.
+    RenderTexturePool& TexturePool() { return _texturePool; }
+
     // Shaders/Unlit, for renderers that have no material of their own.
     const std::shared_ptr<Material>& DefaultSpriteMaterial();
 
@@ -151,6 +156,7 @@ private:
     std::shared_ptr<Material> _defaultSpriteMaterial;
     std::shared_ptr<Material> _blitCopyMaterial;
     std::shared_ptr<RenderTexture> _captureTarget;
+    RenderTexturePool _texturePool;
 };
 
 // The current loop's render service; null when no loop runs.

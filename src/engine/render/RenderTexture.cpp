@@ -91,6 +91,23 @@ void RenderTexture::SetActive(std::shared_ptr<RenderTexture> target) {
     }
 }
 
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, std::string name, TextureFilter filter,
+                                                          TextureWrap wrap, Creation creation) {
+    if (RenderService* render = CurrentRenderService()) {
+        if (auto kept = render->TexturePool().Take(width, height, filter, wrap, name)) return kept;
+    }
+    return std::make_shared<RenderTexture>(width, height, std::move(name), filter, wrap, creation);
+}
+
+void RenderTexture::ReleaseTemporary(std::shared_ptr<RenderTexture> texture) {
+    if (!texture) return;
+    if (RenderService* render = CurrentRenderService()) {
+        render->TexturePool().Give(std::move(texture));
+    } else if (texture.use_count() == 1) {
+        texture->Release();
+    }
+}
+
 bool RenderTexture::Create() {
     RenderService* render = CurrentRenderService();
     return render && TargetOn(render->Device()) != 0;

@@ -8,6 +8,9 @@
 // texture takes it at its first use after it arrived (IsPrepared says when). A use before that
 // makes the target at once, as a texture made now would be, and the one that arrives later is
 // destroyed; so is one that arrives after the texture went.
+//
+// GetTemporary and ReleaseTemporary go through the current loop's RenderTexturePool: a texture
+// one user gives back serves the next that asks for the same size, filter and wrap.
 
 #include <memory>
 #include <string>
@@ -28,6 +31,13 @@ public:
     // screen. Kept alive while active. Both are the current loop's (RenderService).
     static RenderTexture* Active();
     static void SetActive(std::shared_ptr<RenderTexture> target);
+
+    // One given back to the current loop's pool of that size, filter and wrap (holding what its
+    // last user left in it), else a new one made as the constructor makes it.
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, std::string name, TextureFilter filter,
+                                                       TextureWrap wrap, Creation creation);
+    // Gives the texture back to the current loop's pool (released without a running loop).
+    static void ReleaseTemporary(std::shared_ptr<RenderTexture> texture);
 
     // Made on the current device; false (logged) when it can't be.
     bool Create();
