@@ -101,8 +101,8 @@ Task<std::shared_ptr<SpriteAtlas>> LoadDecodedAtlas(TextureDecoder& decoder, std
     for (const AtlasPage& page : description.pages) {
         ImageBytes bytes = ReadPageBytes(descriptionPath.parent_path(), page, error);
         if (!bytes) co_return Refuse(descriptionPath, error);
-        // Kept readable, as a page that LoadImage made.
-        decodes.push_back(decoder.Decode(std::move(bytes), page.file, TextureDecodeOptions{{}, true, {}}));
+        // Only ever drawn: on a GPU the page keeps no CPU copy of its pixels.
+        decodes.push_back(decoder.Decode(std::move(bytes), page.file, TextureDecodeOptions{{}, false, {}}));
     }
     std::vector<std::shared_ptr<Texture2D>> pages;
     for (size_t i = 0; i < decodes.size(); ++i) {

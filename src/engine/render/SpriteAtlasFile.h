@@ -24,6 +24,7 @@ std::shared_ptr<SpriteAtlas> LoadSpriteAtlasFile(const std::filesystem::path& de
 // waiting for the pages still decoding and taking them from the queue at once, so the atlas is
 // there on the same frame as a load would have made it. A later Take loads the file again, as
 // LoadSpriteAtlasFile. What can't be read is refused with the same logs as LoadSpriteAtlasFile.
+// Its pages are only drawn: on a GPU they keep no CPU copy of their pixels.
 // Main thread, with the loop's task scheduler running; the loop outlives this.
 class PrefetchedSpriteAtlasFile final {
 public:

@@ -68,7 +68,10 @@ TEST(SpriteAtlasFile, APrefetchedAtlasIsDecodedOnTheDecoderAndTakenWithoutAFrame
     EXPECT_EQ(coin->TextureRect(), loaded->GetSprite("coin")->TextureRect());
     const Rect rect = coin->TextureRect();
     const int x = static_cast<int>(rect.x + rect.width / 2), y = static_cast<int>(rect.y + rect.height / 2);
-    EXPECT_EQ(coin->GetTexture()->GetPixel(x, y), loaded->GetSprite("coin")->GetTexture()->GetPixel(x, y));
+    // The prefetched page is only drawn (no reads; on the null device its pixels stay as decoded).
+    EXPECT_FALSE(coin->GetTexture()->IsReadable());
+    EXPECT_EQ(Color::FromColor32(coin->GetTexture()->Pixels().GetPixel32(x, y)),
+              loaded->GetSprite("coin")->GetTexture()->GetPixel(x, y));
 
     // Taken again, the file is loaded again.
     auto again = prefetched.Take();
