@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/MappedFile.h"
 #include "engine/text/NumberText.h"
 
 namespace Engine {
@@ -35,7 +36,9 @@ struct FontLibrary::Face {
     std::string family;
     FontStyle style = FontStyle::Normal;
     std::filesystem::path file;
-    std::vector<uint8_t> bytes;
+    // Mapped, not read: of a font only the tables looked up are ever read in (a fallback font
+    // of many scripts is mostly never touched).
+    MappedFile bytes;
     // Declared after `bytes`, which the open fonts read from, so they close first.
     std::unordered_map<int, std::unique_ptr<TtfFont>> sizes;
 };
@@ -62,15 +65,15 @@ bool FontLibrary::RegisterFont(std::string_view name, const std::filesystem::pat
         Log::Error(where + ": the file does not exist");
         return false;
     }
-    FileRead<std::vector<uint8_t>> read = Files::ReadBytes(file);
-    if (!read) return false;  // Files logged why
+    FileRead<MappedFile> read = MappedFile::Open(file);
+    if (!read) return false;  // logged why
     auto face = std::make_unique<Face>();
     face->family = std::string(name);
     face->style = style;
     face->file = file;
     face->bytes = std::move(read.value);
     std::string error;
-    std::unique_ptr<TtfFont> probe = TtfFont::Open(face->bytes, ValidationPixelSize, error);
+    std::unique_ptr<TtfFont> probe = TtfFont::Open(face->bytes.Bytes(), ValidationPixelSize, error);
     if (!probe) {
         Log::Error(where + " is not a readable font: " + error);
         return false;
@@ -163,7 +166,7 @@ const TtfFont* FontLibrary::OpenFace(FontFaceId faceId, int pixelSize) {
     const auto open = face.sizes.find(pixelSize);
     if (open != face.sizes.end()) return open->second.get();
     std::string error;
-    std::unique_ptr<TtfFont> font = TtfFont::Open(face.bytes, pixelSize, error);
+    std::unique_ptr<TtfFont> font = TtfFont::Open(face.bytes.Bytes(), pixelSize, error);
     if (!font)
         Log::Error("FontLibrary: cannot open " + FaceName(faceId) + " at " + NumberText::FromInt64(pixelSize) +
                    " px: " + error);
