@@ -16,6 +16,7 @@
 #include "engine/SceneObject.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/time/Time.h"
+#include "ui/layout/RectPositions.h"
 #include "ui/widgets/Indicators.h"
 
 namespace Tintora::Economy {
@@ -137,9 +138,12 @@ Engine::Task<void> PopupBuyForCoins::LoadPreview(std::string contentID) {
     auto* service = Core::ServiceLocator::Get<ContentApp::IContentLoadService>(true);
     if (!service) co_return;
     const Engine::Ref<PopupBuyForCoins> self = this;
+    // Decoded at the size it is shown at: the stored previews are several times larger, and the
+    // popup is still there while the picture it sells opens.
+    const Engine::PixelSize shown = UI::ShownPixelSize(_pattern->GameObject());
     // Held in the frame: the load may resume this routine from inside its own completion.
-    Engine::Task<Core::Files::TexturePtr> load =
-        _isHidden ? service->LoadHiddenContentPreview(contentID, source) : service->LoadContentPreview(contentID, source);
+    Engine::Task<Core::Files::TexturePtr> load = _isHidden ? service->LoadHiddenContentPreview(contentID, source, shown)
+                                                           : service->LoadContentPreview(contentID, source, shown);
     Core::Files::TexturePtr texture = co_await load;
     // A preview for another picture, for a cancelled load or for an image that is gone is dropped.
     if (!texture || !self || !_pattern || source->IsCancellationRequested() || texture->Name() != contentID) {
