@@ -38,14 +38,14 @@ protected:
             {"id":"pack_hints","price":500,"currencies":[{"currencyId":"Hint","count":5}]},
             {"id":"pack_other","price":80,"currencies":[{"currencyId":"Hint","count":1}]}]})";
 
-    // The popups, the ledger (of these currencies) with that many coins, the coins service and
-    // the shop's configuration (no categories unless given).
+    // The popups, the ledger (of these currencies) with that many coins, the coins service (with
+    // this price list) and the shop's configuration (no categories unless given).
     void StartEconomy(int coinsBalance, const std::string& shopConfig = "{}",
-                      const std::string& currencies = Currencies) {
+                      const std::string& currencies = Currencies, const std::string& priceList = PriceList) {
         World().loop.Ui().SetScreen({{1080.0f, 1920.0f}});
         Economy::RegisterEconomyPrefabs(World().loop.PrefabRegistry());
         WriteConfig("CurrencyService", currencies);
-        WriteConfig("CoinsService", PriceList);
+        WriteConfig("CoinsService", priceList);
         WriteConfig("ShopService", shopConfig);
         ledger = &LoadService<Economy::CurrencyService>("CurrencyService");
         ledger->SetCurrencyBalance(CURRENCY::Coins, coinsBalance, REASON::Cheat, "", PLACE::Project);

@@ -13,13 +13,16 @@
 #include "content/catalog/ContentInfo.h"
 #include "core/constants/EnumNames.h"
 #include "economy/EconomyTestSupport.h"
+#include "economy/build/EconomyPrefabs.h"
 #include "economy/coins/CoinsService.h"
 #include "economy/dailybonus/DailyBonusService.h"
+#include "economy/counters/CurrencyPrefabs.h"
 #include "economy/droptables/DropTablesService.h"
 #include "economy/items/ItemsService.h"
 #include "economy/ledger/CurrencyService.h"
 #include "economy/refill/CurrencyExchangerService.h"
 #include "economy/refill/CurrencyRefillService.h"
+#include "engine/Prefabs.h"
 
 namespace Tintora::EconomyTests {
 namespace {
@@ -126,6 +129,43 @@ TEST_F(ShippedEconomy, TheDailyBonusLoadsSwitchedOnWithAWeekForEachLine) {
     EXPECT_THAT(log.Messages(Engine::LogLevel::Error), IsEmpty());
     EXPECT_TRUE(daily.EnableDailyBonus());
     for (const char* line : {"daily", "daily_vip"}) EXPECT_EQ(daily.GetModel(line).size(), 7u) << line;
+}
+
+// Every template and icon the shop names exists, and each quick trade charges and gives what its
+// exchange rate shows: the trade buys the coin pack of its id.
+TEST_F(ShippedEconomy, TheShopsTemplatesExistAndEachQuickTradeChargesWhatItsRateShows) {
+    LoadAll();
+    Engine::Prefabs& prefabs = RunLoop().PrefabRegistry();
+    Economy::RegisterCurrencyPrefabs(prefabs);
+    Economy::RegisterEconomyPrefabs(prefabs);
+    const auto* exchanger = Core::ServiceLocator::Get<Economy::ICurrencyExchanger>();
+    ASSERT_TRUE(exchanger);
+    int trades = 0;
+    for (const Core::JsonValue& category : Shipped("ShopService")["ShopCategories"]) {
+        const std::string address = category["TemplateResourceName"].get<std::string>();
+        EXPECT_TRUE(prefabs.IsRegistered(address)) << address;
+        for (const Core::JsonValue& element : category["Elements"]) {
+            const std::string id = element["ProductID"].get<std::string>();
+            const std::string icon = element["IconResourceName"].get<std::string>();
+            const std::string cell = element["TemplateResourceName"].get<std::string>();
+            EXPECT_TRUE(icon.empty() || prefabs.IsRegistered(icon)) << icon;
+            EXPECT_TRUE(cell.empty() || prefabs.IsRegistered(cell)) << cell;
+            EXPECT_NE(coins->GetProductConfig(id), nullptr) << id;
+            if (address != "Shop/Exchange") continue;
+            ++trades;
+            const auto rate = exchanger->GetExchangeRate(id);
+            const Economy::CoinProductsInfo* pack = coins->GetProductConfig(id);
+            ASSERT_TRUE(rate && pack) << id;
+            EXPECT_EQ(rate->FromCurrency.UniqueID, "Coins") << id;
+            EXPECT_EQ(rate->FromCurrency.Value, pack->price) << id;
+            ASSERT_EQ(rate->ToCurrency.size(), pack->currencies.size()) << id;
+            for (size_t i = 0; i < pack->currencies.size(); ++i) {
+                EXPECT_EQ(rate->ToCurrency[i].UniqueID, pack->currencies[i].currencyId) << id;
+                EXPECT_EQ(rate->ToCurrency[i].Value, pack->currencies[i].count) << id;
+            }
+        }
+    }
+    EXPECT_GT(trades, 0);
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ public:
     void CheckPromoPlacement(PLACE place) override { checked.push_back(place); }
     void CompletePromo(const Tintora::Ads::PromoConfig&) override {}
     bool IsPromoCanBeShowed(const Tintora::Ads::PromoConfig&) const override { return false; }
+    std::vector<Tintora::Ads::PromoConfig> GetAllPromoShopBanners() const override { return {}; }
+    std::optional<Tintora::Ads::PromoConfig> GetPromoConfigByID(const std::string&) const override { return std::nullopt; }
+    void ShowPromo(const Tintora::Ads::PromoConfig&) override {}
 };
 
 class RecordingBubbles final : public Tintora::Core::Service, public Tintora::Ads::IRewardBubbleService {

@@ -69,6 +69,8 @@ constexpr Engine::Vector2 BoosterCountOffset{-6.0f, -6.0f};
 // The economy's reward flights over the screen, and its count of pictures opened.
 constexpr const char* CurrencyFlyAddress = "Flights/CurrencyFly";
 constexpr const char* LevelOpenCounterAddress = "Counters/OnStart/LevelOpen";
+// Over the hint button: the economy's shop part (the hints' count, the way to the shop).
+constexpr const char* HintShopAddress = "Boosters/Shop/Hint";
 constexpr Engine::Vector2 HintPlateSize{920.0f, 120.0f};
 constexpr Engine::Vector2 MessageSize{1000.0f, 220.0f};
 constexpr float MessageY = 260.0f;
@@ -144,6 +146,7 @@ void AddHintButton(Screen& parts, Engine::SceneObject& panel, Booster::HintBoost
                                                 {-(HintRefillSize.x - Look::RoundButtonSide) * 0.5f, -HintRefillSize.y * 0.7f},
                                                 HintRefillSize);
     refill.AddComponent<UI::IconLoader>().LoadAsync(HintRefillAddress);
+    Build::Filling(object, "ShopPart").AddComponent<UI::IconLoader>().LoadAsync(HintShopAddress);
 }
 
 void AddTopPanel(Screen& parts, Booster::HintBooster& hint) {

@@ -1,6 +1,7 @@
 #include "coloring/build/FieldBindings.h"
 
 #include "coloring/Pattern.h"
+#include "coloring/boosters/BoosterButtonParts.h"
 #include "coloring/boosters/GameFieldBoosterButton.h"
 #include "coloring/fieldui/ProgressPercentLabel.h"
 #include "coloring/screen/GameFieldScreenBase.h"
@@ -42,6 +43,8 @@ void BoosterButtonClick::Start() {
     auto* button = GetComponent<Engine::UI::Button>();
     if (!button) return;
     _clickListener = button->OnClick().AddListener([this] {
+        // A shop part in the button takes its clicks.
+        if (GameObject().GetComponentInChildren<Booster::IShopBoosterButton>()) return;
         if (Booster::GameFieldBoosterButton* booster = _boosterButton.Get()) booster->UseBooster();
     });
 }

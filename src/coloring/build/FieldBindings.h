@@ -37,7 +37,8 @@ private:
     Engine::SubscriptionId _segmentSubscription = 0;
 };
 
-// On the booster button's object: a click of its Button uses the booster.
+// On the booster button's object: a click of its Button uses the booster, unless a shop part
+// loaded into the button (IShopBoosterButton) takes the click.
 class BoosterButtonClick : public Engine::Component {
 public:
     Engine::Ref<Booster::GameFieldBoosterButton> _boosterButton;

@@ -7,6 +7,8 @@ void RegisterEconomyPrefabs(Engine::Prefabs& prefabs) {
     RegisterRewardPrefabs(prefabs);
     RegisterShopPrefabs(prefabs);
     RegisterDailyBonusPrefabs(prefabs);
+    RegisterShopCategoryPrefabs(prefabs);
+    RegisterBoosterShopPrefabs(prefabs);
     RegisterEconomyIconPrefabs(prefabs);
 }
 

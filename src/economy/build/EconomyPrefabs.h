@@ -19,6 +19,9 @@ void RegisterShopPrefabs(Engine::Prefabs& prefabs);
 // The daily-bonus weeks and the lobby's daily-bonus button.
 void RegisterDailyBonusPrefabs(Engine::Prefabs& prefabs);
 inline constexpr const char* DailyBonusButtonAddress = "Buttons/DailyBonus";
+void RegisterShopCategoryPrefabs(Engine::Prefabs& prefabs);
+// The shop parts of the colouring screen's booster buttons.
+void RegisterBoosterShopPrefabs(Engine::Prefabs& prefabs);
 // The currencies' icons.
 void RegisterEconomyIconPrefabs(Engine::Prefabs& prefabs);
 // The icons of one chest item.

@@ -5,10 +5,10 @@
 
 #include "economy/build/EconomyLook.h"
 #include "economy/build/EconomyPrefabs.h"
+#include "economy/build/ShopLook.h"
 #include "economy/coinpacks/CoinPackViews.h"
 #include "economy/shop/PopupShop.h"
 #include "economy/shop/Shop.h"
-#include "economy/shop/ShopCategoryIapByCoinsGroup.h"
 #include "economy/shop/ShopElementByCoins.h"
 #include "economy/shop/ShopScroller.h"
 #include "engine/Prefabs.h"
@@ -16,7 +16,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Clipping.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -35,19 +34,15 @@ using Fit = Engine::UI::ContentSizeFitter::FitMode;
 
 constexpr const char* CategoryAddress = "Shop/CoinPacks";
 constexpr const char* CardAddress = "ShopElement/Default";
-constexpr const char* SpaceAddress = "ShopElement/Space";
+using ShopLook::SpaceAddress;
 constexpr const char* GoodsLineAddress = "ShopElement/GoodsLine";
 constexpr Vector2 Panel{980.0f, 1100.0f};
 constexpr float ListTop = 170.0f;
 constexpr float ListBottom = 50.0f;
-constexpr float ListWidth = 920.0f;
-constexpr Vector2 Card{280.0f, 430.0f};
-constexpr Vector2 CardGap{30.0f, 30.0f};
-constexpr int CardsInRow = 3;
-constexpr float CategoryTitleHeight = 90.0f;
 constexpr float CategoryGap = 40.0f;
-constexpr Vector2 PriceButton{240.0f, 96.0f};
-constexpr Vector2 GoodsLine{240.0f, 48.0f};
+using ShopLook::Card;
+using ShopLook::GoodsLine;
+using ShopLook::PriceButton;
 
 Engine::SceneObject& Stretched(Engine::SceneObject& parent, std::string name, float top, float bottom) {
     Engine::SceneObject& object = Build::Filling(parent, std::move(name));
@@ -85,27 +80,7 @@ Engine::SceneObject& BuildPopupShop(Engine::SceneObject& parent) {
 }
 
 Engine::SceneObject& BuildCategory(Engine::SceneObject& parent) {
-    Engine::SceneObject& category =
-        Build::Placed(parent, "CoinPacksCategory", UI::Anchors::Top, {0.0f, 0.0f}, {ListWidth, CategoryTitleHeight});
-    Look::Stack<Engine::UI::VerticalLayoutGroup>(category, 10.0f, Engine::UI::TextAnchor::UpperCenter);
-    category.AddComponent<Engine::UI::ContentSizeFitter>().SetVerticalFit(Fit::PreferredSize);
-    auto& group = category.AddComponent<ShopCategoryIapByCoinsGroup>();
-    Engine::SceneObject& title =
-        Build::Placed(category, "Title", UI::Anchors::Top, {0.0f, 0.0f}, {ListWidth, CategoryTitleHeight});
-    Build::Label(title, "", Look::BodySize, Palette::InkSoft, Engine::TextAnchor::MiddleCenter, true);
-    group._titleText = &title.AddComponent<UI::UniversalText>();
-    Engine::SceneObject& grid = Build::Placed(category, "Content", UI::Anchors::Top, {0.0f, 0.0f}, {ListWidth, Card.y});
-    auto& cells = grid.AddComponent<Engine::UI::GridLayoutGroup>();
-    cells.SetCellSize(Card);
-    cells.SetSpacing(CardGap);
-    cells.SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
-    cells.SetConstraint(Engine::UI::GridLayoutGroup::Constraint::FixedColumnCount);
-    cells.SetConstraintCount(CardsInRow);
-    grid.AddComponent<Engine::UI::ContentSizeFitter>().SetVerticalFit(Fit::PreferredSize);
-    group.ContentContainer = &grid;
-    group.DefaultElementTemplate = CardAddress;
-    group._templateSpace = SpaceAddress;
-    return category;
+    return ShopLook::CardsCategory(parent, "CoinPacksCategory", CardAddress);
 }
 
 Engine::SceneObject& BuildGoodsLine(Engine::SceneObject& parent) {
@@ -134,10 +109,10 @@ void BuildPriceButton(Engine::SceneObject& card, ShopElementByCoins& element) {
 }
 
 Engine::SceneObject& BuildCard(Engine::SceneObject& parent) {
-    Engine::SceneObject& card = Build::Placed(parent, "CoinPackCard", UI::Anchors::Top, {0.0f, 0.0f}, Card);
-    Build::Sprite(card, "panel_rounded", Palette::Groove);
+    Engine::SceneObject& card = ShopLook::CardFrame(parent, "CoinPackCard");
     auto& element = card.AddComponent<ShopElementByCoins>();
-    Engine::SceneObject& icon = Build::Placed(card, "Icon", UI::Anchors::Top, {0.0f, -24.0f}, {140.0f, 140.0f});
+    Engine::SceneObject& icon = Build::Placed(card, "Icon", UI::Anchors::Top, {0.0f, ShopLook::CardIconTop},
+                                              {ShopLook::CardIconSide, ShopLook::CardIconSide});
     element._iconLoader = &icon.AddComponent<UI::IconLoader>();
     Engine::SceneObject& goods = Build::Placed(card, "Goods", UI::Anchors::Top, {0.0f, -180.0f}, {GoodsLine.x, 120.0f});
     Look::Stack<Engine::UI::VerticalLayoutGroup>(goods, 4.0f, Engine::UI::TextAnchor::UpperCenter);

@@ -1,7 +1,6 @@
 #include "economy/shop/ShopCategoryIapByCoinsGroup.h"
 
-#include "core/contracts/ILocalisationManager.h"
-#include "core/services/ServiceLocator.h"
+#include "economy/shop/ShopTexts.h"
 #include "economy/shop/TemplateInstances.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
@@ -11,14 +10,8 @@
 
 namespace Tintora::Economy {
 
-void ShowCategoryTitle(UI::UniversalText* title, const std::string& key) {
-    if (!title) return;
-    const auto* localisation = Core::ServiceLocator::Get<Localisation::ILocalisationManager>(true);
-    title->SetText(localisation ? localisation->GetTranslation(key) : key);
-}
-
 void ShopCategoryIapByCoinsGroup::InitCategory(const ShopCategoryConfig& initialConfig) {
-    ShowCategoryTitle(_titleText.Get(), initialConfig.Name);
+    ShowTranslation(_titleText.Get(), initialConfig.Name);
     _isLoaded = false;
     StartRoutine(MakeElements(initialConfig));
 }

@@ -37,8 +37,4 @@ private:
     bool _isLoaded = false;
 };
 
-// The title key of a shop category's title label: its translation when a localisation service
-// is bound, the key itself otherwise.
-void ShowCategoryTitle(UI::UniversalText* title, const std::string& key);
-
 }  // namespace Tintora::Economy

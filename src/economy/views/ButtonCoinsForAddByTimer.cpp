@@ -28,6 +28,18 @@ void ButtonCoinsForAddByTimer::Start() {
     if (_freeReward) SetShown(_buttonFree, true);
     ButtonCoinsForAdd::Start();
     RestoreTimer();
+    Core::EventsManager::Instance().Subscribe<std::string>(ContentApp::GameUIEvents::ChangeShopIndicator, *this,
+                                                           &ButtonCoinsForAddByTimer::OnReadyFlagChanged);
+}
+
+void ButtonCoinsForAddByTimer::OnDestroy() {
+    Core::EventsManager::Instance().UnSubscribe<std::string>(ContentApp::GameUIEvents::ChangeShopIndicator, *this,
+                                                             &ButtonCoinsForAddByTimer::OnReadyFlagChanged);
+    ButtonCoinsForAdd::OnDestroy();
+}
+
+void ButtonCoinsForAddByTimer::OnReadyFlagChanged(std::string key) {
+    if (!_writingFlag && key == _eventKey) RestoreTimer();
 }
 
 void ButtonCoinsForAddByTimer::RestoreTimer() {
@@ -71,12 +83,14 @@ Engine::Routine ButtonCoinsForAddByTimer::Countdown() {
     WriteReadyFlag(true);
 }
 
-void ButtonCoinsForAddByTimer::WriteReadyFlag(bool ready) const {
+void ButtonCoinsForAddByTimer::WriteReadyFlag(bool ready) {
     Engine::Preferences::SetInt(_eventKey, ready ? 1 : 0);
     if (const Engine::FileResult saved = Engine::Preferences::Save(); !saved) {
         Engine::Log::Error("ButtonCoinsForAddByTimer: the preferences are not saved: " + saved.error, this);
     }
+    _writingFlag = true;
     Core::EventsManager::Instance().Publish<std::string>(ContentApp::GameUIEvents::ChangeShopIndicator, _eventKey);
+    _writingFlag = false;
 }
 
 void ButtonCoinsForAddByTimer::ShowTimer() const {

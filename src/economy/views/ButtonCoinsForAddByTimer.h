@@ -3,7 +3,9 @@
 // the preferences ("ButtonCoinsForAddByTimerKey", local ticks as decimal text), so the lock
 // survives restarts; a ready flag (1 ready, 0 locked, under the event key) tells the shop's
 // badges, which are told to look again. While locked the button shows its lock styles and
-// counts down once a game second. A free button pays its coins without an ad.
+// counts down once a game second. A free button pays its coins without an ad. Buttons that share
+// the unlock moment (the lobby's and the shop's) follow each other: when one writes its ready
+// flag, the others read the stored moment again, so a use of one locks them all.
 
 #include <string>
 
@@ -37,6 +39,7 @@ public:
     std::string _eventKey = DefaultEventKey;
 
     void Start() override;
+    void OnDestroy() override;
     void OnButtonClick() override;
 
     bool LockButton() const { return _locked; }
@@ -51,13 +54,17 @@ private:
     void RestoreTimer();
     void RefreshTimer(int seconds);
     Engine::Routine Countdown();
-    void WriteReadyFlag(bool ready) const;
+    void WriteReadyFlag(bool ready);
+    // Another button of the same key wrote its flag.
+    void OnReadyFlagChanged(std::string key);
     void ShowTimer() const;
 
     int _seconds = 0;
     bool _locked = false;
     // The styles are set once at the start, then only when the state changes.
     bool _lockInitialised = false;
+    // While this button publishes its own flag.
+    bool _writingFlag = false;
 };
 
 }  // namespace Tintora::Economy

@@ -129,6 +129,9 @@ public:
     void CheckPromoPlacement(Tintora::PLACE) override {}
     void CompletePromo(const Tintora::Ads::PromoConfig& config) override { completed.push_back(config.ID); }
     bool IsPromoCanBeShowed(const Tintora::Ads::PromoConfig&) const override { return canShow; }
+    std::vector<Tintora::Ads::PromoConfig> GetAllPromoShopBanners() const override { return {}; }
+    std::optional<Tintora::Ads::PromoConfig> GetPromoConfigByID(const std::string&) const override { return std::nullopt; }
+    void ShowPromo(const Tintora::Ads::PromoConfig&) override {}
 
     std::vector<std::string> completed;
     bool canShow = true;

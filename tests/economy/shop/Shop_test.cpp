@@ -160,6 +160,7 @@ TEST_F(ShopTest, ElementsComeFromTheirTemplatesWithSpacersWhereAsked) {
     ASSERT_TRUE(list.IsBuilt());
     ASSERT_TRUE(content);
     EXPECT_THAT(ChildNames(*content), ElementsAre("Recording", "Space", "Recording", "Space", "Recording"));
+    EXPECT_TRUE(log.Contains("ShopCategoryIapByCoinsGroup: the element template Test/Missing can't be loaded"));
     std::vector<std::string> shown;
     for (size_t i = 0; i < content->ChildCount(); ++i) {
         if (auto* element = content->Child(i)->GetComponent<RecordingElement>()) shown.push_back(element->shown);

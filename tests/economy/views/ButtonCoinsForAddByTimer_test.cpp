@@ -88,6 +88,25 @@ TEST_F(TimedCoinsButton, AUseLocksItForItsTimeAcrossARestartAndItUnlocksWhenThat
     EXPECT_EQ(Engine::Preferences::GetInt(ReadyFlagKey), 1);
 }
 
+// The lobby's button and the shop's share the unlock moment: a use of one locks the other at
+// once, so the gift is not paid twice, and both unlock together.
+TEST_F(TimedCoinsButton, AUseOfOneButtonLocksTheOtherOfTheSameKey) {
+    Launch();
+    ButtonCoinsForAddByTimer& lobby = AddButton(30, true);
+    ButtonCoinsForAddByTimer& shop = AddButton(30, true);
+    shop.OnButtonClick();
+    EXPECT_TRUE(lobby.LockButton());
+    EXPECT_EQ(lobby.SecondsLeft(), 30);
+    lobby.OnButtonClick();
+    EXPECT_EQ(Balance(CURRENCY::Coins), 25);
+    PassFrames(31, 1.0);
+    EXPECT_FALSE(lobby.LockButton());
+    EXPECT_FALSE(shop.LockButton());
+    lobby.OnButtonClick();
+    EXPECT_EQ(Balance(CURRENCY::Coins), 50);
+    EXPECT_TRUE(shop.LockButton());
+}
+
 TEST_F(TimedCoinsButton, ALockOfMoreThanAnHourShowsItsHours) {
     Launch();
     ButtonCoinsForAddByTimer& button = AddButton(7200, true);

@@ -34,6 +34,9 @@ public:
     void CheckPromoPlacement(PLACE place) override { places.push_back(place); }
     void CompletePromo(const Ads::PromoConfig&) override {}
     bool IsPromoCanBeShowed(const Ads::PromoConfig&) const override { return false; }
+    std::vector<Ads::PromoConfig> GetAllPromoShopBanners() const override { return {}; }
+    std::optional<Ads::PromoConfig> GetPromoConfigByID(const std::string&) const override { return std::nullopt; }
+    void ShowPromo(const Ads::PromoConfig&) override {}
     std::vector<PLACE> places;
 };
 
