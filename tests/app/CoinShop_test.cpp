@@ -1,9 +1,11 @@
 // The coin shop in the started game, reached as a player does, by a tap on the lobby's coin
 // counter: its categories as shipped (the promos hidden while the game has no promo manager, the
-// booster packs, the quick trade, the free coins), the free gift collected (the lobby's free
-// coins button locks with it) and a hint bought in one tap.
+// booster packs, the quick trade, the free coins, seen in screenshots), the free gift collected
+// (the lobby's free coins button locks with it) and a hint bought in one tap.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
@@ -17,6 +19,8 @@
 #include "economy/shop/ShopExchangeElement.h"
 #include "economy/views/ButtonCoinsForAddByTimer.h"
 #include "engine/Find.h"
+#include "engine/render/Screenshots.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace AppTests {
 namespace {
@@ -59,6 +63,17 @@ TEST_F(CoinShop, TheLobbysCoinCounterOpensTheShopWhereTheGiftAndAQuickTradePay) 
         gifts = Engine::FindObjectsOfType<Economy::ButtonCoinsForAddByTimer>();
         return true;
     });
+    // Once its scroller has run up to the top: the first categories, then the last ones.
+    game.Wait(120);
+    game.Then("the top of the shop is seen", [] { return Engine::SaveScreenshotPng(Shot("coin_shop_top.png")).ok; });
+    game.Then("the list is scrolled to its end", [] {
+        auto* list = Engine::FindObjectOfType<Economy::Shop>();
+        auto* scroll = list ? list->GetComponent<Engine::UI::ScrollRect>() : nullptr;
+        if (scroll) scroll->SetNormalizedPosition({0.0f, 0.0f});
+        return scroll != nullptr;
+    });
+    game.Wait(10);
+    game.Then("the end of the shop is seen", [] { return Engine::SaveScreenshotPng(Shot("coin_shop_end.png")).ok; });
     game.Then("the shop's free gift is collected", [&] {
         for (auto* gift : gifts) {
             if (gift->GameObject().GetComponentInParent<Economy::Shop>()) return Tap(gift->GetButton());

@@ -58,12 +58,6 @@ constexpr int LobbyFrames = 150;
 // A popup has come in by then.
 constexpr int PopupFrames = 40;
 
-std::filesystem::path Shot(const char* name) {
-    const std::filesystem::path folder = "screenshots";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
-
 // Every second segment of each colour's list.
 std::vector<const SegmentModel*> EverySecond(const Pattern& pattern) {
     std::vector<const SegmentModel*> segments;
@@ -99,6 +93,17 @@ protected:
             return true;
         });
         game.Then("the picture opens", [] { return ShownPicture() != nullptr; });
+    }
+
+    // Taps the colouring screen's hint button, noting the camera's size before the tap.
+    static void TapHintButton(PlayedGame& game, float& sizeBefore) {
+        game.Then("the hint button is tapped", [&game, &sizeBefore] {
+            Engine::SceneObject* hint = Engine::Find("HintButton");
+            if (!hint) return false;
+            sizeBefore = FieldCamera()->OrthographicSize();
+            game.Tap(Centre(*hint));
+            return true;
+        });
     }
 
     // Opens a free picture from the lobby and colours every second segment of each colour.
@@ -665,13 +670,7 @@ TEST_F(ColoringPlay, TheHintButtonZoomsOntoASegmentToColourAndTheZoomButtonBackO
     bool hintOnUncoloured = false;
     OpenFromLobby(game, id, Phone);
     game.Wait(30);
-    game.Then("the hint button is tapped", [&] {
-        Engine::SceneObject* hint = Engine::Find("HintButton");
-        if (!hint) return false;
-        startSize = FieldCamera()->OrthographicSize();
-        game.Tap(Centre(*hint));
-        return true;
-    });
+    TapHintButton(game, startSize);
     game.Wait(40);
     game.Then("the camera is on a segment to colour", [&] {
         Engine::Camera* camera = FieldCamera();
@@ -818,6 +817,52 @@ TEST_F(ColoringPlay, TheScreensCountTheirShowsAndAimTheirRewardFlightsAtTheirCou
     EXPECT_EQ(coloringSum, "+2");
     EXPECT_EQ(countBefore, "3");
     EXPECT_EQ(countAfter, "2");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
+// With no hint left, the hint button shows its get-more mark; a tap buys a hint for its coins and
+// uses it, and with too few coins for another a tap opens the coin shop over the picture.
+TEST_F(ColoringPlay, WithNoHintLeftTheHintButtonBuysOneForCoinsThenLeadsToTheShop) {
+    PlayedGame game;
+    std::string id;
+    float startSize = 0.0f, boughtSize = 0.0f;
+    bool getMoreShown = false;
+    int coinsAfterBuying = -1, hintsAfterBuying = -1;
+    OpenFromLobby(game, id, Phone);
+    game.Then("the hints run out, 40 coins are left", [] {
+        auto* ledger = Tintora::Core::ServiceLocator::Get<Tintora::Economy::ICurrencyManager>(true);
+        if (!ledger) return false;
+        ledger->SetCurrencyBalance(Tintora::CURRENCY::Hint, 0, Tintora::REASON::Cheat, "", Tintora::PLACE::Project);
+        ledger->SetCurrencyBalance(Tintora::CURRENCY::Coins, 40, Tintora::REASON::Cheat, "", Tintora::PLACE::Project);
+        return true;
+    });
+    game.Wait(30);
+    game.Then("the get-more mark is seen", [&] {
+        Engine::SceneObject* more = Engine::Find("GetMore");
+        getMoreShown = more && more->ActiveInHierarchy();
+        return Engine::SaveScreenshotPng(Shot("coloring_hint_get_more.png")).ok;
+    });
+    TapHintButton(game, startSize);
+    game.Wait(40);
+    game.Then("a hint was bought and used", [&] {
+        auto* ledger = Tintora::Core::ServiceLocator::Get<Tintora::Economy::ICurrencyManager>(true);
+        coinsAfterBuying = ledger->GetCurrency(Tintora::CURRENCY::Coins);
+        hintsAfterBuying = ledger->GetCurrency(Tintora::CURRENCY::Hint);
+        boughtSize = FieldCamera()->OrthographicSize();
+        return Engine::SaveScreenshotPng(Shot("coloring_hint_bought.png")).ok;
+    });
+    float sizeBeforeShop = 0.0f;
+    TapHintButton(game, sizeBeforeShop);
+    game.Then("the shop opens", [] { return PopupShowing(POPUP::PopupShop); });
+    game.Wait(PopupFrames * 2);
+    game.Then("the shop is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_hint_shop.png")).ok; });
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_TRUE(getMoreShown);
+    EXPECT_EQ(coinsAfterBuying, 15) << "one hint for its 25 coins";
+    EXPECT_EQ(hintsAfterBuying, 0) << "and used at once";
+    EXPECT_LT(boughtSize, startSize / 4.0f) << "the bought hint zooms in";
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 

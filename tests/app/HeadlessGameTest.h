@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/AppOptions.h"
 #include "engine/Loop.h"
 #include "engine/time/Clock.h"
@@ -12,6 +14,14 @@
 #include "support/TestPaths.h"
 
 namespace AppTests {
+
+// Where a test writes a screenshot of what the player saw, for people to look at: screenshots/
+// in the test's working folder, made when missing.
+inline std::filesystem::path Shot(const char* name) {
+    const std::filesystem::path folder = "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
 
 class HeadlessGameTest : public ::testing::Test {
 protected:

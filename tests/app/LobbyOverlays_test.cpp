@@ -46,12 +46,6 @@ constexpr int ArrivedFrame = 150;
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr const char* FinishedPicture = "animal_cat";
 
-std::filesystem::path ScreenshotPath(const char* name) {
-    const std::filesystem::path folder = "screenshots";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
-
 // Runs the game with a script of steps by frame (input, or anything done to the loop), moving
 // the stepped clock one 60 Hz frame at the end of every frame.
 class ScriptedRun final : public Engine::IFramePhaseHandler {
@@ -120,7 +114,7 @@ protected:
     AppOptions Options(long frames, const char* screenshot) const {
         AppOptions options = Headless(frames);
         options.cdnDir = PackedPictures().string();
-        options.screenshotPath = ScreenshotPath(screenshot).string();
+        options.screenshotPath = Shot(screenshot).string();
         return options;
     }
     void FinishOnTheDevice(const std::string& id) const { AppTests::FinishOnTheDevice(dir.Path(), id); }
@@ -506,7 +500,7 @@ TEST_F(LobbyOverlays, TheFillProgressPopupReplaysAFinishedPictureOverTheLobby) {
     };
     // A moment of the replay, which the game's own screenshot (it waits for a still screen) does
     // not show.
-    const std::filesystem::path shot = ScreenshotPath("lobby_fill_progress_popup.png");
+    const std::filesystem::path shot = Shot("lobby_fill_progress_popup.png");
     run.At(ArrivedFrame + ReplayFrames, [&shot](Engine::Loop&, Engine::ScriptedInputSource&) {
         EXPECT_TRUE(Engine::SaveScreenshotPng(shot).ok);
     });

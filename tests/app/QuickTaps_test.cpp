@@ -33,12 +33,6 @@ constexpr Engine::Vector2 MyWorksTab{900.0f, 100.0f};
 // Its chip of the finished pictures, under the banner.
 constexpr Engine::Vector2 FinishedChip{555.0f, 1705.0f};
 
-std::filesystem::path Shot(const char* name) {
-    const std::filesystem::path folder = "screenshots";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
-
 class QuickTaps : public HeadlessGameTest {
 protected:
     void SetUp() override {

@@ -141,7 +141,8 @@ TEST_F(ShippedEconomy, TheShopsTemplatesExistAndEachQuickTradeChargesWhatItsRate
     const auto* exchanger = Core::ServiceLocator::Get<Economy::ICurrencyExchanger>();
     ASSERT_TRUE(exchanger);
     int trades = 0;
-    for (const Core::JsonValue& category : Shipped("ShopService")["ShopCategories"]) {
+    const Core::JsonValue shop = Shipped("ShopService");
+    for (const Core::JsonValue& category : shop["ShopCategories"]) {
         const std::string address = category["TemplateResourceName"].get<std::string>();
         EXPECT_TRUE(prefabs.IsRegistered(address)) << address;
         for (const Core::JsonValue& element : category["Elements"]) {

@@ -53,6 +53,8 @@ struct CurrencyExchangeData {
     TINTORA_RECORD(CurrencyExchangeData, price, recieveValue, recieveCurrency)
 };
 
+// An exchange of PriceCurrency into an opening of ReceiveDropTableId (Droptable kind); its
+// CurrencyExchangeData price is what one exchange takes (one unit when not set).
 struct ExchangeDropTableData {
     CURRENCY PriceCurrency = CURRENCY::Noads;
     EXCHANGE_TYPE ExchangeType = EXCHANGE_TYPE::Droptable;

@@ -60,7 +60,28 @@ std::optional<DropTableRewardData> DropTablesService::ExchangeCurrency(std::opti
         return std::nullopt;
     }
     if (exchange->ExchangeType != EXCHANGE_TYPE::Droptable) return std::nullopt;
-    return OpenDropTableById(exchange->ReceiveDropTableId, true);
+    const DropTableData* table = FindTableOrLog(exchange->ReceiveDropTableId);
+    if (!table || !ChargeExchange(*exchange)) return std::nullopt;
+    return OpenDropTable(*table, true);
+}
+
+int DropTablesService::ExchangePrice(const ExchangeDropTableData& exchange) {
+    return exchange.CurrencyExchangeData.price > 0 ? exchange.CurrencyExchangeData.price : DefaultExchangePrice;
+}
+
+bool DropTablesService::ChargeExchange(const ExchangeDropTableData& exchange) {
+    const std::string what = EnumToString(exchange.PriceCurrency) + " for the table " + exchange.ReceiveDropTableId;
+    if (!_currencyManager) {
+        Engine::Log::Error("DropTablesService: no currency ledger to exchange " + what, this);
+        return false;
+    }
+    const int price = ExchangePrice(exchange);
+    if (!_currencyManager->RemoveCurrency(exchange.PriceCurrency, price, REASON::Project, exchange.ReceiveDropTableId,
+                                          PLACE::Project)) {
+        Engine::Log::Error("DropTablesService: not enough " + what + " (" + std::to_string(price) + " needed)", this);
+        return false;
+    }
+    return true;
 }
 
 DropTableRewardData DropTablesService::OpenDropTable(const DropTableData& table, bool applyRewards) {

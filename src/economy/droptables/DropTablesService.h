@@ -34,7 +34,14 @@ public:
     const ExchangeDropTableData* GetExchangeConfig(std::optional<CURRENCY> currency) const override;
     void SetupSeed(uint32_t seed) override { _lootTable.SetupSeed(seed); }
 
+    // What an exchange into a table costs when its price is not set: one of its currency.
+    static constexpr int DefaultExchangePrice = 1;
+
 private:
+    // The exchange's price: its CurrencyExchangeData price when set, else DefaultExchangePrice.
+    static int ExchangePrice(const ExchangeDropTableData& exchange);
+    // Takes the price from the ledger; false, with an error and nothing taken, when it is short.
+    bool ChargeExchange(const ExchangeDropTableData& exchange);
     // The table, or null after the missing-table error.
     const DropTableData* FindTableOrLog(const std::string& id) const;
     DropTableRewardData OpenDropTable(const DropTableData& table, bool applyRewards);

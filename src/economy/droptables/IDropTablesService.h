@@ -25,8 +25,9 @@ public:
     virtual std::optional<DropTableRewardData> GetDropTableContent(const std::string& tableId) = 0;
     // Every entry of the table together, without picks and without granting.
     virtual std::optional<DropTableRewardData> GetAllDropTableRewardsSum(const std::string& tableId) = 0;
-    // The applied opening of the currency's exchange table; none for no exchange or one of
-    // another kind. The exchanged currency's balance is not touched.
+    // The applied opening of the currency's exchange table, paid for with the exchange's price
+    // in that currency; none, with nothing taken or given, for no exchange, one of another kind,
+    // an unknown table or a balance short of the price.
     virtual std::optional<DropTableRewardData> ExchangeCurrency(std::optional<CURRENCY> currency) = 0;
     // Null when no table has that id.
     virtual const DropTableData* GetDropTable(const std::string& id) const = 0;

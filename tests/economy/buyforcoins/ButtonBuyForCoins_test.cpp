@@ -51,6 +51,7 @@ TEST_F(ButtonBuyForCoinsTest, AClickBuysWithEnoughCoinsAndReportsTooFew) {
         Restart();
         StartEconomy(c.balance);
         events.clear();
+        journal.clear();  // the journal goes on across runs
         Economy::ButtonBuyForCoins& button = StartButton("pack_other");
         EXPECT_EQ(button._costLabel->text(), "80");
         Click(button.GetButton());

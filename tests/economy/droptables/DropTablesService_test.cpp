@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,7 +50,9 @@ constexpr const char* Tables = R"({"DropTables":[
     {"Weight":-4.0,"Rewards":[{"currencyId":"Bomb","count":1}]}]}],
  "ExchangeConfig":[
   {"PriceCurrency":105,"ExchangeType":0,"ReceiveDropTableId":"nothing_drawn"},
-  {"PriceCurrency":101,"ExchangeType":1,"ReceiveDropTableId":"chest"}]})";
+  {"PriceCurrency":101,"ExchangeType":1,"ReceiveDropTableId":"chest"},
+  {"PriceCurrency":106,"ExchangeType":0,"ReceiveDropTableId":"nothing_drawn","CurrencyExchangeData":{"price":3}},
+  {"PriceCurrency":107,"ExchangeType":0,"ReceiveDropTableId":"gold"}]})";
 
 class DropTablesTest : public EconomyTest {
 protected:
@@ -178,10 +181,47 @@ TEST_F(DropTablesTest, UnknownTablesAndExchanges) {
     // An exchange of the currency kind does nothing here.
     EXPECT_FALSE(tables->ExchangeCurrency(CURRENCY::Hint));
     EXPECT_THAT(Balances(), ElementsAre(0, 0, 0, 0));
+}
 
-    ledger->AddCurrency(CURRENCY::Coins, 7, REASON::Ads, "Coins", PLACE::Shop);
-    EXPECT_THAT(Lines(*tables->ExchangeCurrency(CURRENCY::Coins)), ElementsAre("Coins 1"));
-    EXPECT_EQ(ledger->GetCurrency(CURRENCY::Coins), 8);
+// An exchange takes its price in the exchanged currency (one when the price is not set) and then
+// opens its table; short of the price, or into a table that does not exist, it takes and gives
+// nothing.
+TEST_F(DropTablesTest, AnExchangeChargesItsPriceBeforeItOpensTheTable) {
+    struct Case {
+        const char* name;
+        CURRENCY currency;
+        int balance;
+        bool opened;
+        std::vector<int> balancesAfter;  // Coins, Hint, Bomb, Fill
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"priced 3, 3 held", CURRENCY::Bomb, 3, true, {1, 0, 0, 0}, nullptr},
+             Case{"priced 3, 2 held", CURRENCY::Bomb, 2, false, {0, 0, 2, 0},
+                  "DropTablesService: not enough Bomb for the table nothing_drawn (3 needed)"},
+             Case{"unpriced, takes one", CURRENCY::Coins, 7, true, {7, 0, 0, 0}, nullptr},
+             Case{"unpriced, none held", CURRENCY::Coins, 0, false, {0, 0, 0, 0},
+                  "DropTablesService: not enough Coins for the table nothing_drawn (1 needed)"},
+             Case{"unknown table", CURRENCY::Fill, 5, false, {0, 0, 0, 5},
+                  "DropTablesService: Table with id gold does not exists in config"},
+         }) {
+        SCOPED_TRACE(c.name);
+        for (const CURRENCY currency : {CURRENCY::Coins, CURRENCY::Hint, CURRENCY::Bomb, CURRENCY::Fill}) {
+            ledger->SetCurrencyBalance(currency, currency == c.currency ? c.balance : 0, REASON::Cheat, "", PLACE::Project);
+        }
+        log.Clear();
+        const std::optional<DropTableRewardData> rewards = tables->ExchangeCurrency(c.currency);
+        EXPECT_EQ(rewards.has_value(), c.opened);
+        if (rewards) {
+            EXPECT_THAT(Lines(*rewards), ElementsAre("Coins 1"));
+        }
+        EXPECT_EQ(Balances(), c.balancesAfter);
+        if (c.error) {
+            EXPECT_THAT(log.Messages(Engine::LogLevel::Error), ElementsAre(c.error));
+        } else {
+            EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+        }
+    }
 }
 
 TEST(LootTable, DrawsWithoutRepetitionUntilRestored) {

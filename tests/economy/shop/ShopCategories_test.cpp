@@ -15,6 +15,7 @@
 #include "economy/shop/Shop.h"
 #include "economy/shop/ShopCategoryCoinsForAds.h"
 #include "economy/shop/ShopCategoryPromo.h"
+#include "economy/shop/ShopElementByCoins.h"
 #include "economy/shop/ShopElementPromoButton.h"
 #include "economy/shop/ShopExchangeElement.h"
 #include "economy/views/ButtonCoinsForAdd.h"
@@ -203,6 +204,8 @@ class ExchangeCellTest : public ShopCategoriesTest {
 protected:
     void StartTrades(int coins, const std::string& shopConfig = "{}") {
         StartEconomy(coins, shopConfig, TradeCurrencies, TradePrices);
+        // The save goes on across runs: no hint is left from an earlier one.
+        ledger->SetCurrencyBalance(CURRENCY::Hint, 0, REASON::Cheat, "", PLACE::Project);
         WriteConfig("CurrencyExchangerService", TradeRates);
         LoadService<Economy::CurrencyExchangerService>("CurrencyExchangerService");
     }

@@ -99,7 +99,7 @@ TEST_F(TimedCoinsButton, AUseOfOneButtonLocksTheOtherOfTheSameKey) {
     EXPECT_EQ(lobby.SecondsLeft(), 30);
     lobby.OnButtonClick();
     EXPECT_EQ(Balance(CURRENCY::Coins), 25);
-    PassFrames(31, 1.0);
+    PassFrames(310, 0.1);
     EXPECT_FALSE(lobby.LockButton());
     EXPECT_FALSE(shop.LockButton());
     lobby.OnButtonClick();
