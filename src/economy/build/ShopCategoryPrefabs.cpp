@@ -65,6 +65,20 @@ UI::UniversalText& CardLine(Engine::SceneObject& card, std::string name, float t
     return line.AddComponent<UI::UniversalText>();
 }
 
+// An amount after a "+", the two meeting at the card's middle.
+UI::UniversalText& ReceivedLine(Engine::SceneObject& card) {
+    const Engine::Vector2 half{ShopLook::Card.x / 2.0f - 10.0f, CardAmountHeight};
+    Engine::SceneObject& row =
+        Build::Placed(card, "Receive", UI::Anchors::Top, {0.0f, CardAmountTop}, {ShopLook::Card.x - 20.0f, half.y});
+    Engine::SceneObject& plus = Build::Placed(row, "Plus", UI::Anchors::Centre, {0.0f, 0.0f}, half);
+    plus.GetRectTransform().pivot = {1.0f, 0.5f};
+    Build::Label(plus, "+", CardAmountSize, Palette::Violet, Engine::TextAnchor::MiddleRight, true);
+    Engine::SceneObject& amount = Build::Placed(row, "Amount", UI::Anchors::Centre, {0.0f, 0.0f}, half);
+    amount.GetRectTransform().pivot = {0.0f, 0.5f};
+    Build::Label(amount, "", CardAmountSize, Palette::Violet, Engine::TextAnchor::MiddleLeft, true);
+    return amount.AddComponent<UI::UniversalText>();
+}
+
 void CardTitle(Engine::SceneObject& card, const std::string& key) {
     UI::UniversalText& title = CardLine(card, "Title", CardTitleTop, CardTitleHeight, CardTitleSize, Palette::InkSoft);
     Build::Localised(title.GameObject(), key);
@@ -161,15 +175,14 @@ void ShowNeedCoins() {
     }
 }
 
-// An exchange rate's card: the received amount under the icon, and a one-tap button priced with
+// An exchange rate's card: the received amount ("+1") under the icon, and a one-tap button priced with
 // the given amount; buying gives the coin pack of the same id.
 Engine::SceneObject& BuildExchangeCard(Engine::SceneObject& parent) {
     Engine::SceneObject& card = ShopLook::CardFrame(parent, "ExchangeCard");
     auto& element = card.AddComponent<ShopExchangeElement>();
     element._iconLoader = &CardIcon(card).AddComponent<UI::IconLoader>();
     element._titleText = &CardLine(card, "Title", CardTitleTop, CardTitleHeight, CardTitleSize, Palette::InkSoft);
-    UI::UniversalText& received = CardLine(card, "Receive", CardAmountTop, CardAmountHeight, CardAmountSize, Palette::Violet);
-    element._toCurrencyTexts.emplace_back(received);
+    element._toCurrencyTexts.emplace_back(ReceivedLine(card));
     Engine::UI::Button& button = Build::PillButton(card, "TradeButton", UI::Anchors::Bottom, {0.0f, 20.0f},
                                                    ShopLook::PriceButton, Palette::Violet, "");
     button.GameObject().Child(0)->SetActive(false);

@@ -17,7 +17,8 @@ inline constexpr const char* SpaceAddress = "ShopElement/Space";
 inline constexpr float ListWidth = 920.0f;
 inline constexpr Engine::Vector2 Card{280.0f, 430.0f};
 inline constexpr Engine::Vector2 PriceButton{240.0f, 96.0f};
-inline constexpr Engine::Vector2 GoodsLine{240.0f, 48.0f};
+// Three goods lines fit between a card's icon and its price button.
+inline constexpr Engine::Vector2 GoodsLine{240.0f, 46.0f};
 inline constexpr float CardIconTop = -24.0f;
 inline constexpr float CardIconSide = 140.0f;
 

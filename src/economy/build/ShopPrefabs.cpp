@@ -43,6 +43,9 @@ constexpr float CategoryGap = 40.0f;
 using ShopLook::Card;
 using ShopLook::GoodsLine;
 using ShopLook::PriceButton;
+// The goods lines start right under the icon.
+constexpr float GoodsTop = ShopLook::CardIconTop - ShopLook::CardIconSide - 4.0f;
+constexpr float MaxGoodsLines = 3.0f;
 
 Engine::SceneObject& Stretched(Engine::SceneObject& parent, std::string name, float top, float bottom) {
     Engine::SceneObject& object = Build::Filling(parent, std::move(name));
@@ -114,8 +117,9 @@ Engine::SceneObject& BuildCard(Engine::SceneObject& parent) {
     Engine::SceneObject& icon = Build::Placed(card, "Icon", UI::Anchors::Top, {0.0f, ShopLook::CardIconTop},
                                               {ShopLook::CardIconSide, ShopLook::CardIconSide});
     element._iconLoader = &icon.AddComponent<UI::IconLoader>();
-    Engine::SceneObject& goods = Build::Placed(card, "Goods", UI::Anchors::Top, {0.0f, -180.0f}, {GoodsLine.x, 120.0f});
-    Look::Stack<Engine::UI::VerticalLayoutGroup>(goods, 4.0f, Engine::UI::TextAnchor::UpperCenter);
+    Engine::SceneObject& goods = Build::Placed(card, "Goods", UI::Anchors::Top, {0.0f, GoodsTop},
+                                               {GoodsLine.x, GoodsLine.y * MaxGoodsLines});
+    Look::Stack<Engine::UI::VerticalLayoutGroup>(goods, 0.0f, Engine::UI::TextAnchor::UpperCenter);
     auto& list = goods.AddComponent<IAPByCoinsProductGoodsList>();
     list.CurrencyViewTemplate = GoodsLineAddress;
     element.ProductGoodsList = &list;
