@@ -27,6 +27,9 @@ public:
     virtual void SetBooster(const std::string& boosterID, CURRENCY currency) = 0;
     // A press with no booster left opens the shop.
     virtual void SetOpenShopIfNeedBoosters(bool open) = 0;
+    // The button's count of the booster, shown only while some is left (and boosters are not
+    // unlimited).
+    virtual void SetCountObject(Engine::SceneObject* count) = 0;
 };
 
 class IAdsBoosterButton {

@@ -6,6 +6,7 @@
 // button.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "coloring/ColoringControllerByNumbers.h"
@@ -69,7 +70,8 @@ constexpr Engine::Vector2 BoosterCountOffset{-6.0f, -6.0f};
 // The economy's reward flights over the screen, and its count of pictures opened.
 constexpr const char* CurrencyFlyAddress = "Flights/CurrencyFly";
 constexpr const char* LevelOpenCounterAddress = "Counters/OnStart/LevelOpen";
-// Over the hint button: the economy's shop part (the hints' count, the way to the shop).
+// At the same corner: the economy's shop part (a get-more mark while no hint is left, the way to
+// the shop).
 constexpr const char* HintShopAddress = "Boosters/Shop/Hint";
 constexpr Engine::Vector2 HintPlateSize{920.0f, 120.0f};
 constexpr Engine::Vector2 MessageSize{1000.0f, 220.0f};
@@ -121,11 +123,26 @@ void AddZoomButton(Engine::SceneObject& panel, float x) {
     zoom.MinZoomObj = &Look::Icon(object, "ZoomIn", "zoom_in", Look::RoundButtonSide * 0.24f, Palette::Violet);
 }
 
-// The count of the booster's currency at the button's corner, when the economy makes one.
-Booster::ICurrencyCountLabel* AddBoosterCount(Engine::SceneObject& button, Engine::Prefabs& prefabs) {
-    Engine::SceneObject& slot = Build::Placed(button, "BoosterCount", {1.0f, 1.0f}, BoosterCountOffset, BoosterCountSize);
+// A slot at the booster button's top right corner for a part the economy makes.
+Engine::SceneObject& CornerSlot(Engine::SceneObject& button, std::string name) {
+    return Build::Placed(button, std::move(name), {1.0f, 1.0f}, BoosterCountOffset, BoosterCountSize);
+}
+
+// The count of the booster's currency, when the economy makes one.
+Booster::ICurrencyCountLabel* AddBoosterCount(Engine::SceneObject& slot, Engine::Prefabs& prefabs) {
     Engine::SceneObject* badge = UI::OptionalTemplate(prefabs, BoosterCountAddress, slot);
     return badge ? badge->GetComponentInChildren<Booster::ICurrencyCountLabel>(true) : nullptr;
+}
+
+// The economy's shop part, when it makes one: it shows the count only while some of the booster
+// is left and a get-more mark in its place while none is, and takes the button's taps, which
+// then buy the booster for coins or lead to the shop.
+Booster::IShopBoosterButton* AddBoosterShop(Engine::SceneObject& slot, Engine::SceneObject& count,
+                                            Engine::Prefabs& prefabs) {
+    Engine::SceneObject* part = UI::OptionalTemplate(prefabs, HintShopAddress, slot);
+    auto* shop = part ? part->GetComponentInChildren<Booster::IShopBoosterButton>(true) : nullptr;
+    if (shop) shop->SetCountObject(&count);
+    return shop;
 }
 
 void AddHintButton(Screen& parts, Engine::SceneObject& panel, Booster::HintBooster& hint) {
@@ -135,10 +152,13 @@ void AddHintButton(Screen& parts, Engine::SceneObject& panel, Booster::HintBoost
     auto& booster = object.AddComponent<Booster::NativeUIBoosterButton>();
     object.AddComponent<BoosterButtonClick>()._boosterButton = &booster;
     hint._boosterButton = &object;
-    // The switcher points the button, its count and the hints' reward flights at the booster.
+    // The switcher points the button, its count, its shop part and the hints' reward flights at
+    // the booster.
     auto& switcher = object.AddComponent<Booster::BoosterButtonChangeBoosterScript>();
     switcher._boosterButton = &booster;
-    switcher._boosterCurrencyCountLabel = AddBoosterCount(object, parts.prefabs);
+    Engine::SceneObject& count = CornerSlot(object, "BoosterCount");
+    switcher._boosterCurrencyCountLabel = AddBoosterCount(count, parts.prefabs);
+    switcher._shopButton = AddBoosterShop(CornerSlot(object, "BoosterShop"), count, parts.prefabs);
     switcher._currencyFly = parts.flyTargets;
     switcher.ChangeBoosterInButton(hint.GameObject().Name(), hint.Currency(), nullptr, PLACE{});
     // Pulled in from the screen's edge so that it stays on the screen under the edge's button.
@@ -146,7 +166,6 @@ void AddHintButton(Screen& parts, Engine::SceneObject& panel, Booster::HintBoost
                                                 {-(HintRefillSize.x - Look::RoundButtonSide) * 0.5f, -HintRefillSize.y * 0.7f},
                                                 HintRefillSize);
     refill.AddComponent<UI::IconLoader>().LoadAsync(HintRefillAddress);
-    Build::Filling(object, "ShopPart").AddComponent<UI::IconLoader>().LoadAsync(HintShopAddress);
 }
 
 void AddTopPanel(Screen& parts, Booster::HintBooster& hint) {

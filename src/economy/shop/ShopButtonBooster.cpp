@@ -64,6 +64,11 @@ void ShopButtonBooster::SetBooster(const std::string& boosterID, CURRENCY newBoo
     if (_started) Refresh();
 }
 
+void ShopButtonBooster::SetCountObject(Engine::SceneObject* count) {
+    _countObject = count;
+    if (_started) Refresh();
+}
+
 bool ShopButtonBooster::HasBoosters() const {
     const ICurrencyManager* currencies = _currencyManager.Get();
     return (currencies && currencies->GetCurrency(_booster) != 0) || _unLimitedBooster;

@@ -1,12 +1,12 @@
 #pragma once
-// The shop part of a booster button on the colouring screen. It shows the booster's count while
-// the player has some and a get-more mark while the player has none (neither while boosters are
-// unlimited). A click with none of the booster opens the shop popup when so set and the booster
+// The shop part of a booster button on the colouring screen. It shows the booster's count (the
+// button's count object it is given) while the player has some and a get-more mark while the
+// player has none (neither while boosters are unlimited). A click with none of the booster opens the shop popup when so set and the booster
 // cannot be used otherwise (bought for coins); every other click raises OnBoosterUse, which the
 // template ties to the booster button's use.
 //
 // It takes the clicks of the button on its own object or, when it sits in a slot of the booster
-// button (the colouring screen loads it by address), of the booster button it belongs to; the
+// button (the colouring screen makes it by address), of the booster button it belongs to; the
 // booster id then comes from that button's GameFieldBoosterButton.
 
 #include <string>
@@ -34,6 +34,7 @@ public:
 
     void SetBooster(const std::string& boosterID, CURRENCY newBooster) override;
     void SetOpenShopIfNeedBoosters(bool open) override { OpenShopIfNeedBoosters = open; }
+    void SetCountObject(Engine::SceneObject* count) override;
     void BoosterUse() { OnBoosterUse.Raise(); }
     // The player has some of the booster, or boosters are unlimited.
     bool HasBoosters() const;

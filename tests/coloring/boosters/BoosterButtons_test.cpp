@@ -283,6 +283,7 @@ class NotingShopButton : public Engine::Component, public Tintora::Booster::ISho
 public:
     void SetBooster(const std::string& id, CURRENCY) override { booster = id; }
     void SetOpenShopIfNeedBoosters(bool open) override { openShop = open; }
+    void SetCountObject(Engine::SceneObject*) override {}
     std::string booster;
     bool openShop = false;
 };

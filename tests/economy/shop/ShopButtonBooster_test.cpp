@@ -1,7 +1,7 @@
 // The shop part of the colouring screen's hint button, loaded into the button as the screen
-// does: the count or the get-more mark by the player's hints and unlimited boosters, and what a
-// tap does (use the hint, buy one for coins and use it, open the shop, or leave it to the
-// button's own path), exactly one use per tap.
+// does and given the button's count: the count or the get-more mark by the player's hints and
+// unlimited boosters, and what a tap does (use the hint, buy one for coins and use it, open the
+// shop, or leave it to the button's own path), exactly one use per tap.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,10 +63,12 @@ protected:
         auto& booster = button.AddComponent<Booster::NativeUIBoosterButton>();
         booster.SetBooster("Hint");
         button.AddComponent<Coloring::BoosterButtonClick>()._boosterButton = &booster;
+        Engine::SceneObject& count = button.CreateChild("BoosterCount");
         button.CreateChild("ShopPart").AddComponent<UI::IconLoader>().LoadAsync("Boosters/Shop/Hint");
         World().Step(3);
         part = Engine::FindObjectOfType<Economy::ShopButtonBooster>();
         ASSERT_TRUE(part) << "the shop part loaded into the button";
+        part->SetCountObject(&count);
         part->OpenShopIfNeedBoosters = openShop;
         hintButton = button.GetComponent<Engine::UI::Button>();
     }
