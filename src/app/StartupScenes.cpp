@@ -24,6 +24,7 @@
 #include "economy/dailybonus/DailyBonusService.h"
 #include "economy/droptables/DropTablesService.h"
 #include "economy/items/ItemsService.h"
+#include "economy/progressrewards/ContentProgressRewardService.h"
 #include "economy/ledger/CurrencyService.h"
 #include "economy/refill/CurrencyExchangerService.h"
 #include "economy/refill/CurrencyRefillService.h"
@@ -135,7 +136,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // the coins grant and spend through it; the daily bonus, after the coins, reads whether coins
 // are on. The popups, screens, flying icons and
 // scene-switch layers follow: the popups manager's config takes remote values, and screens are
-// shown once the main scene opens. The catalogue and the unlocker come last, in a chunk of their
+// shown once the main scene opens. The progress rewards along colouring follow them: they open
+// chests through the items and show them in the popups. The catalogue and the unlocker come last, in a chunk of their
 // own: the catalogue reads its files after the save service, the user info and the content load
 // service are loaded, and finishes later.
 constexpr LoaderChild LoaderChildren[] = {
@@ -164,6 +166,7 @@ constexpr LoaderChild LoaderChildren[] = {
     {"ScreenService", &AddScreensLayer, 0.0f},
     {"IconsFlyService", &AddIconsFlyLayer, 0.0f},
     {"SceneLoadingHandler", &AddSceneLoading, 0.0f},
+    ServicesObject<Economy::ContentProgressRewardService>("ContentProgressRewardService"),
     Wait("LoaderWait"),
     ServicesObject<ContentApp::SdnContentCatalogService>("SdnContentCatalogService"),
     {"ContentUnlockerService", &AddContentUnlocker, 0.0f},

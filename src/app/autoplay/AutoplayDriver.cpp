@@ -12,8 +12,9 @@ AutoplayDriver::AutoplayDriver(Engine::Loop& loop, AutoplayInput& input, Setting
       _input(input),
       _settings(std::move(settings)),
       _lobby(input, _settings.pictureID),
-      _coloring(input),
-      _completion(input) {
+      _rewards(input),
+      _coloring(input, _rewards),
+      _completion(input, _rewards) {
     _loop.UserInput().SetSource(&_input);
     _loop.Hooks().Add(Engine::FramePhase::Destroy, this);
 }
@@ -91,8 +92,9 @@ std::string AutoplayDriver::Summary() const {
     const std::string outcome = _stage == Stage::Done ? "completed"
                                 : !_failure.empty()    ? "not completed: " + _failure
                                                        : std::string("not completed: the run was stopped");
-    return Engine::Format("Autoplay: {0} {1}; {2} of {3} segments filled, {4} frames, {5:F1} seconds", picture, outcome,
-                          _coloring.SegmentsFilled(), _coloring.SegmentsTotal(), _frames, _seconds);
+    return Engine::Format("Autoplay: {0} {1}; {2} of {3} segments filled, {4} frames, {5:F1} seconds; {6}", picture,
+                          outcome, _coloring.SegmentsFilled(), _coloring.SegmentsTotal(), _frames, _seconds,
+                          _rewards.Summary());
 }
 
 }  // namespace Tintora::App

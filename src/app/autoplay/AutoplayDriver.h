@@ -4,7 +4,7 @@
 // CompletionAutoplay). The driver looks once at the end of every frame, hands the look to the
 // stage the run is in, and quits the loop when the picture is completed and saved (unless told
 // not to), when the run has to stop, or when the frame cap is reached. Its summary is one line: the picture, the
-// segments filled, the frames and the seconds of the run.
+// segments filled, the frames and the seconds of the run, and the reward popups it collected.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@
 #include "app/autoplay/ColoringAutoplay.h"
 #include "app/autoplay/CompletionAutoplay.h"
 #include "app/autoplay/LobbyAutoplay.h"
+#include "app/autoplay/RewardPopupAutoplay.h"
 #include "engine/FramePhases.h"
 
 namespace Engine {
@@ -57,6 +58,7 @@ public:
     const std::string& PictureID() const;
     int64_t Frames() const { return _frames; }
     const ColoringAutoplay& Coloring() const { return _coloring; }
+    const RewardPopupAutoplay& Rewards() const { return _rewards; }
 
 private:
     void Fail(std::string why);
@@ -71,6 +73,7 @@ private:
     AutoplayInput& _input;
     Settings _settings;
     LobbyAutoplay _lobby;
+    RewardPopupAutoplay _rewards;
     ColoringAutoplay _coloring;
     CompletionAutoplay _completion;
     Stage _stage = Stage::Lobby;

@@ -353,13 +353,14 @@ bool ColoringAutoplay::MoveCameraToward(int colorIndex) {
     return true;
 }
 
-bool ColoringAutoplay::PopupInTheWay(Engine::Loop&) {
+bool ColoringAutoplay::PopupInTheWay(Engine::Loop& loop) {
     const auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true);
     const UI::Popup* popup = popups ? popups->GetCurrentPopup() : nullptr;
     if (!popup) {
         _popupFrames = 0;
         return false;
     }
+    if (_rewards.Step(loop)) return true;
     if (popup->IsShowing() && !popup->IsClosing() && popup->CloseByBackButton && ++_popupFrames >= PopupPatienceFrames) {
         Engine::Log::Info("Autoplay: closing the popup " + popup->GameObject().Name() + " with the back key");
         _input.Back();

@@ -19,6 +19,7 @@
 #include "app/autoplay/CameraPlan.h"
 #include "app/autoplay/PictureOnScreen.h"
 #include "app/autoplay/ReachMap.h"
+#include "app/autoplay/RewardPopupAutoplay.h"
 #include "app/autoplay/SegmentSpots.h"
 #include "engine/Math.h"
 #include "engine/Rect.h"
@@ -61,7 +62,8 @@ public:
     // Taps closer than a double tap wait this much longer than its time.
     static constexpr double DoubleTapSpareSeconds = 0.05;
 
-    explicit ColoringAutoplay(AutoplayInput& input) : _input(input) {}
+    // Reward popups on the way (the chests of the picture's progress) are collected through `rewards`.
+    ColoringAutoplay(AutoplayInput& input, RewardPopupAutoplay& rewards) : _input(input), _rewards(rewards) {}
 
     // One look at the field and, when it is ready, one gesture. Call once a frame.
     Status Step(Engine::Loop& loop);
@@ -81,7 +83,8 @@ private:
     void Reset();
     bool Bind(Engine::Loop& loop);
     bool CameraAtRest();
-    // True while a popup covers the field; one that stays is closed with the back key.
+    // True while a popup covers the field; a reward popup is collected, another that stays is
+    // closed with the back key.
     bool PopupInTheWay(Engine::Loop& loop);
     void FindPlayArea(Engine::Loop& loop);
     int ColorToPlay() const;
@@ -100,6 +103,7 @@ private:
     void CountColored();
 
     AutoplayInput& _input;
+    RewardPopupAutoplay& _rewards;
     Engine::Ref<Coloring::ColoringController> _controller;
     Engine::Ref<Coloring::CameraController> _camera;
     Engine::Ref<Coloring::PalletNumbersView> _palette;

@@ -15,18 +15,6 @@
 #include "ui/screens/Screen.h"
 
 namespace Tintora::App {
-namespace {
-
-bool TapShownButton(AutoplayInput& input, const Engine::UI::EventSystem& events, const Engine::UI::Button* button) {
-    if (!button || !button->GameObject().ActiveInHierarchy() || !button->IsInteractable()) return false;
-    const Engine::Vector2 centre = ScreenRectOf(button->GameObject()).Center();
-    if (!PressReaches(events, centre, button->GameObject())) return false;
-    input.Tap(centre);
-    return true;
-}
-
-}  // namespace
-
 bool CompletionAutoplay::PictureSaved() const {
     const auto* contents = Core::ServiceLocator::Get<ContentApp::IContentLoadService>(true);
     if (!contents || !contents->IsLocalContentCompleted(_pictureID)) return false;
@@ -38,6 +26,7 @@ bool CompletionAutoplay::TapPopupButton(Engine::Loop& loop) {
     const auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true);
     const UI::Popup* current = popups ? popups->GetCurrentPopup() : nullptr;
     if (!current || !current->IsShowing() || current->IsClosing()) return false;
+    if (_rewards.Step(loop)) return true;
     ++_framesWithPopup;
     const Engine::UI::EventSystem& events = loop.Ui().Events();
     if (const auto* complete = dynamic_cast<const Coloring::PopupContentComplete*>(current)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The end of an autoplay run: after the last segment the colouring screen runs its completion
-// sequence and shows the popup of the finished picture. The run waits for it, taps its
+// sequence, gives the picture's final chest in the reward popup (collected as a player does) and
+// shows the popup of the finished picture. The run waits for it, taps its
 // "continue" button (or, when that is not shown, its close button; or, when neither comes, the
 // back key), and is done once the screen has closed, the lobby is back and the picture's folder
 // on the device holds its "completed" mark and its progress.
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "app/autoplay/AutoplayInput.h"
+#include "app/autoplay/RewardPopupAutoplay.h"
 
 namespace Engine {
 class Loop;
@@ -22,7 +24,8 @@ public:
     // A popup with no button to tap is closed with the back key after this many frames.
     static constexpr int FramesBeforeBackKey = 600;
 
-    explicit CompletionAutoplay(AutoplayInput& input) : _input(input) {}
+    // Reward popups on the way (the picture's final chest) are collected through `rewards`.
+    CompletionAutoplay(AutoplayInput& input, RewardPopupAutoplay& rewards) : _input(input), _rewards(rewards) {}
 
     // The picture whose saved folder ends the run.
     void SetPicture(std::string pictureID) { _pictureID = std::move(pictureID); }
@@ -34,6 +37,7 @@ private:
     bool PictureSaved() const;
 
     AutoplayInput& _input;
+    RewardPopupAutoplay& _rewards;
     std::string _pictureID;
     int _framesWithPopup = 0;
 };

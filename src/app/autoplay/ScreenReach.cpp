@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/autoplay/AutoplayInput.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectMath.h"
 
 namespace Tintora::App {
@@ -22,6 +24,14 @@ bool PressReaches(const Engine::UI::EventSystem& events, Engine::Vector2 point, 
     const Engine::UI::RaycastResult hit = events.RaycastTopmost(point);
     const Engine::SceneObject* found = hit.object.Get();
     return found && (found == &object || found->IsChildOf(object));
+}
+
+bool TapShownButton(AutoplayInput& input, const Engine::UI::EventSystem& events, const Engine::UI::Button* button) {
+    if (!button || !button->GameObject().ActiveInHierarchy() || !button->IsInteractable()) return false;
+    const Engine::Vector2 centre = ScreenRectOf(button->GameObject()).Center();
+    if (!PressReaches(events, centre, button->GameObject())) return false;
+    input.Tap(centre);
+    return true;
 }
 
 }  // namespace Tintora::App

@@ -7,6 +7,10 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 
+namespace Engine::UI {
+class Button;
+}
+
 namespace Tintora::App {
 
 // The screen box of a UI object's rect.
@@ -19,6 +23,10 @@ Engine::Rect Inset(const Engine::Rect& rect, float inset);
 // A press at the point would land on the object or one of its children: the topmost raycast
 // target there is in the object's tree, and touch is not blocked.
 bool PressReaches(const Engine::UI::EventSystem& events, Engine::Vector2 point, const Engine::SceneObject& object);
+class AutoplayInput;
+// Taps the middle of the button when it is shown, can be pressed and a press there reaches it;
+// false (no tap) otherwise.
+bool TapShownButton(AutoplayInput& input, const Engine::UI::EventSystem& events, const Engine::UI::Button* button);
 // A press at the point would land in the tree of an object carrying a component of type T.
 template <class T>
 bool PressReachesA(const Engine::UI::EventSystem& events, Engine::Vector2 point) {

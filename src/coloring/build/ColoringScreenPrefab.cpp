@@ -1,9 +1,9 @@
 // The colouring screen: the play field (its own camera's world, behind the screen's transparent
 // background, which hands the presses and drags that reach it to the camera controller), a top
 // row with the back button, the progress in percent, the zoom button and the hint booster, the
-// hint plate under it, the praise message, and the palette strip along the bottom. Over it all,
-// the economy's currency flights, whose coins end at the coin counter and hints at the hint
-// button.
+// hint plate under it, the praise message, the palette strip along the bottom and the
+// progress-reward bar above it. Over it all, the economy's currency flights, whose coins end at
+// the coin counter and hints at the hint button.
 
 #include <optional>
 #include <string>
@@ -74,6 +74,10 @@ constexpr const char* LevelOpenCounterAddress = "Counters/OnStart/LevelOpen";
 // the shop).
 constexpr const char* HintShopAddress = "Boosters/Shop/Hint";
 constexpr Engine::Vector2 HintPlateSize{920.0f, 120.0f};
+// Above the palette: the economy's progress-reward bar, made by address in its slot.
+constexpr const char* ProgressRewardBarAddress = "ProgressRewards/Bar";
+constexpr Engine::Vector2 ProgressRewardBarSize{1000.0f, 176.0f};
+constexpr float ProgressRewardBarGap = 20.0f;
 constexpr Engine::Vector2 MessageSize{1000.0f, 220.0f};
 constexpr float MessageY = 260.0f;
 constexpr double MessageSeconds = 1.0;
@@ -205,6 +209,13 @@ void AddHintPlate(Screen& parts) {
     Register(parts, hint, BaseElement::Hint);
 }
 
+void AddProgressRewardBar(Screen& parts) {
+    Engine::SceneObject& slot =
+        Build::Placed(parts.safeArea, "ProgressRewardBar", UI::Anchors::Bottom,
+                      {0.0f, Look::PaletteHeight + ProgressRewardBarGap}, ProgressRewardBarSize);
+    UI::OptionalTemplate(parts.prefabs, ProgressRewardBarAddress, slot);
+}
+
 GameFieldUIEffectsHandler& AddMessage(Screen& parts) {
     Engine::SceneObject& message = Build::Placed(parts.safeArea, ColoringScreen::MessageEffectAwasome,
                                                  UI::Anchors::Centre, {0.0f, MessageY}, MessageSize);
@@ -268,6 +279,7 @@ Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent, Engine::Pr
     AddPalette(parts);
     AddTopPanel(parts, field.hint);
     AddHintPlate(parts);
+    AddProgressRewardBar(parts);
     ui.EffectsHandler = &AddMessage(parts);
     ui._guiElementsObjects = std::move(parts.elements);
     // Flying icons pass over everything on the screen.

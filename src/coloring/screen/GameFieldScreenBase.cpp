@@ -171,6 +171,7 @@ void GameFieldScreenBase::SetupContentProgressReward() {
     if (!rewards) return;
     const GameFieldControllerBase* controller = _gameController.Get();
     rewards->SetProgressRewardState(controller ? controller->Dificulty() : 0);
+    rewards->SetProgressRewardContent(_currentContent ? _currentContent->ID() : std::string());
     if (!_openRewardBind) {
         _checkRewardSubscription = rewards->OnCheckReward().Subscribe([this](int stage) { OnOpenReward(stage); });
     }

@@ -9,6 +9,7 @@ void RegisterEconomyPrefabs(Engine::Prefabs& prefabs) {
     RegisterDailyBonusPrefabs(prefabs);
     RegisterShopCategoryPrefabs(prefabs);
     RegisterBoosterShopPrefabs(prefabs);
+    RegisterProgressRewardPrefabs(prefabs);
     RegisterEconomyIconPrefabs(prefabs);
 }
 

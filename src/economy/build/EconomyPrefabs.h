@@ -10,6 +10,9 @@ class Prefabs;
 
 namespace Tintora::Economy {
 
+// The colouring screen's progress-reward bar, loaded into a slot above its palette.
+inline constexpr const char* ProgressRewardBarAddress = "ProgressRewards/Bar";
+
 // Every template of the economy.
 void RegisterEconomyPrefabs(Engine::Prefabs& prefabs);
 
@@ -22,6 +25,7 @@ inline constexpr const char* DailyBonusButtonAddress = "Buttons/DailyBonus";
 void RegisterShopCategoryPrefabs(Engine::Prefabs& prefabs);
 // The shop parts of the colouring screen's booster buttons.
 void RegisterBoosterShopPrefabs(Engine::Prefabs& prefabs);
+void RegisterProgressRewardPrefabs(Engine::Prefabs& prefabs);
 // The currencies' icons.
 void RegisterEconomyIconPrefabs(Engine::Prefabs& prefabs);
 // The icons of one chest item.

@@ -57,9 +57,30 @@ public:
     int state = -1;
     bool released = false;
     int finalRewards = 0;
+    std::string content;
     int ProgressRewardState() const override { return state; }
     void SetProgressRewardState(int value) override { state = value; }
+    void SetProgressRewardContent(const std::string& contentId) override { content = contentId; }
     Engine::EventSource<int>& OnCheckReward() override { return _onCheckReward; }
+    bool RewardsLocked() const override { return false; }
+    void SetRewardsLocked(bool) override {}
+    bool EnableContentProgress() const override { return true; }
+    void SetEnableContentProgress(bool) override {}
+    bool IsLevelWithoutProgress() const override { return false; }
+    float DelayPopupShowTime() const override { return 0.0f; }
+    void SetDelayPopupShowTime(float) override {}
+    Engine::Ref<Engine::SceneObject> NextRewardFlyPosition() const override { return {}; }
+    void SetNextRewardFlyPosition(Engine::Ref<Engine::SceneObject>) override {}
+    Engine::EventSource<int, float, bool>& OnPlayScreenOpened() override { return _onPlayScreenOpened; }
+    Engine::EventSource<float>& OnProgressChanged() override { return _onProgressChanged; }
+    Engine::EventSource<int>& OnOpenReward() override { return _onOpenReward; }
+    Engine::EventSource<bool>& OnEnableContentProgressChange() override { return _onEnableChange; }
+    void SetCanShowRewardPopup(bool) override {}
+    void ClearWaitingRewardList() override {}
+    std::vector<std::string> GetGiftAddresses(int) const override { return {}; }
+    float GetStagePercent(int) const override { return 0.0f; }
+    int CurrentStage() const override { return 0; }
+    std::optional<Economy::ProgressRewardOpening> OpenedPicture() const override { return std::nullopt; }
     Engine::Task<bool> GiveProgressFinalReward() override {
         ++finalRewards;
         std::function<bool()> done = [this] { return released; };
@@ -69,6 +90,10 @@ public:
 
 private:
     Engine::EventSource<int> _onCheckReward;
+    Engine::EventSource<int, float, bool> _onPlayScreenOpened;
+    Engine::EventSource<float> _onProgressChanged;
+    Engine::EventSource<int> _onOpenReward;
+    Engine::EventSource<bool> _onEnableChange;
 };
 
 // Refuses every grant loudly.
