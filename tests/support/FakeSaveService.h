@@ -29,6 +29,7 @@ public:
     Engine::OperationResult RegisterAndLoadObject(const std::string& uniqueKey,
                                                   std::shared_ptr<Core::ISaveObject> saveVO) override;
     void Save(bool forceSaveNow) override;
+    void SaveNow() override { Save(true); }
     // While held a request writes nothing; the last release writes once when one came meanwhile.
     void HoldWrites() override { ++_holds; }
     void ReleaseWrites() override;

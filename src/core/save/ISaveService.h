@@ -91,6 +91,11 @@ public:
 
     // Requests a write of the whole document: now when forced, else a moment later.
     virtual void Save(bool forceSaveNow) = 0;
+    // Writes the whole document at once, also in place of a write that a request made a moment
+    // ago is waiting for (as pause and quit do), so that what changed reaches the device before
+    // anything that follows it; under a write hold, at the last release. Refused, or held back
+    // until every service is loaded, as any request.
+    virtual void SaveNow() = 0;
     // Holds every write until as many ReleaseWrites: a write that falls due meanwhile (delayed,
     // forced, or the one on pause or quit) waits and is made once, after the last release, so the
     // changes made in between (a spend and what it bought) reach the stored document in one write.

@@ -63,8 +63,16 @@ void SaveManagerLegacy::Save(bool forceSaveNow) {
     if (forceSaveNow) {
         InvokedSave();
     } else {
-        StartRoutine(DelayedSave());
+        _delayedSave = StartRoutine(DelayedSave());
     }
+}
+
+void SaveManagerLegacy::SaveNow() {
+    Engine::Log::Info("SaveManager: save now", this);
+    if (RefuseAfterDeletion()) return;
+    StopRoutine(_delayedSave);
+    _needBeSaved = true;
+    InvokedSave();
 }
 
 bool SaveManagerLegacy::RefuseAfterDeletion() const {

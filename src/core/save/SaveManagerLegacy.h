@@ -38,6 +38,7 @@ public:
     Engine::OperationResult RegisterAndLoadObject(const std::string& uniqueKey,
                                                   std::shared_ptr<ISaveObject> saveVO) override;
     void Save(bool forceSaveNow) override;
+    void SaveNow() override;
     void HoldWrites() override { _writeHolds.Hold(); }
     void ReleaseWrites() override;
     Engine::Task<void> DeleteSaveData() override;
@@ -63,6 +64,7 @@ private:
     bool _fileKeptAside = false;
     bool _needBeSaved = false;
     bool _saveDataDeleted = false;
+    Engine::RoutineHandle _delayedSave;
     SaveWriteHolds _writeHolds;
 };
 

@@ -240,7 +240,23 @@ void SaveService::SaveBeforeLeaving(std::string_view reason) {
     std::string notLoadedService;
     if (_saveDataDeleted || !_loader || !AllServicesLoaded(notLoadedService)) return;
     Engine::Log::Info("SaveService: save on " + std::string(reason), this);
+    WriteInPlaceOfPending();
+}
+
+void SaveService::SaveNow() {
+    std::string notLoadedService;
+    if (_saveDataDeleted || !_loader || !AllServicesLoaded(notLoadedService)) {
+        Save(true);
+        return;
+    }
+    Engine::Log::Info("SaveService: save now", this);
+    WriteInPlaceOfPending();
+}
+
+void SaveService::WriteInPlaceOfPending() {
     StopRoutine(_delayedSave);
+    // Requests made until the write (under a hold, at its release) join it.
+    _needBeSaved = true;
     InvokedSave();
 }
 

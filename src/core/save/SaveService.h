@@ -53,6 +53,7 @@ public:
     Engine::OperationResult RegisterAndLoadObject(const std::string& uniqueKey,
                                                   std::shared_ptr<ISaveObject> saveVO) override;
     void Save(bool forceSaveNow) override;
+    void SaveNow() override;
     void HoldWrites() override { _writeHolds.Hold(); }
     void ReleaseWrites() override;
     Engine::Task<void> DeleteSaveData() override;
@@ -91,6 +92,7 @@ private:
     bool RefuseAfterDeletion() const;
     // Writes now, in place of a pending delayed write, once every service is loaded.
     void SaveBeforeLeaving(std::string_view reason);
+    void WriteInPlaceOfPending();
 
     SaveRegistry _registry;
     // Registered before the storages were ready; loaded once they are.

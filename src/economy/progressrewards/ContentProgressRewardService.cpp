@@ -178,8 +178,10 @@ void ContentProgressRewardService::HandleOnPlayScreenOpened(float progress) {
 void ContentProgressRewardService::ApplyTakenStages(int intermediateStages, float progress) {
     if (_contentId.empty()) return;
     const int taken = _taken.NextStage(_contentId);
-    if (taken > intermediateStages && progress < 1.0f) {
-        // Its final chest was given once it was finished; it is being coloured anew.
+    if (taken == 0) return;
+    // Opened with nothing coloured (restarted), or unfinished again after its final chest was
+    // given: it is coloured anew, and gives its stages anew.
+    if (progress <= 0.0f || (taken > intermediateStages && progress < 1.0f)) {
         _taken.Forget(_contentId);
         if (_saveService) _saveService->Save(false);
         return;
@@ -237,15 +239,14 @@ bool ContentProgressRewardService::GiveRewardByStage(int stage, bool fromComplet
 
 DropTableRewardData ContentProgressRewardService::OpenStageChest(int stage, ItemModel& item,
                                                                  const ProgressStageRewards& config) {
+    // The mark, the chest and what it granted reach the device in one write, made when the hold
+    // ends and in place of any write waiting for its moment: before the picture's own files can
+    // hold the progress past the stage.
     const Core::SaveWriteHold hold(_saveService.Get());
-    // Asked for first, so that the write is due now and made when the hold ends, with the
-    // mark, the chest and what it granted; the later requests of the ledger and the items join
-    // it. A write already pending when the stage comes carries them instead, half a second of
-    // game time on: before the popup, which waits for the gift's animation.
-    if (_saveService) _saveService->Save(true);
     if (!_contentId.empty()) _taken.MarkTaken(_contentId, stage);
     item.SetCount(item.Count() + 1);
     DropTableRewardData rewards = _itemsService->UseItem(item, config.CanCollectFree);
+    if (_saveService) _saveService->SaveNow();
     Engine::Log::Info(Engine::Format("{0}Stage {1} of {2} gave {3}{4}", LogPrefix, stage, _contentId,
                                      DescribeRewards(rewards), config.CanCollectFree ? "" : " (to be collected)"),
                       this);

@@ -97,8 +97,8 @@ private:
     bool DisableByCurrency() const;
     int BalanceOf(const char* currencyName) const;
     int FinalStage() const { return static_cast<int>(_stages.size()) - 1; }
-    // Stages already taken on the picture count as passed; a picture finished before and now
-    // unfinished again is coloured anew.
+    // Stages already taken on the picture count as passed; a picture opened with nothing
+    // coloured, or finished before and now unfinished again, is coloured anew.
     void ApplyTakenStages(int intermediateStages, float progress);
     // True when a popup was started or scheduled.
     bool GiveRewardByStage(int stage, bool fromComplete);

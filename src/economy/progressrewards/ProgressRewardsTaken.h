@@ -6,8 +6,8 @@
 // never given twice.
 //
 // A picture's entry lives while it is coloured; once its final stage is taken it stays as long as
-// the picture is finished (a completion that runs again gives no second final chest), and goes
-// when the picture opens unfinished again (coloured anew).
+// the picture is finished (a completion that runs again gives no second final chest). It goes when
+// the picture opens with nothing coloured, or unfinished after its final stage (coloured anew).
 
 #include <string>
 #include <vector>

@@ -671,4 +671,35 @@ TEST_F(SaveServiceRun, WritesDueWhileHeldWaitForTheLastReleaseAndLandInOneWrite)
     EXPECT_EQ(fileOps.saveFileWrites, before + 2);
 }
 
+// A change that must reach the device before anything that follows it (a reward and its mark,
+// before the picture's own files move past it) is written at once, also when a request made a
+// moment ago has its write waiting: that write is made now, in one with the change, not again.
+TEST_F(SaveServiceRun, SaveNowWritesAtOnceInPlaceOfAWaitingWriteAndUnderAHoldAtItsRelease) {
+    SaveService& service = StartLoader<SaveService>();
+    PlayerSave player;
+    service.RegisterAndLoad("Player", player);
+    service.Save(false);
+    Run(0.2);
+    const int before = fileOps.saveFileWrites;
+    {
+        const Tintora::Core::SaveWriteHold hold(&service);
+        player.Count = 5;
+        service.SaveNow();
+        service.Save(false);
+        EXPECT_EQ(fileOps.saveFileWrites, before);
+    }
+    EXPECT_EQ(fileOps.saveFileWrites, before + 1);
+    EXPECT_THAT(SaveFileText(), HasSubstr("%3a5%7d"));
+    Run(1.0);
+    EXPECT_EQ(fileOps.saveFileWrites, before + 1) << "the waiting write was made in its place";
+
+    // Game time standing still does not hold it.
+    world.loop.FrameTime().SetTimeScale(0.0);
+    service.Save(false);
+    player.Count = 6;
+    service.SaveNow();
+    EXPECT_EQ(fileOps.saveFileWrites, before + 2);
+    EXPECT_THAT(SaveFileText(), HasSubstr("%3a6%7d"));
+}
+
 }  // namespace

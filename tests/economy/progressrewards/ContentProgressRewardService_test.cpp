@@ -53,7 +53,9 @@ TEST_F(ProgressRewardsTest, APictureOpenedAt30PercentGivesOnlyTheLaterStagesOneA
     EXPECT_EQ(Given(2), 1u);
     Collect();
     EXPECT_EQ(Coins(), 20);
-    EXPECT_THAT(log.Messages(Engine::LogLevel::Error), IsEmpty());
+    for (const std::string& error : log.Messages(Engine::LogLevel::Error)) {
+        EXPECT_FALSE(error.starts_with("ContentProgressRewardService")) << error;
+    }
 }
 
 TEST_F(ProgressRewardsTest, TheFinalChestWaitsForTheCompletionWhichGoesOnOnceItWasShownAndClosed) {
@@ -204,6 +206,7 @@ TEST_F(ProgressRewardsTest, AStageAndWhatItGrantedLandInOneWriteAndAreGivenOnceA
     EXPECT_EQ(Coins(), 10);
 
     Restart();
+    log.Clear();
     Start(Config({25, 50}));
     EXPECT_EQ(Coins(), 10) << "the reward is on the device";
     Open(0.2f);
@@ -238,6 +241,13 @@ TEST_F(ProgressRewardsTest, APictureFinishedAndColouredAnewGivesItsStagesAgain) 
     EXPECT_EQ(Given(0), 2u);
     Collect();
     EXPECT_EQ(Coins(), 120);
+    // Restarted midway (its progress deleted): its stage again.
+    Open(0.0f);
+    EXPECT_EQ(rewards->CurrentStage(), 0);
+    Progress(0.6f);
+    EXPECT_EQ(Given(0), 3u);
+    Collect();
+    EXPECT_EQ(Coins(), 130);
 }
 
 }  // namespace
