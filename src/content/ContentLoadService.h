@@ -94,6 +94,9 @@ public:
         return _contentSaveCompletedEvent;
     }
     Engine::EventSource<const std::string&>& ContentDeletedEvent() override { return _contentDeletedEvent; }
+    Engine::EventSource<const std::string&>& ContentProgressDeletedEvent() override {
+        return _contentProgressDeletedEvent;
+    }
 
     Engine::Task<ContentPtr> LoadContentWithFactoryAsync(std::string contentID, ContentFactory factory,
                                                          CancellationSourcePtr cancellationToken,
@@ -221,6 +224,7 @@ private:
     Engine::EventSource<const Content&> _contentSaveStartedEvent;
     Engine::EventSource<const std::string&, bool> _contentSaveCompletedEvent;
     Engine::EventSource<const std::string&> _contentDeletedEvent;
+    Engine::EventSource<const std::string&> _contentProgressDeletedEvent;
 
     int _minimumContentVersion = 0;
     std::string _contentStorageURL{DefaultContentStorageURL};

@@ -379,6 +379,7 @@ FileResult ContentLoadService::DeleteLocalContentProgress(Content& content) {
     Log::Info("ContentLoadService : DeleteLocalContentProgress " + content.ID(), this);
     if (FileResult reset = ResetProgress(content); !reset) return reset;
     content.Init(true);
+    _contentProgressDeletedEvent.Raise(content.ID());
     return FileResult::Success();
 }
 

@@ -66,6 +66,8 @@ public:
     virtual Engine::EventSource<const std::string&, bool>& ContentSaveCompletedEvent() = 0;
     // With the id, when a device copy was deleted.
     virtual Engine::EventSource<const std::string&>& ContentDeletedEvent() = 0;
+    // With the id, when a picture's progress was deleted (it is restarted).
+    virtual Engine::EventSource<const std::string&>& ContentProgressDeletedEvent() = 0;
 
     // ---- loading ----
     // The content of the id, made by the factory when it is not loaded yet. `path` is a base URL;
@@ -148,7 +150,8 @@ public:
     // loaded content of that id.
     virtual Engine::FileResult DeleteLocalContent(std::string_view contentID) = 0;
     // Restarts a picture: deletes "completed", the progress files (from the manifest and memory
-    // too) and the preview, writes the reduced manifest and calls Init(true). Published files stay.
+    // too) and the preview, writes the reduced manifest, calls Init(true) and raises
+    // ContentProgressDeletedEvent. Published files stay.
     virtual Engine::FileResult DeleteLocalContentProgress(Content& content) = 0;
     virtual Engine::FileResult DeleteContentPreviewFile(std::string_view contentID) = 0;
     // The ids of all picture folders, in name order.

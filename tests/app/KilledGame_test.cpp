@@ -10,6 +10,10 @@
 // when the game is killed right after its n-th accepted request, the (n-1)-th has been written,
 // and the device holds at least its fills: the progress is at most one save behind.
 //
+// Killed while the reward popup of a stage along the picture's progress is open, the game has
+// written that stage's rewards with its mark before the popup showed: started again, it gives
+// that stage no second time, and the coins on the device are what the chests gave, once each.
+//
 // Ended on the way out (SIGTERM, and SIGKILL soon after, while its quit save writes), the
 // picture's two progress files may tell different progress; each later run opens the picture
 // without an error, and the files of the finished picture agree segment by segment. Ended as the
@@ -19,20 +23,30 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "GameProcess.h"
+#include "ShippedConfigs.h"
 #include "coloring/PatternTestData.h"
 #include "coloring/SavedProgressCheck.h"
 #include "coloring/format/PatternMetaData.h"
 #include "coloring/format/PatternProgressMetaData.h"
+#include "core/save/SaveFile.h"
+#include "core/save/SaveRegistry.h"
+#include "economy/ledger/CurrencyService.h"
+#include "economy/ledger/CurrencyServiceConfig.h"
+#include "economy/progressrewards/ProgressRewardsTaken.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/io/Files.h"
+#include "engine/records/Record.h"
 #include "support/TestPaths.h"
 
 namespace AppTests {
@@ -53,6 +67,11 @@ constexpr const char* CompletionBegins = "ColoringScreen : CompletePatternColori
 // Rounds of SIGTERM and SIGKILL, and the time between the two: inside the quit save's writes.
 constexpr int EndingsOnTheWayOut = 3;
 constexpr std::chrono::milliseconds KillAfterTerm{45};
+
+// A stage's chest given along the progress, with what it gave ("20 Coins, 1 Hint"), and its popup.
+constexpr const char* StageGiven = R"(ContentProgressRewardService: Stage (\d+) give reward item)";
+constexpr const char* StageGave = R"(ContentProgressRewardService: Stage (\d+) of \w+ gave ([^(]*) \()";
+constexpr const char* FirstStagePopupShown = "ContentProgressRewardService: Stage 0 reward popup shown";
 
 // Fills counted from the session progress the saver logs (a tenth a fill, summed in floats).
 int FillsOf(const std::string& progress) { return static_cast<int>(std::lround(std::stod(progress) * 10.0)); }
@@ -85,6 +104,49 @@ FinishedRun RunToTheEnd(const fs::path& data, const fs::path& output, const char
     run.errors = ErrorLines(log);
     run.celebrated = !log.All(CompletionBegins).empty();
     return run;
+}
+
+// The coins in what a chest gave ("20 Coins, 1 Bomb, 50 Coins": 70).
+int CoinsIn(const std::string& gave) {
+    static const std::regex line(R"((\d+) Coins)");
+    int coins = 0;
+    for (std::sregex_iterator it(gave.begin(), gave.end(), line), end; it != end; ++it) coins += std::stoi((*it)[1]);
+    return coins;
+}
+
+// The shipped coins of a new player, and their slot in the saved balances.
+struct ShippedCoins {
+    size_t slot = 0;
+    int atStart = -1;
+};
+ShippedCoins Coins() {
+    const auto currencies = ShippedConfig<Tintora::Economy::CurrencyServiceConfig>("CurrencyService");
+    for (size_t slot = 0; slot < currencies.CurrencyTypes.size(); ++slot) {
+        if (currencies.CurrencyTypes[slot].UniqueID == "Coins") return {slot, currencies.CurrencyTypes[slot].DefaultValue};
+    }
+    return {};
+}
+
+// What the save on the device holds of the progress rewards: the coins, and the first stage of the
+// picture not taken yet (-1 for either when it holds none).
+struct SavedRewards {
+    int coins = -1;
+    int nextStage = -1;
+};
+SavedRewards ReadSave(const fs::path& data) {
+    SavedRewards saved;
+    const auto read = Tintora::Core::SaveFile::ReadDocument(data / Tintora::Core::SaveFile::FileName, "KilledGame");
+    if (!read.document) return saved;
+    if (const auto ledger = Tintora::Core::MemberOf(read.document, Tintora::Economy::CurrencyService::SaveKey)) {
+        saved.coins = ledger->at(Tintora::Economy::CurrencyService::ValuesKey).at(Coins().slot).get<int>();
+    }
+    const std::string key = Tintora::Economy::ProgressRewardsTaken::SaveKey;
+    if (const auto text = Tintora::Core::StoredObjectText(Tintora::Core::MemberOf(read.document, key), key)) {
+        Tintora::Economy::ProgressRewardsTaken taken;
+        EXPECT_TRUE(Engine::Records::OverlayFromText(taken, *text).ok) << *text;
+        saved.nextStage = taken.NextStage(SmallPicture);
+    }
+    return saved;
 }
 
 // The picture's two progress files on the device, read against its key.
@@ -139,6 +201,58 @@ TEST(KilledGame, APictureKilledMidwayOpensAgainWithItsProgressAtMostASaveBehindA
     EXPECT_EQ(filled, segments - onDevice) << "the picture opened with the progress on the device";
     EXPECT_EQ(restarted.errors, std::vector<std::string>{});
     EXPECT_TRUE(Engine::Files::Exists(folder / "completed"));
+}
+
+// Coloured past its first gift box and killed with that stage's reward popup open: its coins are
+// on the device, and the game started again gives the stage no second time; the picture's other
+// chests come once each, and the coins at the end are the shipped ones and what every chest gave.
+TEST(KilledGame, KilledWithAStageRewardPopupOpenTheRewardIsGivenExactlyOnce) {
+    if (!fs::exists(PackedPictures() / SmallPicture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
+    TestSupport::TempDir dir;
+    const fs::path data = dir / "data";
+    const int coinsAtStart = Coins().atStart;
+    ASSERT_GE(coinsAtStart, 0);
+    int firstChestCoins = 0;
+    {
+        const fs::path output = dir / "killed.txt";
+        GameProcess game(AutoplayPictureArguments(data, SmallPicture), output, GameProcessEnvironment);
+        ASSERT_TRUE(game.Started());
+        GameLog log(output, game);
+        const Groups gave = log.WaitFor(StageGave);
+        ASSERT_FALSE(gave.empty()) << "no chest was given along the progress";
+        ASSERT_EQ(gave[1], "0");
+        firstChestCoins = CoinsIn(gave[2]);
+        ASSERT_FALSE(log.WaitFor(FirstStagePopupShown).empty());
+        game.Signal(SIGKILL);
+        ASSERT_TRUE(game.WaitForEnd());
+        ASSERT_EQ(game.EndSignal(), SIGKILL) << "the game ended before it was killed";
+        log.ReadNewLines();
+        ASSERT_EQ(log.All(StageGiven).size(), 1u) << "killed before the next stage";
+        EXPECT_EQ(ErrorLines(log), std::vector<std::string>{});
+    }
+    const SavedRewards afterTheKill = ReadSave(data);
+    EXPECT_EQ(afterTheKill.coins, coinsAtStart + firstChestCoins) << "the first chest's coins reached the device";
+    EXPECT_EQ(afterTheKill.nextStage, 1) << "with the first stage's mark";
+
+    const fs::path output = dir / "restarted.txt";
+    GameProcess game(AutoplayPictureArguments(data, SmallPicture), output, GameProcessEnvironment);
+    ASSERT_TRUE(game.Started());
+    GameLog log(output, game);
+    ASSERT_FALSE(log.WaitFor(Summary).empty());
+    ASSERT_TRUE(game.WaitForEnd());
+    log.ReadNewLines();
+    EXPECT_EQ(game.ExitCode(), 0);
+    EXPECT_EQ(ErrorLines(log), std::vector<std::string>{});
+    int laterCoins = 0;
+    std::vector<std::string> stages;
+    for (const Groups& chest : log.All(StageGave)) {
+        stages.push_back(chest[1]);
+        laterCoins += CoinsIn(chest[2]);
+    }
+    EXPECT_EQ(std::count(stages.begin(), stages.end(), "0"), 0) << "the first stage was not given again";
+    EXPECT_FALSE(stages.empty()) << "the later stages and the final chest were given";
+    EXPECT_EQ(std::set<std::string>(stages.begin(), stages.end()).size(), stages.size()) << "each once";
+    EXPECT_EQ(ReadSave(data).coins, coinsAtStart + firstChestCoins + laterCoins);
 }
 
 // SIGTERM and SIGKILL soon after, while the quit save writes the picture, again and again: every

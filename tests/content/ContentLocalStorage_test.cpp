@@ -75,8 +75,9 @@ TEST_F(ContentStorage, FirstSaveCopiesThePictureAndARestartKeepsOnlyThePublished
     EXPECT_THAT(savesCompleted, ElementsAre(PictureId));
     EXPECT_TRUE(log.Contains("ContentLoadService : SaveContentLocalAsync started animal_test "));
 
-    std::vector<std::string> deleted;
+    std::vector<std::string> deleted, restarted;
     service.ContentDeletedEvent().Subscribe([&](const std::string& id) { deleted.push_back(id); });
+    service.ContentProgressDeletedEvent().Subscribe([&](const std::string& id) { restarted.push_back(id); });
     ASSERT_TRUE(service.DeleteLocalContentProgress(*picture));
     EXPECT_THAT(DeviceFiles(), ElementsAre("details.jpg", "manifest", "meta", "outline.svg", "segments.png"));
     EXPECT_THAT(ManifestNames(DeviceFolder() / "manifest"), ElementsAre("segments.png", "details.jpg", "outline.svg", "meta"));
@@ -86,6 +87,7 @@ TEST_F(ContentStorage, FirstSaveCopiesThePictureAndARestartKeepsOnlyThePublished
     EXPECT_EQ(picture->initCalls, 1);
     EXPECT_TRUE(picture->lastReinit);
     EXPECT_THAT(deleted, IsEmpty());
+    EXPECT_THAT(restarted, ElementsAre(PictureId));
     EXPECT_TRUE(log.Contains("ContentLoadService : DeleteLocalContentProgress animal_test"));
 }
 

@@ -63,6 +63,7 @@ void ContentProgressRewardService::Load() {
     _disabledByCurrency = DisableByCurrency();
     _rewardsLocked = false;
     if (_saveService) _saveService->RegisterAndLoad(ProgressRewardsTaken::SaveKey, _taken);
+    FollowPictureDeletions();
     auto& events = Core::EventsManager::Instance();
     events.Subscribe<float>(ProgressEvents::PlayScreenOpen, *this, &ContentProgressRewardService::HandleOnPlayScreenOpened);
     events.Subscribe<float>(ProgressEvents::ProgressChanged, *this, &ContentProgressRewardService::HandleOnProgressChanged);
@@ -77,7 +78,20 @@ void ContentProgressRewardService::Load() {
     ServiceLoadingComplete();
 }
 
+void ContentProgressRewardService::FollowPictureDeletions() {
+    _contentLoadService = Core::ServiceLocator::Get<ContentApp::IContentLoadService>(true);
+    ContentApp::IContentLoadService* contents = _contentLoadService.Get();
+    if (!contents) return;
+    auto forget = [this](const std::string& contentId) { ForgetPicture(contentId); };
+    _deletedSubscription = contents->ContentDeletedEvent().Subscribe(forget);
+    _restartedSubscription = contents->ContentProgressDeletedEvent().Subscribe(forget);
+}
+
 void ContentProgressRewardService::OnDestroy() {
+    if (ContentApp::IContentLoadService* contents = _contentLoadService.Get()) {
+        contents->ContentDeletedEvent().Unsubscribe(_deletedSubscription);
+        contents->ContentProgressDeletedEvent().Unsubscribe(_restartedSubscription);
+    }
     if (_subscribed) {
         auto& events = Core::EventsManager::Instance();
         events.UnSubscribe<float>(ProgressEvents::PlayScreenOpen, *this, &ContentProgressRewardService::HandleOnPlayScreenOpened);
@@ -170,23 +184,17 @@ void ContentProgressRewardService::HandleOnPlayScreenOpened(float progress) {
     _stages.push_back(set.FinalReward);
     const int intermediate = static_cast<int>(set.Stages.size());
     _currentStage = FirstStageAbove(set.Stages, progress);
-    ApplyTakenStages(intermediate, progress);
+    ApplyTakenStages();
     _opened = ProgressRewardOpening{intermediate, progress, !set.FinalReward.ItemId.empty()};
     _onPlayScreenOpened.Raise(intermediate, progress, _opened->hasFinalReward);
 }
 
-void ContentProgressRewardService::ApplyTakenStages(int intermediateStages, float progress) {
-    if (_contentId.empty()) return;
-    const int taken = _taken.NextStage(_contentId);
-    if (taken == 0) return;
-    // Opened with nothing coloured (restarted), or unfinished again after its final chest was
-    // given: it is coloured anew, and gives its stages anew.
-    if (progress <= 0.0f || (taken > intermediateStages && progress < 1.0f)) {
-        _taken.Forget(_contentId);
-        if (_saveService) _saveService->Save(false);
-        return;
-    }
-    _currentStage = std::max(_currentStage, taken);
+void ContentProgressRewardService::ApplyTakenStages() {
+    if (!_contentId.empty()) _currentStage = std::max(_currentStage, _taken.NextStage(_contentId));
+}
+
+void ContentProgressRewardService::ForgetPicture(const std::string& contentId) {
+    if (_taken.Forget(contentId) && _saveService) _saveService->Save(false);
 }
 
 void ContentProgressRewardService::HandleOnProgressChanged(float progress) {

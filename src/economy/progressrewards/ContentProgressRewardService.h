@@ -27,6 +27,7 @@
 #include "core/contracts/ICoinsService.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "core/contracts/IContentProgressRewardService.h"
+#include "content/IContentLoadService.h"
 #include "core/save/ISaveService.h"
 #include "core/services/ServiceWithConfig.h"
 #include "economy/items/IItemsService.h"
@@ -97,9 +98,11 @@ private:
     bool DisableByCurrency() const;
     int BalanceOf(const char* currencyName) const;
     int FinalStage() const { return static_cast<int>(_stages.size()) - 1; }
-    // Stages already taken on the picture count as passed; a picture opened with nothing
-    // coloured, or finished before and now unfinished again, is coloured anew.
-    void ApplyTakenStages(int intermediateStages, float progress);
+    // Stages already taken on the open picture count as passed.
+    void ApplyTakenStages();
+    // A picture deleted or restarted gives its stages anew.
+    void FollowPictureDeletions();
+    void ForgetPicture(const std::string& contentId);
     // True when a popup was started or scheduled.
     bool GiveRewardByStage(int stage, bool fromComplete);
     // The chest opened and the stage marked taken, in one write of the save document.
@@ -120,6 +123,9 @@ private:
     Engine::Ref<IItemsService> _itemsService;
     Engine::Ref<ICurrencyManager> _currencyManager;
     Engine::Ref<Core::ISaveService> _saveService;
+    Engine::Ref<ContentApp::IContentLoadService> _contentLoadService;
+    Engine::SubscriptionId _deletedSubscription = 0;
+    Engine::SubscriptionId _restartedSubscription = 0;
 
     bool _enableContentProgress = false;
     bool _disabledByCurrency = false;

@@ -5,9 +5,9 @@
 // picture opens again with progress from before the stage (its own files are written apart),
 // never given twice.
 //
-// A picture's entry lives while it is coloured; once its final stage is taken it stays as long as
-// the picture is finished (a completion that runs again gives no second final chest). It goes when
-// the picture opens with nothing coloured, or unfinished after its final stage (coloured anew).
+// A picture's entry lives as long as its progress: it goes when the picture is restarted or its
+// folder deleted (it is coloured anew), and stays while it is finished (a completion that runs
+// again gives no second final chest).
 
 #include <string>
 #include <vector>

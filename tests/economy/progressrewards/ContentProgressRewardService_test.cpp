@@ -220,7 +220,10 @@ TEST_F(ProgressRewardsTest, AStageAndWhatItGrantedLandInOneWriteAndAreGivenOnceA
     EXPECT_EQ(Coins(), 20);
 }
 
-TEST_F(ProgressRewardsTest, APictureFinishedAndColouredAnewGivesItsStagesAgain) {
+// The stages taken stay with the picture's progress: opened again at any progress (also none, as
+// after a kill before its files were first written), it gives them no second time; restarted
+// or deleted, it is coloured anew and gives them again.
+TEST_F(ProgressRewardsTest, AStageTakenIsNotGivenAgainUntilThePictureIsRestartedOrDeleted) {
     Start(Config({50}));
     Open(0.0f);
     Progress(0.6f);
@@ -231,23 +234,27 @@ TEST_F(ProgressRewardsTest, APictureFinishedAndColouredAnewGivesItsStagesAgain) 
     Collect();
     ASSERT_EQ(StepUntilDone(World(), done), true);
     EXPECT_EQ(Coins(), 110);
+    for (const float reopened : {1.0f, 0.3f, 0.0f}) {
+        Open(reopened);
+        EXPECT_EQ(rewards->CurrentStage(), 2) << reopened;
+    }
 
-    // Reviewed when finished: nothing; coloured again from the start: every stage again.
-    Open(1.0f);
-    EXPECT_EQ(rewards->CurrentStage(), 2);
-    Open(0.0f);
-    EXPECT_EQ(rewards->CurrentStage(), 0);
-    Progress(0.6f);
-    EXPECT_EQ(Given(0), 2u);
-    Collect();
-    EXPECT_EQ(Coins(), 120);
-    // Restarted midway (its progress deleted): its stage again.
-    Open(0.0f);
-    EXPECT_EQ(rewards->CurrentStage(), 0);
-    Progress(0.6f);
-    EXPECT_EQ(Given(0), 3u);
-    Collect();
-    EXPECT_EQ(Coins(), 130);
+    int expectedCoins = 110;
+    size_t given = 1;
+    for (const bool restarted : {true, false}) {
+        SCOPED_TRACE(restarted ? "restarted" : "deleted");
+        auto& event = restarted ? contents->ContentProgressDeletedEvent() : contents->ContentDeletedEvent();
+        event.Raise("another picture");
+        Open(0.0f);
+        EXPECT_GE(rewards->CurrentStage(), 1) << "another picture's deletion leaves this one's stages";
+        event.Raise(Picture);
+        Open(0.0f);
+        EXPECT_EQ(rewards->CurrentStage(), 0);
+        Progress(0.6f);
+        EXPECT_EQ(Given(0), ++given);
+        Collect();
+        EXPECT_EQ(Coins(), expectedCoins += 10);
+    }
 }
 
 }  // namespace

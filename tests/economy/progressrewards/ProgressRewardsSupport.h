@@ -2,7 +2,8 @@
 // Shared by the tests of the progress rewards: a run with a 1080 x 1920 screen, the popups layer
 // and the economy's templates, a ledger (coins, hints and the switch currencies), two chests
 // ("small": 10 coins; "big": 100 coins and 2 hints), the coins service, and the progress-reward
-// service over a reward set given by its thresholds. The picture's progress events go through
+// service over a reward set given by its thresholds, and the content load service, whose events
+// tell of a picture deleted or restarted. The picture's progress events go through
 // the event bus as the colouring screen publishes them.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentLoadService.h"
 #include "core/constants/Constants.h"
 #include "core/events/EventsManager.h"
 #include "economy/EconomyTestSupport.h"
@@ -82,6 +84,8 @@ protected:
         tables.Load();
         items->Load();
         LoadService<Economy::CoinsService>("CoinsService");
+        // For its events of a picture deleted or restarted.
+        contents = &CreateService<ContentApp::ContentLoadService>("ContentLoadService");
         popups = &UI::BuildPopupsLayer(World().Create("PopupsLayer"));
         World().Step();
         ASSERT_TRUE(popups->IsLoaded());
@@ -122,6 +126,7 @@ protected:
     Economy::CurrencyService* ledger = nullptr;
     Economy::ItemsService* items = nullptr;
     UI::PopupsManager* popups = nullptr;
+    ContentApp::ContentLoadService* contents = nullptr;
     Economy::ContentProgressRewardService* rewards = nullptr;
 };
 
