@@ -21,6 +21,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/popups/IPopupsManager.h"
 #include "ui/popups/Popup.h"
+#include "ui/popups/PopupOverlay.h"
 
 namespace Tintora::App {
 namespace {
@@ -82,6 +83,7 @@ void ColoringAutoplay::Reset() {
     _coloredAtStart = _coloredNow = 0;
     _taps = _cameraGestures = _givenUp = 0;
     _popupFrames = 0;
+    _popupWasInTheWay = false;
 }
 
 bool ColoringAutoplay::Bind(Engine::Loop& loop) {
@@ -353,13 +355,23 @@ bool ColoringAutoplay::MoveCameraToward(int colorIndex) {
     return true;
 }
 
+bool ColoringAutoplay::PopupGoing(Engine::Loop& loop) {
+    const Engine::Screen& screen = loop.Render().GetScreen();
+    const Vector2 middle{screen.Width() * 0.5f, screen.Height() * 0.5f};
+    if (PressReachesA<UI::PopupOverlay>(loop.Ui().Events(), middle)) return true;
+    _popupWasInTheWay = false;
+    _reach.Reset(_playArea);
+    return false;
+}
+
 bool ColoringAutoplay::PopupInTheWay(Engine::Loop& loop) {
     const auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true);
     const UI::Popup* popup = popups ? popups->GetCurrentPopup() : nullptr;
     if (!popup) {
         _popupFrames = 0;
-        return false;
+        return _popupWasInTheWay && PopupGoing(loop);
     }
+    _popupWasInTheWay = true;
     if (_rewards.Step(loop)) return true;
     if (popup->IsShowing() && !popup->IsClosing() && popup->CloseByBackButton && ++_popupFrames >= PopupPatienceFrames) {
         Engine::Log::Info("Autoplay: closing the popup " + popup->GameObject().Name() + " with the back key");

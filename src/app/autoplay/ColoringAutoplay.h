@@ -86,6 +86,9 @@ private:
     // True while a popup covers the field; a reward popup is collected, another that stays is
     // closed with the back key.
     bool PopupInTheWay(Engine::Loop& loop);
+    // After a popup: true while the popups' dim overlay still fades out over the field (it takes
+    // the presses there); once it has gone, what was learnt of the field's reach starts over.
+    bool PopupGoing(Engine::Loop& loop);
     void FindPlayArea(Engine::Loop& loop);
     int ColorToPlay() const;
     bool IsPending(int flatIndex) const;
@@ -130,6 +133,7 @@ private:
     int _cameraGestures = 0;
     int _givenUp = 0;
     int _popupFrames = 0;
+    bool _popupWasInTheWay = false;
 };
 
 }  // namespace Tintora::App

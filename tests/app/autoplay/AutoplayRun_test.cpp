@@ -1,7 +1,8 @@
 // Autoplay runs of the whole game, headless on a 60 Hz stepped clock in a fresh data folder, on
 // the build's packed pictures: runs that cannot complete their picture and say why, a picture low
 // in its grid opened by dragging the grid and tapping its cell, a picture sold for coins bought
-// through its popup, and a whole picture coloured to the end by taps and saved.
+// through its popup, and a whole picture coloured to the end by taps, its reward popups collected
+// on the way, and saved.
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,14 @@ TEST_F(AutoplayRun, TheSmallestPictureIsColouredToTheEndAndSaved) {
     });
     EXPECT_GE(taps, 80) << "each segment was tapped";
     EXPECT_FALSE(log.ContainsSubstring("Autoplay: " + picture + ": segment")) << "no segment was given up";
+    // The chests along the progress and the final one, each collected with its popup's button
+    // before the completion popup, and told in the summary.
+    for (int stage = 0; stage <= 3; ++stage) {
+        EXPECT_TRUE(log.ContainsSubstring("ContentProgressRewardService: Stage " + std::to_string(stage) + " reward popup shown"))
+            << stage;
+    }
+    EXPECT_TRUE(log.ContainsSubstring("Autoplay: collecting the reward popup: "));
+    EXPECT_NE(printed.find("; 4 reward popups collected: "), std::string::npos) << printed;
 
     const std::filesystem::path folder = [&] {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path())) {
