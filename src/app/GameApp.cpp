@@ -105,13 +105,14 @@ int64_t RunFramesWhile(Engine::Loop& loop, int64_t maxFrames, Engine::FramePacer
 
 // A run bounded by --frames goes as fast as it can; any other keeps to the target frame rate
 // when it has a pacer. An autoplay run goes until its driver has finished (it caps its own
-// frames), as fast as it can headless and at the frame rate in a window. False when a run
-// without a frame count did not reach the main scene.
+// frames), at the frame rate also headless: its cap counts a player's frames, which the
+// animations and flights it waits for in real time (a reward popup's) would otherwise spend by
+// the thousand, frames racing while nothing moves. False when a run without a frame count did
+// not reach the main scene.
 bool RunFrames(const AppOptions& options, Engine::Loop& loop, const AutoplayDriver* autoplay, bool windowShown,
                Engine::FramePacer* pacer) {
     if (autoplay) {
-        RunFramesWhile(loop, std::numeric_limits<int64_t>::max(), windowShown ? pacer : nullptr,
-                       [autoplay] { return !autoplay->Finished(); });
+        RunFramesWhile(loop, std::numeric_limits<int64_t>::max(), pacer, [autoplay] { return !autoplay->Finished(); });
         return true;
     }
     if (options.frames > 0) {

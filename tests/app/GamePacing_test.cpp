@@ -1,8 +1,10 @@
 // The game's frame pacing on a stepped clock: a run without a frame count waits through its
-// sleeper between frames at 60 frames a second; a run bounded by --frames never waits.
+// sleeper between frames at 60 frames a second; a run bounded by --frames never waits; an
+// autoplay run, headless too, keeps to 60 frames a second, so that its frame cap is a player's.
 
 #include "HeadlessGameTest.h"
 #include "app/GameApp.h"
+#include "app/autoplay/AutoplayDriver.h"
 #include "engine/FramePhases.h"
 #include "engine/Log.h"
 #include "engine/text/NumberText.h"
@@ -39,6 +41,16 @@ TEST_F(GamePacing, ARunWithoutAFrameCountKeepsToSixtyFramesASecond) {
     ASSERT_EQ(sleeper.sleeps.size(), static_cast<size_t>(frames - 1));
     for (double sleep : sleeper.sleeps) EXPECT_NEAR(sleep, 1.0 / 60.0, 1e-9);
     EXPECT_NEAR(clock.MonotonicSeconds(), static_cast<double>(frames - 1) / 60.0, 1e-6);
+}
+
+TEST_F(GamePacing, AnAutoplayRunKeepsToSixtyFramesASecondAlsoHeadless) {
+    constexpr long FrameCap = 30;
+    Tintora::App::AppOptions options = Headless(FrameCap);
+    options.autoplay = true;
+    options.autoplayPicture = "vehicle_sailboat";
+    ASSERT_EQ(RunGame(options, clock, {}, &sleeper), Tintora::App::ExitCodeAutoplayUnfinished);
+    ASSERT_GE(sleeper.sleeps.size(), static_cast<size_t>(FrameCap - 1));
+    for (double sleep : sleeper.sleeps) EXPECT_NEAR(sleep, 1.0 / 60.0, 1e-9);
 }
 
 TEST_F(GamePacing, ARunOfSomeFramesRunsThemBackToBack) {
