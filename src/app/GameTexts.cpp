@@ -100,6 +100,8 @@ constexpr Text EnglishTexts[] = {
     {"DailyClaimX2", "Claim x2"},
     {"DailyMissed", "Missed"},
     {"DailyStreakBroken", "Streak broken"},
+    // The hourly bonus's button names its currency.
+    {"Coins", "coins"},
 };
 
 }  // namespace

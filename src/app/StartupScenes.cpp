@@ -29,6 +29,8 @@
 #include "economy/refill/CurrencyExchangerService.h"
 #include "economy/refill/CurrencyRefillService.h"
 #include "economy/shop/ShopService.h"
+#include "economy/timedbonus/HourlyBonusManager.h"
+#include "economy/timedbonus/VipHourlyBonus.h"
 #include "engine/LoopServices.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -134,7 +136,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // their device copies; it fetches nothing while it loads. The economy follows: the ledger
 // registers its balances with the save service, and the refill, the drop tables, the items and
 // the coins grant and spend through it; the daily bonus, after the coins, reads whether coins
-// are on. The popups, screens, flying icons and
+// are on, and the hourly bonus exchanges what it grants through the drop tables. The popups,
+// screens, flying icons and
 // scene-switch layers follow: the popups manager's config takes remote values, and screens are
 // shown once the main scene opens. The progress rewards along colouring follow them: they open
 // chests through the items and show them in the popups. The catalogue and the unlocker come last, in a chunk of their
@@ -161,6 +164,8 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Economy::ItemsService>("ItemsService"),
     ServicesObject<Economy::CoinsService>("CoinsService"),
     ServicesObject<Economy::DailyBonusService>("DailyBonusService"),
+    ServicesObject<Economy::HourlyBonusManager>("HourlyBonusManager"),
+    ServicesObject<Economy::VipHourlyBonus>("VipHourlyBonus"),
     ServicesObject<Economy::ShopService>("ShopService"),
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},

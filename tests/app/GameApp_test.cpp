@@ -471,15 +471,18 @@ TEST_F(GameApp, ASecondRunInTheSameProcessStartsCleanAndSeesWhatTheFirstSaw) {
             seen.screensBoundBeforeStart = Tintora::Core::ServiceLocator::IsBind<Tintora::UI::IScreenService>();
         };
         seen.exitCode = run.Run(HeadlessOptions(dir, ArrivedFrame));
-        // Each run has a folder of its own, and the catalogue logs the install date, a time of
-        // the wall clock; the lines are compared without them.
+        // Each run has a folder of its own, and the catalogue logs the install date and the
+        // hourly bonus the time its new code counts from, times of the wall clock; the lines are
+        // compared without them.
         constexpr std::string_view InstallDateLine = "ContentCatalogMonolithService InstallDate = ";
+        constexpr std::string_view HourlyBonusTimeLine = "HourlyBonusManager LastTakeBonusTime ";
         for (std::string message : log.Messages()) {
             for (size_t at = message.find(dir.Path().string()); at != std::string::npos;
                  at = message.find(dir.Path().string())) {
                 message.replace(at, dir.Path().string().size(), "<data>");
             }
             if (message.starts_with(InstallDateLine)) message = std::string(InstallDateLine) + "<date>";
+            if (message.starts_with(HourlyBonusTimeLine)) message = std::string(HourlyBonusTimeLine) + "<date>";
             seen.messages.push_back(std::move(message));
         }
         // Downloads and decodes end in whatever order the worker threads finish them, so the

@@ -15,13 +15,15 @@
 #include "economy/EconomyTestSupport.h"
 #include "economy/build/EconomyPrefabs.h"
 #include "economy/coins/CoinsService.h"
-#include "economy/dailybonus/DailyBonusService.h"
 #include "economy/counters/CurrencyPrefabs.h"
+#include "economy/dailybonus/DailyBonusService.h"
 #include "economy/droptables/DropTablesService.h"
 #include "economy/items/ItemsService.h"
 #include "economy/ledger/CurrencyService.h"
 #include "economy/refill/CurrencyExchangerService.h"
 #include "economy/refill/CurrencyRefillService.h"
+#include "economy/timedbonus/HourlyBonusManager.h"
+#include "economy/timedbonus/VipHourlyBonus.h"
 #include "engine/Prefabs.h"
 
 namespace Tintora::EconomyTests {
@@ -167,6 +169,17 @@ TEST_F(ShippedEconomy, TheShopsTemplatesExistAndEachQuickTradeChargesWhatItsRate
         }
     }
     EXPECT_GT(trades, 0);
+}
+
+TEST_F(ShippedEconomy, TheHourlyAndVipBonusesLoadWithTheLobbysCodeAndAVipAmount) {
+    LoadAll();
+    for (const char* name : {"HourlyBonusManager", "VipHourlyBonus"}) UseShipped(name);
+    auto& hourly = LoadService<Economy::HourlyBonusManager>("HourlyBonusManager");
+    auto& vip = LoadService<Economy::VipHourlyBonus>("VipHourlyBonus");
+
+    EXPECT_THAT(log.Messages(Engine::LogLevel::Error), IsEmpty());
+    EXPECT_TRUE(hourly.IsBonusReady("180m"));
+    EXPECT_GT(vip.Config().CurrencyBonusValue, 0);
 }
 
 }  // namespace

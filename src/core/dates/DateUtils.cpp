@@ -19,8 +19,10 @@ constexpr std::array<std::string_view, 4> StrictPatterns = {
 
 }  // namespace
 
-std::string DateUtils::Now() {
-    return Engine::DateTime::Now().ToString(MAIN_FORMAT, Engine::CultureInfo::Invariant());
+std::string DateUtils::Now() { return ToText(Engine::DateTime::Now()); }
+
+std::string DateUtils::ToText(const Engine::DateTime& time) {
+    return time.ToString(MAIN_FORMAT, Engine::CultureInfo::Invariant());
 }
 
 bool DateUtils::TryParse(std::string_view value, Engine::DateTime& result) {

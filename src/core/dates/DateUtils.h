@@ -22,6 +22,8 @@ public:
 
     // The local current time in MAIN_FORMAT ("05/03/2024 14:07:09").
     static std::string Now();
+    // That local time in MAIN_FORMAT.
+    static std::string ToText(const Engine::DateTime& time);
 
     // Day first (slashes, then hyphens), then month first (slashes, then hyphens), all strict
     // and invariant, and last the device culture's general reading. An empty value gives false

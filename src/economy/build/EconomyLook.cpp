@@ -23,7 +23,6 @@ constexpr float CrossInset = 28.0f;
 constexpr float CoinShare = 0.9f;
 constexpr float CoinGap = 14.0f;
 constexpr float HeaderCaptionHeight = 36.0f;
-constexpr int HeaderCaptionSize = 28;
 constexpr const char* GreyShaderPath = "Shaders/UiGrayscale";
 
 struct LookRunState {
@@ -90,9 +89,9 @@ HeaderButton RoundHeaderButton(Engine::SceneObject& parent, std::string name, En
     return {root, face, caption};
 }
 
-UI::UniversalText& HeaderCaption(Engine::SceneObject& caption, std::string name, Engine::Color color) {
+UI::UniversalText& HeaderCaption(Engine::SceneObject& caption, std::string name, Engine::Color color, int size) {
     Engine::SceneObject& label = UI::Build::Filling(caption, std::move(name));
-    UI::Build::Label(label, "", HeaderCaptionSize, color, Engine::TextAnchor::MiddleCenter, true);
+    UI::Build::Label(label, "", size, color, Engine::TextAnchor::MiddleCenter, true);
     return label.AddComponent<UI::UniversalText>();
 }
 

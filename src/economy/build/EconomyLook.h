@@ -70,7 +70,9 @@ struct HeaderButton {
 HeaderButton RoundHeaderButton(Engine::SceneObject& parent, std::string name, Engine::Color color,
                                std::string_view sprite, float captionOverhang);
 // A bold caption label filling the header button's caption band.
-UI::UniversalText& HeaderCaption(Engine::SceneObject& caption, std::string name, Engine::Color color);
+inline constexpr int HeaderCaptionSize = 28;
+UI::UniversalText& HeaderCaption(Engine::SceneObject& caption, std::string name, Engine::Color color,
+                                 int size = HeaderCaptionSize);
 
 // The grey material of rewards that can no longer be had (one per run).
 std::shared_ptr<Engine::Material> GreyMaterial();

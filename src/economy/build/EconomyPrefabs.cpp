@@ -10,6 +10,7 @@ void RegisterEconomyPrefabs(Engine::Prefabs& prefabs) {
     RegisterShopCategoryPrefabs(prefabs);
     RegisterBoosterShopPrefabs(prefabs);
     RegisterProgressRewardPrefabs(prefabs);
+    RegisterTimedBonusPrefabs(prefabs);
     RegisterEconomyIconPrefabs(prefabs);
 }
 

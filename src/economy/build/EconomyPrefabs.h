@@ -26,6 +26,9 @@ void RegisterShopCategoryPrefabs(Engine::Prefabs& prefabs);
 // The shop parts of the colouring screen's booster buttons.
 void RegisterBoosterShopPrefabs(Engine::Prefabs& prefabs);
 void RegisterProgressRewardPrefabs(Engine::Prefabs& prefabs);
+// The lobby's hourly-bonus button.
+void RegisterTimedBonusPrefabs(Engine::Prefabs& prefabs);
+inline constexpr const char* HourlyBonusButtonAddress = "Buttons/HourlyBonus";
 // The currencies' icons.
 void RegisterEconomyIconPrefabs(Engine::Prefabs& prefabs);
 // The icons of one chest item.

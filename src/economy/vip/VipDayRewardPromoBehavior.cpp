@@ -12,6 +12,14 @@ namespace {
 
 constexpr double HoursToNextDay = 24.0;
 
+void StoreGiveTime(const Engine::DateTime& next) {
+    Engine::Preferences::SetString(VipDayRewardPromoBehavior::GiveTimeKey, std::to_string(next.Ticks()));
+    if (const Engine::FileResult saved = Engine::Preferences::Save(); !saved) {
+        Engine::Log::Error("VipDayRewardPromoBehavior: the time of the next VIP day reward was not saved: " +
+                           saved.error);
+    }
+}
+
 }  // namespace
 
 bool VipDayRewardPromoBehavior::IsDayRewardReady() {
@@ -25,17 +33,18 @@ bool VipDayRewardPromoBehavior::IsDayRewardReady() {
                              text);
         return true;
     }
-    return Engine::DateTime::Now().Ticks() >= ticks;
+    const Engine::DateTime now = Engine::DateTime::Now();
+    const Engine::DateTime latest = NextRewardTime(now);
+    if (ticks > latest.Ticks()) {
+        Engine::Log::Warning("VipDayRewardPromoBehavior: the next reward lies further ahead than a collection now "
+                             "would put it (the clock was set back); it counts from now");
+        StoreGiveTime(latest);
+        return false;
+    }
+    return now.Ticks() >= ticks;
 }
 
-void VipDayRewardPromoBehavior::OnGiveReward() {
-    const Engine::DateTime next = NextRewardTime(Engine::DateTime::Now());
-    Engine::Preferences::SetString(GiveTimeKey, std::to_string(next.Ticks()));
-    if (const Engine::FileResult saved = Engine::Preferences::Save(); !saved) {
-        Engine::Log::Error("VipDayRewardPromoBehavior: the time of the next VIP day reward was not saved: " +
-                           saved.error);
-    }
-}
+void VipDayRewardPromoBehavior::OnGiveReward() { StoreGiveTime(NextRewardTime(Engine::DateTime::Now())); }
 
 Engine::DateTime VipDayRewardPromoBehavior::NextRewardTime(const Engine::DateTime& givenAt) {
     return givenAt.AddHours(HoursToNextDay).Date().AddHours(NextRewardHour);

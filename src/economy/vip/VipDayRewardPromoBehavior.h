@@ -4,6 +4,10 @@
 // count of that local time (100 ns since 0001-01-01), written as decimal text. Without the key,
 // or with a value that is not a tick count, the reward is ready.
 //
+// A stored moment later than any a collection made now could store (the clock was set back) is
+// stored anew from now: the reward is then locked until 06:00 of the next day at most, and the
+// setback never lets it through early.
+//
 //   VipDayRewardPromoBehavior::OnGiveReward();  // collected on 5 May at 23:30
 //   VipDayRewardPromoBehavior::IsDayRewardReady();  // false until 6 May 06:00
 

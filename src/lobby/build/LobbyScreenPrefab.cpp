@@ -42,12 +42,16 @@ constexpr Engine::Vector2 TitleImageSize{420.0f, 110.0f};
 constexpr Engine::Vector2 CoinsCounterSize{230.0f, 88.0f};
 constexpr Engine::Vector2 FreeCoinsSize{96.0f, 134.0f};
 constexpr Engine::Vector2 DailyBonusSize{96.0f, 134.0f};
+constexpr Engine::Vector2 HourlyBonusSize{96.0f, 134.0f};
 constexpr float HeaderSlotGap = 24.0f;
-// The economy's coin counter, free coins button and daily-bonus button, loaded by address into
-// the header's slots.
+// The hourly bonus's count-down is wider than its button: more room beside it.
+constexpr float HourlyBonusGap = 36.0f;
+// The economy's coin counter, free coins button, daily-bonus and hourly-bonus buttons, loaded by
+// address into the header's slots.
 constexpr const char* CoinsCounterAddress = "Counters/Coins";
 constexpr const char* FreeCoinsAddress = "Buttons/FreeCoins";
 constexpr const char* DailyBonusAddress = "Buttons/DailyBonus";
+constexpr const char* HourlyBonusAddress = "Buttons/HourlyBonus";
 // The economy's reward flights over the screen, and its count of the lobby's shows.
 constexpr const char* CurrencyFlyAddress = "Flights/CurrencyFly";
 constexpr const char* LobbyOpenCounterAddress = "Counters/OnStart/LobbyOpen";
@@ -77,6 +81,10 @@ Banner AddHeader(Engine::SceneObject& body) {
     Engine::SceneObject& dailyBonus = Look::Pinned(header, "DailyBonus", {1.0f, 0.5f}, {1.0f, 0.5f},
                                                    {dailyBonusRight, 0.0f}, DailyBonusSize);
     dailyBonus.AddComponent<UI::IconLoader>().LoadAsync(DailyBonusAddress);
+    const float hourlyBonusRight = dailyBonusRight - DailyBonusSize.x - HourlyBonusGap;
+    Engine::SceneObject& hourlyBonus = Look::Pinned(header, "HourlyBonus", {1.0f, 0.5f}, {1.0f, 0.5f},
+                                                    {hourlyBonusRight, 0.0f}, HourlyBonusSize);
+    hourlyBonus.AddComponent<UI::IconLoader>().LoadAsync(HourlyBonusAddress);
     return {header, titleImage, coins};
 }
 

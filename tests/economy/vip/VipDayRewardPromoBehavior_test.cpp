@@ -80,5 +80,26 @@ TEST_F(VipDayReward, AStoredTimeThatIsNotATickCountLetsTheRewardThrough) {
     }
 }
 
+TEST_F(VipDayReward, ARewardGivenOnFiveMayLateInTheEveningStoresTheTicksOfSixMayAtSix) {
+    SetLocalNow({2026, 5, 5, 23, 30, 0});
+    VipDayRewardPromoBehavior::OnGiveReward();
+    EXPECT_EQ(Engine::Preferences::GetString(VipDayRewardPromoBehavior::GiveTimeKey),
+              std::to_string(Engine::DateTime(2026, 5, 6, 6, 0, 0).Ticks()));
+}
+
+TEST_F(VipDayReward, AClockSetBackLocksTheRewardUntilSixOClockOfTheNextDayAtMost) {
+    SetLocalNow({2026, 5, 10, 12, 0, 0});
+    VipDayRewardPromoBehavior::OnGiveReward();
+
+    SetLocalNow({2026, 5, 5, 12, 0, 0});
+    EXPECT_FALSE(VipDayRewardPromoBehavior::IsDayRewardReady()) << "the setback lets nothing through";
+    EXPECT_EQ(Engine::Preferences::GetString(VipDayRewardPromoBehavior::GiveTimeKey),
+              std::to_string(Engine::DateTime(2026, 5, 6, 6, 0, 0).Ticks()));
+    SetLocalNow({2026, 5, 6, 5, 59, 59});
+    EXPECT_FALSE(VipDayRewardPromoBehavior::IsDayRewardReady());
+    SetLocalNow({2026, 5, 6, 6, 0, 0});
+    EXPECT_TRUE(VipDayRewardPromoBehavior::IsDayRewardReady());
+}
+
 }  // namespace
 }  // namespace Tintora::EconomyTests
