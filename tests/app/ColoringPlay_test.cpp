@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "core/contracts/ICurrencyManager.h"
 #include "core/services/ServiceLocator.h"
 #include "economy/counters/CurrencyCountText.h"
+#include "economy/rewardpopups/OpenRewardPopup.h"
 #include "economy/views/CurrencyFly.h"
 #include "engine/Log.h"
 #include "engine/image/ImageCodecs.h"
@@ -146,6 +148,9 @@ protected:
             return true;
         });
         game.Wait(120);
+        CollectRewardPopupsUntil(game, "the chests of the stages passed are collected", [] {
+            return CurrentRewardPopup() == nullptr && NoPopupShowing();
+        });
         game.Then("the last colour is picked on the palette", [&game, last] {
             auto* cell = PaletteCell((*last)->ColorIndex());
             if (cell) game.Tap(Centre(cell->GameObject()));
@@ -158,6 +163,34 @@ protected:
             game.Tap(SegmentOnScreen(*controller, **last));
             return true;
         }, 30);
+        CollectRewardPopupsUntil(game, "the final chest is collected and the completion popup shows",
+                                 [] { return PopupShowing(POPUP::PopupContentComplete); });
+    }
+
+    static Tintora::Economy::OpenRewardPopup* CurrentRewardPopup() {
+        auto* popups = Tintora::Core::ServiceLocator::Get<Tintora::UI::IPopupsManager>(true);
+        return popups ? popups->GetCurrentPopup<Tintora::Economy::OpenRewardPopup>() : nullptr;
+    }
+
+    // Until `done`, plays each reward popup that comes as a player does: a tap on its open
+    // button while the chest is closed, then on its collect button; one tap at a time, while
+    // the popup is shown and not closing.
+    static void CollectRewardPopupsUntil(PlayedGame& game, std::string name, std::function<bool()> done) {
+        constexpr int FramesBetweenTaps = 20;
+        constexpr int MaxFrames = 1800;
+        auto wait = std::make_shared<int>(0);
+        game.Then(std::move(name), [&game, done = std::move(done), wait] {
+            if (done()) return true;
+            Tintora::Economy::OpenRewardPopup* popup = CurrentRewardPopup();
+            if (--*wait > 0 || !popup || !popup->IsShowing() || popup->IsClosing()) return false;
+            for (const Engine::UI::Button* button : {popup->openBtn.Get(), popup->collectBtn.Get()}) {
+                if (!button || !button->GameObject().ActiveInHierarchy() || !button->IsInteractable()) continue;
+                game.Tap(Centre(button->GameObject()));
+                *wait = FramesBetweenTaps;
+                break;
+            }
+            return false;
+        }, MaxFrames);
     }
 
     // Waits for a started picture's continue popup and taps "continue" once the popup has the
