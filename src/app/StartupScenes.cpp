@@ -29,8 +29,10 @@
 #include "economy/refill/CurrencyExchangerService.h"
 #include "economy/refill/CurrencyRefillService.h"
 #include "economy/shop/ShopService.h"
+#include "economy/steprewards/ProgressRewardsManager.h"
 #include "economy/timedbonus/HourlyBonusManager.h"
 #include "economy/timedbonus/VipHourlyBonus.h"
+#include "economy/trophyroad/TrophyRoadRewardsManager.h"
 #include "engine/LoopServices.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -136,7 +138,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // their device copies; it fetches nothing while it loads. The economy follows: the ledger
 // registers its balances with the save service, and the refill, the drop tables, the items and
 // the coins grant and spend through it; the daily bonus, after the coins, reads whether coins
-// are on, and the hourly bonus exchanges what it grants through the drop tables. The popups,
+// are on, and the hourly bonus exchanges what it grants through the drop tables; the step
+// ladder and the trophy road register their progress and grant through the ledger. The popups,
 // screens, flying icons and
 // scene-switch layers follow: the popups manager's config takes remote values, and screens are
 // shown once the main scene opens. The progress rewards along colouring follow them: they open
@@ -166,6 +169,8 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Economy::DailyBonusService>("DailyBonusService"),
     ServicesObject<Economy::HourlyBonusManager>("HourlyBonusManager"),
     ServicesObject<Economy::VipHourlyBonus>("VipHourlyBonus"),
+    ServicesObject<Economy::ProgressRewardsManager>("ProgressRewardsManager"),
+    ServicesObject<Economy::TrophyRoadRewardsManager>("TrophyRoadRewardsManager"),
     ServicesObject<Economy::ShopService>("ShopService"),
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},

@@ -5,8 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,8 +25,10 @@
 #include "economy/ledger/CurrencyService.h"
 #include "economy/refill/CurrencyExchangerService.h"
 #include "economy/refill/CurrencyRefillService.h"
+#include "economy/steprewards/ProgressRewardsManager.h"
 #include "economy/timedbonus/HourlyBonusManager.h"
 #include "economy/timedbonus/VipHourlyBonus.h"
+#include "economy/trophyroad/TrophyRoadRewardsManager.h"
 #include "engine/Prefabs.h"
 
 namespace Tintora::EconomyTests {
@@ -180,6 +185,38 @@ TEST_F(ShippedEconomy, TheHourlyAndVipBonusesLoadWithTheLobbysCodeAndAVipAmount)
     EXPECT_THAT(log.Messages(Engine::LogLevel::Error), IsEmpty());
     EXPECT_TRUE(hourly.IsBonusReady("180m"));
     EXPECT_GT(vip.Config().CurrencyBonusValue, 0);
+}
+
+// Every month has its road; a new player reaches its first step, and the ladder's, by finishing
+// one picture, and every reward is of a currency the ledger keeps.
+TEST_F(ShippedEconomy, TheStepLadderAndEveryMonthsTrophyRoadAreReachedByFinishedPictures) {
+    LoadAll();
+    UseShipped("ProgressRewardsManager");
+    UseShipped("TrophyRoadRewardsManager");
+    auto& ladder = LoadService<Economy::ProgressRewardsManager>("ProgressRewardsManager");
+    auto& road = LoadService<Economy::TrophyRoadRewardsManager>("TrophyRoadRewardsManager");
+    ledger->AddCurrency(CURRENCY::ContentCompleted, 1, REASON::ContentComplete, "ContentCompleted", PLACE::Progress);
+    const auto knownCurrencies = [this](const std::vector<Economy::CurrencyReward>& rewards) {
+        return !rewards.empty() && std::ranges::all_of(rewards, [this](const Economy::CurrencyReward& reward) {
+            return reward.count > 0 && ledger->GetCurrency(reward.CurrencyType()) >= 0;
+        });
+    };
+
+    ASSERT_THAT(ladder.Config().RewardsSteps, ::testing::Not(IsEmpty()));
+    EXPECT_EQ(ladder.getStepRewardsProgress(0).nextStep, 1);
+    for (const Economy::ProgressRewards& step : ladder.Config().RewardsSteps) EXPECT_TRUE(knownCurrencies(step.Rewards)) << step.StepId;
+    for (int month = 1; month <= 12; ++month) {
+        Clock().SetUtcNowTicks(Engine::DateTime::TryCreate(2026, month, 15, 12)->Ticks());
+        const std::vector<Economy::TrophyRewards>& steps = road.GetRoadRewards();
+        ASSERT_THAT(steps, ::testing::Not(IsEmpty())) << month;
+        EXPECT_TRUE(std::ranges::is_sorted(steps, std::less<>(), &Economy::TrophyRewards::StepId)) << month;
+        EXPECT_EQ(road.getStepState(steps.front().StepId, false), Economy::TrophyRoadRewardsManager::STEP_REWARD_STATE::CanCollect)
+            << month;
+        for (const Economy::TrophyRewards& step : steps) {
+            EXPECT_TRUE(knownCurrencies(step.Rewards) && knownCurrencies(step.RewardsVip)) << month << " " << step.StepId;
+        }
+    }
+    EXPECT_THAT(log.Messages(Engine::LogLevel::Error), IsEmpty());
 }
 
 }  // namespace
