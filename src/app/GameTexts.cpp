@@ -102,6 +102,21 @@ constexpr Text EnglishTexts[] = {
     {"DailyStreakBroken", "Streak broken"},
     // The hourly bonus's button names its currency.
     {"Coins", "coins"},
+    // The trophy road and the step ladder.
+    {"TrophyRoadButton", "Trophies"},
+    {"TrophyRoadTitle", "Trophy road"},
+    {"TrophySeasonEnds", "Season ends {0}"},
+    {"TrophyPictures", "Pictures finished: {0}"},
+    {"TrophyColumnPictures", "Pictures"},
+    {"TrophyColumnReward", "Reward"},
+    {"TrophyColumnVip", "VIP"},
+    {"TrophyTake", "Take"},
+    {"TrophyReady", "Ready"},
+    {"TrophyVipOnly", "VIP"},
+    {"StepRewardsTitle", "Step rewards"},
+    {"StepRewardReady", "The reward of step {0} is ready"},
+    {"StepRewardNext", "Next reward at step {0}"},
+    {"StepRewardsDone", "Every step reward is taken"},
 };
 
 }  // namespace

@@ -71,6 +71,8 @@ constexpr std::chrono::milliseconds KillAfterTerm{45};
 // A stage's chest given along the progress, with what it gave ("20 Coins, 1 Hint"), and its popup.
 constexpr const char* StageGiven = R"(ContentProgressRewardService: Stage (\d+) give reward item)";
 constexpr const char* StageGave = R"(ContentProgressRewardService: Stage (\d+) of \w+ gave ([^(]*) \()";
+// What the autoplay took on the trophy road once its picture was done.
+constexpr const char* TrophyRoadTake = R"(Autoplay: trophy road: tapping the take button: took .* \(([^)]*)\))";
 constexpr const char* FirstStagePopupShown = "ContentProgressRewardService: Stage 0 reward popup shown";
 
 // Fills counted from the session progress the saver logs (a tenth a fill, summed in floats).
@@ -205,7 +207,8 @@ TEST(KilledGame, APictureKilledMidwayOpensAgainWithItsProgressAtMostASaveBehindA
 
 // Coloured past its first gift box and killed with that stage's reward popup open: its coins are
 // on the device, and the game started again gives the stage no second time; the picture's other
-// chests come once each, and the coins at the end are the shipped ones and what every chest gave.
+// chests come once each, and the coins at the end are the shipped ones, what every chest gave and
+// what the trophy road gave after the picture.
 TEST(KilledGame, KilledWithAStageRewardPopupOpenTheRewardIsGivenExactlyOnce) {
     if (!fs::exists(PackedPictures() / SmallPicture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
     TestSupport::TempDir dir;
@@ -252,6 +255,7 @@ TEST(KilledGame, KilledWithAStageRewardPopupOpenTheRewardIsGivenExactlyOnce) {
     EXPECT_EQ(std::count(stages.begin(), stages.end(), "0"), 0) << "the first stage was not given again";
     EXPECT_FALSE(stages.empty()) << "the later stages and the final chest were given";
     EXPECT_EQ(std::set<std::string>(stages.begin(), stages.end()).size(), stages.size()) << "each once";
+    for (const Groups& take : log.All(TrophyRoadTake)) laterCoins += CoinsIn(take[1]);
     EXPECT_EQ(ReadSave(data).coins, coinsAtStart + firstChestCoins + laterCoins);
 }
 

@@ -5,8 +5,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Clipping.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/PopupButtons.h"
 #include "ui/text/UniversalText.h"
@@ -99,6 +103,29 @@ std::shared_ptr<Engine::Material> GreyMaterial() {
     auto& state = Engine::RunContext::Current().State<LookRunState>();
     if (!state.grey) state.grey = std::make_shared<Engine::Material>(Engine::Shader::Find(GreyShaderPath), "UI-Grey");
     return state.grey;
+}
+
+ScrollList VerticalScrollList(Engine::SceneObject& panel, std::string name, float top, float bottom, float spacing) {
+    Engine::SceneObject& view = UI::Build::Filling(panel, std::move(name));
+    Engine::RectTransform& area = view.GetRectTransform();
+    area.sizeDelta.y = -(top + bottom);
+    area.anchoredPosition.y = (bottom - top) / 2.0f;
+    view.AddComponent<Engine::UI::Graphic>();
+    view.AddComponent<Engine::UI::RectMask2D>();
+    auto& scroll = view.AddComponent<Engine::UI::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    Engine::SceneObject& content = view.CreateChild("Content");
+    Engine::RectTransform& rect = content.GetRectTransform();
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    scroll.SetContent(&content);
+    Stack<Engine::UI::VerticalLayoutGroup>(content, spacing, Engine::UI::TextAnchor::UpperCenter);
+    content.AddComponent<Engine::UI::ContentSizeFitter>().SetVerticalFit(
+        Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
+    return {view, scroll, content};
 }
 
 Engine::UI::Button& CloseCross(Engine::SceneObject& panel) {

@@ -17,7 +17,8 @@ class Material;
 class SceneObject;
 namespace UI {
 class Button;
-}
+class ScrollRect;
+}  // namespace UI
 }  // namespace Engine
 
 namespace Tintora::UI {
@@ -76,6 +77,16 @@ UI::UniversalText& HeaderCaption(Engine::SceneObject& caption, std::string name,
 
 // The grey material of rewards that can no longer be had (one per run).
 std::shared_ptr<Engine::Material> GreyMaterial();
+
+// A list that scrolls vertically across the panel between `top` and `bottom` (from the panel's
+// edges), clipping what it holds: its content stacks its children from the top, `spacing`
+// apart, at their own sizes, and grows with them.
+struct ScrollList {
+    Engine::SceneObject& view;
+    Engine::UI::ScrollRect& scroll;
+    Engine::SceneObject& content;
+};
+ScrollList VerticalScrollList(Engine::SceneObject& panel, std::string name, float top, float bottom, float spacing);
 
 // The round close cross in the panel's top right corner; it closes the current popup.
 Engine::UI::Button& CloseCross(Engine::SceneObject& panel);

@@ -7,6 +7,7 @@ void RegisterEconomyPrefabs(Engine::Prefabs& prefabs) {
     RegisterRewardPrefabs(prefabs);
     RegisterShopPrefabs(prefabs);
     RegisterDailyBonusPrefabs(prefabs);
+    RegisterTrophyRoadPrefabs(prefabs);
     RegisterShopCategoryPrefabs(prefabs);
     RegisterBoosterShopPrefabs(prefabs);
     RegisterProgressRewardPrefabs(prefabs);

@@ -22,6 +22,9 @@ void RegisterShopPrefabs(Engine::Prefabs& prefabs);
 // The daily-bonus weeks and the lobby's daily-bonus button.
 void RegisterDailyBonusPrefabs(Engine::Prefabs& prefabs);
 inline constexpr const char* DailyBonusButtonAddress = "Buttons/DailyBonus";
+// The trophy road's popup and step, and the lobby's trophy button.
+void RegisterTrophyRoadPrefabs(Engine::Prefabs& prefabs);
+inline constexpr const char* TrophyRoadButtonAddress = "Buttons/TrophyRoad";
 void RegisterShopCategoryPrefabs(Engine::Prefabs& prefabs);
 // The shop parts of the colouring screen's booster buttons.
 void RegisterBoosterShopPrefabs(Engine::Prefabs& prefabs);

@@ -14,11 +14,8 @@
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Clipping.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "ui/IconLoader.h"
 #include "ui/UiBuild.h"
 #include "ui/popups/PopupFrame.h"
@@ -30,7 +27,6 @@ namespace {
 namespace Build = UI::Build;
 namespace Palette = UI::Palette;
 using Engine::Vector2;
-using Fit = Engine::UI::ContentSizeFitter::FitMode;
 
 constexpr const char* CategoryAddress = "Shop/CoinPacks";
 constexpr const char* CardAddress = "ShopElement/Default";
@@ -47,38 +43,18 @@ using ShopLook::PriceButton;
 constexpr float GoodsTop = ShopLook::CardIconTop - ShopLook::CardIconSide - 4.0f;
 constexpr float MaxGoodsLines = 3.0f;
 
-Engine::SceneObject& Stretched(Engine::SceneObject& parent, std::string name, float top, float bottom) {
-    Engine::SceneObject& object = Build::Filling(parent, std::move(name));
-    Engine::RectTransform& rect = object.GetRectTransform();
-    rect.sizeDelta.y = -(top + bottom);
-    rect.anchoredPosition.y = (bottom - top) / 2.0f;
-    return object;
-}
-
 Engine::SceneObject& BuildPopupShop(Engine::SceneObject& parent) {
     auto frame = Build::PopupFrame<PopupShop>(parent, "PopupShop", Panel);
     Build::Localised(Look::Title(frame.panel, "Shop").GameObject(), "Shop");
     Look::CloseCross(frame.panel);
-    Engine::SceneObject& view = Stretched(frame.panel, "List", ListTop, ListBottom);
-    view.AddComponent<Engine::UI::Graphic>();
-    view.AddComponent<Engine::UI::RectMask2D>();
-    auto& scroll = view.AddComponent<Engine::UI::ScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetVertical(true);
-    Engine::SceneObject& content = view.CreateChild("Content");
-    Engine::RectTransform& rect = content.GetRectTransform();
-    rect.anchorMin = {0.0f, 1.0f};
-    rect.anchorMax = {1.0f, 1.0f};
-    rect.pivot = {0.5f, 1.0f};
-    rect.sizeDelta = {0.0f, 0.0f};
-    scroll.SetContent(&content);
-    Look::Stack<Engine::UI::VerticalLayoutGroup>(content, CategoryGap, Engine::UI::TextAnchor::UpperCenter);
-    content.AddComponent<Engine::UI::ContentSizeFitter>().SetVerticalFit(Fit::PreferredSize);
+    const Look::ScrollList list = Look::VerticalScrollList(frame.panel, "List", ListTop, ListBottom, CategoryGap);
+    Engine::SceneObject& view = list.view;
+    Engine::SceneObject& content = list.content;
     auto& shop = view.AddComponent<Shop>();
     shop.Container = &content;
     auto& scroller = view.AddComponent<ShopScroller>();
     scroller._container = &content;
-    scroller._scroll = &scroll;
+    scroller._scroll = &list.scroll;
     return frame.root;
 }
 

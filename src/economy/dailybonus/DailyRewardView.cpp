@@ -1,10 +1,8 @@
 #include "economy/dailybonus/DailyRewardView.h"
 
-#include "core/contracts/ICurrencyManager.h"
-#include "core/services/ServiceLocator.h"
+#include "economy/views/RewardIcons.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/text/Format.h"
 
 namespace Tintora::Economy {
@@ -12,31 +10,6 @@ namespace {
 
 void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
     if (Engine::SceneObject* target = object.Get()) target->SetActive(shown);
-}
-
-// The loaded icon's image (on the icon or its first child) takes the material.
-void SetIconMaterial(const UI::IconLoader& loader, const std::shared_ptr<Engine::Material>& material) {
-    Engine::SceneObject* icon = loader.IconInstance();
-    if (!icon) return;
-    auto* image = icon->GetComponent<Engine::UI::Image>();
-    if (!image && icon->ChildCount() > 0) image = icon->Child(0)->GetComponent<Engine::UI::Image>();
-    if (image) image->SetMaterial(material);
-}
-
-// Loads the icon; once it is there its image takes the material, when there is one.
-void LoadIcon(UI::IconView& view, const std::string& address, std::shared_ptr<Engine::Material> material) {
-    UI::IconLoader* loader = view._iconParent.Get();
-    if (!loader) return;
-    const Engine::Ref<UI::IconLoader> holder = loader;
-    loader->LoadAsync(address, [holder, material = std::move(material)] {
-        if (const UI::IconLoader* loaded = holder.Get(); loaded && material) SetIconMaterial(*loaded, material);
-    });
-}
-
-std::string BigIconAddress(const CurrencyReward& reward) {
-    const auto* ledger = Core::ServiceLocator::Get<ICurrencyManager>(true);
-    const std::optional<CURRENCY> currency = reward.CurrencyType();
-    return ledger && currency ? ledger->GetCurrencyIconAddress(*currency, true) : std::string();
 }
 
 }  // namespace
@@ -71,13 +44,10 @@ void DailyRewardView::InitReward(const MultiplyCurrencyBonusInfoModel& model) {
         if (!view) continue;
         view->GameObject().SetActive(i < rewards.size());
         if (i >= rewards.size()) continue;
-        const std::string address = BigIconAddress(rewards[i]);
-        if (address.empty()) {
+        if (!LoadRewardIcon(*view, rewards[i], _currentMat)) {
             Engine::Log::Error(Engine::Format("DailySingleRewardView Can't load a currency icon! type: {0}",
                                               rewards[i].currencyId),
                                this);
-        } else {
-            LoadIcon(*view, address, _currentMat);
         }
         view->UpdateView(std::to_string(rewards[i].count), _currentMat);
     }
@@ -93,7 +63,7 @@ void DailyRewardView::ClearRewards() {
 void DailyRewardView::CollectReward() {
     for (const Engine::Ref<UI::IconView>& reward : _rewardViews) {
         const UI::IconView* view = reward.Get();
-        if (view && view->_iconParent && view->GameObject().ActiveSelf()) SetIconMaterial(*view->_iconParent, _grayMat);
+        if (view && view->_iconParent && view->GameObject().ActiveSelf()) SetRewardIconMaterial(*view->_iconParent, _grayMat);
     }
 }
 

@@ -4,7 +4,8 @@
 // number, and the step is recorded as taken. The save's writes are held from the first grant to
 // the record, so a write made in between (the ledger's own, or one that fell due) never holds
 // the balance without the record: whenever the game is killed, the stored document has both or
-// neither, and a step is never given twice. The write itself is asked for at once.
+// neither, and a step is never given twice. The write is made as the hold ends, also in place
+// of one that was waiting for its moment.
 
 #include <functional>
 #include <vector>

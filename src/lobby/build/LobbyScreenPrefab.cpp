@@ -38,20 +38,31 @@ using Engine::TextAnchor;
 constexpr float BannerHideThreshold = Look::HeaderHeight * 0.5f;
 constexpr float BannerOverPull = -60.0f;
 constexpr float BannerSpeed = 600.0f;
-constexpr Engine::Vector2 TitleImageSize{420.0f, 110.0f};
+// The title: the logo and the game's name, small enough to leave the header's buttons their room.
+constexpr Engine::Vector2 TitleImageSize{330.0f, 110.0f};
+constexpr float LogoSide = 84.0f;
+constexpr float TitleTextLeft = 104.0f;
+constexpr int TitleTextSize = 52;
+constexpr float HeaderMargin = 30.0f;
 constexpr Engine::Vector2 CoinsCounterSize{230.0f, 88.0f};
-constexpr Engine::Vector2 FreeCoinsSize{96.0f, 134.0f};
-constexpr Engine::Vector2 DailyBonusSize{96.0f, 134.0f};
-constexpr Engine::Vector2 HourlyBonusSize{96.0f, 134.0f};
-constexpr float HeaderSlotGap = 24.0f;
-// The hourly bonus's count-down is wider than its button: more room beside it.
-constexpr float HourlyBonusGap = 36.0f;
-// The economy's coin counter, free coins button, daily-bonus and hourly-bonus buttons, loaded by
-// address into the header's slots.
 constexpr const char* CoinsCounterAddress = "Counters/Coins";
-constexpr const char* FreeCoinsAddress = "Buttons/FreeCoins";
-constexpr const char* DailyBonusAddress = "Buttons/DailyBonus";
-constexpr const char* HourlyBonusAddress = "Buttons/HourlyBonus";
+// The economy's round buttons, loaded by address into the header's slots from the coin counter
+// leftwards, each with the room left on its right.
+constexpr Engine::Vector2 HeaderButtonSize{88.0f, 124.0f};
+constexpr float HeaderSlotGap = 20.0f;
+// The hourly bonus's count-down and the trophy button's caption are wider than their buttons.
+constexpr float WideCaptionGap = 28.0f;
+struct HeaderSlot {
+    const char* name;
+    const char* address;
+    float gap;
+};
+constexpr HeaderSlot HeaderButtons[] = {
+    {"FreeCoins", "Buttons/FreeCoins", HeaderSlotGap},
+    {"DailyBonus", "Buttons/DailyBonus", HeaderSlotGap},
+    {"HourlyBonus", "Buttons/HourlyBonus", WideCaptionGap},
+    {"TrophyRoad", "Buttons/TrophyRoad", WideCaptionGap},
+};
 // The economy's reward flights over the screen, and its count of the lobby's shows.
 constexpr const char* CurrencyFlyAddress = "Flights/CurrencyFly";
 constexpr const char* LobbyOpenCounterAddress = "Counters/OnStart/LobbyOpen";
@@ -65,26 +76,24 @@ struct Banner {
 Banner AddHeader(Engine::SceneObject& body) {
     Engine::SceneObject& header = Look::TopBand(body, "Header", 0.0f, Look::HeaderHeight);
     Engine::SceneObject& titleImage =
-        Look::Pinned(header, "TitleImage", {0.0f, 0.5f}, {0.0f, 0.5f}, {30.0f, 0.0f}, TitleImageSize);
-    Engine::SceneObject& logo = Look::Pinned(titleImage, "Logo", {0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, -4.0f}, {96.0f, 96.0f});
+        Look::Pinned(header, "TitleImage", {0.0f, 0.5f}, {0.0f, 0.5f}, {HeaderMargin, 0.0f}, TitleImageSize);
+    Engine::SceneObject& logo =
+        Look::Pinned(titleImage, "Logo", {0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, -4.0f}, {LogoSide, LogoSide});
     Build::Sprite(logo, "splash_logo", Palette::White).SetPreserveAspect(true);
     Engine::SceneObject& title = Look::Between(titleImage, "Title", 0.0f, 0.0f);
-    Engine::UI::SetOffsetMin(title, {120.0f, 0.0f});
-    Build::Label(title, "Tintora", 64, Palette::Violet, TextAnchor::MiddleLeft, true);
+    Engine::UI::SetOffsetMin(title, {TitleTextLeft, 0.0f});
+    Build::Label(title, "Tintora", TitleTextSize, Palette::Violet, TextAnchor::MiddleLeft, true);
     Engine::SceneObject& coins =
-        Look::Pinned(header, "CoinsCounter", {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f}, CoinsCounterSize);
+        Look::Pinned(header, "CoinsCounter", {1.0f, 0.5f}, {1.0f, 0.5f}, {-HeaderMargin, 0.0f}, CoinsCounterSize);
     coins.AddComponent<UI::IconLoader>().LoadAsync(CoinsCounterAddress);
-    Engine::SceneObject& freeCoins = Look::Pinned(header, "FreeCoins", {1.0f, 0.5f}, {1.0f, 0.5f},
-                                                  {-30.0f - CoinsCounterSize.x - HeaderSlotGap, 0.0f}, FreeCoinsSize);
-    freeCoins.AddComponent<UI::IconLoader>().LoadAsync(FreeCoinsAddress);
-    const float dailyBonusRight = -30.0f - CoinsCounterSize.x - FreeCoinsSize.x - 2.0f * HeaderSlotGap;
-    Engine::SceneObject& dailyBonus = Look::Pinned(header, "DailyBonus", {1.0f, 0.5f}, {1.0f, 0.5f},
-                                                   {dailyBonusRight, 0.0f}, DailyBonusSize);
-    dailyBonus.AddComponent<UI::IconLoader>().LoadAsync(DailyBonusAddress);
-    const float hourlyBonusRight = dailyBonusRight - DailyBonusSize.x - HourlyBonusGap;
-    Engine::SceneObject& hourlyBonus = Look::Pinned(header, "HourlyBonus", {1.0f, 0.5f}, {1.0f, 0.5f},
-                                                    {hourlyBonusRight, 0.0f}, HourlyBonusSize);
-    hourlyBonus.AddComponent<UI::IconLoader>().LoadAsync(HourlyBonusAddress);
+    float right = -HeaderMargin - CoinsCounterSize.x;
+    for (const HeaderSlot& slot : HeaderButtons) {
+        right -= slot.gap;
+        Engine::SceneObject& button =
+            Look::Pinned(header, slot.name, {1.0f, 0.5f}, {1.0f, 0.5f}, {right, 0.0f}, HeaderButtonSize);
+        button.AddComponent<UI::IconLoader>().LoadAsync(slot.address);
+        right -= HeaderButtonSize.x;
+    }
     return {header, titleImage, coins};
 }
 

@@ -2,7 +2,7 @@
 // the build's packed pictures: runs that cannot complete their picture and say why, a picture low
 // in its grid opened by dragging the grid and tapping its cell, a picture sold for coins bought
 // through its popup, and a whole picture coloured to the end by taps, its reward popups collected
-// on the way, and saved.
+// on the way, and saved, and the trophy road's first step taken in the lobby after it.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "app/HeadlessGameTest.h"
 #include "app/autoplay/AutoplayDriver.h"
 #include "core/contracts/ICurrencyManager.h"
+#include "core/save/SaveTextEscaping.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -147,6 +148,13 @@ TEST_F(AutoplayRun, TheSmallestPictureIsColouredToTheEndAndSaved) {
     const nlohmann::json document = nlohmann::json::parse(saved.value);
     EXPECT_EQ(document.at("Currencies").at("currency_values").at(0), 1) << saved.value;
     EXPECT_FALSE(log.ContainsSubstring("no currency ledger"));
+    // The finished picture reaches January's first step, whose reward the run takes in the popup
+    // that the lobby's trophy button opens.
+    EXPECT_TRUE(log.Contains("Autoplay: opening the trophy road"));
+    EXPECT_NE(printed.find("; trophy road: took the common reward of step 1 (10 Coins)"), std::string::npos) << printed;
+    const auto road = nlohmann::json::parse(Tintora::Core::SaveTextEscaping::Unescape(
+        document.at("TrophyRoadProgress").at("TrophyRoadProgress").get<std::string>()));
+    EXPECT_EQ(road.at("RewardsData").at(0).at("IsCommonRewardTaked"), true) << road.dump();
 }
 
 // The waves stand low on the grid of the first catalogue page that lists them, All.
