@@ -117,6 +117,16 @@ constexpr Text EnglishTexts[] = {
     {"StepRewardReady", "The reward of step {0} is ready"},
     {"StepRewardNext", "Next reward at step {0}"},
     {"StepRewardsDone", "Every step reward is taken"},
+    // The daily quests, by their keys.
+    {"QuestCompleted", "Quest completed"},
+    {"Quests/StartPattern", "Start a new picture"},
+    {"Quests/ContentCompleted", "Finish a picture"},
+    {"Quests/FinishSection", "Finish {0} in"},
+    {"Quests/StartSection", "Start {0} in"},
+    {"Quests/PlayOverNMinutes", "Colour for {0} minutes"},
+    {"Quests/UseBooster", "Use {0} hints"},
+    {"Quests/CloseContent", "Finish three pictures"},
+    {"Quests/EnterContent", "Open five pictures"},
 };
 
 }  // namespace

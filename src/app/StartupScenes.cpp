@@ -39,6 +39,8 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "lobby/screen/LobbyScreen.h"
+#include "progression/profile/ProfileManager.h"
+#include "progression/quests/QuestsService.h"
 #include "ui/InternetConnection.h"
 #include "ui/LoadingViews.h"
 #include "ui/UiBuild.h"
@@ -139,8 +141,9 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // registers its balances with the save service, and the refill, the drop tables, the items and
 // the coins grant and spend through it; the daily bonus, after the coins, reads whether coins
 // are on, and the hourly bonus exchanges what it grants through the drop tables; the step
-// ladder and the trophy road register their progress and grant through the ledger. The popups,
-// screens, flying icons and
+// ladder and the trophy road register their progress and grant through the ledger. The daily
+// quests grant through the ledger and register their day with the save service; the profile
+// manager, after them, forwards the player's facts to them. The popups, screens, flying icons and
 // scene-switch layers follow: the popups manager's config takes remote values, and screens are
 // shown once the main scene opens. The progress rewards along colouring follow them: they open
 // chests through the items and show them in the popups. The catalogue and the unlocker come last, in a chunk of their
@@ -172,6 +175,8 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Economy::ProgressRewardsManager>("ProgressRewardsManager"),
     ServicesObject<Economy::TrophyRoadRewardsManager>("TrophyRoadRewardsManager"),
     ServicesObject<Economy::ShopService>("ShopService"),
+    ServicesObject<Progression::QuestsService>("QuestsService"),
+    ServicesObject<Progression::ProfileManager>("ProfileManager"),
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},
     {"IconsFlyService", &AddIconsFlyLayer, 0.0f},

@@ -36,6 +36,8 @@ public:
     virtual void ShowBanner(PLACE adsPlaceName) = 0;
     // Raised when the screen space that banners take changes.
     virtual Engine::EventSource<>& RectChanged() { return _rectChanged; }
+    // Raised when a rewarded ad has earned its reward, with its place and the custom reward text.
+    virtual Engine::EventSource<PLACE, std::string>& RewardCompleted() { return _rewardCompleted; }
     // Nothing when there is no ads network adapter or it has no offsets.
     virtual std::optional<BannerOffsets> GetBannerOffsets() const { return std::nullopt; }
     // True when rewarded ads are on, the place is configured, enabled and out of its cool-down,
@@ -50,6 +52,7 @@ public:
 
 private:
     Engine::EventSource<> _rectChanged;
+    Engine::EventSource<PLACE, std::string> _rewardCompleted;
 };
 
 }  // namespace Tintora::Ads

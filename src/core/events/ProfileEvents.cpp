@@ -9,27 +9,25 @@ namespace Tintora::Core {
 
 ProfileEvents& ProfileEvents::Instance() { return Engine::RunContext::Current().State<ProfileEvents>(); }
 
-void ProfileEvents::Bind(std::string_view eventId, Handler handler) {
-    if (!handler) {
-        Unbind(eventId);
-        return;
-    }
-    _handlers.insert_or_assign(std::string(eventId), std::move(handler));
+void ProfileEvents::Subscribe(std::string_view eventId, Handler handler) {
+    if (!handler || IsBound(eventId)) return;
+    _handlers.emplace(std::string(eventId), std::make_shared<const Handler>(std::move(handler)));
 }
 
-void ProfileEvents::Unbind(std::string_view eventId) {
+void ProfileEvents::UnSubscribe(std::string_view eventId) {
     if (auto found = _handlers.find(eventId); found != _handlers.end()) _handlers.erase(found);
 }
+
+void ProfileEvents::UnSubscribeAll() { _handlers.clear(); }
 
 bool ProfileEvents::IsBound(std::string_view eventId) const { return _handlers.find(eventId) != _handlers.end(); }
 
 void ProfileEvents::Publish(std::string_view eventId, const DataProfile& data) const {
     auto found = _handlers.find(eventId);
     if (found == _handlers.end()) return;
-    // A copy: the handler may rebind its own name.
-    const Handler handler = found->second;
+    const std::shared_ptr<const Handler> handler = found->second;
     try {
-        handler(data);
+        (*handler)(data);
     } catch (...) {
         Engine::Log::Exception(std::current_exception());
     }

@@ -277,7 +277,7 @@ TEST_F(Boosters, TheHintCentresTheFirstUncolouredSegmentOfTheActiveColourAndChar
     field->segments = {{{10.0f, 10.0f}, true}, {{75.0f, 30.0f}, false}, {{90.0f, 90.0f}, false}};
     currencies->Set(CURRENCY::Hint, 2);
     std::vector<std::string> profile;
-    Tintora::Core::ProfileEvents::Instance().Bind("ForProfile", [&](const Tintora::Core::DataProfile& data) {
+    Tintora::Core::ProfileEvents::Instance().Subscribe("ForProfile", [&](const Tintora::Core::DataProfile& data) {
         profile.push_back(data.Id + " " + data.Description);
     });
     controller->UseBooster("Hint");

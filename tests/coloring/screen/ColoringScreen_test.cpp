@@ -178,7 +178,7 @@ protected:
         contentService = &Service<Tintora::ContentApp::ContentLoadService>("ContentLoadService");
         ServiceLocator::BindServicesFromComponent(*contentService);
         contentService->Load();
-        Tintora::Core::ProfileEvents::Instance().Bind("ForProfile", [this](const Tintora::Core::DataProfile& data) {
+        Tintora::Core::ProfileEvents::Instance().Subscribe("ForProfile", [this](const Tintora::Core::DataProfile& data) {
             profile.push_back(data.Id + " " + data.Description);
         });
         Engine::SceneObject& cameraObject = frames.Create("FieldCamera");
