@@ -6,79 +6,38 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "BenchMain.h"
 #include "CountingAllocator.h"
-#include "core/loading/Loader.h"
-#include "core/loading/LoaderWait.h"
+#include "LoaderRun.h"
 #include "core/save/SaveService.h"
-#include "core/save/SaveStoragePrefabs.h"
 #include "economy/coins/CoinsService.h"
 #include "economy/ledger/CurrencyService.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/RunContext.h"
-#include "engine/io/PersistentFolder.h"
-#include "engine/io/Resources.h"
-#include "engine/time/Clock.h"
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr double FrameSeconds = BenchSupport::LoaderRun::FrameSeconds;
 constexpr int Operations = 10000;
-constexpr int LoadFrames = 10;
 
 // A run of the game whose loader holds the save service, the ledger and the coins service, with
 // the shipped configurations.
-class EconomyRun {
-    // First, so that it is made before and destroyed after everything of the run.
-    Engine::RunContext _run;
-
+class EconomyRun : public BenchSupport::LoaderRun {
 public:
-    EconomyRun() {
-        Engine::Log::SetStderrEnabled(false);
-        Engine::PersistentFolder::Set(_folder);
-        Engine::Resources::SetRoot(TINTORA_SOURCE_DIR "/assets");
-        Tintora::Core::RegisterSaveStoragePrefabs(_loop.PrefabRegistry());
-        Engine::SceneObject& loaderObject = _loop.Scenes().ActiveScene().CreateObject("Loader");
-        save = &AddChild<Tintora::Core::SaveService>(loaderObject, "SaveService");
-        ledger = &AddChild<Tintora::Economy::CurrencyService>(loaderObject, "CurrencyService");
-        coins = &AddChild<Tintora::Economy::CoinsService>(loaderObject, "CoinsService");
-        AddChild<Tintora::Loading::LoaderWait>(loaderObject, "Wait");
-        loaderObject.AddComponent<Tintora::Loading::Loader>();
+    EconomyRun() : LoaderRun("tintora-bench-economy") {
+        save = &AddChild<Tintora::Core::SaveService>("SaveService");
+        ledger = &AddChild<Tintora::Economy::CurrencyService>("CurrencyService");
+        coins = &AddChild<Tintora::Economy::CoinsService>("CoinsService");
         save->OnDebug().Subscribe([this](const std::string& text) {
             if (text.starts_with("SaveService: Save data")) ++writes;
         });
-        for (int i = 0; i < LoadFrames; ++i) Frame();
-    }
-    ~EconomyRun() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-
-    void Frame() {
-        _clock.AdvanceSeconds(FrameSeconds);
-        _loop.RunFrame();
+        StartLoading();
     }
 
     Tintora::Core::SaveService* save = nullptr;
     Tintora::Economy::CurrencyService* ledger = nullptr;
     Tintora::Economy::CoinsService* coins = nullptr;
     int64_t writes = 0;
-
-private:
-    template <class TComponent>
-    static TComponent& AddChild(Engine::SceneObject& loader, const char* name) {
-        Engine::SceneObject& object = loader.CreateChild(name);
-        object.SetActive(false);
-        return object.AddComponent<TComponent>();
-    }
-
-    std::filesystem::path _folder = std::filesystem::temp_directory_path() / "tintora-bench-economy";
-    Engine::SteppedClock _clock;
-    Engine::Loop _loop{_clock};
 };
 
 // Even operations grant 5 coins, odd ones spend them again; every operation is followed by a

@@ -41,6 +41,7 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/build/LobbyPrefabs.h"
 #include "platform/QuitSignals.h"
+#include "progression/build/ProgressionPrefabs.h"
 #include "ui/LoadingViews.h"
 #include "ui/popups/PopupsLayer.h"
 
@@ -248,6 +249,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());
+    Progression::RegisterProgressionPrefabs(loop.PrefabRegistry());
     AddLaunchScreen(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
 }

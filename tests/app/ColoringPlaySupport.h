@@ -14,6 +14,8 @@
 #include "coloring/palette/PalletNumbersColorView.h"
 #include "coloring/screen/ColoringScreen.h"
 #include "content/catalog/ContentInfo.h"
+#include "content/catalog/IContentCatalogService.h"
+#include "content/unlock/ContentUnlockerService.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Find.h"
 #include "engine/SceneObject.h"
@@ -28,6 +30,21 @@
 namespace AppTests {
 
 inline Engine::Vector2 Centre(const Engine::SceneObject& object) { return Engine::UI::WorldRect(object).Center(); }
+
+// Asks the unlocker to open the picture of the page "All" for colouring, as its cell does; false
+// while the catalogue or the unlocker is not there, or the page has no such picture.
+inline bool OpenPictureOfAll(const std::string& pictureID) {
+    auto* catalog = Tintora::Core::ServiceLocator::Get<Tintora::ContentApp::IContentCatalogService>(true);
+    auto* unlocker = Tintora::Core::ServiceLocator::Get<Tintora::ContentApp::ContentUnlockerService>(true);
+    const auto all = catalog ? catalog->GetCategoryContent("All") : std::nullopt;
+    if (!all || !unlocker) return false;
+    for (const auto* entry : *all) {
+        if (!entry || entry->ID != pictureID) continue;
+        unlocker->DoOpenContent(*entry, "All", false, false);
+        return true;
+    }
+    return false;
+}
 
 inline Tintora::UI::Screen* CurrentScreen() {
     auto* screens = Tintora::Core::ServiceLocator::Get<Tintora::UI::IScreenService>(true);

@@ -13,8 +13,6 @@
 #include "PlayedGame.h"
 #include "ShippedConfigs.h"
 #include "coloring/boosters/BoosterType.h"
-#include "content/catalog/IContentCatalogService.h"
-#include "content/unlock/ContentUnlockerService.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Find.h"
@@ -28,18 +26,6 @@ constexpr const char* Picture = "vehicle_sailboat";
 
 Economy::ICurrencyManager* Ledger() { return Core::ServiceLocator::Get<Economy::ICurrencyManager>(true); }
 
-bool OpenThePicture() {
-    auto* catalog = Core::ServiceLocator::Get<ContentApp::IContentCatalogService>(true);
-    auto* unlocker = Core::ServiceLocator::Get<ContentApp::ContentUnlockerService>(true);
-    const auto all = catalog ? catalog->GetCategoryContent("All") : std::nullopt;
-    if (!all || !unlocker) return false;
-    for (const auto* entry : *all) {
-        if (!entry || entry->ID != Picture) continue;
-        unlocker->DoOpenContent(*entry, "All", false, false);
-        return true;
-    }
-    return false;
-}
 
 class HintForCoins : public HeadlessGameTest {
 protected:
@@ -58,7 +44,7 @@ TEST_F(HintForCoins, WithNoHintsLeftTheHintButtonSpendsTheShippedPriceOfAHint) {
     int hintsAfter = -1;
     PlayedGame game;
     game.Then("the lobby is up", [] { return ScreenShown("Lobby") && NoPopupShowing(); });
-    game.Then("a picture is asked for", OpenThePicture);
+    game.Then("a picture is asked for", [] { return OpenPictureOfAll(Picture); });
     game.Then("it opens", [] { return ShownPicture() != nullptr; });
     game.Wait(60);
     game.Then("the hints are spent and the hint button is tapped", [&] {

@@ -15,6 +15,7 @@ AutoplayDriver::AutoplayDriver(Engine::Loop& loop, AutoplayInput& input, Setting
       _rewards(input),
       _coloring(input, _rewards),
       _completion(input, _rewards),
+      _quests(input, _rewards),
       _trophyRoad(input) {
     _loop.UserInput().SetSource(&_input);
     _loop.Hooks().Add(Engine::FramePhase::Destroy, this);
@@ -35,6 +36,7 @@ void AutoplayDriver::OnFramePhase(Engine::FramePhase) {
         case Stage::Lobby: StepLobby(); break;
         case Stage::Coloring: StepColoring(); break;
         case Stage::Completion: StepCompletion(); break;
+        case Stage::Quests: StepQuests(); break;
         case Stage::TrophyRoad: StepTrophyRoad(); break;
         case Stage::Done:
         case Stage::Failed: break;
@@ -50,6 +52,7 @@ std::string AutoplayDriver::StageReport() const {
         case Stage::Coloring:
             return Engine::Format("{0} segments were left to colour", _coloring.SegmentsTotal() - _coloring.SegmentsColored());
         case Stage::Completion: return "the completion did not end in the lobby with the picture saved";
+        case Stage::Quests: return "the complete daily quests were not collected";
         case Stage::TrophyRoad: return "the trophy road was not left";
         case Stage::Done:
         case Stage::Failed: break;
@@ -76,7 +79,11 @@ void AutoplayDriver::StepColoring() {
 void AutoplayDriver::StepCompletion() {
     if (_completion.Step(_loop) != CompletionAutoplay::Status::Saved) return;
     Engine::Log::Info("Autoplay: " + PictureID() + " is completed and saved");
-    _stage = Stage::TrophyRoad;
+    _stage = Stage::Quests;
+}
+
+void AutoplayDriver::StepQuests() {
+    if (_quests.Step(_loop) == QuestsAutoplay::Status::Done) _stage = Stage::TrophyRoad;
 }
 
 void AutoplayDriver::StepTrophyRoad() {
@@ -100,9 +107,10 @@ std::string AutoplayDriver::Summary() const {
     const std::string outcome = _stage == Stage::Done ? "completed"
                                 : !_failure.empty()    ? "not completed: " + _failure
                                                        : std::string("not completed: the run was stopped");
-    return Engine::Format("Autoplay: {0} {1}; {2} of {3} segments filled, {4} frames, {5:F1} seconds; {6}; trophy road: {7}",
-                          picture, outcome, _coloring.SegmentsFilled(), _coloring.SegmentsTotal(), _frames, _seconds,
-                          _rewards.Summary(), _trophyRoad.Summary());
+    return Engine::Format(
+        "Autoplay: {0} {1}; {2} of {3} segments filled, {4} frames, {5:F1} seconds; {6}; {7}; trophy road: {8}", picture,
+        outcome, _coloring.SegmentsFilled(), _coloring.SegmentsTotal(), _frames, _seconds, _rewards.Summary(),
+        _quests.Summary(), _trophyRoad.Summary());
 }
 
 }  // namespace Tintora::App

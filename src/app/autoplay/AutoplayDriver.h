@@ -2,11 +2,12 @@
 // An autoplay run: the game goes through the lobby to a picture and colours it to the end by
 // itself, through the same touches a player makes (see LobbyAutoplay, ColoringAutoplay and
 // CompletionAutoplay). The driver looks once at the end of every frame, hands the look to the
-// stage the run is in, and quits the loop when the picture is completed and saved and the trophy
-// road was visited (see TrophyRoadAutoplay; unless told not to), when the run has to stop, or
-// when the frame cap is reached. Its summary is one line: the picture, the segments filled, the
-// frames and the seconds of the run, the reward popups it collected, and what it took on the
-// trophy road.
+// stage the run is in, and quits the loop when the picture is completed and saved, the daily
+// quests the picture completed were collected (see QuestsAutoplay) and the trophy road was
+// visited (see TrophyRoadAutoplay; unless told not to), when the run has to stop, or when the
+// frame cap is reached. Its summary is one line: the picture, the segments filled, the frames and
+// the seconds of the run, the reward popups it collected, the day's quests, and what it took on
+// the trophy road.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/autoplay/CompletionAutoplay.h"
 #include "app/autoplay/LobbyAutoplay.h"
 #include "app/autoplay/RewardPopupAutoplay.h"
+#include "app/autoplay/QuestsAutoplay.h"
 #include "app/autoplay/TrophyRoadAutoplay.h"
 #include "engine/FramePhases.h"
 
@@ -31,7 +33,7 @@ inline constexpr int ExitCodeAutoplayUnfinished = 3;
 
 class AutoplayDriver final : public Engine::IFramePhaseHandler {
 public:
-    enum class Stage { Lobby, Coloring, Completion, TrophyRoad, Done, Failed };
+    enum class Stage { Lobby, Coloring, Completion, Quests, TrophyRoad, Done, Failed };
 
     struct Settings {
         // Empty: the first unfinished picture.
@@ -71,6 +73,7 @@ private:
     void StepLobby();
     void StepColoring();
     void StepCompletion();
+    void StepQuests();
     void StepTrophyRoad();
 
     Engine::Loop& _loop;
@@ -80,6 +83,7 @@ private:
     RewardPopupAutoplay _rewards;
     ColoringAutoplay _coloring;
     CompletionAutoplay _completion;
+    QuestsAutoplay _quests;
     TrophyRoadAutoplay _trophyRoad;
     Stage _stage = Stage::Lobby;
     std::string _failure;

@@ -27,6 +27,8 @@ constexpr IconSprite CurrencyIcons[] = {
 // The chests of the desktop item configuration.
 constexpr const char* ChestIds[] = {"chest_small", "chest_large", "chest_vip", "chest_vip_start"};
 
+}  // namespace
+
 void RegisterIcon(Engine::Prefabs& prefabs, std::string address, const char* sprite) {
     if (prefabs.IsRegistered(address)) return;
     prefabs.Register(std::move(address), [sprite](Engine::SceneObject& parent) -> Engine::SceneObject& {
@@ -35,8 +37,6 @@ void RegisterIcon(Engine::Prefabs& prefabs, std::string address, const char* spr
         return icon;
     });
 }
-
-}  // namespace
 
 void RegisterChestIcon(Engine::Prefabs& prefabs, const std::string& group, const std::string& id) {
     RegisterIcon(prefabs, "ItemsBig/" + group + "_" + id, "gift");

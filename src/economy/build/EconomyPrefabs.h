@@ -34,6 +34,9 @@ void RegisterTimedBonusPrefabs(Engine::Prefabs& prefabs);
 inline constexpr const char* HourlyBonusButtonAddress = "Buttons/HourlyBonus";
 // The currencies' icons.
 void RegisterEconomyIconPrefabs(Engine::Prefabs& prefabs);
+// An icon at the address: the sprite of the UI atlas filling the icon holder; an address
+// registered before is kept.
+void RegisterIcon(Engine::Prefabs& prefabs, std::string address, const char* sprite);
 // The icons of one chest item.
 void RegisterChestIcon(Engine::Prefabs& prefabs, const std::string& group, const std::string& id);
 

@@ -17,6 +17,8 @@ inline constexpr const char* LobbyTabAddress = "Pages/TabButtons/LobbyTab";
 inline constexpr const char* ProgressTabAddress = "Pages/TabButtons/ProgressTabButton";
 inline constexpr const char* CategoryTabAddress = "Pages/TabButtons/CategoryTabButton";
 inline constexpr const char* DailyCategoryTabAddress = "Pages/TabButtons/DailyCategoryTabButton";
+// The daily quests' block of the feed page (its template comes with the quests).
+inline constexpr const char* MyFeedQuestsAddress = "Feed/Quests";
 
 void RegisterLobbyPrefabs(Engine::Prefabs& prefabs);
 

@@ -23,6 +23,7 @@
 #include "lobby/catalog/LoopGridView.h"
 #include "lobby/categories/ListCategoriesOverlay.h"
 #include "lobby/categories/PageScrollCategories.h"
+#include "lobby/feed/MyFeedPage.h"
 #include "lobby/pages/PagesScrollList.h"
 #include "lobby/popups/ContinueColoring.h"
 #include "lobby/tabs/PagesScrollTabs.h"
@@ -298,9 +299,37 @@ Engine::SceneObject& BuildProgressPage(Engine::SceneObject& parent) {
     return frame.root;
 }
 
+// The feed page: its title row over a vertical scroll of the feed's blocks (the daily quests
+// among them), made from their template addresses one under another.
+Engine::SceneObject& BuildMyFeedPage(Engine::SceneObject& parent) {
+    constexpr float FeedMargin = 30.0f;
+    constexpr float BlockGap = 30.0f;
+    Engine::SceneObject& root = Build::Filling(parent, "MyFeedPage");
+    auto& page = root.AddComponent<Page>();
+    auto& feed = root.AddComponent<MyFeedPage>();
+    page._content = &feed;
+    TitleRow(root, "MyFeedTitle", "My feed");
+    Engine::SceneObject& blocks = Look::Between(root, "Blocks", Look::StripHeight, 0.0f);
+    blocks.AddComponent<Engine::UI::RectMask2D>();
+    Engine::SceneObject& content = *Look::ScrollView(blocks, false, true).Content();
+    auto& column = content.AddComponent<Engine::UI::VerticalLayoutGroup>();
+    column.SetPadding({FeedMargin, FeedMargin, 0.0f, FeedMargin});
+    column.SetSpacing(BlockGap);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(true);
+    column.SetChildForceExpandWidth(true);
+    column.SetChildForceExpandHeight(false);
+    content.AddComponent<Engine::UI::ContentSizeFitter>().SetVerticalFit(
+        Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
+    feed.Container = &content;
+    feed._myFeedCategories = {MyFeedQuestsAddress};
+    return root;
+}
+
 }  // namespace
 
 void RegisterPagePrefabs(Engine::Prefabs& prefabs) {
+    prefabs.Register("Pages/MyFeed", BuildMyFeedPage);
     prefabs.Register("Pages/All", BuildCategoryPage);
     prefabs.Register("Pages/Category", BuildCategoryPage);
     prefabs.Register("Pages/ProgressGrid", BuildCategoryPage);

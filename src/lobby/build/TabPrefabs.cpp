@@ -155,6 +155,8 @@ void RegisterTabPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register(std::string(PagesScrollTabButton::ICONS_PATH) + "Progress", [](Engine::SceneObject& parent) -> Engine::SceneObject& {
         return BuildTabIcon(parent, "placeholder_picture");
     });
+    prefabs.Register(std::string(PagesScrollTabButton::ICONS_PATH) + "MyFeed",
+                     [](Engine::SceneObject& parent) -> Engine::SceneObject& { return BuildTabIcon(parent, "tab_feed"); });
 }
 
 }  // namespace Tintora::Lobby

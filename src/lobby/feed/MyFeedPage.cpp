@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/Prefabs.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Tintora::Lobby {
 
@@ -15,6 +16,8 @@ void MyFeedPage::Show(const std::any& data) {
     for (const Engine::Ref<IMyFeedElement>& block : blocks) {
         if (IMyFeedElement* live = block.Get()) live->OnPageOpen();
     }
+    // The page has its size now: the blocks are laid out across it.
+    if (Engine::SceneObject* container = Container.Get()) Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*container);
 }
 
 void MyFeedPage::OnEnable() { StartRoutine(LoadBlocks()); }
@@ -40,6 +43,8 @@ Engine::Routine MyFeedPage::LoadBlocks() {
             Engine::Log::Warning("MyFeed category " + address + " can't be loaded", this);
             continue;
         }
+        // The feed lays its blocks out one under another.
+        if (Engine::SceneObject* container = Container.Get()) Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*container);
         auto* element = block->GetComponent<IMyFeedElement>();
         if (!element || !element->IsUse()) continue;
         _feedLoadedElements.emplace_back(element);

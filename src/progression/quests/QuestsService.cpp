@@ -186,10 +186,14 @@ void QuestsService::CheckQuestInConfig(const std::string& id) {
 // ---- points and collection ----
 
 void QuestsService::HandleQuestsRecord(const Core::DataProfile& record) {
-    // The names first, then the points: a point's events may lead to further records.
+    // The names first, then the points: a point's events may lead to further records. A record
+    // earns a quest of the day one point: daily quests of one id (each with its live object) take
+    // their points one after another, not one per object for the same fact.
     std::vector<std::string> earned;
     for (const Engine::Ref<QuestType>& ref : _questObjs) {
-        if (QuestType* quest = ref.Get(); quest && quest->CheckCompleteQuest(record)) earned.push_back(quest->GetNameQuest());
+        QuestType* quest = ref.Get();
+        if (!quest || !quest->CheckCompleteQuest(record)) continue;
+        if (std::ranges::find(earned, quest->GetNameQuest()) == earned.end()) earned.push_back(quest->GetNameQuest());
     }
     for (const std::string& id : earned) SaveQuest(id, false, true);
 }
@@ -231,14 +235,15 @@ bool QuestsService::CollectQuest(size_t index, const std::vector<Engine::Ref<Eng
 }
 
 void QuestsService::Collect(size_t index, const std::vector<Engine::Ref<Engine::SceneObject>>& flyFrom) {
-    // The mark and what it granted (with the day's, for the last quest) reach the device together.
+    // The mark and what it granted (with the day's, for the last quest) reach the device together,
+    // in one write made when the hold ends, in place of any write waiting for its moment.
     const Core::SaveWriteHold hold(_saveService.Get());
     SaveQuests& quest = _saveQuestsVo.DailyQuests[index];
     quest.IsTakenQuest = true;
     AnnounceCollection(quest);
     GrantRewards(_saveQuestsVo.DailyQuests[index].Rewards, flyFrom);
     CheckDayDone();
-    if (Core::ISaveService* save = _saveService.Get()) save->Save(true);
+    if (Core::ISaveService* save = _saveService.Get()) save->SaveNow();
 }
 
 void QuestsService::AnnounceCompletion(const std::string& id, bool isShowPanel) {

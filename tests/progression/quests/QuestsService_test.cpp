@@ -157,16 +157,19 @@ TEST_F(QuestsServiceTest, TheLastCollectionDoesTheDayGrantsItsRewardOnceAndShows
     EXPECT_EQ(Coins(), 16) << "nothing is granted again, in this run or the next";
 }
 
-TEST_F(QuestsServiceTest, TwoQuestsOfOneIdEarnAndCollectOneAfterTheOther) {
+TEST_F(QuestsServiceTest, QuestsOfOneIdEarnOnePointARecordAndCollectOneAfterTheOther) {
     WriteConfig("QuestsService",
-                SmallPoolConfig(PoolQuest("open", "Difficult", "EnterContent", 1) + "," +
+                SmallPoolConfig(PoolQuest("open", "Difficult", "EnterContent", 2) + "," +
                                     PoolQuest("finish", "Pattern", "ContentCompleted", 1) + "," +
                                     PoolQuest("hints", "Boost", "UseBooster", 1),
                                 R"("ChanceGetDifficultTask":1,)"));
     LaunchOnDay(100);
     ASSERT_THAT(DailyIds(), ElementsAre("open", "open", "open"));
+    const auto& daily = quests->GetSaveDailyQuests().DailyQuests;
     Publish("EnterContent", "Animals");
-    EXPECT_THAT(quests->GetSaveDailyQuests().DailyQuests[1].IsFulfillmentPoints, ElementsAre(false));
+    EXPECT_THAT(daily[0].IsFulfillmentPoints, ElementsAre(true, false)) << "one opening is one point";
+    EXPECT_THAT(daily[1].IsFulfillmentPoints, ElementsAre(false, false));
+    Publish("EnterContent", "Animals");
 
     EXPECT_TRUE(quests->CollectQuest(0, {}));
     EXPECT_FALSE(quests->CollectQuest(1, {})) << "the second has earned nothing yet";
@@ -174,8 +177,10 @@ TEST_F(QuestsServiceTest, TwoQuestsOfOneIdEarnAndCollectOneAfterTheOther) {
     EXPECT_EQ(Coins(), 3);
 
     Publish("EnterContent", "Animals");
+    Publish("EnterContent", "Animals");
     EXPECT_TRUE(quests->CollectQuest(1, {}));
     EXPECT_EQ(Coins(), 6);
+    EXPECT_THAT(daily[2].IsFulfillmentPoints, ElementsAre(false, false));
 }
 
 TEST_F(QuestsServiceTest, TheCountdownTicksEverySecondToLocalMidnight) {

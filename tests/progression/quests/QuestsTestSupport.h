@@ -52,15 +52,20 @@ inline int64_t NoonOfDay(int dayOfYear) {
     return Engine::DateTime::TryCreate(2026, 1, 1, 12, 0, 0)->Ticks() + (dayOfYear - 1) * Engine::TicksPerDay;
 }
 
+// The shipped quest templates, copied into the test's asset folder.
+inline void CopyShippedQuestTemplates(const std::filesystem::path& assets) {
+    const std::filesystem::path templates = assets / "Quests" / "Templates.json";
+    Engine::Files::CreateDirectories(templates.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(TINTORA_ASSETS_DIR) / "Quests" / "Templates.json", templates,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 class QuestsTest : public EconomyTests::EconomyTest {
 protected:
     QuestsTest() {
         WriteConfig("CurrencyService", QuestCurrencies);
         WriteConfig("QuestsService", SmallPoolConfig());
-        const std::filesystem::path templates = temp.Path() / "assets" / "Quests" / "Templates.json";
-        Engine::Files::CreateDirectories(templates.parent_path());
-        std::filesystem::copy_file(std::filesystem::path(TINTORA_ASSETS_DIR) / "Quests" / "Templates.json", templates,
-                                   std::filesystem::copy_options::overwrite_existing);
+        CopyShippedQuestTemplates(temp.Path() / "assets");
     }
 
     // A new run on that UTC day of the year: the ledger, the texts, the quests and the profile
