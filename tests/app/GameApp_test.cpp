@@ -406,7 +406,8 @@ TEST_F(GameApp, TheDailyTabOfTheLobbyShowsTheDailyPictures) {
     WatchedRun run;
     AppOptions options = HeadlessOptions(dir, ArrivedFrame + TapFrames);
     options.screenshotPath = ScreenshotPath("game_lobby_daily.png").string();
-    run.PressAt(ArrivedFrame, {540.0f, 100.0f});
+    // The middle of the second of the tab bar's four tabs.
+    run.PressAt(ArrivedFrame, {415.0f, 100.0f});
 
     ASSERT_EQ(run.Run(options), 0);
     EXPECT_EQ(run.last.lobbyPage, "Daily");
