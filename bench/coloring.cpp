@@ -8,6 +8,7 @@
 //     decoding the two PNG files alone in the same run;
 //   - the open's reading of the saved "progress.png" against "progressmeta", segment by segment
 //     through the key (part of Init);
+//   - the key's segment key map made of its pixels (on the texture decoder's worker as it loads);
 //   - one frame while a fill animates (main-thread CPU, heap allocations per frame);
 //   - a rewind that colours every remaining segment in one frame;
 //   - a save after one more segment is coloured: the bake and read-back of SaveCurrentProgress,
@@ -54,6 +55,7 @@ using Tintora::Coloring::ColoringFieldSetup;
 using Tintora::Coloring::MetaColor;
 using Tintora::Coloring::Pattern;
 using Tintora::Coloring::PatternMetaData;
+using Tintora::Coloring::SegmentKeyMap;
 using Tintora::Coloring::SegmentModel;
 using Tintora::ContentApp::FileBytes;
 using Tintora::ContentApp::FileProperties;
@@ -299,17 +301,36 @@ void BM_CheckSavedProgress(benchmark::State& state) {
     const PictureFiles files = HalfColoured(field, *source);
     const std::shared_ptr<Pattern> pattern = MakePattern(files);
     pattern->Init(false);
-    const Engine::Image& keys = pattern->TextureSegments()->Pixels();
+    const std::shared_ptr<const SegmentKeyMap> keys = pattern->EnsureSegmentKeys();
     const Engine::Image& saved = pattern->TextureSavedProgress()->Pixels();
     for (auto _ : state) {
         const Tintora::Coloring::SavedProgressCheck check =
-            Tintora::Coloring::CheckSavedProgress(keys, saved, pattern->MetaData(), pattern->ProgressMetaData());
+            Tintora::Coloring::CheckSavedProgress(*keys, saved, pattern->MetaData(), pattern->ProgressMetaData());
         if (!check.Agrees()) state.SkipWithError("the files of one save disagree");
         benchmark::DoNotOptimize(check);
     }
     Label(state, files);
 }
 BENCHMARK(BM_CheckSavedProgress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The segment key map made of the decoded key, as the texture decoder's worker makes it while the
+// key loads; reported with the map's size against the pixels'.
+void BM_SegmentKeyMapOfTheKey(benchmark::State& state) {
+    const PictureFiles* source = Picture(state);
+    if (!source) return;
+    const Engine::ImageDecodeResult key = Engine::DecodePng(source->files.at("segments.png"));
+    if (!key) return state.SkipWithError("the key does not decode");
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const SegmentKeyMap keys = SegmentKeyMap::FromImage(key.image);
+        bytes = keys.SizeBytes();
+        benchmark::DoNotOptimize(keys);
+    }
+    Label(state, *source);
+    state.counters["mapKB"] = static_cast<double>(bytes) / 1024.0;
+    state.counters["pixelsKB"] = static_cast<double>(key.image.SizeBytes()) / 1024.0;
+}
+BENCHMARK(BM_SegmentKeyMapOfTheKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_OpenPicture(benchmark::State& state) {
     const PictureFiles* source = Picture(state);

@@ -102,13 +102,15 @@ void ColoringController::StartOpeningScan() {
         if (fits && held->IsReadable() && !held->Pixels().IsEmpty()) saved = held;
     }
     _savedTexels.reset();
-    if (!bounds && !saved) return;
+    std::shared_ptr<const SegmentKeyMap> keys = _pattern->SegmentKeys();
+    if (!bounds && !saved && keys) return;
     if (!_openingWorker) _openingWorker = std::make_unique<Engine::WorkerQueue>();
-    _openingScan.Start(*_openingWorker, _pattern, _pattern->TextureSegments(), bounds, std::move(saved));
+    _openingScan.Start(*_openingWorker, _pattern, std::move(keys), _pattern->TextureSegments(), bounds, std::move(saved));
 }
 
 void ColoringController::TakeOpeningScan() {
     OpeningScan::Result scanned = _openingScan.Take();
+    if (scanned.keys) _pattern->KeepSegmentKeys(std::move(scanned.keys), *scanned.keysOf);
     if (scanned.hasBounds) _fill.SetSegmentBounds(_pattern->MetaData(), std::move(scanned.bounds));
     if (scanned.saved) _savedTexels = ScannedSavedPicture{std::move(scanned.saved), std::move(scanned.savedTexels)};
 }
@@ -118,7 +120,11 @@ void ColoringController::EnsureProgressRestored() {
     // Needed before the scan is done: waited for (a fill or a save during the opening).
     if (_openingScan.IsPending()) TakeOpeningScan();
     // A scan that could not run on the worker.
-    if (!_fill.HasSegmentBounds()) _fill.ScanSegmentBounds(_pattern->TextureSegments()->Pixels(), _pattern->MetaData());
+    if (!_fill.HasSegmentBounds()) {
+        if (const std::shared_ptr<const SegmentKeyMap> keys = _pattern->EnsureSegmentKeys()) {
+            _fill.ScanSegmentBounds(*keys, _pattern->MetaData());
+        }
+    }
     _progressRestored = true;
     RestoreProgress();
     _savedTexels.reset();
@@ -167,7 +173,7 @@ bool ColoringController::CheckKeyTexture(const Pattern& pattern) const {
     std::string problem;
     if (!key || key->Width() <= 0 || key->Height() <= 0) {
         problem = "it holds no key texture";
-    } else if (!key->IsReadable() || key->Pixels().IsEmpty()) {
+    } else if (!pattern.SegmentKeys() && (!key->IsReadable() || key->Pixels().IsEmpty())) {
         problem = "its key texture is not readable";
     } else if (key->Width() > MaxKeyTextureSide || key->Height() > MaxKeyTextureSide) {
         problem = "its key texture is " + std::to_string(key->Width()) + " x " + std::to_string(key->Height()) +
@@ -278,12 +284,14 @@ void ColoringController::KeepUnreadableProgressMetaAside() {
 bool ColoringController::SavedPictureAgrees(const Engine::Texture2D& saved) {
     // A saved picture without CPU pixels can't be read against the key; it is shown as saved.
     if (!saved.IsReadable() || saved.Pixels().IsEmpty()) return true;
+    const std::shared_ptr<const SegmentKeyMap> keys = _pattern->EnsureSegmentKeys();
+    if (!keys) return true;
     PatternProgressMetaData& progress = _pattern->ProgressMetaData();
     const PatternMetaData& meta = _pattern->MetaData();
     // Its texels were read in the opening's scan, unless the picture holds another one since.
     const bool scanned = _savedTexels && _savedTexels->saved.get() == &saved;
     const SavedProgressCheck check = scanned ? CheckSavedProgress(_savedTexels->texels, meta, progress)
-                                             : CheckSavedProgress(_pattern->TextureSegments()->Pixels(), saved.Pixels(), meta, progress);
+                                             : CheckSavedProgress(*keys, saved.Pixels(), meta, progress);
     for (const int32_t flat : check.paintedNotListed) {
         if (progress.RecordRecoveredSegment(*meta.SegmentsFlatList()[static_cast<size_t>(flat)])) ++_recoveredSegments;
     }

@@ -58,12 +58,13 @@ void ColoringControllerByNumbers::RingPoints(Engine::Vector2 center, float radiu
 }
 
 const SegmentModel* ColoringControllerByNumbers::SegmentAt(Engine::Vector2 uv, Engine::Color32& key) const {
-    const ContentApp::TexturePtr texture = CurrentPattern()->TextureSegments();
-    const int width = texture->Width(), height = texture->Height();
-    const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(width)), 0, width - 1);
-    const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(height)), 0, height - 1);
-    const Engine::Color texel = texture->GetPixel(x, y);
-    key = {ChannelByte(texel.r), ChannelByte(texel.g), ChannelByte(texel.b), ChannelByte(texel.a)};
+    const std::shared_ptr<const SegmentKeyMap> keys = CurrentPattern()->SegmentKeys();
+    if (!keys) {
+        key = {};
+        return nullptr;
+    }
+    const int width = keys->Width(), height = keys->Height();
+    key = keys->KeyAt(static_cast<int>(uv.x * static_cast<float>(width)), static_cast<int>(uv.y * static_cast<float>(height)));
     return CurrentPattern()->MetaData().GetSegmentByColorKey(key);
 }
 

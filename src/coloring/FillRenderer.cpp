@@ -36,15 +36,11 @@ bool HasSide(const std::shared_ptr<Engine::RenderTexture>& texture, int side) {
 }
 
 // Grows the box of each key's segment by the runs of one key row.
-void ScanRow(const uint8_t* row, int width, int bytesPerPixel, int y, const PatternMetaData& meta,
-             std::vector<RectInt>& bounds) {
+void ScanRow(std::span<const SegmentKeyMap::Run> runs, int y, const PatternMetaData& meta, std::vector<RectInt>& bounds) {
     int x = 0;
-    while (x < width) {
-        const uint8_t r = row[x * bytesPerPixel];
-        const uint8_t g = row[x * bytesPerPixel + 1];
-        int end = x + 1;
-        while (end < width && row[end * bytesPerPixel] == r && row[end * bytesPerPixel + 1] == g) ++end;
-        const int flat = r >= Names::RedMin ? meta.FlatIndexOf(r - Names::RedMin, g) : -1;
+    for (const SegmentKeyMap::Run& run : runs) {
+        const int end = run.end;
+        const int flat = run.red >= Names::RedMin ? meta.FlatIndexOf(run.red - Names::RedMin, run.green) : -1;
         if (flat >= 0) {
             RectInt& box = bounds[static_cast<size_t>(flat)];
             if (box.IsEmpty()) {
@@ -141,10 +137,9 @@ void FillRenderer::ForgetSegmentBounds() {
     _segmentBounds.clear();
 }
 
-std::vector<RectInt> FillRenderer::FindSegmentBounds(const Engine::Image& keys, const PatternMetaData& meta) {
+std::vector<RectInt> FillRenderer::FindSegmentBounds(const SegmentKeyMap& keys, const PatternMetaData& meta) {
     std::vector<RectInt> bounds(meta.SegmentsFlatList().size(), RectInt{});
-    const int bytesPerPixel = Engine::BytesPerPixel(keys.Format());
-    for (int y = 0; y < keys.Height(); ++y) ScanRow(keys.Row(y), keys.Width(), bytesPerPixel, y, meta, bounds);
+    for (int y = 0; y < keys.Height(); ++y) ScanRow(keys.Row(y), y, meta, bounds);
     return bounds;
 }
 
@@ -153,7 +148,7 @@ void FillRenderer::SetSegmentBounds(const PatternMetaData& meta, std::vector<Rec
     _segmentBounds = std::move(bounds);
 }
 
-void FillRenderer::ScanSegmentBounds(const Engine::Image& keys, const PatternMetaData& meta) {
+void FillRenderer::ScanSegmentBounds(const SegmentKeyMap& keys, const PatternMetaData& meta) {
     SetSegmentBounds(meta, FindSegmentBounds(keys, meta));
 }
 

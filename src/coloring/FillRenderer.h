@@ -25,6 +25,7 @@
 #include <span>
 #include <vector>
 
+#include "coloring/SegmentKeyMap.h"
 #include "coloring/format/PatternMetaData.h"
 #include "engine/Color.h"
 #include "engine/Math.h"
@@ -72,12 +73,12 @@ public:
     void SetKeyTexture(std::shared_ptr<Engine::Texture2D> keyTexture);
     // Null switches the details off.
     void SetDetails(std::shared_ptr<Engine::Texture2D> details);
-    // Learns each segment's bounding box from the key texture's pixels, for bounded bakes.
+    // Learns each segment's bounding box from the key's segment key map, for bounded bakes.
     // Until then bakes run over the whole texture.
-    void ScanSegmentBounds(const Engine::Image& keys, const PatternMetaData& meta);
+    void ScanSegmentBounds(const SegmentKeyMap& keys, const PatternMetaData& meta);
     // The same in two steps: the scan, which reads only its arguments (any thread), and the
     // boxes it found taken in, by flat index.
-    static std::vector<Engine::RectInt> FindSegmentBounds(const Engine::Image& keys, const PatternMetaData& meta);
+    static std::vector<Engine::RectInt> FindSegmentBounds(const SegmentKeyMap& keys, const PatternMetaData& meta);
     void SetSegmentBounds(const PatternMetaData& meta, std::vector<Engine::RectInt> bounds);
     bool HasSegmentBounds() const { return _boundsMeta != nullptr; }
     // Bakes run over the whole texture even where a segment's box is known (the reference the

@@ -18,20 +18,24 @@ struct OpeningScan::State {
 OpeningScan::~OpeningScan() { Drop(); }
 
 void OpeningScan::Start(Engine::WorkerQueue& worker, std::shared_ptr<const Pattern> pattern,
-                        std::shared_ptr<const Engine::Texture2D> key, bool bounds,
+                        std::shared_ptr<const SegmentKeyMap> keys, std::shared_ptr<const Engine::Texture2D> key, bool bounds,
                         std::shared_ptr<const Engine::Texture2D> saved) {
     Drop();
     auto state = std::make_shared<State>();
     state->result.saved = std::move(saved);
     // The textures are taken here: the picture's list of them may change meanwhile.
-    const bool posted = worker.Post([state, pattern = std::move(pattern), key = std::move(key), bounds] {
-        const Engine::Image& keys = key->Pixels();
+    const bool posted = worker.Post([state, pattern = std::move(pattern), keys = std::move(keys), key = std::move(key), bounds] {
         Result& result = state->result;
+        if (!keys) {
+            result.keys = std::make_shared<const SegmentKeyMap>(SegmentKeyMap::FromImage(key->Pixels()));
+            result.keysOf = key;
+        }
+        const SegmentKeyMap& map = keys ? *keys : *result.keys;
         if (bounds) {
-            result.bounds = FillRenderer::FindSegmentBounds(keys, pattern->MetaData());
+            result.bounds = FillRenderer::FindSegmentBounds(map, pattern->MetaData());
             result.hasBounds = true;
         }
-        if (result.saved) result.savedTexels = TallySavedTexels(keys, result.saved->Pixels(), pattern->MetaData());
+        if (result.saved) result.savedTexels = TallySavedTexels(map, result.saved->Pixels(), pattern->MetaData());
         state->done.store(true, std::memory_order_release);
     });
     if (!posted) return;  // logged by the worker; the caller reads the pixels itself

@@ -2,6 +2,7 @@
 
 #include "coloring/outline/SvgImport.h"
 #include "engine/Log.h"
+#include "engine/render/Texture2D.h"
 
 namespace Tintora::Coloring {
 namespace {
@@ -9,6 +10,20 @@ namespace {
 std::string_view TextOf(const ContentApp::FileBytes& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
+
+// The segment key map as the key texture's digest: made from the decoded key, or given.
+class SegmentKeysDigest final : public ContentApp::TextureDigest {
+public:
+    SegmentKeysDigest() = default;
+    explicit SegmentKeysDigest(std::shared_ptr<const SegmentKeyMap> keys) : _keys(std::move(keys)) {}
+    void Read(const Engine::Image& pixels) override {
+        _keys = std::make_shared<const SegmentKeyMap>(SegmentKeyMap::FromImage(pixels));
+    }
+    const std::shared_ptr<const SegmentKeyMap>& Keys() const { return _keys; }
+
+private:
+    std::shared_ptr<const SegmentKeyMap> _keys;
+};
 
 }  // namespace
 
@@ -81,6 +96,31 @@ std::string Pattern::CheckFileBytes(std::string_view fileName, const ContentApp:
 float Pattern::GetProgress() const { return _inited ? _progressMetaData.GetSegmentsColoredPercent() : 0.0f; }
 
 ContentApp::TexturePtr Pattern::TextureSegments() const { return GetTexture(ColoringConstants::TextureSegments); }
+
+std::shared_ptr<const SegmentKeyMap> Pattern::SegmentKeys() const {
+    const auto digest = std::dynamic_pointer_cast<const SegmentKeysDigest>(GetTextureDigest(ColoringConstants::TextureSegments));
+    return digest ? digest->Keys() : nullptr;
+}
+
+void Pattern::KeepSegmentKeys(std::shared_ptr<const SegmentKeyMap> keys, const Engine::Texture2D& madeOf) {
+    if (!keys || TextureSegments().get() != &madeOf) return;
+    KeepTextureDigest(ColoringConstants::TextureSegments, std::make_shared<const SegmentKeysDigest>(std::move(keys)));
+}
+
+std::shared_ptr<const SegmentKeyMap> Pattern::EnsureSegmentKeys() {
+    if (std::shared_ptr<const SegmentKeyMap> keys = SegmentKeys()) return keys;
+    const ContentApp::TexturePtr key = TextureSegments();
+    if (!key || !key->IsReadable() || key->Pixels().IsEmpty()) return nullptr;
+    auto keys = std::make_shared<const SegmentKeyMap>(SegmentKeyMap::FromImage(key->Pixels()));
+    KeepSegmentKeys(keys, *key);
+    return keys;
+}
+
+std::shared_ptr<ContentApp::TextureDigest> Pattern::MakeTextureDigest(std::string_view fileName) const {
+    if (fileName != ColoringConstants::TextureSegments) return nullptr;
+    return std::make_shared<SegmentKeysDigest>();
+}
+
 ContentApp::TexturePtr Pattern::TextureSavedProgress() const { return GetTexture(ColoringConstants::TextureProgress); }
 ContentApp::TexturePtr Pattern::TextureDetails() const { return GetTexture(ColoringConstants::TextureDetails); }
 

@@ -8,6 +8,10 @@
 // and starts the progress afresh from what the content now holds (the content loader does this
 // after deleting the progress files). A "meta" that can't be read, or that breaks the model's
 // bounds, is logged and leaves the picture not inited; nothing then reads its segments.
+//
+// The key texture is read on the CPU only through its segment key map (SegmentKeyMap.h): the
+// content loader has the map made as the key is decoded, and the texture keeps no CPU copy. A key
+// added with its pixels instead has its map made from them by the colouring's opening.
 
 #include <memory>
 #include <string>
@@ -17,6 +21,7 @@
 #include "coloring/IColoringPattern.h"
 #include "coloring/PatternContent.h"
 #include "coloring/PatternOutline.h"
+#include "coloring/SegmentKeyMap.h"
 #include "coloring/format/PatternMetaData.h"
 #include "coloring/format/PatternProgressMetaData.h"
 
@@ -47,6 +52,14 @@ public:
 
     // The held textures "segments.png", "progress.png" and "details.jpg", or null.
     ContentApp::TexturePtr TextureSegments() const;
+    // The segment key map of the held key texture; null when it has none yet (or no key).
+    std::shared_ptr<const SegmentKeyMap> SegmentKeys() const;
+    // Keeps a map made of the pixels of `madeOf` for a key that came without one, while that
+    // is still the held key texture.
+    void KeepSegmentKeys(std::shared_ptr<const SegmentKeyMap> keys, const Engine::Texture2D& madeOf);
+    // The map, made now of the held key texture's pixels when it has none; null without a key
+    // that has either.
+    std::shared_ptr<const SegmentKeyMap> EnsureSegmentKeys();
     ContentApp::TexturePtr TextureSavedProgress() const;
     ContentApp::TexturePtr TextureDetails() const;
     // Null when the picture has no outline drawing.
@@ -61,6 +74,8 @@ public:
     std::string PatternProgressMetaDataFileName() const override;
     int PreviewLocalTextureSize() const override { return ColoringConstants::PreviewLocalTextureSize; }
     ContentApp::FileBytes GetProgressMetaDataBytes() const override;
+    // "segments.png" comes with its segment key map.
+    std::shared_ptr<ContentApp::TextureDigest> MakeTextureDigest(std::string_view fileName) const override;
 
     // ---- IColoringPattern ----
     int GetSegmentsColoredCount(int colorIndex) const override;

@@ -35,36 +35,37 @@ std::vector<std::array<uint8_t, 3>> StoredColors(const PatternMetaData& meta) {
 
 }  // namespace
 
-SavedTexelTally TallySavedTexels(const Engine::Image& keys, const Engine::Image& saved, const PatternMetaData& meta) {
+SavedTexelTally TallySavedTexels(const SegmentKeyMap& keys, const Engine::Image& saved, const PatternMetaData& meta) {
     SavedTexelTally tally;
     const int side = keys.Width();
     if (keys.IsEmpty() || saved.IsEmpty() || saved.Width() != side || saved.Height() != side) return tally;
     const std::vector<int32_t> byKey = FlatIndexByKey(meta);
     const std::vector<std::array<uint8_t, 3>> colors = StoredColors(meta);
     tally.segments.resize(colors.size());
-    const size_t keyBytes = static_cast<size_t>(Engine::BytesPerPixel(keys.Format()));
     const size_t savedBytes = static_cast<size_t>(Engine::BytesPerPixel(saved.Format()));
     const int64_t keyRows = keys.Height();
 
     for (int y = 0; y < side; ++y) {
         // The key row at the centre of this saved row, as the shader samples it.
         const auto keyRow = static_cast<int>(((2 * int64_t{y} + 1) * keyRows) / (2 * int64_t{side}));
-        const uint8_t* key = keys.Row(keyRow);
         const uint8_t* texel = saved.Row(y);
-        for (int x = 0; x < side; ++x, key += keyBytes, texel += savedBytes) {
-            const int32_t flat = byKey[static_cast<size_t>(key[1]) * KeyValues + key[0]];
-            const bool painted = (texel[0] | texel[1] | texel[2]) != 0;
-            if (flat == NoSegment) {
-                if (painted) ++tally.strayTexels;
-                continue;
-            }
-            SavedTexelTally::Segment& segment = tally.segments[static_cast<size_t>(flat)];
-            ++segment.sampled;
-            const std::array<uint8_t, 3>& color = colors[static_cast<size_t>(flat)];
-            if (!painted) {
-                ++segment.blank;
-            } else if (texel[0] == color[0] && texel[1] == color[1] && texel[2] == color[2]) {
-                ++segment.inItsColor;
+        int x = 0;
+        for (const SegmentKeyMap::Run& run : keys.Row(keyRow)) {
+            const int32_t flat = byKey[static_cast<size_t>(run.green) * KeyValues + run.red];
+            const std::array<uint8_t, 3>* color = flat == NoSegment ? nullptr : &colors[static_cast<size_t>(flat)];
+            SavedTexelTally::Segment* segment = flat == NoSegment ? nullptr : &tally.segments[static_cast<size_t>(flat)];
+            for (; x < run.end; ++x, texel += savedBytes) {
+                const bool painted = (texel[0] | texel[1] | texel[2]) != 0;
+                if (!segment) {
+                    if (painted) ++tally.strayTexels;
+                    continue;
+                }
+                ++segment->sampled;
+                if (!painted) {
+                    ++segment->blank;
+                } else if (texel[0] == (*color)[0] && texel[1] == (*color)[1] && texel[2] == (*color)[2]) {
+                    ++segment->inItsColor;
+                }
             }
         }
     }
@@ -93,7 +94,7 @@ SavedProgressCheck CheckSavedProgress(const SavedTexelTally& tally, const Patter
     return check;
 }
 
-SavedProgressCheck CheckSavedProgress(const Engine::Image& keys, const Engine::Image& saved, const PatternMetaData& meta,
+SavedProgressCheck CheckSavedProgress(const SegmentKeyMap& keys, const Engine::Image& saved, const PatternMetaData& meta,
                                       const PatternProgressMetaData& progress) {
     return CheckSavedProgress(TallySavedTexels(keys, saved, meta), meta, progress);
 }

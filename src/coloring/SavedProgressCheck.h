@@ -6,8 +6,9 @@
 // off between them (the game killed, a full disk) or a damaged file leaves them telling
 // different progress; the colouring controller then makes them one again from this check.
 //
-// Each texel of the saved picture is read against the key texel the fill shader samples for it
-// (the saved picture is key width x key width; its rows sample the key's rows at their centres).
+// Each texel of the saved picture is read against the key texel the fill shader samples for it, as
+// the key's segment key map gives it (the saved picture is key width x key width; its rows sample
+// the key's rows at their centres).
 // A segment counts as painted when every texel of it that the saved picture holds is in its
 // colour. Listed segments that are not painted, segments painted only in part or in another
 // colour, and paint over no segment mean the saved picture must be drawn again from the list;
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "coloring/SegmentKeyMap.h"
 #include "coloring/format/PatternMetaData.h"
 #include "coloring/format/PatternProgressMetaData.h"
 #include "engine/image/Image.h"
@@ -55,12 +57,12 @@ struct SavedTexelTally {
 
 // The meta must be inited; saved must be keys.Width() on a side (a saved picture of another size
 // is not read: the tally is empty).
-SavedTexelTally TallySavedTexels(const Engine::Image& keys, const Engine::Image& saved, const PatternMetaData& meta);
+SavedTexelTally TallySavedTexels(const SegmentKeyMap& keys, const Engine::Image& saved, const PatternMetaData& meta);
 // The tally read against the list; the progress must be inited against the meta.
 SavedProgressCheck CheckSavedProgress(const SavedTexelTally& tally, const PatternMetaData& meta,
                                       const PatternProgressMetaData& progress);
 // Both at once. A saved picture of another size is not checked: it is drawn again whole.
-SavedProgressCheck CheckSavedProgress(const Engine::Image& keys, const Engine::Image& saved, const PatternMetaData& meta,
+SavedProgressCheck CheckSavedProgress(const SegmentKeyMap& keys, const Engine::Image& saved, const PatternMetaData& meta,
                                       const PatternProgressMetaData& progress);
 
 }  // namespace Tintora::Coloring

@@ -64,9 +64,12 @@ bool Content::AddBinaryToContent(std::optional<FileBytes> binary, const FileProp
     return true;
 }
 
-bool Content::AddTextureToContent(TexturePtr texture, const FileProperties& fileProperties) {
+bool Content::AddTextureToContent(TexturePtr texture, const FileProperties& fileProperties,
+                                  std::shared_ptr<const TextureDigest> digest) {
     if (!AcceptFile("AddTextureToContent", !texture, "texture is null!", fileProperties)) return false;
     DropSourceBytes(fileProperties.FileName);
+    DropTextureDigest(fileProperties.FileName);
+    if (digest) _digests.emplace(fileProperties.FileName, std::move(digest));
     auto held = _textures.find(fileProperties.FileName);
     if (held == _textures.end()) {
         _textures.emplace(fileProperties.FileName, std::move(texture));
@@ -104,6 +107,7 @@ bool Content::RemoveFileFromContent(const FileProperties& fileProperties) {
                 _textures.erase(held);
             }
             DropSourceBytes(fileName);
+            DropTextureDigest(fileName);
             return true;
     }
     Log::Error("Unknown file format - please add realisation for delete this format" + std::string(RunningPlatformName));
@@ -148,12 +152,31 @@ void Content::DropSourceBytes(std::string_view fileName) {
     if (auto kept = _sourceBytes.find(fileName); kept != _sourceBytes.end()) _sourceBytes.erase(kept);
 }
 
+std::shared_ptr<TextureDigest> Content::MakeTextureDigest(std::string_view) const { return nullptr; }
+
+std::shared_ptr<const TextureDigest> Content::GetTextureDigest(std::string_view fileName) const {
+    auto held = _digests.find(fileName);
+    return held == _digests.end() ? nullptr : held->second;
+}
+
+bool Content::KeepTextureDigest(std::string_view fileName, std::shared_ptr<const TextureDigest> digest) {
+    if (!_textures.contains(fileName)) return false;
+    DropTextureDigest(fileName);
+    if (digest) _digests.emplace(std::string(fileName), std::move(digest));
+    return true;
+}
+
+void Content::DropTextureDigest(std::string_view fileName) {
+    if (auto held = _digests.find(fileName); held != _digests.end()) _digests.erase(held);
+}
+
 void Content::Clear() {
     Log::Info("Content " + _id + " : Clear");
     _binaries.clear();
     for (const auto& [name, texture] : _textures) DestroyTexture(texture);
     _textures.clear();
     _sourceBytes.clear();
+    _digests.clear();
     _audioClips.clear();
     _manifest.reset();
     Log::Info("Content " + _id + " : Cleared!");

@@ -13,8 +13,14 @@
 // source bytes): the first save of the device copy writes that file as it was published instead
 // of encoding the pixels again. The bytes go with the texture: replacing, removing or clearing
 // the file drops them.
+//
+// A texture whose pixels the content reads in a form of its own comes with that form, its digest
+// (TextureDigest.h), and without a CPU copy; the digest goes with the texture as its source
+// bytes do. Such a texture keeps its source bytes, however it was loaded: they are the only way
+// left to write its file again.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +28,7 @@
 
 #include "content/ContentManifest.h"
 #include "content/FileProperties.h"
+#include "content/TextureDigest.h"
 #include "core/files/IFilesLoader.h"
 #include "engine/EventSource.h"
 
@@ -67,9 +74,11 @@ public:
     // Each stores the file under its name (replacing what that map held there), lists the entry
     // in the manifest unless its name is listed already (then the listed entry stays as it is)
     // and raises FileAddedToContentEvent. A null file, or a content without a manifest, is
-    // refused with an error log and changes nothing. False when refused.
+    // refused with an error log and changes nothing. False when refused. A texture's digest, when
+    // it comes with one, is held by the time the event is raised.
     bool AddBinaryToContent(std::optional<FileBytes> binary, const FileProperties& fileProperties);
-    bool AddTextureToContent(TexturePtr texture, const FileProperties& fileProperties);
+    bool AddTextureToContent(TexturePtr texture, const FileProperties& fileProperties,
+                             std::shared_ptr<const TextureDigest> digest = nullptr);
     bool AddAudioClipToContent(AudioClipPtr audioClip, const FileProperties& fileProperties);
     // Removes the entry from the manifest (the entry must be one of the manifest's own, see
     // ContentManifest::RemoveFileFromList) and the file from memory. A format the content does
@@ -89,6 +98,14 @@ public:
     SourceBytes GetSourceBytes(std::string_view fileName) const;
     void DropSourceBytes(std::string_view fileName);
 
+    // A new digest for the named texture file to come with, when the content reads that file's
+    // pixels in a form of its own; null (the default) when the texture keeps its pixels.
+    virtual std::shared_ptr<TextureDigest> MakeTextureDigest(std::string_view fileName) const;
+    // The digest the held texture came with, or was given later (KeepTextureDigest, refused with
+    // false for a name that holds no texture); null when none.
+    std::shared_ptr<const TextureDigest> GetTextureDigest(std::string_view fileName) const;
+    bool KeepTextureDigest(std::string_view fileName, std::shared_ptr<const TextureDigest> digest);
+
     // Frees every file (destroying the textures) and drops the manifest; logs "Content <ID> :
     // Clear" and "Content <ID> : Cleared!".
     void Clear();
@@ -98,6 +115,7 @@ private:
     bool AcceptFile(std::string_view operation, bool isNull, std::string_view nullError,
                     const FileProperties& fileProperties) const;
     void FinishAdd(const FileProperties& fileProperties);
+    void DropTextureDigest(std::string_view fileName);
 
     std::string _id;
     std::optional<ContentManifest> _manifest;
@@ -106,6 +124,7 @@ private:
     std::map<std::string, TexturePtr, std::less<>> _textures;
     std::map<std::string, AudioClipPtr, std::less<>> _audioClips;
     std::map<std::string, SourceBytes, std::less<>> _sourceBytes;
+    std::map<std::string, std::shared_ptr<const TextureDigest>, std::less<>> _digests;
 };
 
 }  // namespace Tintora::ContentApp

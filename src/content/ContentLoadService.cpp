@@ -359,13 +359,17 @@ Engine::Task<void> ContentLoadService::LoadPart(ContentPtr targetContent, FilePr
         switch (loadedFile.Format) {
             case Format::Texture:
             case Format::TextureJPG: {
-                // A published texture from a server keeps its file for the device copy's first save.
-                const bool keepSource = origin == PartOrigin::Server && !loadedFile.ProgressFile;
-                Engine::TextureSource source{MaxPictureTextureSide, nullptr};
+                // Read in a form of the content's own, the texture keeps no CPU copy of its pixels.
+                const std::shared_ptr<TextureDigest> digest = targetContent->MakeTextureDigest(loadedFile.FileName);
+                // A published texture from a server keeps its file for the device copy's first save;
+                // one without a CPU copy keeps it from anywhere, as the only way to write it again.
+                const bool keepSource = (origin == PartOrigin::Server || digest) && !loadedFile.ProgressFile;
+                Engine::TextureSource source{MaxPictureTextureSide, nullptr, {}};
                 if (keepSource) source.keptBytes = std::make_shared<Engine::ImageBytes>();
+                if (digest) source.readPixels = [digest](const Engine::Image& pixels) { digest->Read(pixels); };
                 const std::shared_ptr<Engine::ImageBytes> kept = source.keptBytes;
-                Engine::Task<TexturePtr> fetch = files->GetTextureFromUrl(address, NoCacheGroup, cancellationToken,
-                                                                          nullptr, nullptr, false, {}, std::move(source));
+                Engine::Task<TexturePtr> fetch = files->GetTextureFromUrl(
+                    address, NoCacheGroup, cancellationToken, nullptr, nullptr, digest != nullptr, {}, std::move(source));
                 TexturePtr texture = co_await fetch;
                 if (alive.expired()) co_return;
                 if (texture) texture->SetName(loadedFile.FileName);
@@ -375,7 +379,7 @@ Engine::Task<void> ContentLoadService::LoadPart(ContentPtr targetContent, FilePr
                 }
                 // A texture held under that name goes, and the save thread may be reading it.
                 if (targetContent->GetTexture(loadedFile.FileName)) FinishBackgroundSaves();
-                if (targetContent->AddTextureToContent(std::move(texture), loadedFile) && kept && *kept) {
+                if (targetContent->AddTextureToContent(std::move(texture), loadedFile, digest) && kept && *kept) {
                     targetContent->KeepSourceBytes(loadedFile.FileName, std::move(*kept));
                 }
                 break;

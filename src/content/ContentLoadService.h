@@ -202,7 +202,7 @@ private:
     PartSave PlanPart(const Content& targetContent, const FileProperties& partFile, PartWrite& write);
     void LogSaveStopped(const std::string& id, const std::string& reason) const;
     // Published files are written once: the files a content kept for that first write are let go
-    // once the device copy holds them.
+    // once the device copy holds them, but for textures without a CPU copy.
     void DropSourcesOnTheDevice(Content& content) const;
     // The checks and the started event that open a save: the picture folder, or none (the reason
     // logged) when the save stops there.

@@ -339,6 +339,8 @@ ContentLoadService::PartSave ContentLoadService::PlanPart(const Content& targetC
 void ContentLoadService::DropSourcesOnTheDevice(Content& content) const {
     for (const FileProperties& file : content.Manifest()->FilesList()) {
         if (file.ProgressFile || !content.GetSourceBytes(file.FileName)) continue;
+        // A texture without a CPU copy could not be written again without them.
+        if (const TexturePtr texture = content.GetTexture(file.FileName); texture && !texture->IsReadable()) continue;
         const std::optional<std::filesystem::path> path = GetLocalContentPartPath(content.ID(), file.FileName);
         if (path && Engine::Files::Exists(*path)) content.DropSourceBytes(file.FileName);
     }

@@ -164,7 +164,8 @@ Tintora::Coloring::SavedProgressCheck CheckDeviceFiles(const fs::path& folder) {
     const auto keys = Engine::LoadImageFile(folder / "segments.png");
     const auto saved = Engine::LoadImageFile(folder / "progress.png");
     EXPECT_TRUE(keys.ok && saved.ok);
-    return Tintora::Coloring::CheckSavedProgress(keys.image, saved.image, meta, progress);
+    return Tintora::Coloring::CheckSavedProgress(Tintora::Coloring::SegmentKeyMap::FromImage(keys.image), saved.image, meta,
+                                                progress);
 }
 
 TEST(KilledGame, APictureKilledMidwayOpensAgainWithItsProgressAtMostASaveBehindAndNoError) {

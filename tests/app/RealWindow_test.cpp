@@ -148,7 +148,7 @@ Target WidestSegmentInTheMiddle(const std::string& picture, const std::vector<in
     meta.Init();
     const auto keys = Engine::LoadImageFile(PackedPictures() / picture / "segments.png");
     EXPECT_TRUE(keys.ok) << keys.error;
-    const auto spots = Tintora::App::FindSegmentSpots(meta, keys.image);
+    const auto spots = Tintora::App::FindSegmentSpots(meta, Tintora::Coloring::SegmentKeyMap::FromImage(keys.image));
     Target best;
     for (const int color : colors) {
         for (int i = 0; i < meta.GetSegmentsCount(color); ++i) {

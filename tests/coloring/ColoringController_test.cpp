@@ -140,6 +140,39 @@ TEST_F(Controller, ShowsThePictureOnceItsOpeningIsPreparedWithABakeThatChangesNo
     EXPECT_EQ(controller->SavedProgressTexture()->Filter(), Engine::TextureFilter::Point);
 }
 
+// The key is read on the CPU through its segment key map only: a key that comes with its map (as
+// the content loader brings it) keeps no CPU copy once the GPU holds it; one that comes with its
+// pixels only has its map made by the opening. Either way the map answers as the pixels do and a
+// fill is saved over exactly its segment.
+TEST_F(Controller, TheOpeningReadsTheKeyThroughItsSegmentKeyMapHoweverTheKeyCame) {
+    using KeyCopy = KeyPicture::KeyCopy;
+    for (const KeyCopy copy : {KeyCopy::Map, KeyCopy::Pixels}) {
+        SCOPED_TRACE(copy == KeyCopy::Map ? "a key with its map" : "a key with its pixels");
+        Engine::DestroyImmediate(controller->GameObject());
+        Engine::DestroyImmediate(quad->GameObject());
+        MakeController(16);
+        const auto picture = key.MakePicture("key_picture", copy);
+        EXPECT_EQ(picture->SegmentKeys() != nullptr, copy == KeyCopy::Map);
+        Open(picture);
+        const auto keys = picture->SegmentKeys();
+        ASSERT_NE(keys, nullptr);
+        for (int y = 0; y < key.Height(); ++y) {
+            for (int x = 0; x < key.Width(); ++x) {
+                const Color32 texel = key.Key(x, y);
+                EXPECT_EQ(keys->KeyAt(x, y), (Color32{texel.r, texel.g, 0, 0})) << x << ", " << y;
+            }
+        }
+        const auto& keyTexture = picture->TextureSegments();
+        EXPECT_EQ(keyTexture->IsReadable(), copy == KeyCopy::Pixels);
+        if (copy == KeyCopy::Map) {
+            EXPECT_TRUE(keyTexture->Pixels().IsEmpty()) << "the GPU holds the key's pixels";
+        }
+        Fill(1, 0.0f);
+        controller->SaveCurrentProgress();
+        EXPECT_EQ(CountMismatches(picture->TextureSavedProgress()->Pixels(), key, {{{1, 1, 0}, Red}}), 0);
+    }
+}
+
 // A save before the blank pixels of the saved-progress texture arrive makes them at once, and a
 // controller that goes while they are under way leaves nothing behind.
 TEST_F(Controller, ASaveRightAfterInitWritesTheProgressAndAClosedOpeningCleansUp) {

@@ -87,14 +87,25 @@ public:
         return PatternMetaData("key_picture", std::move(colors), std::move(lists), 1, false).ToJsonText();
     }
 
+    // How a picture's key texture comes: as the content loader brings it, with its segment key
+    // map and without a CPU copy, or with its pixels only (the opening makes the map).
+    enum class KeyCopy { Map, Pixels };
+
     // A picture holding the key texture and meta, plus any extra files.
-    std::shared_ptr<Pattern> MakePicture(std::string id = "key_picture") const {
+    std::shared_ptr<Pattern> MakePicture(std::string id = "key_picture", KeyCopy copy = KeyCopy::Map) const {
         auto pattern = ColoringTests::MakePattern(MetaText(), {}, std::move(id));
+        const FileProperties file{"segments.png", FileProperties::FileFormat::Texture,
+                                  FileProperties::DownloadPriority::Critical, false};
+        if (copy == KeyCopy::Map) {
+            const std::shared_ptr<Tintora::ContentApp::TextureDigest> digest = pattern->MakeTextureDigest(file.FileName);
+            digest->Read(_image);
+            pattern->AddTextureToContent(Engine::Texture2D::FromImage(_image, file.FileName, false), file, digest);
+            return pattern;
+        }
         auto texture = std::make_shared<Engine::Texture2D>(Width(), Height(), Engine::PixelFormat::RGB24, false,
                                                            "segments.png");
         texture->LoadImage(Engine::EncodePng(_image).bytes);
-        pattern->AddTextureToContent(texture, {"segments.png", FileProperties::FileFormat::Texture,
-                                               FileProperties::DownloadPriority::Critical, false});
+        pattern->AddTextureToContent(texture, file);
         return pattern;
     }
 

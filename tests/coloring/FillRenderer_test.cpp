@@ -10,6 +10,7 @@ namespace ColoringTests {
 namespace {
 
 using Tintora::Coloring::FillRenderer;
+using Tintora::Coloring::SegmentKeyMap;
 
 // A key 16 wide and 8 high: three segments of colour 0 side by side in the bottom rows, one of
 // colour 1 above an outline row, with a soft ring.
@@ -62,7 +63,7 @@ protected:
         PatternMetaData meta;
         EXPECT_TRUE(meta.ReadFromText(key.MetaText()).ok);
         meta.Init();
-        renderer.ScanSegmentBounds(key.Pixels(), meta);
+        renderer.ScanSegmentBounds(SegmentKeyMap::FromImage(key.Pixels()), meta);
         renderer.Bake();
         for (const auto& [segmentKey, color] : baked) {
             const SegmentModel& segment = *meta.GetSegmentByColorKey(segmentKey);
@@ -140,7 +141,7 @@ TEST_F(FillRendererTest, AReadBackReadsOnlyWhatWasCommittedSinceTheLastRead) {
     ASSERT_TRUE(renderer.ReadChangedProgress(saved));
     ExpectRgb(saved.Pixels(), [&](int x, int y) { return ExpectedProgress(key, side, x, y, expected); });
 
-    renderer.ScanSegmentBounds(key.Pixels(), meta);
+    renderer.ScanSegmentBounds(SegmentKeyMap::FromImage(key.Pixels()), meta);
     mark();
     bake({2, 0, 0}, {0, 0, 0, 255});
     bake({1, 1, 0}, {10, 250, 0, 255});

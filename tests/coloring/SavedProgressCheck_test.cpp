@@ -18,6 +18,7 @@ namespace {
 
 using Tintora::Coloring::CheckSavedProgress;
 using Tintora::Coloring::SavedProgressCheck;
+using Tintora::Coloring::SegmentKeyMap;
 using ::testing::ElementsAreArray;
 
 constexpr Color32 Red{200, 30, 30, 255};
@@ -76,7 +77,7 @@ std::shared_ptr<Pattern> Listing(const KeyPicture& key, const std::vector<int>& 
 }
 
 SavedProgressCheck Check(const KeyPicture& key, const Pattern& pattern, const Image& saved) {
-    return CheckSavedProgress(key.Pixels(), saved, pattern.MetaData(), pattern.ProgressMetaData());
+    return CheckSavedProgress(SegmentKeyMap::FromImage(key.Pixels()), saved, pattern.MetaData(), pattern.ProgressMetaData());
 }
 
 // paintedNotListed, listedNotPainted, partlyPainted, strayTexels, and whether to redraw.

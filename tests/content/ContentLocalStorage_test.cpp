@@ -127,6 +127,59 @@ TEST_F(ContentStorage, PublishedTexturesAreWrittenFromTheirFilesOnceAndThenLetGo
     EXPECT_EQ(other->GetSourceBytes("segments.png"), nullptr);
 }
 
+// What a picture reads of its key's pixels: their size and first texel.
+class FirstTexel final : public Tintora::ContentApp::TextureDigest {
+public:
+    void Read(const Engine::Image& pixels) override {
+        width = pixels.Width();
+        first = pixels.GetPixel32(0, 0);
+    }
+    int width = 0;
+    Engine::Color32 first;
+};
+
+class KeyDigestPicture final : public TestPicture {
+public:
+    using TestPicture::TestPicture;
+    std::shared_ptr<Tintora::ContentApp::TextureDigest> MakeTextureDigest(std::string_view fileName) const override {
+        return fileName == "segments.png" ? std::make_shared<FirstTexel>() : nullptr;
+    }
+};
+
+// A texture the picture reads in a form of its own comes with that digest and without a CPU
+// copy, and keeps its published file, from the CDN or from the device, as the only way left to
+// write it: a save still writes the key as published when the device copy lost it.
+TEST_F(ContentStorage, ATextureReadInAFormOfItsOwnKeepsNoPixelsButItsFileToWriteItAgain) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    const auto published = Engine::Files::ReadBytes(CdnFolder() / PictureId / "segments.png").value;
+    for (const char* from : {"from the CDN", "from the device"}) {
+        SCOPED_TRACE(from);
+        Engine::Task<std::shared_ptr<KeyDigestPicture>> load = service.LoadContentAsync<KeyDigestPicture>(PictureId, nullptr, {});
+        ASSERT_TRUE(RunUntilDone(load));
+        const std::shared_ptr<KeyDigestPicture> picture = load.Result();
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return picture->ContainsFile("details.jpg"); }));
+        EXPECT_FALSE(picture->GetTexture("segments.png")->IsReadable());
+        EXPECT_TRUE(picture->GetTexture("details.jpg")->IsReadable());
+        const auto digest = std::dynamic_pointer_cast<const FirstTexel>(picture->GetTextureDigest("segments.png"));
+        ASSERT_NE(digest, nullptr);
+        EXPECT_EQ(digest->width, PictureSide);
+        EXPECT_EQ(digest->first, (Engine::Color32{1, 0, 255, 255}));
+        ASSERT_NE(picture->GetSourceBytes("segments.png"), nullptr);
+        EXPECT_EQ(*picture->GetSourceBytes("segments.png"), published);
+
+        picture->AddBinaryToContent(Bytes("v1"), ProgressMeta);
+        picture->AddTextureToContent(SmallTexture(), ProgressTexture);
+        ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+        EXPECT_NE(picture->GetSourceBytes("segments.png"), nullptr) << "kept once the device copy holds the file";
+        ASSERT_TRUE(Engine::Files::DeleteFile(DeviceFolder() / "segments.png"));
+        ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+        EXPECT_EQ(Engine::Files::ReadBytes(DeviceFolder() / "segments.png").value, published);
+        service.UnloadContent(picture.get());
+    }
+}
+
 TEST_F(ContentStorage, LaterSavesRewriteOnlyProgressManifestAndMarkerAndTheMarkerComesLast) {
     PublishPicture();
     ContentLoadService& service = LoadService();

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/Content.h"
 #include "engine/Log.h"
+#include "engine/image/Image.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -132,6 +134,47 @@ TEST_F(ContentFiles, ClearDestroysTheTexturesAndDropsTheManifest) {
     EXPECT_EQ(picture.Manifest(), nullptr);
     EXPECT_TRUE(logs.Contains("Content animal_cat : Clear"));
     EXPECT_TRUE(logs.Contains("Content animal_cat : Cleared!"));
+}
+
+// What the content read of a texture's pixels: here, the size it saw.
+class SizeDigest final : public Tintora::ContentApp::TextureDigest {
+public:
+    void Read(const Engine::Image& pixels) override { width = pixels.Width(); }
+    int width = 0;
+};
+
+// A texture's digest is held from its add (the added event sees it) until the texture goes:
+// replaced by another without one, removed or cleared. A digest given later needs the texture.
+TEST_F(ContentFiles, ATexturesDigestGoesWithItsTexture) {
+    EXPECT_EQ(picture.MakeTextureDigest("segments.png"), nullptr) << "the base keeps every texture's pixels";
+    EXPECT_FALSE(picture.KeepTextureDigest("segments.png", std::make_shared<SizeDigest>()));
+    std::shared_ptr<const Tintora::ContentApp::TextureDigest> seen;
+    picture.FileAddedToContentEvent().Subscribe([&](const std::string& name) { seen = picture.GetTextureDigest(name); });
+    const auto digest = std::make_shared<SizeDigest>();
+    digest->Read(Engine::Image(4, 4, Engine::PixelFormat::RGB24));
+    ASSERT_TRUE(picture.AddTextureToContent(MakeTexture(4), Segments, digest));
+    EXPECT_EQ(seen, digest);
+    EXPECT_EQ(picture.GetTextureDigest("segments.png"), digest);
+
+    struct Going {
+        const char* how;
+        std::function<void()> go;
+    };
+    const Going goings[] = {
+        {"replaced", [&] { ASSERT_TRUE(picture.AddTextureToContent(MakeTexture(4), Segments)); }},
+        {"removed", [&] { ASSERT_TRUE(picture.RemoveFileFromContent(picture.Manifest()->FilesList()[0])); }},
+        {"cleared", [&] { picture.Clear(); }},
+    };
+    for (const Going& going : goings) {
+        picture.OverrideManifest(ContentManifest(1));
+        ASSERT_TRUE(picture.AddTextureToContent(MakeTexture(4), Segments, digest));
+        going.go();
+        EXPECT_EQ(picture.GetTextureDigest("segments.png"), nullptr) << going.how;
+    }
+    picture.OverrideManifest(ContentManifest(1));
+    ASSERT_TRUE(picture.AddTextureToContent(MakeTexture(4), Segments));
+    EXPECT_TRUE(picture.KeepTextureDigest("segments.png", digest));
+    EXPECT_EQ(picture.GetTextureDigest("segments.png"), digest);
 }
 
 TEST_F(ContentFiles, InitOfTheBaseOnlyLogs) {

@@ -93,8 +93,8 @@ bool ColoringAutoplay::Bind(Engine::Loop& loop) {
         Reset();
         _controller = controller;
         _pattern = controller->CurrentPattern();
-        if (!_pattern->IsInited() || !_pattern->TextureSegments()) return false;
-        _spots = FindSegmentSpots(_pattern->MetaData(), _pattern->TextureSegments()->Pixels());
+        if (!_pattern->IsInited() || !_pattern->SegmentKeys()) return false;
+        _spots = FindSegmentSpots(_pattern->MetaData(), *_pattern->SegmentKeys());
         _tapsOfSegment.assign(_spots.spots.size(), 0);
         if (_spots.moved > 0) {
             Engine::Log::Info(Engine::Format("Autoplay: {0}: {1} segments have their number outside them; each is "
@@ -188,10 +188,9 @@ FieldView ColoringAutoplay::CurrentView() const {
 bool ColoringAutoplay::LandsOn(Vector2 point, int flatIndex) const {
     const std::optional<Vector2> uv = _controller->RaycastUV(point);
     if (!uv) return false;
-    const Engine::Image& keys = _pattern->TextureSegments()->Pixels();
-    const int x = std::clamp(static_cast<int>(uv->x * keys.Width()), 0, keys.Width() - 1);
-    const int y = std::clamp(static_cast<int>(uv->y * keys.Height()), 0, keys.Height() - 1);
-    const Engine::Color32 key = keys.GetPixel32(x, y);
+    const std::shared_ptr<const Coloring::SegmentKeyMap> keys = _pattern->SegmentKeys();
+    if (!keys) return false;
+    const Engine::Color32 key = keys->KeyAt(static_cast<int>(uv->x * keys->Width()), static_cast<int>(uv->y * keys->Height()));
     const SegmentModel& segment = *_pattern->MetaData().SegmentsFlatList()[static_cast<size_t>(flatIndex)];
     return key.r == segment.KeyR() && key.g == segment.KeyG();
 }

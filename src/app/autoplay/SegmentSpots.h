@@ -12,9 +12,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "coloring/SegmentKeyMap.h"
 #include "coloring/format/PatternMetaData.h"
 #include "engine/Math.h"
-#include "engine/image/Image.h"
 
 namespace Tintora::App {
 
@@ -32,7 +32,7 @@ struct SegmentSpots {
     size_t moved = 0;
 };
 
-// The meta must be inited; keys is the picture's "segments.png".
-SegmentSpots FindSegmentSpots(const Coloring::PatternMetaData& meta, const Engine::Image& keys);
+// The meta must be inited; keys is the segment key map of the picture's "segments.png".
+SegmentSpots FindSegmentSpots(const Coloring::PatternMetaData& meta, const Coloring::SegmentKeyMap& keys);
 
 }  // namespace Tintora::App

@@ -65,9 +65,10 @@ Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, 
                                      options.cover, options.source.maxSide};
     // Named, not built inside the co_await operand (see the g++ 12 note in Task.h).
     Task<ImageDecodeResult> decode =
-        Tasks::RunOnWorker(Worker(), [bytes, request, name, token, shared] {
+        Tasks::RunOnWorker(Worker(), [bytes, request, name, token, shared, read = options.source.readPixels] {
             if (shared->stopping || token.IsCancellationRequested()) return ImageDecodeResult{};
             ImageDecodeResult decoded = DecodeImageUnlogged(*bytes, request, "texture '" + name + "'");
+            if (decoded && read) read(decoded.image);
             ++shared->decoded;
             return decoded;
         });

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ struct TextureSource {
     // When set, filled with the bytes the texture was made from (shared, not copied), for a
     // caller that writes the file out again exactly as it came.
     std::shared_ptr<ImageBytes> keptBytes;
+    // When set, called on the decoder's worker with the decoded pixels before the texture is made
+    // of them, for a caller that keeps what it reads of them in a form of its own (and the
+    // texture, made without a CPU copy, nothing).
+    std::function<void(const Image&)> readPixels;
 };
 
 struct TextureDecodeOptions {

@@ -16,6 +16,7 @@ using Engine::Color32;
 using Tintora::App::FindSegmentSpots;
 using Tintora::Coloring::MetaColor;
 using Tintora::Coloring::PatternMetaData;
+using Tintora::Coloring::SegmentKeyMap;
 using Tintora::Coloring::SegmentModel;
 
 constexpr Color32 Cup{1, 0, 0, 255};     // colour 0, segment 0: a U, ten texels thick
@@ -53,7 +54,7 @@ struct Picture {
 
 TEST(SegmentSpots, ANumberOutsideItsSegmentIsReplacedByThePointDeepestInside) {
     const Picture picture;
-    const auto found = FindSegmentSpots(picture.meta, picture.keys);
+    const auto found = FindSegmentSpots(picture.meta, SegmentKeyMap::FromImage(picture.keys));
     ASSERT_EQ(found.spots.size(), 4u);
     EXPECT_EQ(found.moved, 3u);
 
@@ -79,7 +80,7 @@ TEST(SegmentSpots, NumbersInsideTheirSegmentsNeedNoScan) {
                          {PatternMetaData::SegmentsList{}, PatternMetaData::SegmentsList{{SegmentModel(Hollow, 1600, 3, 7, 0)}}},
                          1, false);
     meta.Init();
-    const auto found = FindSegmentSpots(meta, keys);
+    const auto found = FindSegmentSpots(meta, SegmentKeyMap::FromImage(keys));
     EXPECT_EQ(found.moved, 0u);
     ASSERT_EQ(found.spots.size(), 1u);
     EXPECT_EQ(found.spots[0].texel, (Engine::Vector2{3.5f, 7.5f}));
