@@ -68,14 +68,14 @@ TEST_F(TextureDecoderTest, TheTextureArrivesInALaterFrameAtTheShownSize) {
 TEST_F(TextureDecoderTest, TheSourceKeepsTheBytesOfATextureAndBoundsItsSize) {
     const ImageBytes small = Jpeg(64, 32);
     auto kept = std::make_shared<ImageBytes>();
-    Task<DecodedTexture> accepted = Decoder().Decode(small, "segments.png", {{}, true, {64, kept}});
+    Task<DecodedTexture> accepted = Decoder().Decode(small, "segments.png", {{}, true, {64, kept, {}}});
     DeliverResults();
     ASSERT_NE(accepted.Result().texture, nullptr);
     EXPECT_EQ(*kept, small) << "the very bytes, not a copy";
 
     LogCapture log;
     auto refusedSlot = std::make_shared<ImageBytes>();
-    Task<DecodedTexture> refused = Decoder().Decode(small, "segments.png", {{}, true, {32, refusedSlot}});
+    Task<DecodedTexture> refused = Decoder().Decode(small, "segments.png", {{}, true, {32, refusedSlot, {}}});
     DeliverResults();
     EXPECT_EQ(refused.Result().texture, nullptr);
     EXPECT_THAT(refused.Result().error, ::testing::HasSubstr("image size 64x32 is over the limit of 32x32"));
