@@ -474,9 +474,12 @@ TEST_F(GameApp, ASecondRunInTheSameProcessStartsCleanAndSeesWhatTheFirstSaw) {
         seen.exitCode = run.Run(HeadlessOptions(dir, ArrivedFrame));
         // Each run has a folder of its own, and the catalogue logs the install date and the
         // hourly bonus the time its new code counts from, times of the wall clock; the lines are
-        // compared without them.
+        // compared without them. How many frames were drawn rather than left out depends on the
+        // frames on which the workers' decodes happen to arrive, so that count is left out too.
         constexpr std::string_view InstallDateLine = "ContentCatalogMonolithService InstallDate = ";
         constexpr std::string_view HourlyBonusTimeLine = "HourlyBonusManager LastTakeBonusTime ";
+        constexpr std::string_view FramesDrawnLine = "GameApp: ";
+        constexpr std::string_view FramesDrawnCount = " frames drawn, ";
         for (std::string message : log.Messages()) {
             for (size_t at = message.find(dir.Path().string()); at != std::string::npos;
                  at = message.find(dir.Path().string())) {
@@ -484,6 +487,9 @@ TEST_F(GameApp, ASecondRunInTheSameProcessStartsCleanAndSeesWhatTheFirstSaw) {
             }
             if (message.starts_with(InstallDateLine)) message = std::string(InstallDateLine) + "<date>";
             if (message.starts_with(HourlyBonusTimeLine)) message = std::string(HourlyBonusTimeLine) + "<date>";
+            if (message.starts_with(FramesDrawnLine) && message.find(FramesDrawnCount) != std::string::npos) {
+                message = std::string(FramesDrawnLine) + "<frames drawn>";
+            }
             seen.messages.push_back(std::move(message));
         }
         // Downloads and decodes end in whatever order the worker threads finish them, so the
