@@ -50,6 +50,7 @@
 #include "ui/rewards/RewardGrantService.h"
 #include "ui/screens/ScreenButtons.h"
 #include "ui/screens/ScreensLayer.h"
+#include "ui/widgets/TooltipPanel.h"
 
 namespace Tintora::App {
 namespace {
@@ -107,6 +108,9 @@ void AddIconsFlyLayer(Engine::SceneObject& object) {
     UI::BuildIconsFlyLayer(object);
     object.AddComponent<UI::RewardGrantService>();
 }
+
+// The tooltip panel stands over the popups and the flying icons.
+void AddTooltipPanel(Engine::SceneObject& object) { UI::BuildTooltipPanel(object); }
 
 void AddSceneLoading(Engine::SceneObject& object) {
     UI::BuildSceneLoadingOverlay(object.AddComponent<Loading::SceneLoadingHandler>());
@@ -180,6 +184,7 @@ constexpr LoaderChild LoaderChildren[] = {
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},
     {"IconsFlyService", &AddIconsFlyLayer, 0.0f},
+    {"TooltipOverlay", &AddTooltipPanel, 0.0f},
     {"SceneLoadingHandler", &AddSceneLoading, 0.0f},
     ServicesObject<Economy::ContentProgressRewardService>("ContentProgressRewardService"),
     Wait("LoaderWait"),

@@ -12,6 +12,9 @@
 #include "economy/rewardpopups/OpenRewardPopupData.h"
 #include "progression/quests/QuestsTestSupport.h"
 #include "support/RecordingPopups.h"
+#include "ui/widgets/Indicators.h"
+#include "ui/widgets/TooltipPanel.h"
+#include "engine/ui/Text.h"
 
 namespace Tintora::ProgressionTests {
 namespace {
@@ -83,6 +86,20 @@ TEST_F(QuestsServiceTest, RecordsOnTheBusEarnPointsFromTheFirstFlagOnAndAComplet
     EXPECT_TRUE(quests->GetSaveById("hints")->IsShowPanel);
     EXPECT_THAT(quests->GetSaveById("open")->IsFulfillmentPoints, ElementsAre(false, false));
     EXPECT_EQ(document.root["Save Quests"]["DailyQuests"][IndexOf("hints")]["IsFulfillmentPoints"][1], true);
+}
+
+TEST_F(QuestsServiceTest, ACompletionIsAnnouncedOnTheTooltipPanelWithTheQuestsTextAndIcon) {
+    LaunchOnDay(100);
+    UI::BuildTooltipPanel(CreateObject("Tooltip"));
+    PassFrames(1, 0.25);
+    ASSERT_NE(UI::TooltipOverlay::Instance(), nullptr);
+    Publish("UseBooster", "Hint");
+    Publish("UseBooster", "Hint");
+    PassFrames(2, 0.25);
+
+    const Engine::UI::Text* text = UI::TooltipOverlay::Instance()->_text.Get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "Quest completed: Use 2 boosters");
 }
 
 TEST_F(QuestsServiceTest, ACollectionGrantsItsRewardsOnceInOneWriteWithItsMarkAndReportsThem) {

@@ -76,6 +76,7 @@ protected:
         ledger = &LoadService<Economy::CurrencyService>("CurrencyService");
         texts = &CreateService<Localisation::FakeLocalisationManager>("Localisation");
         texts->SetTranslation("Quests/UseBooster", "Use {0} boosters");
+        texts->SetTranslation("QuestCompleted", "Quest completed");
         texts->Load();
         random.InitState(seed);
         quests = &CreateService<Progression::QuestsService>("QuestsService");
