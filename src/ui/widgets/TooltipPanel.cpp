@@ -4,7 +4,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/UiBuild.h"
 #include "ui/widgets/Indicators.h"
@@ -35,10 +34,11 @@ void AddSlide(Engine::SceneObject& card, Engine::Animator& animator) {
 }  // namespace
 
 void BuildTooltipPanel(Engine::SceneObject& object) {
-    Build::RootCanvas(object, TooltipSortingOrder);
+    // Shown only: presses go through to the screen below, whose top bar the card covers.
+    Build::DisplayCanvas(object, TooltipSortingOrder);
     Engine::SceneObject& card = Build::Placed(object, "Card", Anchors::Top, {0.0f, HiddenTop}, CardSize);
     Build::SoftShadow(card, 24.0f, 8.0f, 0.18f);
-    Build::Sprite(Build::Filling(card, "Background"), "panel_rounded", Palette::White, true);
+    Build::Sprite(Build::Filling(card, "Background"), "panel_rounded", Palette::White);
     Engine::SceneObject& icon = Build::Placed(card, "Icon", {0.0f, 0.5f}, {Inset, 0.0f}, {IconSide, IconSide});
     Engine::SceneObject& text = Build::Placed(card, "Text", {0.0f, 0.5f}, {2.0f * Inset + IconSide, 0.0f},
                                               {CardSize.x - 3.0f * Inset - IconSide, CardSize.y - Inset});
@@ -55,7 +55,6 @@ void BuildTooltipPanel(Engine::SceneObject& object) {
     tooltip._animator = &animator;
     tooltip._text = &label;
     tooltip._iconParent = &icon;
-    tooltip._close = &card.AddComponent<Engine::UI::Button>();
 }
 
 }  // namespace Tintora::UI
