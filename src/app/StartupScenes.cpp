@@ -41,6 +41,7 @@
 #include "lobby/screen/LobbyScreen.h"
 #include "progression/profile/ProfileManager.h"
 #include "progression/quests/QuestsService.h"
+#include "progression/usertags/UserTagService.h"
 #include "ui/InternetConnection.h"
 #include "ui/LoadingViews.h"
 #include "ui/UiBuild.h"
@@ -179,6 +180,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Economy::ProgressRewardsManager>("ProgressRewardsManager"),
     ServicesObject<Economy::TrophyRoadRewardsManager>("TrophyRoadRewardsManager"),
     ServicesObject<Economy::ShopService>("ShopService"),
+    ServicesObject<Progression::UserTagService>("UserTagService"),
     ServicesObject<Progression::QuestsService>("QuestsService"),
     ServicesObject<Progression::ProfileManager>("ProfileManager"),
     {"PopupsManager", &AddPopupsLayer, 0.0f},

@@ -38,6 +38,8 @@ public:
     virtual Engine::EventSource<>& RectChanged() { return _rectChanged; }
     // Raised when a rewarded ad has earned its reward, with its place and the custom reward text.
     virtual Engine::EventSource<PLACE, std::string>& RewardCompleted() { return _rewardCompleted; }
+    // Raised when an interstitial ad has been shown.
+    virtual Engine::EventSource<>& InterstitialShowed() { return _interstitialShowed; }
     // Nothing when there is no ads network adapter or it has no offsets.
     virtual std::optional<BannerOffsets> GetBannerOffsets() const { return std::nullopt; }
     // True when rewarded ads are on, the place is configured, enabled and out of its cool-down,
@@ -53,6 +55,7 @@ public:
 private:
     Engine::EventSource<> _rectChanged;
     Engine::EventSource<PLACE, std::string> _rewardCompleted;
+    Engine::EventSource<> _interstitialShowed;
 };
 
 }  // namespace Tintora::Ads
