@@ -71,9 +71,10 @@ constexpr std::chrono::milliseconds KillAfterTerm{45};
 // A stage's chest given along the progress, with what it gave ("20 Coins, 1 Hint"), and its popup.
 constexpr const char* StageGiven = R"(ContentProgressRewardService: Stage (\d+) give reward item)";
 constexpr const char* StageGave = R"(ContentProgressRewardService: Stage (\d+) of \w+ gave ([^(]*) \()";
-// What the autoplay took on the trophy road once its picture was done.
-constexpr const char* TrophyRoadTake = R"(Autoplay: trophy road: tapping the take button: took .* \(([^)]*)\))";
 constexpr const char* FirstStagePopupShown = "ContentProgressRewardService: Stage 0 reward popup shown";
+// Every change of the coin balance the ledger reports, whatever gave or took the coins (the
+// chests, the trophy road, a quest the autoplay collected).
+constexpr const char* CoinsChanged = R"(Analytics: CustomEvent tn_resources_(add|remove) -?\d+ pr_amount=(\d+) .*pr_currency=Coins )";
 
 // Fills counted from the session progress the saver logs (a tenth a fill, summed in floats).
 int FillsOf(const std::string& progress) { return static_cast<int>(std::lround(std::stod(progress) * 10.0)); }
@@ -247,17 +248,14 @@ TEST(KilledGame, KilledWithAStageRewardPopupOpenTheRewardIsGivenExactlyOnce) {
     log.ReadNewLines();
     EXPECT_EQ(game.ExitCode(), 0);
     EXPECT_EQ(ErrorLines(log), std::vector<std::string>{});
-    int laterCoins = 0;
     std::vector<std::string> stages;
-    for (const Groups& chest : log.All(StageGave)) {
-        stages.push_back(chest[1]);
-        laterCoins += CoinsIn(chest[2]);
-    }
+    for (const Groups& chest : log.All(StageGave)) stages.push_back(chest[1]);
     EXPECT_EQ(std::count(stages.begin(), stages.end(), "0"), 0) << "the first stage was not given again";
     EXPECT_FALSE(stages.empty()) << "the later stages and the final chest were given";
     EXPECT_EQ(std::set<std::string>(stages.begin(), stages.end()).size(), stages.size()) << "each once";
-    for (const Groups& take : log.All(TrophyRoadTake)) laterCoins += CoinsIn(take[1]);
-    EXPECT_EQ(ReadSave(data).coins, coinsAtStart + firstChestCoins + laterCoins);
+    int laterCoins = 0;
+    for (const Groups& change : log.All(CoinsChanged)) laterCoins += (change[1] == "add" ? 1 : -1) * std::stoi(change[2]);
+    EXPECT_EQ(ReadSave(data).coins, coinsAtStart + firstChestCoins + laterCoins) << "the restarted run's coins counted once";
 }
 
 // SIGTERM and SIGKILL soon after, while the quit save writes the picture, again and again: every
