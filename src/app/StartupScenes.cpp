@@ -39,6 +39,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "lobby/screen/LobbyScreen.h"
+#include "progression/albums/ContentAlbumsService.h"
 #include "progression/profile/ProfileManager.h"
 #include "progression/quests/QuestsService.h"
 #include "progression/usertags/UserTagService.h"
@@ -153,7 +154,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // shown once the main scene opens. The progress rewards along colouring follow them: they open
 // chests through the items and show them in the popups. The catalogue and the unlocker come last, in a chunk of their
 // own: the catalogue reads its files after the save service, the user info and the content load
-// service are loaded, and finishes later.
+// service are loaded, and finishes later. The albums follow them: they expand their picture lists
+// through the loaded catalogue and unlock through the unlocker.
 constexpr LoaderChild LoaderChildren[] = {
     {"AnalyticsManager", &AddAnalyticsStandIn, 0.0f},
     ServicesObject<Core::ScreenUtility>("ScreenUtility"),
@@ -193,6 +195,8 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<ContentApp::SdnContentCatalogService>("SdnContentCatalogService"),
     {"ContentUnlockerService", &AddContentUnlocker, 0.0f},
     Wait("LoaderWait", CatalogueWaitLimitSeconds),
+    ServicesObject<Progression::ContentAlbumsService>("ContentAlbumsService"),
+    Wait("LoaderWait"),
 };
 
 void AddLoaderChild(Engine::SceneObject& loader, const LoaderChild& child) {
