@@ -22,12 +22,12 @@ struct Album {
     // The album's picture IDs, its configured list expanded through the catalogue.
     std::vector<std::string> LevelList;
     // The second "_"-separated part of the IDs of the album's own pictures.
-    std::string Code;
+    std::string Code{};
     // Text keys of the title and the description.
-    std::string TitleText;
-    std::string DescriptionText;
+    std::string TitleText{};
+    std::string DescriptionText{};
     // The title image name shown in the album's popup, and where it is anchored.
-    std::string TitleImage;
+    std::string TitleImage{};
     float TitleAnchor = 0.0f;
     // Above 0: the coin price is multiplied by it.
     float Discount = 0.0f;
