@@ -41,6 +41,7 @@
 #include "lobby/screen/LobbyScreen.h"
 #include "progression/albums/ContentAlbumsService.h"
 #include "progression/profile/ProfileManager.h"
+#include "progression/achievements/AchievementsService.h"
 #include "progression/quests/QuestsService.h"
 #include "progression/usertags/UserTagService.h"
 #include "ui/InternetConnection.h"
@@ -183,6 +184,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Economy::TrophyRoadRewardsManager>("TrophyRoadRewardsManager"),
     ServicesObject<Economy::ShopService>("ShopService"),
     ServicesObject<Progression::UserTagService>("UserTagService"),
+    ServicesObject<Progression::AchievementsService>("AchievementsService"),
     ServicesObject<Progression::QuestsService>("QuestsService"),
     ServicesObject<Progression::ProfileManager>("ProfileManager"),
     {"PopupsManager", &AddPopupsLayer, 0.0f},

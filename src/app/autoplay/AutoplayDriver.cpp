@@ -1,5 +1,7 @@
 #include "app/autoplay/AutoplayDriver.h"
 
+#include "app/autoplay/AchievementsAutoplay.h"
+
 #include "coloring/Pattern.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -108,9 +110,9 @@ std::string AutoplayDriver::Summary() const {
                                 : !_failure.empty()    ? "not completed: " + _failure
                                                        : std::string("not completed: the run was stopped");
     return Engine::Format(
-        "Autoplay: {0} {1}; {2} of {3} segments filled, {4} frames, {5:F1} seconds; {6}; {7}; trophy road: {8}", picture,
-        outcome, _coloring.SegmentsFilled(), _coloring.SegmentsTotal(), _frames, _seconds, _rewards.Summary(),
-        _quests.Summary(), _trophyRoad.Summary());
+        "Autoplay: {0} {1}; {2} of {3} segments filled, {4} frames, {5:F1} seconds; {6}; {7}; {8}; trophy road: {9}",
+        picture, outcome, _coloring.SegmentsFilled(), _coloring.SegmentsTotal(), _frames, _seconds, _rewards.Summary(),
+        _quests.Summary(), AchievementsSummary(), _trophyRoad.Summary());
 }
 
 }  // namespace Tintora::App

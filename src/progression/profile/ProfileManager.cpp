@@ -1,6 +1,7 @@
 #include "progression/profile/ProfileManager.h"
 
 #include "core/constants/EnumNames.h"
+#include "progression/achievements/IAchievementsService.h"
 #include "progression/quests/IQuestsService.h"
 
 namespace Tintora::Progression {
@@ -18,6 +19,7 @@ std::optional<Core::DataProfile> ForwardedRecord(ProfileRecordForm form, const C
 
 void ProfileManager::Load() {
     _feeds.clear();
+    FeedBound<IAchievementsService>(ProfileDataType::Achievement, ProfileRecordForm::Fact);
     FeedBound<IQuestsService>(ProfileDataType::Quests, ProfileRecordForm::Fact);
     Core::ProfileEvents::Instance().Subscribe(EnumToString(ProfileDataType::ForProfile),
                                               [this](const Core::DataProfile& record) { Forward(record); });

@@ -148,6 +148,11 @@ TEST_F(AutoplayRun, TheSmallestPictureIsColouredToTheEndAndSaved) {
     const nlohmann::json document = nlohmann::json::parse(saved.value);
     EXPECT_EQ(document.at("Currencies").at("currency_values").at(0), 1) << saved.value;
     EXPECT_FALSE(log.ContainsSubstring("no currency ledger"));
+    // Opening, starting and finishing the picture advanced the shipped achievements, kept in the
+    // save and told in the summary.
+    EXPECT_FALSE(document.at("SaveAchievements").at("_savedAchievements").empty()) << saved.value;
+    EXPECT_NE(printed.find("; achievements: "), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("; achievements: 0 of"), std::string::npos) << printed;
     // The finished picture reaches January's first step, whose reward the run takes in the popup
     // that the lobby's trophy button opens.
     EXPECT_TRUE(log.Contains("Autoplay: opening the trophy road"));
