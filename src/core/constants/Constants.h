@@ -15,7 +15,7 @@ namespace Tintora {
     X(FillColor, 108) X(Needle, 109) X(DisableRewardBubbles, 110) X(DisableProgressReward, 111)           \
     X(BlockRewardedAds, 112) X(BlockRewardedAdsVip, 113) X(DisableProgressRewardVip, 114)                 \
     X(DisableRewardBubblesVip, 115) X(FreeWatch, 116) X(SessionStart, 117) X(LobbyOpen, 118)              \
-    X(LevelOpen, 119)
+    X(LevelOpen, 119) X(NewInMyFeed, 120)
 TINTORA_ENUM(CURRENCY, TINTORA_CURRENCY_MEMBERS)
 
 // Why a balance changed. 0 has no member: it is what a text naming no member converts to.

@@ -19,6 +19,10 @@ inline constexpr const char* CategoryTabAddress = "Pages/TabButtons/CategoryTabB
 inline constexpr const char* DailyCategoryTabAddress = "Pages/TabButtons/DailyCategoryTabButton";
 // The daily quests' block of the feed page (its template comes with the quests).
 inline constexpr const char* MyFeedQuestsAddress = "Feed/Quests";
+// The achievements' block of the feed page and the feed tab's badge of things to collect (their
+// templates come with the achievements).
+inline constexpr const char* MyFeedAchievementsAddress = "Feed/Achievements";
+inline constexpr const char* MyFeedBadgeAddress = "Feed/NewBadge";
 
 void RegisterLobbyPrefabs(Engine::Prefabs& prefabs);
 

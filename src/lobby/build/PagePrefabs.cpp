@@ -299,8 +299,8 @@ Engine::SceneObject& BuildProgressPage(Engine::SceneObject& parent) {
     return frame.root;
 }
 
-// The feed page: its title row over a vertical scroll of the feed's blocks (the daily quests
-// among them), made from their template addresses one under another.
+// The feed page: its title row over a vertical scroll of the feed's blocks (the daily quests and
+// the achievements), made from their template addresses one under another.
 Engine::SceneObject& BuildMyFeedPage(Engine::SceneObject& parent) {
     constexpr float FeedMargin = 30.0f;
     constexpr float BlockGap = 30.0f;
@@ -322,7 +322,7 @@ Engine::SceneObject& BuildMyFeedPage(Engine::SceneObject& parent) {
     content.AddComponent<Engine::UI::ContentSizeFitter>().SetVerticalFit(
         Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
     feed.Container = &content;
-    feed._myFeedCategories = {MyFeedQuestsAddress};
+    feed._myFeedCategories = {MyFeedQuestsAddress, MyFeedAchievementsAddress};
     return root;
 }
 

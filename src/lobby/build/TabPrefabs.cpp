@@ -155,8 +155,16 @@ void RegisterTabPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register(std::string(PagesScrollTabButton::ICONS_PATH) + "Progress", [](Engine::SceneObject& parent) -> Engine::SceneObject& {
         return BuildTabIcon(parent, "placeholder_picture");
     });
-    prefabs.Register(std::string(PagesScrollTabButton::ICONS_PATH) + "MyFeed",
-                     [](Engine::SceneObject& parent) -> Engine::SceneObject& { return BuildTabIcon(parent, "tab_feed"); });
+    prefabs.Register(std::string(PagesScrollTabButton::ICONS_PATH) + "MyFeed", [&prefabs](Engine::SceneObject& parent) -> Engine::SceneObject& {
+        Engine::SceneObject& icon = BuildTabIcon(parent, "tab_feed");
+        // The badge of things to collect in the feed, at the picture's corner, where the game has one.
+        for (size_t i = 0; i < icon.ChildCount() && prefabs.IsRegistered(MyFeedBadgeAddress); ++i) {
+            if (Engine::SceneObject* image = icon.Child(i); image && image->Name() == "Image") {
+                prefabs.Instantiate(MyFeedBadgeAddress, image);
+            }
+        }
+        return icon;
+    });
 }
 
 }  // namespace Tintora::Lobby

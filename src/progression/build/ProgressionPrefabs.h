@@ -10,5 +10,9 @@ class Prefabs;
 namespace Tintora::Progression {
 
 void RegisterProgressionPrefabs(Engine::Prefabs& prefabs);
+// The achievements' card, feed block ("Feed/Achievements"), popup ("Popups/PopupAchievements"),
+// icons ("AchievementIcon/<id>"), tier frames ("AchievementFrame/<gradation>") and the feed
+// tab's badge ("Feed/NewBadge").
+void RegisterAchievementPrefabs(Engine::Prefabs& prefabs);
 
 }  // namespace Tintora::Progression

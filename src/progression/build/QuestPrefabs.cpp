@@ -318,6 +318,7 @@ void RegisterProgressionPrefabs(Engine::Prefabs& prefabs) {
         Economy::RegisterIcon(prefabs, std::string(QuestsService::ICONS_PATH) + icon.type, icon.sprite);
     }
     Economy::RegisterChestIcon(prefabs, "Chest", "Chest_ProggresGift_1");
+    RegisterAchievementPrefabs(prefabs);
 }
 
 }  // namespace Tintora::Progression
