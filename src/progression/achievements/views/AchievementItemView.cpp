@@ -64,6 +64,11 @@ void AchievementItemView::LoadImages() {
         UI::IconLoader* loader = ref.Get();
         if (!loader) continue;
         const std::string& address = loader == _iconLoader.Get() ? _pathIcon : _pathIconFrame;
+        // A card bound again to the same icons keeps them and only changes their look.
+        if (loader->IconAddress() == address && loader->IconInstance() && !loader->IsLoading()) {
+            ShowMaterial(*loader);
+            continue;
+        }
         loader->LoadAsync(address, [self, ref] {
             const UI::IconLoader* loaded = ref.Get();
             if (const AchievementItemView* view = self.Get(); view && loaded) view->ShowMaterial(*loaded);

@@ -1,7 +1,6 @@
 #include "progression/achievements/views/MyFeedAchievements.h"
 
 #include "core/services/ServiceLocator.h"
-#include "core/utils/EngineObjectExtensions.h"
 #include "engine/Loop.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
@@ -66,32 +65,37 @@ void MyFeedAchievements::Build() {
     const std::vector<AchievementItem*> tiers = service->GetSortList();
     // An empty strip is built too: the feed waits for its blocks to be loaded.
     _isLoaded = true;
-    if (tiers.empty()) return;
     _sizeContent = 0.0f;
     const float visible = Engine::UI::RectSize(scroll->ViewRect()).x;
-    size_t next = 0;
-    for (; next < tiers.size() && static_cast<int>(next) < _minCountItem; ++next) AddCard(*tiers[next], *service);
-    for (; next < tiers.size() && _sizeContent <= visible; ++next) AddCard(*tiers[next], *service);
+    size_t shown = 0;
+    for (; shown < tiers.size() && static_cast<int>(shown) < _minCountItem; ++shown) ShowCard(shown, *tiers[shown], *service);
+    for (; shown < tiers.size() && _sizeContent <= visible; ++shown) ShowCard(shown, *tiers[shown], *service);
+    for (size_t i = shown; i < _itemViews.size(); ++i) {
+        if (AchievementItemView* card = _itemViews[i].Get()) card->GameObject().SetActive(false);
+    }
     if (Engine::SceneObject* content = Content()) Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*content);
 }
 
-void MyFeedAchievements::AddCard(AchievementItem& tier, const IAchievementsService& service) {
-    Engine::SceneObject* content = Content();
-    if (!content) return;
-    const Engine::Ref<Engine::SceneObject> made = OwnerLoop().PrefabRegistry().Instantiate(AchievementCardAddress, content);
-    auto* card = made ? made->GetComponent<AchievementItemView>() : nullptr;
+void MyFeedAchievements::ShowCard(size_t slot, AchievementItem& tier, const IAchievementsService& service) {
+    AchievementItemView* card = slot < _itemViews.size() ? _itemViews[slot].Get() : MakeCard();
     if (!card) return;
-    made->SetActive(true);
-    _itemViews.emplace_back(card);
     // A feed card's press only refreshes it: the tiers are collected in the popup.
     BindAchievementCard(*card, tier, service, {});
     _sizeContent += _step;
 }
 
+AchievementItemView* MyFeedAchievements::MakeCard() {
+    Engine::SceneObject* content = Content();
+    if (!content) return nullptr;
+    const Engine::Ref<Engine::SceneObject> made = OwnerLoop().PrefabRegistry().Instantiate(AchievementCardAddress, content);
+    auto* card = made ? made->GetComponent<AchievementItemView>() : nullptr;
+    if (card) _itemViews.emplace_back(card);
+    return card;
+}
+
 void MyFeedAchievements::Rebuild() {
-    if (Engine::SceneObject* content = Content()) Core::Utils::DestroyChildrenImmediate(*content);
-    _itemViews.clear();
-    Build();
+    // A block out of sight is built again when its page opens.
+    if (GameObject().ActiveInHierarchy()) Build();
 }
 
 }  // namespace Tintora::Progression

@@ -1,7 +1,8 @@
 #pragma once
 // The achievements block of the lobby's feed page: a horizontal strip of cards for the first
 // tiers in display order (at least the configured number, then more until the strip is wider
-// than its viewport), rebuilt at every opening of the page and every collect, and a see-all
+// than its viewport), rebuilt at every opening of the page and every collect (its cards are
+// kept and bound again, the ones left over hidden), and a see-all
 // button to the achievements popup. With no tiers the strip stays empty and the block counts as
 // loaded, so the feed goes on with its next block.
 
@@ -38,7 +39,9 @@ public:
 private:
     void Build();
     void Rebuild();
-    void AddCard(AchievementItem& tier, const IAchievementsService& service);
+    // Binds the card in that slot of the strip (made when the strip has none there yet).
+    void ShowCard(size_t slot, AchievementItem& tier, const IAchievementsService& service);
+    AchievementItemView* MakeCard();
     Engine::SceneObject* Content() const;
 
     Engine::Ref<IAchievementsService> _achievementsService;

@@ -139,7 +139,7 @@ protected:
     std::vector<std::string> Strip(const Progression::MyFeedAchievements& block) const {
         std::vector<std::string> shown;
         for (const auto& card : block.Cards()) {
-            if (card) shown.push_back(card->GetAchievementItem()->Id + std::to_string(card->GetAchievementItem()->Count));
+            if (card && card->GameObject().ActiveSelf()) shown.push_back(card->GetAchievementItem()->Id + std::to_string(card->GetAchievementItem()->Count));
         }
         return shown;
     }
