@@ -150,7 +150,9 @@ TEST_F(AutoplayRun, TheSmallestPictureIsColouredToTheEndAndSaved) {
     EXPECT_FALSE(log.ContainsSubstring("no currency ledger"));
     // Opening, starting and finishing the picture advanced the shipped achievements, kept in the
     // save and told in the summary.
-    EXPECT_FALSE(document.at("SaveAchievements").at("_savedAchievements").empty()) << saved.value;
+    const auto achievements = nlohmann::json::parse(Tintora::Core::SaveTextEscaping::Unescape(
+        document.at("SaveAchievements").at("SaveAchievements").get<std::string>()));
+    EXPECT_FALSE(achievements.at("_savedAchievements").empty()) << achievements.dump();
     EXPECT_NE(printed.find("; achievements: "), std::string::npos) << printed;
     EXPECT_EQ(printed.find("; achievements: 0 of"), std::string::npos) << printed;
     // The finished picture reaches January's first step, whose reward the run takes in the popup

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMath.h"
+#include "lobby/pages/Page.h"
 #include "progression/achievements/views/AchievementCards.h"
 #include "ui/popups/IPopupsManager.h"
 #include "ui/popups/PopupShow.h"
@@ -36,7 +37,15 @@ void MyFeedAchievements::OnEnable() {
     }
     if (_rebuildSubscription == 0) _rebuildSubscription = service->OnCollectAchievementCount().Subscribe([this](int) { Rebuild(); });
     _minCountItem = service->GetMinCountItem();
-    Build();
+    // The strip is loaded as it stands; its cards and their icons are made once it can be seen.
+    _isLoaded = true;
+    if (InSight()) Build();
+}
+
+bool MyFeedAchievements::InSight() const {
+    if (!GameObject().ActiveInHierarchy()) return false;
+    const auto* page = GameObject().GetComponentInParent<Lobby::Page>();
+    return !page || page->IsFocused();
 }
 
 void MyFeedAchievements::OnDisable() {
@@ -95,7 +104,7 @@ AchievementItemView* MyFeedAchievements::MakeCard() {
 
 void MyFeedAchievements::Rebuild() {
     // A block out of sight is built again when its page opens.
-    if (GameObject().ActiveInHierarchy()) Build();
+    if (InSight()) Build();
 }
 
 }  // namespace Tintora::Progression

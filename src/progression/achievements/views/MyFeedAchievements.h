@@ -1,8 +1,8 @@
 #pragma once
 // The achievements block of the lobby's feed page: a horizontal strip of cards for the first
 // tiers in display order (at least the configured number, then more until the strip is wider
-// than its viewport), rebuilt at every opening of the page and every collect (its cards are
-// kept and bound again, the ones left over hidden), and a see-all
+// than its viewport), rebuilt at every opening of the page and every collect while it is in sight
+// (its cards are kept and bound again, the ones left over hidden), and a see-all
 // button to the achievements popup. With no tiers the strip stays empty and the block counts as
 // loaded, so the feed goes on with its next block.
 
@@ -26,7 +26,7 @@ public:
 
     bool IsLoaded() const override { return _isLoaded; }
     bool IsUse() const override;
-    void OnPageOpen() override { Rebuild(); }
+    void OnPageOpen() override { Build(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -39,6 +39,8 @@ public:
 private:
     void Build();
     void Rebuild();
+    // On screen: active, on the page in front (or on no page).
+    bool InSight() const;
     // Binds the card in that slot of the strip (made when the strip has none there yet).
     void ShowCard(size_t slot, AchievementItem& tier, const IAchievementsService& service);
     AchievementItemView* MakeCard();
