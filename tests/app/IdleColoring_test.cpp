@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/gl/GlRenderDevice.h"
 #include "engine/render/RenderService.h"
+#include "progression/quests/QuestsService.h"
 
 namespace AppTests {
 namespace {
@@ -28,6 +30,10 @@ constexpr int LobbyFrames = 150;
 // The opening (its saves, the numbers, the palette) or a fill has long settled by then.
 constexpr int SettleFrames = 300;
 constexpr int IdleFrames = 300;
+// A quest of the day that the opening completes is announced on the tooltip panel, which slides
+// away this many frames (of the 60 Hz clock) after the opening, and a second more.
+constexpr int QuestTooltipFrames =
+    static_cast<int>((Tintora::Progression::QuestsService::CompletionTooltipSeconds + 1.0f) * 60.0f);
 
 class IdleColoring : public HeadlessGameTest {
 protected:
@@ -77,7 +83,7 @@ TEST_F(IdleColoring, AnOpenPictureDrawsNothingWhileNothingMovesAndAFillOnlyWhile
         isGlDevice = dynamic_cast<const Engine::GlRenderDevice*>(&game.Loop().Render().Device()) != nullptr;
         return ShownPicture() != nullptr;
     });
-    game.Wait(SettleFrames);
+    game.Wait(std::max(SettleFrames, QuestTooltipFrames));
     CountDrawnWhileIdle(game, "the opened picture is left alone", drawnOpened);
     game.Then("a palette colour is tapped", [&] {
         auto* palette = Engine::FindObjectOfType<Tintora::Coloring::PalletNumbersView>();
