@@ -43,6 +43,8 @@
 #include "progression/profile/ProfileManager.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/quests/QuestsService.h"
+#include "progression/tutorial/TutorialContentService.h"
+#include "progression/tutorial/TutorialSaveControllerBySaveService.h"
 #include "progression/usertags/UserTagService.h"
 #include "ui/InternetConnection.h"
 #include "ui/LoadingViews.h"
@@ -104,6 +106,12 @@ void AddContentUnlocker(Engine::SceneObject& object) {
     object.AddComponent<ContentApp::ContentUnlockerService>().SetContentLoader(&handler);
 }
 
+// The tutorials keep what the player completed in the save document, beside the service.
+void AddTutorialService(Engine::SceneObject& object) {
+    object.AddComponent<Progression::TutorialSaveControllerBySaveService>();
+    object.AddComponent<Progression::TutorialContentService>();
+}
+
 void AddScreensLayer(Engine::SceneObject& object) { UI::BuildScreensLayer(object); }
 
 // The reward-grant path flies the icons of what it grants, so it stands beside their layer.
@@ -150,7 +158,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // are on, and the hourly bonus exchanges what it grants through the drop tables; the step
 // ladder and the trophy road register their progress and grant through the ledger. The daily
 // quests grant through the ledger and register their day with the save service; the profile
-// manager, after them, forwards the player's facts to them. The popups, screens, flying icons and
+// manager, after them, forwards the player's facts to them. The tutorials record what was done in
+// the save document. The popups, screens, flying icons and
 // scene-switch layers follow: the popups manager's config takes remote values, and screens are
 // shown once the main scene opens. The progress rewards along colouring follow them: they open
 // chests through the items and show them in the popups. The catalogue and the unlocker come last, in a chunk of their
@@ -187,6 +196,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Progression::AchievementsService>("AchievementsService"),
     ServicesObject<Progression::QuestsService>("QuestsService"),
     ServicesObject<Progression::ProfileManager>("ProfileManager"),
+    {"TutorialContentService", &AddTutorialService, 0.0f},
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},
     {"IconsFlyService", &AddIconsFlyLayer, 0.0f},

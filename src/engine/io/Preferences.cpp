@@ -167,6 +167,14 @@ void Preferences::DeleteAll() {
     });
 }
 
+void Preferences::DeleteKeysWithPrefix(std::string_view prefix) {
+    WithLoadedStore([prefix](PreferencesState& state) {
+        const auto erased = std::erase_if(state.values, [prefix](const auto& entry) { return entry.first.starts_with(prefix); }) +
+                            std::erase_if(state.foreign, [prefix](const auto& entry) { return entry.first.starts_with(prefix); });
+        if (erased > 0) state.dirty = true;
+    });
+}
+
 FileResult Preferences::Save() {
     return WithLoadedStore([](PreferencesState& state) {
         if (!state.dirty) return FileResult::Success();

@@ -27,6 +27,8 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Deletes every key that begins with the prefix, and no other.
+    static void DeleteKeysWithPrefix(std::string_view prefix);
 
     // Writes the file when something changed since the last save; a failed write keeps the
     // changes so the next Save tries again.

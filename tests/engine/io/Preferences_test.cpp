@@ -91,6 +91,21 @@ TEST_F(PreferencesTest, DeleteKeyAndDeleteAllAreSavedToo) {
     EXPECT_EQ(Files::ReadText(file).value, "{}");
 }
 
+TEST_F(PreferencesTest, DeletingByPrefixLeavesEveryOtherKey) {
+    Preferences::SetInt("C_TUTORIAL_first", 1);
+    Preferences::SetInt("C_TUTORIAL_first_pick", 1);
+    Preferences::SetString("C_TUTORIA", "short of the prefix");
+    Preferences::SetInt("volume", 7);
+    ASSERT_TRUE(Preferences::Save().ok);
+    Preferences::DeleteKeysWithPrefix("C_TUTORIAL_");
+    ASSERT_TRUE(Preferences::Save().ok);
+    StartNextRun();
+    EXPECT_FALSE(Preferences::HasKey("C_TUTORIAL_first"));
+    EXPECT_FALSE(Preferences::HasKey("C_TUTORIAL_first_pick"));
+    EXPECT_EQ(Preferences::GetString("C_TUTORIA"), "short of the prefix");
+    EXPECT_EQ(Preferences::GetInt("volume"), 7);
+}
+
 TEST_F(PreferencesTest, UnsavedChangesAreNotOnDiskAndAFailedSaveIsRetried) {
     Preferences::SetInt("level", 5);
     StartNextRun();
