@@ -12,6 +12,11 @@ struct Text {
 
 constexpr Text EnglishTexts[] = {
     {"OK", "OK"},
+    // The first picture's tutorial.
+    {"Tutorial/PickColor", "Tap a colour in the palette to pick it"},
+    {"Tutorial/FillSegment", "Tap a part with that colour's number to fill it"},
+    {"Tutorial/Zoom", "Pinch, or turn the mouse wheel, to zoom in on the small parts"},
+    {"Tutorial/Skip", "Skip"},
     // The economy's views.
     {"FreeCoinsAmount", "+{0}"},
     {"RefillIn", "+1 in"},

@@ -45,6 +45,7 @@
 #include "progression/quests/QuestsService.h"
 #include "progression/tutorial/TutorialContentService.h"
 #include "progression/tutorial/TutorialSaveControllerBySaveService.h"
+#include "progression/tutorial/firstpicture/FirstPictureTutorial.h"
 #include "progression/usertags/UserTagService.h"
 #include "ui/InternetConnection.h"
 #include "ui/LoadingViews.h"
@@ -106,10 +107,12 @@ void AddContentUnlocker(Engine::SceneObject& object) {
     object.AddComponent<ContentApp::ContentUnlockerService>().SetContentLoader(&handler);
 }
 
-// The tutorials keep what the player completed in the save document, beside the service.
+// The tutorials keep what the player completed in the save document, beside the service; the
+// first picture's tutorial shows its steps as the player reaches them.
 void AddTutorialService(Engine::SceneObject& object) {
     object.AddComponent<Progression::TutorialSaveControllerBySaveService>();
     object.AddComponent<Progression::TutorialContentService>();
+    object.AddComponent<Progression::FirstPictureTutorial>();
 }
 
 void AddScreensLayer(Engine::SceneObject& object) { UI::BuildScreensLayer(object); }

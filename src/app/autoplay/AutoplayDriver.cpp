@@ -18,7 +18,8 @@ AutoplayDriver::AutoplayDriver(Engine::Loop& loop, AutoplayInput& input, Setting
       _coloring(input, _rewards),
       _completion(input, _rewards),
       _quests(input, _rewards),
-      _trophyRoad(input) {
+      _trophyRoad(input),
+      _tutorial(input) {
     _loop.UserInput().SetSource(&_input);
     _loop.Hooks().Add(Engine::FramePhase::Destroy, this);
 }
@@ -75,6 +76,7 @@ void AutoplayDriver::StepLobby() {
 }
 
 void AutoplayDriver::StepColoring() {
+    if (_tutorial.Step(_loop)) return;
     if (_coloring.Step(_loop) == ColoringAutoplay::Status::Finished) _stage = Stage::Completion;
 }
 

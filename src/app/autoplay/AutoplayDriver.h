@@ -1,13 +1,14 @@
 #pragma once
 // An autoplay run: the game goes through the lobby to a picture and colours it to the end by
 // itself, through the same touches a player makes (see LobbyAutoplay, ColoringAutoplay and
-// CompletionAutoplay). The driver looks once at the end of every frame, hands the look to the
-// stage the run is in, and quits the loop when the picture is completed and saved, the daily
-// quests the picture completed were collected (see QuestsAutoplay) and the trophy road was
-// visited (see TrophyRoadAutoplay; unless told not to), when the run has to stop, or when the
-// frame cap is reached. Its summary is one line: the picture, the segments filled, the frames and
-// the seconds of the run, the reward popups it collected, the day's quests, and what it took on
-// the trophy road.
+// CompletionAutoplay); a tutorial shown on the way is skipped with its button (TutorialAutoplay).
+// The driver looks once at the end of every frame, hands the look to the stage the run is in,
+// and quits the loop when the picture is completed and saved, the daily quests the picture
+// completed were collected (see QuestsAutoplay) and the trophy road was visited (see
+// TrophyRoadAutoplay; unless told not to), when the run has to stop, or when the frame cap is
+// reached. Its summary is one line: the picture, the segments filled, the frames and the seconds
+// of the run, the reward popups it collected, the day's quests, and what it took on the trophy
+// road.
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,7 @@
 #include "app/autoplay/RewardPopupAutoplay.h"
 #include "app/autoplay/QuestsAutoplay.h"
 #include "app/autoplay/TrophyRoadAutoplay.h"
+#include "app/autoplay/TutorialAutoplay.h"
 #include "engine/FramePhases.h"
 
 namespace Engine {
@@ -85,6 +87,7 @@ private:
     CompletionAutoplay _completion;
     QuestsAutoplay _quests;
     TrophyRoadAutoplay _trophyRoad;
+    TutorialAutoplay _tutorial;
     Stage _stage = Stage::Lobby;
     std::string _failure;
     int64_t _frames = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The templates of the progression's views, registered by address: the daily quests' block of
 // the feed page ("Feed/Quests"), their popup ("Popups/PopupQuests"), its test-mode card, and the
-// quest type icons ("QuestIcons/<type>").
+// quest type icons ("QuestIcons/<type>"); and the tutorials' step views ("Tutorials/<view>").
 
 namespace Engine {
 class Prefabs;
@@ -14,5 +14,7 @@ void RegisterProgressionPrefabs(Engine::Prefabs& prefabs);
 // icons ("AchievementIcon/<id>"), tier frames ("AchievementFrame/<gradation>") and the feed
 // tab's badge ("Feed/NewBadge").
 void RegisterAchievementPrefabs(Engine::Prefabs& prefabs);
+// The tutorials' step views; part of RegisterProgressionPrefabs.
+void RegisterTutorialPrefabs(Engine::Prefabs& prefabs);
 
 }  // namespace Tintora::Progression

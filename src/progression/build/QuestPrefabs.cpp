@@ -319,6 +319,7 @@ void RegisterProgressionPrefabs(Engine::Prefabs& prefabs) {
     }
     Economy::RegisterChestIcon(prefabs, "Chest", "Chest_ProggresGift_1");
     RegisterAchievementPrefabs(prefabs);
+    RegisterTutorialPrefabs(prefabs);
 }
 
 }  // namespace Tintora::Progression
