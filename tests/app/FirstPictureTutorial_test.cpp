@@ -11,9 +11,11 @@
 #include "HeadlessGameTest.h"
 #include "PackedPictures.h"
 #include "PlayedGame.h"
+#include "coloring/palette/PalletNumbersView.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Find.h"
 #include "engine/render/Screenshots.h"
+#include "engine/ui/Button.h"
 #include "progression/tutorial/TutorialContentObject.h"
 #include "progression/tutorial/TutorialContentService.h"
 #include "progression/tutorial/firstpicture/FirstPictureTutorialNames.h"
@@ -30,6 +32,8 @@ constexpr const char* Picture = "vehicle_sailboat";
 constexpr int LobbyFrames = 3000;
 // A step's view glides and its hand taps for about this long before it is looked at.
 constexpr int SettleFrames = 90;
+// A popup's opening animation.
+constexpr int PopupFrames = 40;
 
 Progression::TutorialContentService* Tutorials() {
     return dynamic_cast<Progression::TutorialContentService*>(
@@ -57,6 +61,21 @@ protected:
         game.Then("the picture is asked for", [] { return OpenPictureOfAll(Picture); });
         game.Then("it opens", [] { return ShownPicture() != nullptr; });
     }
+    // The picture started in an earlier run opens through its continue popup.
+    void ContinuePicture(PlayedGame& game) const {
+        game.Then("the lobby is up", [] { return ScreenShown("Lobby") && NoPopupShowing() && Tutorials(); }, LobbyFrames);
+        game.Then("the picture is asked for", [] { return OpenPictureOfAll(Picture); });
+        game.Then("its continue popup shows", [] { return PopupShowing(POPUP::PopupContinueColoring); });
+        game.Wait(PopupFrames);
+        game.Then("continue is tapped", [&game] {
+            Engine::SceneObject* object = Engine::Find("Continue");
+            auto* button = object ? object->GetComponent<Engine::UI::Button>() : nullptr;
+            if (!button || !button->IsInteractable()) return false;
+            game.Tap(Centre(*object));
+            return true;
+        });
+        game.Then("it opens", [] { return ShownPicture() != nullptr; });
+    }
     void LookAt(PlayedGame& game, const char* stepTeg, const char* shot) const {
         game.Then(std::string("the step shows: ") + stepTeg, [stepTeg] { return StepShown(stepTeg); });
         game.Wait(SettleFrames);
@@ -69,16 +88,20 @@ TEST_F(FirstPictureTutorial, ANewPlayersFirstPictureShowsItsStepsAsThePlayerActs
     PlayedGame game;
     OpenPicture(game);
     LookAt(game, Names::PickColorStep, "tutorial_pick_color.png");
-    game.Then("a colour is picked", [&game] {
-        Coloring::PalletNumbersColorView* cell = PaletteCell(0);
+    int color = -1;
+    game.Then("a colour is picked", [&game, &color] {
+        auto* palette = Engine::FindObjectOfType<Coloring::PalletNumbersView>();
+        if (!palette || palette->PalletColors().size() < 2) return false;
+        color = palette->PalletColors()[1];
+        Coloring::PalletNumbersColorView* cell = PaletteCell(color);
         if (!cell) return false;
         game.Tap(Centre(cell->GameObject()));
         return true;
     });
     LookAt(game, Names::FillSegmentStep, "tutorial_fill_segment.png");
-    game.Then("a segment of the colour is tapped", [&game] {
+    game.Then("a segment of the colour is tapped", [&game, &color] {
         const Coloring::ColoringController* controller = ShownPicture();
-        const Coloring::SegmentModel* segment = LargestUncoloured(*controller->CurrentPattern(), 0);
+        const Coloring::SegmentModel* segment = LargestUncoloured(*controller->CurrentPattern(), color);
         if (!segment) return false;
         game.Tap(SegmentOnScreen(*controller, *segment));
         return true;
@@ -99,7 +122,7 @@ TEST_F(FirstPictureTutorial, ANewPlayersFirstPictureShowsItsStepsAsThePlayerActs
 
     bool shownAgain = true;
     PlayedGame next;
-    OpenPicture(next);
+    ContinuePicture(next);
     next.Wait(SettleFrames);
     next.Then("the picture is looked at", [&shownAgain] {
         shownAgain = Engine::FindObjectOfType<Progression::FirstPictureTutorialView>() != nullptr;

@@ -28,7 +28,7 @@ using Engine::Vector2;
 // Over the screens (0 to 2), under the popups (100).
 constexpr int TutorialSortingOrder = 50;
 constexpr float DimAlpha = 0.55f;
-constexpr Vector2 HandSize{150.0f, 188.0f};
+constexpr Vector2 HandSize{128.0f, 160.0f};
 // The fingertip in the hand sprite (0..1, from its bottom-left).
 constexpr Vector2 FingerTip{0.4f, 0.0f};
 constexpr Vector2 SkipButtonSize{260.0f, 100.0f};
@@ -61,8 +61,9 @@ void BuildCard(Engine::SceneObject& root, FirstPictureTutorialView& view) {
     Engine::SceneObject& card = Build::Placed(root, "Card", {0.0f, 0.0f}, {}, {FirstPictureTutorialView::CardWidth,
                                                                              FirstPictureTutorialView::CardHeight});
     card.GetRectTransform().pivot = {0.5f, 0.5f};
+    // The shadow, then the card's face over it.
     Build::SoftShadow(card, 24.0f, 8.0f, 0.25f);
-    Build::Sprite(card, "panel_rounded", Palette::White);
+    Build::Sprite(Build::Filling(card, "Face"), "panel_rounded", Palette::White);
     Engine::SceneObject& message = Build::Filling(card, "Message", CardPadding);
     message.GetRectTransform().anchorMin.y = 0.0f;
     message.GetRectTransform().sizeDelta.y = -(2.0f * CardPadding + SkipButtonSize.y);
@@ -73,7 +74,7 @@ void BuildCard(Engine::SceneObject& root, FirstPictureTutorialView& view) {
     view._card = card;
 
     Engine::UI::Button& skip = Build::PillButton(card, "SkipButton", {1.0f, 0.0f}, {-CardPadding, CardPadding * 0.6f},
-                                                 SkipButtonSize, Palette::Violet, "Skip", "button_secondary");
+                                                 SkipButtonSize, Palette::Violet, "Skip");
     Build::Localised(*skip.GameObject().Child(0), "Tutorial/Skip");
     auto& skipper = skip.GameObject().AddComponent<Booster::TutorialContentSkipButton>();
     skipper._tutrialId = Names::TutorialId;

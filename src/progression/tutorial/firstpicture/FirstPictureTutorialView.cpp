@@ -73,6 +73,7 @@ void FirstPictureTutorialView::Place(double moveTime) {
     MoveMask(At(layout.hole.Center()), moveTime, false);
     СhangeMaskSize({layout.hole.width, layout.hole.height}, moveTime);
     MoveArrow(At(layout.hand), moveTime);
+    if (Engine::SceneObject* hand = _arrow.Get()) RotateMaskObject(*hand, hand->GetTransform().rotationZ, HandTilt, moveTime, false);
     if (Engine::SceneObject* card = _card.Get()) {
         MoveMaskObject(*card, At(card->GetRectTransform().anchoredPosition), At(layout.card), moveTime, false);
     }
@@ -96,6 +97,7 @@ FirstPictureTutorialView::Layout FirstPictureTutorialView::LayoutFor(const std::
 
 Engine::Vector2 FirstPictureTutorialView::FirstPaletteCell(Engine::Vector2 canvasSize) const {
     const Engine::Vector2 fallback{canvasSize.x / 3.0f, ColoringLook::PaletteHeight * 0.5f};
+    // The cell's middle in the view's units, then the hand's tip beside it.
     const Engine::Rect view = Engine::UI::WorldRect(GameObject());
     if (view.width <= 0.0f || view.height <= 0.0f) return fallback;
     const Coloring::PalletNumbersColorView* first = nullptr;
@@ -111,7 +113,8 @@ Engine::Vector2 FirstPictureTutorialView::FirstPaletteCell(Engine::Vector2 canva
     }
     if (!first) return fallback;
     const Engine::Vector2 centre = Engine::UI::WorldRect(first->GameObject()).Center();
-    return {(centre.x - view.x) * canvasSize.x / view.width, (centre.y - view.y) * canvasSize.y / view.height};
+    return Engine::Vector2{(centre.x - view.x) * canvasSize.x / view.width, (centre.y - view.y) * canvasSize.y / view.height} +
+           HandOffsetOnCell;
 }
 
 void FirstPictureTutorialView::TapHand() {

@@ -25,7 +25,11 @@ public:
     // The hand taps this many times (down and up) when a step shows, then rests.
     static constexpr int HandTaps = 3;
     static constexpr double HandTapSeconds = 0.4;
-    static constexpr float HandTapDepth = 36.0f;
+    static constexpr float HandTapDepth = 28.0f;
+    // The hand leans right (degrees), so its body stays off the number it points at; its tip
+    // stands this far from a palette cell's middle.
+    static constexpr float HandTilt = -30.0f;
+    static constexpr Engine::Vector2 HandOffsetOnCell{16.0f, -16.0f};
     // Room kept around the part of the screen a step is about.
     static constexpr float HolePadding = 12.0f;
     static constexpr float CardHeight = 300.0f;
