@@ -17,6 +17,7 @@
 #include "engine/gl/GlRenderDevice.h"
 #include "engine/render/RenderService.h"
 #include "progression/quests/QuestsService.h"
+#include "progression/tutorial/firstpicture/FirstPictureTutorialView.h"
 
 namespace AppTests {
 namespace {
@@ -82,6 +83,18 @@ TEST_F(IdleColoring, AnOpenPictureDrawsNothingWhileNothingMovesAndAFillOnlyWhile
     game.Then("the picture opens", [&] {
         isGlDevice = dynamic_cast<const Engine::GlRenderDevice*>(&game.Loop().Render().Device()) != nullptr;
         return ShownPicture() != nullptr;
+    });
+    // The new player's tutorial over the picture is skipped with its button, as a player who
+    // knows the game does: what is measured is the colouring screen alone.
+    game.Then("the tutorial's skip button is tapped", [&game] {
+        auto* view = Engine::FindObjectOfType<Tintora::Progression::FirstPictureTutorialView>();
+        const auto* skip = view ? view->_skipBttn.Get() : nullptr;
+        if (!skip || !view->SkipVisible()) return false;
+        game.Tap(Centre(skip->GameObject()));
+        return true;
+    });
+    game.Then("the tutorial is gone", [] {
+        return Engine::FindObjectOfType<Tintora::Progression::FirstPictureTutorialView>() == nullptr;
     });
     game.Wait(std::max(SettleFrames, QuestTooltipFrames));
     CountDrawnWhileIdle(game, "the opened picture is left alone", drawnOpened);
