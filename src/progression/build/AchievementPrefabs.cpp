@@ -45,10 +45,10 @@ using Engine::Vector2;
 
 // ---- the card ----
 
-constexpr Vector2 Card{260.0f, 400.0f};
-constexpr float FrameSide = 164.0f;
-constexpr float IconSide = 104.0f;
-constexpr float FrameTop = -18.0f;
+constexpr Vector2 Card{260.0f, 420.0f};
+constexpr float FrameSide = 150.0f;
+constexpr float IconSide = 96.0f;
+constexpr float FrameTop = -14.0f;
 constexpr float TextWidth = 236.0f;
 constexpr Vector2 GrooveSize{216.0f, 34.0f};
 constexpr Vector2 CollectButton{216.0f, 72.0f};
@@ -62,7 +62,7 @@ UI::UniversalText& CardText(Engine::SceneObject& card, std::string name, float t
 }
 
 void AddProgress(Engine::SceneObject& card, AchievementItemView& view) {
-    Engine::SceneObject& groove = Build::Placed(card, "Progress", UI::Anchors::Bottom, {0.0f, 104.0f}, GrooveSize);
+    Engine::SceneObject& groove = Build::Placed(card, "Progress", UI::Anchors::Bottom, {0.0f, 100.0f}, GrooveSize);
     Build::Sprite(groove, "progress_bar_bg", Palette::Groove);
     Engine::SceneObject& area = Build::Filling(groove, "FillArea", 4.0f);
     Engine::SceneObject& fill = Build::Filling(area, "Fill");
@@ -78,7 +78,7 @@ void AddProgress(Engine::SceneObject& card, AchievementItemView& view) {
 
 // The collect button with its two looks, and the "collected" mark in its place.
 void AddCollect(Engine::SceneObject& card, AchievementItemView& view) {
-    Engine::SceneObject& object = Build::Placed(card, "CollectButton", UI::Anchors::Bottom, {0.0f, 18.0f}, CollectButton);
+    Engine::SceneObject& object = Build::Placed(card, "CollectButton", UI::Anchors::Bottom, {0.0f, 14.0f}, CollectButton);
     view._collectBtn = &object.AddComponent<Engine::UI::Button>();
     Engine::SceneObject& locked = Build::Filling(object, "Locked");
     Build::Sprite(locked, "tab_selected", Palette::Groove, true);
@@ -91,7 +91,7 @@ void AddCollect(Engine::SceneObject& card, AchievementItemView& view) {
                               TextAnchor::MiddleCenter, true);
     view._btnCollectDisable = &ready;
 
-    Engine::SceneObject& collected = Build::Placed(card, "Collected", UI::Anchors::Bottom, {0.0f, 18.0f}, CollectButton);
+    Engine::SceneObject& collected = Build::Placed(card, "Collected", UI::Anchors::Bottom, {0.0f, 14.0f}, CollectButton);
     Build::Sprite(collected, "tab_selected", Palette::Hex(0xE3F7EC));
     Engine::SceneObject& tick = Build::Placed(collected, "Tick", {0.0f, 0.5f}, {14.0f, 0.0f}, {46.0f, 46.0f});
     Build::Sprite(tick, "button_round", Palette::Success);
@@ -119,8 +119,8 @@ Engine::SceneObject& BuildCard(Engine::SceneObject& parent) {
     Engine::SceneObject& gift = Build::Placed(card, "Gift", {1.0f, 1.0f}, {-12.0f, -12.0f}, {58.0f, 58.0f});
     Build::Sprite(gift, "gift", Palette::White).SetPreserveAspect(true);
     view._gift = &gift;
-    view._nameText = &CardText(card, "Name", -196.0f, 44.0f, 30, Palette::Ink, true);
-    view._descriptionText = &CardText(card, "Description", -240.0f, 64.0f, 24, Palette::InkSoft, false);
+    view._nameText = &CardText(card, "Name", -172.0f, 40.0f, 30, Palette::Ink, true);
+    view._descriptionText = &CardText(card, "Description", -212.0f, 60.0f, 24, Palette::InkSoft, false);
     AddProgress(card, view);
     AddCollect(card, view);
     return card;
@@ -128,7 +128,7 @@ Engine::SceneObject& BuildCard(Engine::SceneObject& parent) {
 
 // ---- the feed block ----
 
-constexpr float BlockHeight = 600.0f;
+constexpr float BlockHeight = 610.0f;
 constexpr float BlockHeader = 120.0f;
 constexpr float StripBottom = 30.0f;
 constexpr float StripGap = 24.0f;
@@ -166,7 +166,7 @@ Engine::SceneObject& BuildFeedBlock(Engine::SceneObject& parent) {
 // ---- the popup ----
 
 constexpr Vector2 Panel{960.0f, 1600.0f};
-constexpr float GridTop = 230.0f;
+constexpr float GridTop = 270.0f;
 constexpr float GridBottom = 40.0f;
 constexpr int GridGap = 20;
 constexpr float GridWidth = 880.0f;
@@ -175,7 +175,7 @@ Engine::SceneObject& BuildPopup(Engine::SceneObject& parent) {
     auto frame = Build::PopupFrame<PopupAchievements>(parent, "PopupAchievements", Panel);
     PopupAchievements& popup = frame.popup;
     Build::Localised(EconomyLook::Title(frame.panel, "Achievements").GameObject(), "AchievementsTitle");
-    Engine::SceneObject& row = Build::Placed(frame.panel, "Status", UI::Anchors::Top, {0.0f, -150.0f}, {GridWidth, 60.0f});
+    Engine::SceneObject& row = Build::Placed(frame.panel, "Status", UI::Anchors::Top, {0.0f, -190.0f}, {GridWidth, 60.0f});
     QuestLook::LocalisedLabel(Build::Placed(row, "Caption", {0.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, 60.0f}),
                               "AchievementsCollected", "Collected", 36, Palette::InkSoft, TextAnchor::MiddleLeft, false);
     Engine::SceneObject& counter = Build::Placed(row, "Counter", {1.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, 60.0f});
