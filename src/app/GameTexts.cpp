@@ -136,6 +136,7 @@ constexpr Text EnglishTexts[] = {
     {"AlbumsTitle", "Albums"},
     {"AlbumOpen", "Open"},
     {"AlbumPictures", "pictures"},
+    {"AlbumAdsUnavailable", "Ads are not available yet"},
     {"QuestCompleted", "Quest completed"},
     {"Quests/StartPattern", "Start a new picture"},
     {"Quests/ContentCompleted", "Finish a picture"},

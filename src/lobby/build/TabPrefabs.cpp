@@ -165,6 +165,8 @@ void RegisterTabPrefabs(Engine::Prefabs& prefabs) {
         }
         return icon;
     });
+    prefabs.Register(std::string(PagesScrollTabButton::ICONS_PATH) + "Albums",
+                     [](Engine::SceneObject& parent) -> Engine::SceneObject& { return BuildTabIcon(parent, "tab_albums"); });
 }
 
 }  // namespace Tintora::Lobby

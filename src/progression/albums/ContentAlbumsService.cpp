@@ -380,9 +380,7 @@ void ContentAlbumsService::OnWatchPromo(const Album& album, std::function<void()
     if (album.Lock != Album::LockType::Ads || IsUnblocked(album)) return;
     AlbumSave* record = AdsRecord(album);
     if (!record || record->CountAds >= album.CountAds) return;
-    Economy::ICurrencyManager* currencies = _currencyManager.Get();
-    if (Ads::AdsFreeWatchController::EnableFreeWatch() && currencies &&
-        currencies->GetCurrency(CURRENCY::FreeWatch) > 0) {
+    if (FreeWatchUsable()) {
         SpendFreeWatch(album, *record, std::move(onFinish));
         return;
     }
@@ -399,6 +397,14 @@ void ContentAlbumsService::OnWatchPromo(const Album& album, std::function<void()
         },
         nullptr);
 }
+
+bool ContentAlbumsService::FreeWatchUsable() const {
+    const Economy::ICurrencyManager* currencies = _currencyManager.Get();
+    return Ads::AdsFreeWatchController::EnableFreeWatch() && currencies &&
+           currencies->GetCurrency(CURRENCY::FreeWatch) > 0;
+}
+
+bool ContentAlbumsService::CanCountAds() const { return FreeWatchUsable() || static_cast<bool>(_adsManager); }
 
 void ContentAlbumsService::SpendFreeWatch(const Album& album, AlbumSave& record, std::function<void()> onFinish) {
     Economy::ICurrencyManager& currencies = *_currencyManager;

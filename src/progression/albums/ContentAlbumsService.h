@@ -67,6 +67,7 @@ public:
     bool IsContentLockedByAlbum(std::string_view contentID) override;
     void BuyAlbum(const Album& album) override;
     void OnWatchPromo(const Album& album, std::function<void()> onFinish) override;
+    bool CanCountAds() const override;
     void BackToAlbumPopup(std::string_view contentID, float delay) override;
     Engine::EventSource<const Album&>& OnUpdateAlbum() override { return _onUpdateAlbum; }
 
@@ -99,6 +100,7 @@ private:
     // Opens an ads album (or a coin one whose pictures are all available) through the unlocker.
     void OpenForFree(const Album& album);
     AlbumSave* AdsRecord(const Album& album);
+    bool FreeWatchUsable() const;
     void SpendFreeWatch(const Album& album, AlbumSave& record, std::function<void()> onFinish);
     void OnRewardedAd(const std::string& albumID, const std::function<void()>& onFinish);
     // Once a popup has opened, the buy popup is no longer on its way.

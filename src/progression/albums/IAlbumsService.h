@@ -41,6 +41,9 @@ public:
     // One step toward an ads album: free-watch credits, else a rewarded ad; onFinish runs when
     // the album opens.
     virtual void OnWatchPromo(const Album& album, std::function<void()> onFinish) = 0;
+    // Whether OnWatchPromo has a way to count a step: usable free-watch credits, or an ads
+    // service to show a rewarded ad.
+    virtual bool CanCountAds() const = 0;
     // Opens the album popup of the picture's album, after the delay (game seconds).
     virtual void BackToAlbumPopup(std::string_view contentID, float delay) = 0;
     // Raised with the album whenever its state may have changed.

@@ -16,5 +16,7 @@ void RegisterProgressionPrefabs(Engine::Prefabs& prefabs);
 void RegisterAchievementPrefabs(Engine::Prefabs& prefabs);
 // The tutorials' step views; part of RegisterProgressionPrefabs.
 void RegisterTutorialPrefabs(Engine::Prefabs& prefabs);
+// The albums page ("Pages/Albums"), its cells ("Cells/Album") and the album popup.
+void RegisterAlbumPrefabs(Engine::Prefabs& prefabs);
 
 }  // namespace Tintora::Progression

@@ -309,6 +309,7 @@ constexpr QuestIcon QuestIcons[] = {
 }  // namespace
 
 void RegisterProgressionPrefabs(Engine::Prefabs& prefabs) {
+    RegisterAlbumPrefabs(prefabs);
     prefabs.Register(Lobby::MyFeedQuestsAddress, BuildFeedBlock);
     prefabs.Register("Popups/PopupQuests", BuildQuestsPopup);
     prefabs.Register(PopupQuests::TestCardAddress, [](Engine::SceneObject& parent) -> Engine::SceneObject& {

@@ -63,7 +63,7 @@ protected:
     // A run over these pictures and albums (the albums switched on).
     ContentAlbumsService& Start(const std::vector<std::string>& pictures, const std::vector<std::string>& albums) {
         AddNeighbours();
-        ads = &Create("Ads").AddComponent<Ads::FakeAdsManager>();
+        if (withAds) ads = &Create("Ads").AddComponent<Ads::FakeAdsManager>();
         coins = &Create("Coins").AddComponent<ContentTests::FakeCoins>();
         coins->prices = {{"COIN_ALBUM_PATTERN", AlbumPicturePrice}};
         currencies = &Create("Currencies").AddComponent<ContentTests::FakeCurrencies>();
@@ -130,6 +130,8 @@ protected:
         return found;
     }
 
+    // Start makes an ads service unless this is cleared first.
+    bool withAds = true;
     Ads::FakeAdsManager* ads = nullptr;
     ContentTests::FakeCoins* coins = nullptr;
     ContentTests::FakeCurrencies* currencies = nullptr;

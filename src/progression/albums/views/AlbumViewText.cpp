@@ -1,0 +1,30 @@
+#include "progression/albums/views/AlbumViewText.h"
+
+#include "core/contracts/ILocalisationManager.h"
+#include "core/services/ServiceLocator.h"
+#include "engine/Loop.h"
+#include "engine/Log.h"
+#include "engine/ui/Image.h"
+#include "ui/UiBuild.h"
+
+namespace Tintora::Progression::AlbumViewText {
+
+std::string Translated(const std::string& key) {
+    const auto* texts = Core::ServiceLocator::Get<Localisation::ILocalisationManager>(true);
+    if (!texts) return key;
+    std::string text = texts->GetTranslation(key);
+    // The localisation marks a missing text with "!".
+    return text.starts_with("!") ? key : text;
+}
+
+void ShowSprite(Engine::UI::Image* image, const std::string& spriteName) {
+    if (!image || spriteName.empty()) return;
+    std::shared_ptr<Engine::Sprite> sprite = image->OwnerLoop().Atlases().FindSprite(UI::UiAtlasName, spriteName);
+    if (!sprite) {
+        Engine::Log::Warning("AlbumViews: the UI atlas has no sprite " + spriteName);
+        return;
+    }
+    image->SetSprite(std::move(sprite));
+}
+
+}  // namespace Tintora::Progression::AlbumViewText
