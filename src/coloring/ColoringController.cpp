@@ -11,7 +11,6 @@
 #include "engine/Loop.h"
 #include "engine/io/Files.h"
 #include "engine/render/Physics.h"
-#include "engine/tasks/TaskWorker.h"
 #include "engine/tasks/WorkerQueue.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
@@ -99,7 +98,7 @@ void ColoringController::StartOpeningScan() {
         const ContentApp::TexturePtr held = _pattern->TextureSavedProgress();
         const int side = _pattern->TextureSegments()->Width();
         const bool fits = held && held->Width() == side && held->Height() == side;
-        if (fits && held->IsReadable() && !held->Pixels().IsEmpty()) saved = held;
+        if (fits && held->IsReadable() && held->HasCpuCopy()) saved = held;
     }
     _savedTexels.reset();
     std::shared_ptr<const SegmentKeyMap> keys = _pattern->SegmentKeys();
@@ -138,7 +137,6 @@ void ColoringController::UploadSavedProgress() {
 void ColoringController::OnDestroy() {
     _openingScan.Drop();
     StopDelayedBake();
-    StopBlankSavedProgress();
     _fill.Release();
     ReleasePicture();
 }
@@ -173,7 +171,7 @@ bool ColoringController::CheckKeyTexture(const Pattern& pattern) const {
     std::string problem;
     if (!key || key->Width() <= 0 || key->Height() <= 0) {
         problem = "it holds no key texture";
-    } else if (!pattern.SegmentKeys() && (!key->IsReadable() || key->Pixels().IsEmpty())) {
+    } else if (!pattern.SegmentKeys() && (!key->IsReadable() || !key->HasCpuCopy())) {
         problem = "its key texture is not readable";
     } else if (key->Width() > MaxKeyTextureSide || key->Height() > MaxKeyTextureSide) {
         problem = "its key texture is " + std::to_string(key->Width()) + " x " + std::to_string(key->Height()) +
@@ -233,8 +231,6 @@ void ColoringController::RestoreProgress() {
     const int side = _pattern->TextureSegments()->Width();
     if (!RestoresSavedProgress()) {
         // A replay starts from a blank picture and is never saved: it needs no readback target.
-        StopBlankSavedProgress();
-        _blankSavedSide = 0;
         _progressSavedTexture.reset();
         return;
     }
@@ -244,14 +240,12 @@ void ColoringController::RestoreProgress() {
     bool repaired = fits && !SavedPictureAgrees(*saved);
     if (fits && !repaired) {
         if (saved == _progressSavedTexture && _savedTextureUploadDue) UploadSavedProgress();
-        StopBlankSavedProgress();
-        _blankSavedSide = 0;
         _progressSavedTexture = saved;
         _fill.RestoreProgress(*saved);
         // The saved texture holds what was just restored: a save reads back only what changes.
         _fill.MarkProgressRead();
     } else {
-        PrepareBlankSavedProgress(side);
+        MakeBlankSavedProgress(side);
         // Both blank: the rebuild below notes what it draws.
         _fill.MarkProgressRead();
         if (saved && !fits) {
@@ -282,8 +276,8 @@ void ColoringController::KeepUnreadableProgressMetaAside() {
 }
 
 bool ColoringController::SavedPictureAgrees(const Engine::Texture2D& saved) {
-    // A saved picture without CPU pixels can't be read against the key; it is shown as saved.
-    if (!saved.IsReadable() || saved.Pixels().IsEmpty()) return true;
+    // A saved picture without a CPU copy can't be read against the key; it is shown as saved.
+    if (!saved.IsReadable() || !saved.HasCpuCopy()) return true;
     const std::shared_ptr<const SegmentKeyMap> keys = _pattern->EnsureSegmentKeys();
     if (!keys) return true;
     PatternProgressMetaData& progress = _pattern->ProgressMetaData();
@@ -291,7 +285,7 @@ bool ColoringController::SavedPictureAgrees(const Engine::Texture2D& saved) {
     // Its texels were read in the opening's scan, unless the picture holds another one since.
     const bool scanned = _savedTexels && _savedTexels->saved.get() == &saved;
     const SavedProgressCheck check = scanned ? CheckSavedProgress(_savedTexels->texels, meta, progress)
-                                             : CheckSavedProgress(*keys, saved.Pixels(), meta, progress);
+                                             : CheckSavedProgress(*keys, saved.Rows(), meta, progress);
     for (const int32_t flat : check.paintedNotListed) {
         if (progress.RecordRecoveredSegment(*meta.SegmentsFlatList()[static_cast<size_t>(flat)])) ++_recoveredSegments;
     }
@@ -311,44 +305,12 @@ bool ColoringController::SavedPictureAgrees(const Engine::Texture2D& saved) {
     return false;
 }
 
-std::shared_ptr<Engine::Texture2D> ColoringController::SavedProgressTextureOf(Engine::Image pixels) {
-    auto texture = std::make_shared<Engine::Texture2D>(std::move(pixels), "progressSavedTexture");
-    texture->SetFilter(Engine::TextureFilter::Point);
-    return texture;
-}
-
-void ColoringController::PrepareBlankSavedProgress(int side) {
-    // The readback target of the saves, as large as the key: its pixels are made on a worker
-    // thread so that the opening frame does not clear them; a save before they arrive makes them.
-    _progressSavedTexture.reset();
-    _blankSavedSide = side;
-    StopBlankSavedProgress();
-    if (!Engine::TaskScheduler::Current()) return;
-    if (!_openingWorker) _openingWorker = std::make_unique<Engine::WorkerQueue>();
-    Engine::Task<std::shared_ptr<Engine::Image>> blank = Engine::Tasks::RunOnWorker(
-        *_openingWorker, [side] { return std::make_shared<Engine::Image>(side, side, Engine::PixelFormat::RGB24); });
-    _blankSavedRoutine = StartRoutine(AdoptBlankSavedProgress(std::move(blank)));
-}
-
-Engine::Routine ColoringController::AdoptBlankSavedProgress(Engine::Task<std::shared_ptr<Engine::Image>> blank) {
-    co_await Engine::WaitUntil([&blank] { return blank.IsCompleted(); });
-    _blankSavedRoutine = {};
-    if (_progressSavedTexture || !blank.IsSucceeded() || !blank.Result()) co_return;
-    _progressSavedTexture = SavedProgressTextureOf(std::move(*blank.Result()));
-}
-
-void ColoringController::StopBlankSavedProgress() {
-    if (_blankSavedRoutine.IsValid()) StopRoutine(_blankSavedRoutine);
-    _blankSavedRoutine = {};
-}
-
-const std::shared_ptr<Engine::Texture2D>& ColoringController::SavedProgressForSave() {
-    if (!_progressSavedTexture && _blankSavedSide > 0) {
-        StopBlankSavedProgress();
-        _progressSavedTexture =
-            SavedProgressTextureOf(Engine::Image(_blankSavedSide, _blankSavedSide, Engine::PixelFormat::RGB24));
-    }
-    return _progressSavedTexture;
+void ColoringController::MakeBlankSavedProgress(int side) {
+    // Kept as runs: a blank row is one run, and a coloured one a few hundred, where the pixels of
+    // a 2048 x 2048 picture take twelve megabytes.
+    _progressSavedTexture = std::make_shared<Engine::Texture2D>(Engine::RunImage(side, side, Engine::PixelFormat::RGB24),
+                                                                "progressSavedTexture");
+    _progressSavedTexture->SetFilter(Engine::TextureFilter::Point);
 }
 
 void ColoringController::RebuildProgressFromMeta() {
@@ -449,11 +411,12 @@ void ColoringController::ColorSegmentsAtOnce(std::span<const SegmentModel* const
 void ColoringController::OnCompleteColor(int colorIndex) { _onCompleteColorAction.Raise(colorIndex); }
 
 void ColoringController::SaveCurrentProgress() {
-    if (!_pattern || !_pattern->IsInited() || !SavedProgressForSave()) {
+    if (_pattern && _pattern->IsInited()) BakeCurrentProgress();  // restores the progress first when the opening has not yet
+    // A replay has no readback target: it is never saved.
+    if (!_pattern || !_pattern->IsInited() || !_progressSavedTexture) {
         Engine::Log::Error(std::string(LogPrefix) + "SaveCurrentProgress : no picture is shown", this);
         return;
     }
-    BakeCurrentProgress();  // restores the progress first when the opening has not yet
     AddColoredMinutes();
 
     _pattern->AddBinaryToContent(_pattern->GetProgressMetaDataBytes(),

@@ -205,12 +205,8 @@ private:
     Engine::Routine DelayedBake(double seconds);
     void ReleasePicture();
     void UploadSavedProgress();
-    static std::shared_ptr<Engine::Texture2D> SavedProgressTextureOf(Engine::Image pixels);
-    void PrepareBlankSavedProgress(int side);
-    Engine::Routine AdoptBlankSavedProgress(Engine::Task<std::shared_ptr<Engine::Image>> blank);
-    void StopBlankSavedProgress();
-    // The saved-progress texture, made now if its blank pixels have not arrived yet.
-    const std::shared_ptr<Engine::Texture2D>& SavedProgressForSave();
+    // The readback target of the saves, blank, as large as the key.
+    void MakeBlankSavedProgress(int side);
 
     ColoringFieldSetup _setup;
     FillRenderer _fill;
@@ -218,9 +214,6 @@ private:
     std::shared_ptr<Pattern> _pattern;
     Engine::SubscriptionId _fileAddedSubscription = 0;
     std::shared_ptr<Engine::Texture2D> _progressSavedTexture;
-    // The side of the blank saved-progress texture under way (0: none is due).
-    int _blankSavedSide = 0;
-    Engine::RoutineHandle _blankSavedRoutine;
     std::unique_ptr<Engine::WorkerQueue> _openingWorker;
     OpeningScan _openingScan;
     // What the opening's scan read of the saved picture, until the restore.

@@ -27,7 +27,7 @@ void OpeningScan::Start(Engine::WorkerQueue& worker, std::shared_ptr<const Patte
     const bool posted = worker.Post([state, pattern = std::move(pattern), keys = std::move(keys), key = std::move(key), bounds] {
         Result& result = state->result;
         if (!keys) {
-            result.keys = std::make_shared<const SegmentKeyMap>(SegmentKeyMap::FromImage(key->Pixels()));
+            result.keys = std::make_shared<const SegmentKeyMap>(SegmentKeyMap::FromImage(key->Rows()));
             result.keysOf = key;
         }
         const SegmentKeyMap& map = keys ? *keys : *result.keys;
@@ -35,7 +35,7 @@ void OpeningScan::Start(Engine::WorkerQueue& worker, std::shared_ptr<const Patte
             result.bounds = FillRenderer::FindSegmentBounds(map, pattern->MetaData());
             result.hasBounds = true;
         }
-        if (result.saved) result.savedTexels = TallySavedTexels(map, result.saved->Pixels(), pattern->MetaData());
+        if (result.saved) result.savedTexels = TallySavedTexels(map, result.saved->Rows(), pattern->MetaData());
         state->done.store(true, std::memory_order_release);
     });
     if (!posted) return;  // logged by the worker; the caller reads the pixels itself

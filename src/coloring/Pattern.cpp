@@ -110,8 +110,8 @@ void Pattern::KeepSegmentKeys(std::shared_ptr<const SegmentKeyMap> keys, const E
 std::shared_ptr<const SegmentKeyMap> Pattern::EnsureSegmentKeys() {
     if (std::shared_ptr<const SegmentKeyMap> keys = SegmentKeys()) return keys;
     const ContentApp::TexturePtr key = TextureSegments();
-    if (!key || !key->IsReadable() || key->Pixels().IsEmpty()) return nullptr;
-    auto keys = std::make_shared<const SegmentKeyMap>(SegmentKeyMap::FromImage(key->Pixels()));
+    if (!key || !key->IsReadable() || !key->HasCpuCopy()) return nullptr;
+    auto keys = std::make_shared<const SegmentKeyMap>(SegmentKeyMap::FromImage(key->Rows()));
     KeepSegmentKeys(keys, *key);
     return keys;
 }
@@ -120,6 +120,8 @@ std::shared_ptr<ContentApp::TextureDigest> Pattern::MakeTextureDigest(std::strin
     if (fileName != ColoringConstants::TextureSegments) return nullptr;
     return std::make_shared<SegmentKeysDigest>();
 }
+
+bool Pattern::KeepsPixelsAsRuns(std::string_view fileName) const { return fileName == ColoringConstants::TextureProgress; }
 
 ContentApp::TexturePtr Pattern::TextureSavedProgress() const { return GetTexture(ColoringConstants::TextureProgress); }
 ContentApp::TexturePtr Pattern::TextureDetails() const { return GetTexture(ColoringConstants::TextureDetails); }

@@ -76,6 +76,8 @@ public:
     ContentApp::FileBytes GetProgressMetaDataBytes() const override;
     // "segments.png" comes with its segment key map.
     std::shared_ptr<ContentApp::TextureDigest> MakeTextureDigest(std::string_view fileName) const override;
+    // "progress.png", flat colours on black, keeps its CPU copy as runs.
+    bool KeepsPixelsAsRuns(std::string_view fileName) const override;
 
     // ---- IColoringPattern ----
     int GetSegmentsColoredCount(int colorIndex) const override;

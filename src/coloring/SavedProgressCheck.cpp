@@ -1,6 +1,7 @@
 #include "coloring/SavedProgressCheck.h"
 
 #include <array>
+#include <utility>
 
 namespace Tintora::Coloring {
 namespace {
@@ -35,7 +36,7 @@ std::vector<std::array<uint8_t, 3>> StoredColors(const PatternMetaData& meta) {
 
 }  // namespace
 
-SavedTexelTally TallySavedTexels(const SegmentKeyMap& keys, const Engine::Image& saved, const PatternMetaData& meta) {
+SavedTexelTally TallySavedTexels(const SegmentKeyMap& keys, Engine::PixelRows saved, const PatternMetaData& meta) {
     SavedTexelTally tally;
     const int side = keys.Width();
     if (keys.IsEmpty() || saved.IsEmpty() || saved.Width() != side || saved.Height() != side) return tally;
@@ -94,9 +95,9 @@ SavedProgressCheck CheckSavedProgress(const SavedTexelTally& tally, const Patter
     return check;
 }
 
-SavedProgressCheck CheckSavedProgress(const SegmentKeyMap& keys, const Engine::Image& saved, const PatternMetaData& meta,
+SavedProgressCheck CheckSavedProgress(const SegmentKeyMap& keys, Engine::PixelRows saved, const PatternMetaData& meta,
                                       const PatternProgressMetaData& progress) {
-    return CheckSavedProgress(TallySavedTexels(keys, saved, meta), meta, progress);
+    return CheckSavedProgress(TallySavedTexels(keys, std::move(saved), meta), meta, progress);
 }
 
 }  // namespace Tintora::Coloring

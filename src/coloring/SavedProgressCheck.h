@@ -21,7 +21,7 @@
 #include "coloring/SegmentKeyMap.h"
 #include "coloring/format/PatternMetaData.h"
 #include "coloring/format/PatternProgressMetaData.h"
-#include "engine/image/Image.h"
+#include "engine/image/PixelRows.h"
 
 namespace Tintora::Coloring {
 
@@ -55,14 +55,14 @@ struct SavedTexelTally {
     size_t strayTexels = 0;
 };
 
-// The meta must be inited; saved must be keys.Width() on a side (a saved picture of another size
-// is not read: the tally is empty).
-SavedTexelTally TallySavedTexels(const SegmentKeyMap& keys, const Engine::Image& saved, const PatternMetaData& meta);
+// The meta must be inited; saved (its pixels or its runs) must be keys.Width() on a side (a saved
+// picture of another size is not read: the tally is empty).
+SavedTexelTally TallySavedTexels(const SegmentKeyMap& keys, Engine::PixelRows saved, const PatternMetaData& meta);
 // The tally read against the list; the progress must be inited against the meta.
 SavedProgressCheck CheckSavedProgress(const SavedTexelTally& tally, const PatternMetaData& meta,
                                       const PatternProgressMetaData& progress);
 // Both at once. A saved picture of another size is not checked: it is drawn again whole.
-SavedProgressCheck CheckSavedProgress(const SegmentKeyMap& keys, const Engine::Image& saved, const PatternMetaData& meta,
+SavedProgressCheck CheckSavedProgress(const SegmentKeyMap& keys, Engine::PixelRows saved, const PatternMetaData& meta,
                                       const PatternProgressMetaData& progress);
 
 }  // namespace Tintora::Coloring

@@ -4,7 +4,7 @@
 
 namespace Tintora::Coloring {
 
-SegmentKeyMap SegmentKeyMap::FromImage(const Engine::Image& keys) {
+SegmentKeyMap SegmentKeyMap::FromImage(Engine::PixelRows keys) {
     SegmentKeyMap map;
     if (keys.IsEmpty()) return map;
     map._width = keys.Width();

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/image/Image.h"
+#include "engine/image/PixelRows.h"
 
 namespace Tintora::Coloring {
 
@@ -28,8 +28,8 @@ public:
     };
 
     SegmentKeyMap() = default;
-    // The runs of an RGB24 or RGBA32 key; an empty image gives an empty map.
-    static SegmentKeyMap FromImage(const Engine::Image& keys);
+    // The runs of an RGB24 or RGBA32 key (its pixels or its runs); an empty image gives an empty map.
+    static SegmentKeyMap FromImage(Engine::PixelRows keys);
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -154,6 +154,8 @@ void Content::DropSourceBytes(std::string_view fileName) {
 
 std::shared_ptr<TextureDigest> Content::MakeTextureDigest(std::string_view) const { return nullptr; }
 
+bool Content::KeepsPixelsAsRuns(std::string_view) const { return false; }
+
 std::shared_ptr<const TextureDigest> Content::GetTextureDigest(std::string_view fileName) const {
     auto held = _digests.find(fileName);
     return held == _digests.end() ? nullptr : held->second;

@@ -101,6 +101,9 @@ public:
     // A new digest for the named texture file to come with, when the content reads that file's
     // pixels in a form of its own; null (the default) when the texture keeps its pixels.
     virtual std::shared_ptr<TextureDigest> MakeTextureDigest(std::string_view fileName) const;
+    // Whether the named texture file's CPU copy is kept as runs of equal pixels (RunImage) rather
+    // than as pixels: for pictures of flat areas; false by default.
+    virtual bool KeepsPixelsAsRuns(std::string_view fileName) const;
     // The digest the held texture came with, or was given later (KeepTextureDigest, refused with
     // false for a name that holds no texture); null when none.
     std::shared_ptr<const TextureDigest> GetTextureDigest(std::string_view fileName) const;

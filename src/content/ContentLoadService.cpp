@@ -364,7 +364,8 @@ Engine::Task<void> ContentLoadService::LoadPart(ContentPtr targetContent, FilePr
                 // A published texture from a server keeps its file for the device copy's first save;
                 // one without a CPU copy keeps it from anywhere, as the only way to write it again.
                 const bool keepSource = (origin == PartOrigin::Server || digest) && !loadedFile.ProgressFile;
-                Engine::TextureSource source{MaxPictureTextureSide, nullptr, {}};
+                Engine::TextureSource source{MaxPictureTextureSide, nullptr, {},
+                                             targetContent->KeepsPixelsAsRuns(loadedFile.FileName)};
                 if (keepSource) source.keptBytes = std::make_shared<Engine::ImageBytes>();
                 if (digest) source.readPixels = [digest](const Engine::Image& pixels) { digest->Read(pixels); };
                 const std::shared_ptr<Engine::ImageBytes> kept = source.keptBytes;

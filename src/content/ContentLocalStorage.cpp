@@ -34,10 +34,10 @@ bool VerboseSaveLogs() { return Log::IsDebugBuild() || Log::IsEditorRun(); }
 // ---- saving ----
 
 // One listed file as it is to be written: the bytes held, the file a published texture came as,
-// or the pixels to encode first. A background save takes a copy of the bytes and of a caller's
-// image (the preview, which the caller frees); a content's texture it keeps and reads where it
-// is, on the save thread, since whoever changes a content's texture first waits for the saves
-// under way (FinishBackgroundSaves).
+// or the pixels (or the runs of a texture that keeps them so) to encode first. A background save
+// takes a copy of the bytes and of a caller's image (the preview, which the caller frees); a
+// content's texture it keeps and reads where it is, on the save thread, since whoever changes a
+// content's texture first waits for the saves under way (FinishBackgroundSaves).
 struct ContentLoadService::PartWrite {
     std::string name;
     std::filesystem::path path;
@@ -45,6 +45,7 @@ struct ContentLoadService::PartWrite {
     // What is written: the content's own (until TakeCopy), or the write's copy.
     const FileBytes* bytes = nullptr;
     const Engine::Image* pixels = nullptr;
+    const Engine::RunImage* runs = nullptr;
     // The content's texture whose pixels these are, kept while the write lives; null for a
     // caller's image.
     TexturePtr texture;
@@ -54,7 +55,7 @@ struct ContentLoadService::PartWrite {
     // Shared and never changed, so a background save needs no copy of it.
     SourceBytes source;
 
-    bool HasSomething() const { return bytes || pixels || source; }
+    bool HasSomething() const { return bytes || pixels || runs || source; }
     // Makes the write hold what it writes, so that it outlives the content it was taken from.
     void TakeCopy() {
         if (bytes) ownBytes = *bytes;
@@ -67,18 +68,23 @@ struct ContentLoadService::PartWrite {
             const FileResult written = Engine::Files::WriteBytesAtomic(path, *source);
             return written ? std::string() : name + " could not be written: " + written.error;
         }
-        if (!pixels) {
+        if (!pixels && !runs) {
             const FileBytes none;
             const FileBytes& written = !bytes ? none : owned ? ownBytes : *bytes;
             const FileResult result = Engine::Files::WriteBytesAtomic(path, written);
             return result ? std::string() : name + " could not be written: " + result.error;
         }
-        const Engine::Image& image = owned && !texture ? ownPixels : *pixels;
-        const Engine::ImageEncodeResult encoded =
-            format == Format::Texture ? Engine::EncodePng(image) : Engine::EncodeJpeg(image, LocalJpegQuality);
+        const Engine::ImageEncodeResult encoded = Encode();
         if (!encoded || encoded.bytes.empty()) return name + " can't be encoded";
         const FileResult written = Engine::Files::WriteBytesAtomic(path, encoded.bytes);
         return written ? std::string() : name + " could not be written: " + written.error;
+    }
+    Engine::ImageEncodeResult Encode() const {
+        if (runs) {
+            return format == Format::Texture ? Engine::EncodePng(*runs) : Engine::EncodeJpeg(runs->ToImage(), LocalJpegQuality);
+        }
+        const Engine::Image& image = owned && !texture ? ownPixels : *pixels;
+        return format == Format::Texture ? Engine::EncodePng(image) : Engine::EncodeJpeg(image, LocalJpegQuality);
     }
 };
 
@@ -208,7 +214,7 @@ std::optional<ContentLoadService::SaveWrites> ContentLoadService::PlanSave(Conte
             return stopped("the preview of " + id + " can't be encoded");
         }
         writes.preview = PartWrite{std::string(ContentAppConstants::FilePreview), *path, Format::TextureJPG,
-                                   nullptr, &overridePreview->Pixels(), nullptr, {}, {}, false, nullptr};
+                                   nullptr, &overridePreview->Pixels(), nullptr, nullptr, {}, {}, false, nullptr};
     }
     return writes;
 }
@@ -295,7 +301,7 @@ ContentLoadService::PartSave ContentLoadService::PlanPart(const Content& targetC
     if (VerboseSaveLogs()) Log::Info("ContentLoadService : SavePartOfContent : " + name + " > started", this);
     // Published files are written once, by the first save that holds them; progress files always.
     const bool upToDate = !partFile.ProgressFile && Engine::Files::Exists(*path);
-    write = PartWrite{name, *path, partFile.Format, nullptr, nullptr, nullptr, {}, {}, false, nullptr};
+    write = PartWrite{name, *path, partFile.Format, nullptr, nullptr, nullptr, nullptr, {}, {}, false, nullptr};
     auto notHeld = [&] {
         Log::Warning("ContentLoadService : SavePartOfContent : " + name + " of " + targetContent.ID() +
                          " is not held : it is not written",
@@ -312,13 +318,17 @@ ContentLoadService::PartSave ContentLoadService::PlanPart(const Content& targetC
             // encoded again.
             if (!partFile.ProgressFile) write.source = targetContent.GetSourceBytes(name);
             if (write.source) break;
-            if (!texture->IsReadable() || texture->Pixels().IsEmpty()) {
+            if (!texture->IsReadable() || !texture->HasCpuCopy()) {
                 // The texture logs why it can't be read.
                 (void)(partFile.Format == Format::Texture ? texture->EncodeToPNG() : texture->EncodeToJPG(LocalJpegQuality));
                 Log::Error("ContentLoadService : SavePartOfContent : " + name + " can't be encoded", this);
                 return PartSave::Failed;
             }
-            write.pixels = &texture->Pixels();
+            if (texture->Runs().IsEmpty()) {
+                write.pixels = &texture->Pixels();
+            } else {
+                write.runs = &texture->Runs();
+            }
             write.texture = texture;
             break;
         }

@@ -119,7 +119,7 @@ Engine::Task<TexturePtr> ContentLoadService::LoadPreviewTexture(std::string addr
             co_return nullptr;
         }
         Engine::Task<TexturePtr> fetch = files->GetTextureFromUrl(address, cacheGroup, cancellation, nullptr, nullptr,
-                                                                  true, shownSize, Engine::TextureSource{MaxPreviewSide, nullptr, {}});
+                                                                  true, shownSize, Engine::TextureSource{MaxPreviewSide, nullptr, {}, false});
         TexturePtr texture = co_await fetch;
         if (texture) texture->SetName(name);
         co_return texture;

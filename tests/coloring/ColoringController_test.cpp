@@ -132,12 +132,14 @@ TEST_F(Controller, ShowsThePictureOnceItsOpeningIsPreparedWithABakeThatChangesNo
     frames.Step(5);
     EXPECT_FLOAT_EQ(Material().GetFloat(Names::TimeCurrent), shownAt) << "and it stays while nothing grows";
     EXPECT_EQ(loaded, 1);
-    // The blank readback target of the saves comes from a worker thread, a frame or more later.
-    ASSERT_TRUE(frames.StepUntil([&] { return controller->SavedProgressTexture() != nullptr; }));
+    // The readback target of the saves, blank, one run a row.
+    ASSERT_NE(controller->SavedProgressTexture(), nullptr);
     EXPECT_EQ(controller->SavedProgressTexture()->Name(), "progressSavedTexture");
     EXPECT_EQ(controller->SavedProgressTexture()->Format(), Engine::PixelFormat::RGB24);
     EXPECT_EQ(controller->SavedProgressTexture()->Width(), 16);
     EXPECT_EQ(controller->SavedProgressTexture()->Filter(), Engine::TextureFilter::Point);
+    EXPECT_TRUE(controller->SavedProgressTexture()->Pixels().IsEmpty());
+    EXPECT_EQ(controller->SavedProgressTexture()->Runs(), Engine::RunImage(16, 16, Engine::PixelFormat::RGB24));
 }
 
 // The key is read on the CPU through its segment key map only: a key that comes with its map (as
@@ -169,12 +171,12 @@ TEST_F(Controller, TheOpeningReadsTheKeyThroughItsSegmentKeyMapHoweverTheKeyCame
         }
         Fill(1, 0.0f);
         controller->SaveCurrentProgress();
-        EXPECT_EQ(CountMismatches(picture->TextureSavedProgress()->Pixels(), key, {{{1, 1, 0}, Red}}), 0);
+        EXPECT_EQ(CountMismatches(CpuPixels(*picture->TextureSavedProgress()), key, {{{1, 1, 0}, Red}}), 0);
     }
 }
 
-// A save before the blank pixels of the saved-progress texture arrive makes them at once, and a
-// controller that goes while they are under way leaves nothing behind.
+// A save right after Init writes the progress, and a controller that goes during its opening
+// leaves nothing behind.
 TEST_F(Controller, ASaveRightAfterInitWritesTheProgressAndAClosedOpeningCleansUp) {
     auto picture = key.MakePicture();
     ASSERT_TRUE(controller->Init(picture));
@@ -182,9 +184,9 @@ TEST_F(Controller, ASaveRightAfterInitWritesTheProgressAndAClosedOpeningCleansUp
     controller->SaveCurrentProgress();
     ASSERT_NE(controller->SavedProgressTexture(), nullptr);
     ASSERT_NE(picture->TextureSavedProgress(), nullptr);
-    EXPECT_EQ(CountMismatches(picture->TextureSavedProgress()->Pixels(), key, {{{1, 0, 0}, Red}}), 0);
+    EXPECT_EQ(CountMismatches(CpuPixels(*picture->TextureSavedProgress()), key, {{{1, 0, 0}, Red}}), 0);
     frames.Step(ColoringController::ShowDelayFrames + 2);
-    EXPECT_EQ(controller->SavedProgressTexture(), picture->TextureSavedProgress()) << "kept, not replaced by the blank";
+    EXPECT_EQ(controller->SavedProgressTexture(), picture->TextureSavedProgress()) << "kept from save to save";
 
     MakeController(16);
     ASSERT_TRUE(controller->Init(key.MakePicture()));
@@ -317,6 +319,21 @@ TEST_F(Controller, SavingThenRestoringGivesTheSamePixels) {
     EXPECT_EQ(reopened->ProgressMetaData().SegmentsColoredHistory(), (std::vector<int32_t>{0, 2}));
 }
 
+// The saves' copy of the progress is kept as runs, and what a save writes is the very
+// "progress.png" the pixels read back whole would make, byte for byte, save after save.
+TEST_F(Controller, TheProgressKeptAsRunsWritesTheSameFileAsItsPixelsWould) {
+    Open(key.MakePicture());
+    for (const int flat : {0, 2, 1}) {
+        Fill(flat, 0.0f);
+        controller->SaveCurrentProgress();
+        const auto& saved = controller->SavedProgressTexture();
+        ASSERT_NE(saved, nullptr);
+        EXPECT_TRUE(saved->Pixels().IsEmpty());
+        EXPECT_EQ(saved->EncodeToPNG(), Engine::EncodePng(CurrentProgress().ConvertedTo(Engine::PixelFormat::RGB24)).bytes)
+            << "after segment " << flat;
+    }
+}
+
 // Each save reads back only what changed since the one before, into the texture that holds the
 // progress as last read; what it writes is the whole progress all the same, also after a
 // restore from that texture.
@@ -327,7 +344,7 @@ TEST_F(Controller, ASaveReadsBackOnlyWhatChangedSinceTheLastAndWritesTheWholePro
     controller->SaveCurrentProgress();
     const auto saved = controller->SavedProgressTexture();
     ASSERT_NE(saved, nullptr);
-    EXPECT_EQ(CountMismatches(saved->Pixels(), key, {{{1, 0, 0}, Red}}), 0);
+    EXPECT_EQ(CountMismatches(CpuPixels(*saved), key, {{{1, 0, 0}, Red}}), 0);
 
     // A texel of the segment that stays blank is marked: a read of the whole texture would clear it.
     std::vector<Color32> marked = saved->GetPixels32();
@@ -335,8 +352,8 @@ TEST_F(Controller, ASaveReadsBackOnlyWhatChangedSinceTheLastAndWritesTheWholePro
     ASSERT_TRUE(saved->SetPixels32(marked));
     Fill(2, 0.0f);
     controller->SaveCurrentProgress();
-    EXPECT_EQ(saved->Pixels().GetPixel32(12, 3), (Color32{9, 9, 9, 255})) << "read again far from the fill";
-    EXPECT_EQ(CountMismatches(saved->Pixels(), key, {{{1, 0, 0}, Red}, {{2, 0, 0}, Black}}), 1) << "only the mark differs";
+    EXPECT_EQ(saved->GetPixel(12, 3).ToColor32(), (Color32{9, 9, 9, 255})) << "read again far from the fill";
+    EXPECT_EQ(CountMismatches(CpuPixels(*saved), key, {{{1, 0, 0}, Red}, {{2, 0, 0}, Black}}), 1) << "only the mark differs";
 
     // Reopened from that texture (mark cleared), the next save adds the new fill to what was restored.
     marked = saved->GetPixels32();
@@ -348,7 +365,7 @@ TEST_F(Controller, ASaveReadsBackOnlyWhatChangedSinceTheLastAndWritesTheWholePro
     ASSERT_EQ(controller->SavedProgressTexture(), saved);
     Fill(1, 0.0f);
     controller->SaveCurrentProgress();
-    EXPECT_EQ(CountMismatches(saved->Pixels(), key, {{{1, 0, 0}, Red}, {{1, 1, 0}, Red}, {{2, 0, 0}, Black}}), 0);
+    EXPECT_EQ(CountMismatches(CpuPixels(*saved), key, {{{1, 0, 0}, Red}, {{1, 1, 0}, Red}, {{2, 0, 0}, Black}}), 0);
 }
 
 // Hidden for good once a save read everything (the completion popup's replay takes over), the
@@ -371,7 +388,7 @@ TEST_F(Controller, AHiddenPictureWhoseProgressWasSavedGivesItsProgressTexturesTo
         controller->SaveCurrentProgress();
         EXPECT_FALSE(log.ContainsSubstring("could not be read back"));
     }
-    EXPECT_EQ(CountMismatches(controller->SavedProgressTexture()->Pixels(), key, {{{1, 0, 0}, Red}}), 0);
+    EXPECT_EQ(CountMismatches(CpuPixels(*controller->SavedProgressTexture()), key, {{{1, 0, 0}, Red}}), 0);
 
     Engine::MeshRenderer& otherQuad = MakeQuad(16);
     ColoringFieldSetup setup;

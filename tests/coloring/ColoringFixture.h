@@ -34,6 +34,11 @@ using Engine::Image;
 using Tintora::Coloring::ColoringController;
 using Tintora::Coloring::ColoringFieldSetup;
 
+// A texture's CPU copy as pixels, in whichever form it is kept.
+inline Image CpuPixels(const Engine::Texture2D& texture) {
+    return texture.Runs().IsEmpty() ? texture.Pixels() : texture.Runs().ToImage();
+}
+
 // Key texels by segment: each segment is a list of rectangles of one (R, G); B marks outline
 // (255) and soft rings. Areas and number places of the meta are counted from the texels.
 class KeyPicture {

@@ -180,6 +180,52 @@ TEST_F(ContentStorage, ATextureReadInAFormOfItsOwnKeepsNoPixelsButItsFileToWrite
     }
 }
 
+class RunsPicture final : public TestPicture {
+public:
+    using TestPicture::TestPicture;
+    bool KeepsPixelsAsRuns(std::string_view fileName) const override { return fileName == "progress.png"; }
+};
+
+// A texture whose CPU copy is kept as runs is written, by a save and by a background save, as the
+// very file its pixels would make; read back from the device by a content that keeps it so, it
+// comes as runs again.
+TEST_F(ContentStorage, AProgressKeptAsRunsIsWrittenAsItsPixelsWouldBeAndReadBackAsRuns) {
+    PublishPicture();
+    ContentLoadService& service = LoadService();
+    Engine::Image progress(PictureSide, PictureSide, Engine::PixelFormat::RGB24);
+    for (int y = 0; y < PictureSide; ++y) {
+        for (int x = 0; x < PictureSide; ++x) progress.SetPixel32(x, y, {uint8_t(x < 3 ? 200 : 0), uint8_t(y * 20), 7, 255});
+    }
+    const std::vector<uint8_t> expected = Engine::EncodePng(progress).bytes;
+    Engine::Task<std::shared_ptr<RunsPicture>> load = service.LoadContentAsync<RunsPicture>(PictureId, nullptr, {});
+    ASSERT_TRUE(RunUntilDone(load));
+    const std::shared_ptr<RunsPicture> picture = load.Result();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return picture->ContainsFile("details.jpg"); }));
+    picture->AddBinaryToContent(Bytes("v1"), ProgressMeta);
+    picture->AddTextureToContent(std::make_shared<Engine::Texture2D>(Engine::RunImage::FromImage(progress), "progress.png"),
+                                 ProgressTexture);
+
+    Engine::Task<bool> save = service.SaveContentLocalInBackground(*picture, false, nullptr);
+    ASSERT_TRUE(RunUntilDone(save));
+    ASSERT_TRUE(save.Result());
+    EXPECT_EQ(Engine::Files::ReadBytes(DeviceFolder() / "progress.png").value, expected) << "a background save";
+    ASSERT_TRUE(Engine::Files::DeleteFile(DeviceFolder() / "progress.png"));
+    ASSERT_TRUE(service.SaveContentLocal(*picture, false, nullptr));
+    EXPECT_EQ(Engine::Files::ReadBytes(DeviceFolder() / "progress.png").value, expected) << "a save";
+    service.UnloadContent(picture.get());
+
+    Engine::Task<std::shared_ptr<RunsPicture>> again = service.LoadContentAsync<RunsPicture>(PictureId, nullptr, {});
+    ASSERT_TRUE(RunUntilDone(again));
+    ASSERT_NE(again.Result(), nullptr);
+    const TexturePtr read = again.Result()->GetTexture("progress.png");
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->IsReadable());
+    EXPECT_TRUE(read->Pixels().IsEmpty());
+    EXPECT_EQ(read->Runs().ToImage(), progress);
+    service.UnloadContent(again.Result().get());
+}
+
 TEST_F(ContentStorage, LaterSavesRewriteOnlyProgressManifestAndMarkerAndTheMarkerComesLast) {
     PublishPicture();
     ContentLoadService& service = LoadService();

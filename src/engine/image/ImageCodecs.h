@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/image/Image.h"
+#include "engine/image/PixelRows.h"
 #include "engine/io/FileResult.h"
 
 namespace Engine {
@@ -100,8 +101,10 @@ ImageDecodeResult DecodePng(std::span<const uint8_t> bytes, ImageDecodeFormat fo
 ImageDecodeResult DecodeJpeg(std::span<const uint8_t> bytes, ImageDecodeFormat format = ImageDecodeFormat::AsStored,
                              std::string_view source = "JPEG data");
 
-// 8-bit RGB (RGB24) or RGBA (RGBA32) PNG.
+// 8-bit RGB (RGB24) or RGBA (RGBA32) PNG; of a picture's rows (pixels or runs) the same bytes.
 ImageEncodeResult EncodePng(const Image& image, int compressionLevel = PngDefaultCompressionLevel,
+                            PngFilter filter = PngDefaultFilter);
+ImageEncodeResult EncodePng(PixelRows image, int compressionLevel = PngDefaultCompressionLevel,
                             PngFilter filter = PngDefaultFilter);
 // Baseline JPEG; the alpha of an RGBA32 image is dropped.
 ImageEncodeResult EncodeJpeg(const Image& image, int quality = JpegDefaultQuality);

@@ -80,11 +80,11 @@ int AppendToBytes(spng_ctx*, void* user, void* data, size_t length) {
     return SPNG_OK;
 }
 
-// Top row first, which is the Image's last row.
-int EncodeRows(spng_ctx* context, const Image& image) {
+// Top row first, which is the picture's last row.
+int EncodeRows(spng_ctx* context, PixelRows& rows) {
     int code = SPNG_OK;
-    for (int y = image.Height() - 1; y >= 0 && code == SPNG_OK; --y)
-        code = spng_encode_row(context, image.Row(y), image.RowBytes());
+    for (int y = rows.Height() - 1; y >= 0 && code == SPNG_OK; --y)
+        code = spng_encode_row(context, rows.Row(y), rows.RowBytes());
     return code;
 }
 
@@ -124,6 +124,10 @@ ImageDecodeResult ImageCodecSupport::DecodePngUnlogged(std::span<const uint8_t> 
 }
 
 ImageEncodeResult EncodePng(const Image& image, int compressionLevel, PngFilter filter) {
+    return EncodePng(PixelRows(image), compressionLevel, filter);
+}
+
+ImageEncodeResult EncodePng(PixelRows image, int compressionLevel, PngFilter filter) {
     if (image.IsEmpty()) return EncodeFailure(CodecName, EmptyImageReason);
     SpngContext context(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!context) return EncodeFailure(CodecName, "out of memory");

@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/render/TextureDecoder.h"
@@ -11,6 +13,8 @@ namespace {
 
 // Pixels from this size on are freed off the main thread (a 1024 x 1024 RGBA image and up).
 constexpr size_t LargePixelBytes = size_t{4} * 1024 * 1024;
+// Rows read back at a time into a CPU copy kept as runs.
+constexpr int ReadBackBandRows = 64;
 
 int WrapCoordinate(int value, int size, TextureWrap wrap) {
     if (wrap == TextureWrap::Repeat) {
@@ -32,6 +36,13 @@ Texture2D::Texture2D(Image pixels, std::string name)
     Adopt(std::move(pixels));
 }
 
+Texture2D::Texture2D(RunImage runs, std::string name)
+    : Texture(std::move(name), TextureFilter::Bilinear, TextureWrap::Clamp), _format(runs.Format()), _mipmaps(false) {
+    _width = runs.Width();
+    _height = runs.Height();
+    _runs = std::move(runs);
+}
+
 Texture2D::~Texture2D() { ReleaseDeviceTexture(); }
 
 bool Texture2D::Allocate(int width, int height, PixelFormat format) {
@@ -42,6 +53,7 @@ bool Texture2D::Allocate(int width, int height, PixelFormat format) {
     }
     ReleaseDeviceTexture();
     _pixels = Image(width, height, format);
+    _runs = RunImage();
     _format = format;
     _width = width;
     _height = height;
@@ -50,7 +62,7 @@ bool Texture2D::Allocate(int width, int height, PixelFormat format) {
 }
 
 bool Texture2D::Reinitialize(int width, int height, PixelFormat format) {
-    if (width == _width && height == _height && format == _format && _readable && !_pixels.IsEmpty()) return true;
+    if (width == _width && height == _height && format == _format && _readable && HasCpuCopy()) return true;
     return Allocate(width, height, format);
 }
 
@@ -59,15 +71,18 @@ void Texture2D::ReleaseDeviceTexture() const {
 }
 
 bool Texture2D::CheckReadable(const char* operation) const {
-    if (_readable && !_pixels.IsEmpty()) return true;
+    if (_readable && HasCpuCopy()) return true;
     Log::Error(Engine::Format("Texture2D: {0} on '{1}', which is not readable", operation, _name));
     return false;
 }
 
+Color32 Texture2D::CpuPixel(int x, int y) const {
+    return _runs.IsEmpty() ? _pixels.GetPixel32(x, y) : _runs.GetPixel32(x, y);
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
     if (!CheckReadable("GetPixel")) return Color::Clear();
-    return Color::FromColor32(
-        _pixels.GetPixel32(WrapCoordinate(x, _width, Wrap()), WrapCoordinate(y, _height, Wrap())));
+    return Color::FromColor32(CpuPixel(WrapCoordinate(x, _width, Wrap()), WrapCoordinate(y, _height, Wrap())));
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
@@ -75,7 +90,7 @@ std::vector<Color32> Texture2D::GetPixels32() const {
     if (!CheckReadable("GetPixels32")) return colors;
     colors.reserve(static_cast<size_t>(_width) * _height);
     for (int y = 0; y < _height; ++y) {
-        for (int x = 0; x < _width; ++x) colors.push_back(_pixels.GetPixel32(x, y));
+        for (int x = 0; x < _width; ++x) colors.push_back(CpuPixel(x, y));
     }
     return colors;
 }
@@ -85,7 +100,7 @@ std::vector<Color> Texture2D::GetPixels() const {
     if (!CheckReadable("GetPixels")) return colors;
     colors.reserve(static_cast<size_t>(_width) * _height);
     for (int y = 0; y < _height; ++y) {
-        for (int x = 0; x < _width; ++x) colors.push_back(Color::FromColor32(_pixels.GetPixel32(x, y)));
+        for (int x = 0; x < _width; ++x) colors.push_back(Color::FromColor32(CpuPixel(x, y)));
     }
     return colors;
 }
@@ -99,9 +114,16 @@ bool Texture2D::StorePixels(std::span<const Pixel> colors, const char* operation
                           colors.size()));
         return false;
     }
+    // Runs are set as pixels and kept as runs again.
+    const bool asRuns = !_runs.IsEmpty();
+    if (asRuns) _pixels = _runs.ToImage();
     size_t index = 0;
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) _pixels.SetPixel32(x, y, toPixel(colors[index++]));
+    }
+    if (asRuns) {
+        _runs = RunImage::FromImage(_pixels);
+        _pixels = Image();
     }
     return true;
 }
@@ -119,7 +141,15 @@ void Texture2D::MakeOn(IRenderDevice& device) const {
     const DeviceTextureId id = device.CreateTexture({_width, _height, _format, Filter(), Wrap(), _mipmaps});
     if (id == 0) return;
     _gpu.Bind(device, id);
-    if (!_pixels.IsEmpty()) device.UploadTexture(id, _pixels, _mipmaps);
+    Upload(device, _mipmaps);
+}
+
+void Texture2D::Upload(IRenderDevice& device, bool mipmaps) const {
+    if (!_runs.IsEmpty()) {
+        device.UploadTexture(_gpu.id, _runs.ToImage(), mipmaps);
+    } else if (!_pixels.IsEmpty()) {
+        device.UploadTexture(_gpu.id, _pixels, mipmaps);
+    }
 }
 
 DeviceTextureId Texture2D::DeviceTexture(IRenderDevice& device) const {
@@ -141,7 +171,7 @@ void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
             MakeOn(device);
         } else {
             SyncSampling(device, _gpu.id);
-            device.UploadTexture(_gpu.id, _pixels, updateMipmaps && _mipmaps);
+            Upload(device, updateMipmaps && _mipmaps);
         }
     }
     if (makeNoLongerReadable) StopBeingReadable(render ? &render->Device() : nullptr);
@@ -159,17 +189,57 @@ bool Texture2D::ReadPixels(RectInt source, int destX, int destY) {
         Log::Error(Engine::Format("Texture2D: ReadPixels into '{0}' needs a running loop with a render device", _name));
         return false;
     }
+    if (!_runs.IsEmpty()) return ReadPixelsIntoRuns(*render, source, destX, destY);
     return render->ReadActiveTargetPixels(source, _pixels, destX, destY);
+}
+
+bool Texture2D::ReadPixelsIntoRuns(RenderService& render, RectInt source, int destX, int destY) {
+    // The rows of the texture the rectangle reaches, each read into a band of whole rows that
+    // holds what the row held, then written back as runs.
+    const int first = std::max(destY, 0), end = std::min(destY + source.height, _height);
+    if (first != destY || end != destY + source.height) {
+        Log::Error(Engine::Format("ReadPixels: {0} x {1} at ({2}, {3}) reaches outside the {4} x {5} texture '{6}'; "
+                                  "reading its rows {7} to {8}",
+                                  source.width, source.height, destX, destY, _width, _height, _name, first, end - 1));
+    }
+    bool read = first < end;
+    for (int bandStart = first; bandStart < end && read; bandStart += ReadBackBandRows) {
+        const int rows = std::min(ReadBackBandRows, end - bandStart);
+        Image band(_width, rows, _format);
+        for (int row = 0; row < rows; ++row) _runs.ReadRow(bandStart + row, band.Row(row));
+        const RectInt part{source.x, source.y + (bandStart - destY), source.width, rows};
+        read = render.ReadActiveTargetPixels(part, band, destX, 0);
+        for (int row = 0; row < rows && read; ++row) _runs.WriteRow(bandStart + row, band.Row(row));
+    }
+    return read;
+}
+
+PixelRows Texture2D::Rows() const {
+    if (!_runs.IsEmpty()) return PixelRows(_runs);
+    return PixelRows(_pixels);
+}
+
+bool Texture2D::KeepRuns(RunImage runs) {
+    if (runs.Width() != _width || runs.Height() != _height || runs.IsEmpty()) {
+        Log::Error(Engine::Format("Texture2D: runs of {0} x {1} can't be the CPU copy of '{2}', which is {3} x {4}",
+                                  runs.Width(), runs.Height(), _name, _width, _height));
+        return false;
+    }
+    DiscardPixels();
+    _format = runs.Format();
+    _runs = std::move(runs);
+    _readable = true;
+    return true;
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     if (!CheckReadable("EncodeToPNG")) return {};
-    return EncodePng(_pixels).bytes;
+    return EncodePng(Rows()).bytes;
 }
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
     if (!CheckReadable("EncodeToJPG")) return {};
-    return EncodeJpeg(_pixels, quality).bytes;
+    return EncodeJpeg(_runs.IsEmpty() ? _pixels : _runs.ToImage(), quality).bytes;
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromImageBytes(std::span<const uint8_t> bytes, std::string name) {
@@ -223,6 +293,7 @@ void Texture2D::Adopt(Image pixels) {
     _height = pixels.Height();
     _format = pixels.Format();
     _pixels = std::move(pixels);
+    _runs = RunImage();
     _readable = true;
 }
 
@@ -230,6 +301,7 @@ void Texture2D::DiscardPixels() {
     Loop* loop = Loop::Current();
     if (loop && _pixels.SizeBytes() >= LargePixelBytes) loop->TextureDecoding().Discard(std::move(_pixels));
     _pixels = Image();
+    _runs = RunImage();
 }
 
 void Texture2D::Destroy() {

@@ -3,6 +3,11 @@
 // texture once it is drawn or applied on a device. SetPixels changes the CPU copy only; Apply
 // sends it to the current device (the current loop's RenderService), if any.
 //
+// The CPU copy of a picture of flat areas can be kept as runs of equal pixels instead (RunImage):
+// reads, read-backs, writes, encodes and uploads take it as they take pixels (an upload or a
+// SetPixels decodes it whole for the while), and Pixels() is then empty: Rows() reads the copy in
+// either form.
+//
 // Misuse (reading an unreadable texture, a colour count that does not match the size, bytes
 // that are not an image) logs one error line and leaves the texture as it was.
 
@@ -14,9 +19,13 @@
 
 #include "engine/image/Image.h"
 #include "engine/image/ImageCodecs.h"
+#include "engine/image/PixelRows.h"
+#include "engine/image/RunImage.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
+
+class RenderService;
 
 class Texture2D final : public Texture {
 public:
@@ -25,9 +34,11 @@ public:
               std::string name = {});
     // The image's size, format and pixels (readable, not yet applied); without mipmaps.
     Texture2D(Image pixels, std::string name);
+    // The same with a CPU copy kept as these runs.
+    Texture2D(RunImage runs, std::string name);
     ~Texture2D() override;
 
-    PixelFormat Format() const { return _pixels.IsEmpty() ? _format : _pixels.Format(); }
+    PixelFormat Format() const { return _format; }
     bool HasMipmaps() const { return _mipmaps; }
     bool IsReadable() const { return _readable; }
 
@@ -51,7 +62,8 @@ public:
 
     // Copies `source` of the active render target (RenderTexture::Active(), or the screen) into
     // the CPU pixels at (destX, destY); Apply to upload. A rectangle reaching outside the target
-    // or the texture is logged and only the overlap is read.
+    // or the texture is logged and only the overlap is read. Into runs it is read in bands of
+    // rows, so that what it takes stays small.
     bool ReadPixels(RectInt source, int destX, int destY);
 
     // Empty bytes (logged) when not readable or when encoding fails.
@@ -76,8 +88,18 @@ public:
     // Frees the pixels and the device texture; the texture is 0 x 0 afterwards.
     void Destroy();
 
-    // The CPU pixels (empty when not readable on a GPU device, or destroyed).
+    // The CPU pixels (empty when not readable on a GPU device, destroyed, or kept as runs).
     const Image& Pixels() const { return _pixels; }
+    // The CPU copy kept as runs (empty when it is kept as pixels, or there is none).
+    const RunImage& Runs() const { return _runs; }
+    // Whether there is a CPU copy, as pixels or as runs.
+    bool HasCpuCopy() const { return !_pixels.IsEmpty() || !_runs.IsEmpty(); }
+    // The CPU copy's rows, in whichever form it is kept (empty when there is none).
+    PixelRows Rows() const;
+    // Takes these runs as the CPU copy in place of the pixels, which they must show (the device
+    // texture stays as it is); the texture is readable again. Runs of another size are refused
+    // (logged).
+    bool KeepRuns(RunImage runs);
     // The device texture currently made for this texture (0 when none); for tests and tools.
     DeviceTextureId CurrentDeviceTexture() const { return _gpu.device.expired() ? 0 : _gpu.id; }
 
@@ -91,6 +113,10 @@ private:
     void MakeOn(IRenderDevice& device) const;
     // Drops the CPU copy once a GPU holds the pixels (see Apply).
     void StopBeingReadable(const IRenderDevice* device);
+    Color32 CpuPixel(int x, int y) const;
+    // The CPU copy sent to the device texture, decoded from the runs first when kept so.
+    void Upload(IRenderDevice& device, bool mipmaps) const;
+    bool ReadPixelsIntoRuns(RenderService& render, RectInt source, int destX, int destY);
     void ReleaseDeviceTexture() const;
     // Frees the CPU pixels, a large image's on the current loop's texture decoder.
     void DiscardPixels();
@@ -98,6 +124,7 @@ private:
     bool StorePixels(std::span<const Pixel> colors, const char* operation, ToPixel toPixel);
 
     Image _pixels;
+    RunImage _runs;
     PixelFormat _format;
     bool _mipmaps;
     bool _readable = true;

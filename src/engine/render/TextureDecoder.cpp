@@ -16,6 +16,18 @@ namespace {
 // decoder stopping, the token cancelled) has neither pixels nor an error text.
 bool WasSkipped(const ImageDecodeResult& result) { return !result.ok && result.error.empty(); }
 
+// The worker's decode, and the runs of its pixels when the texture keeps its CPU copy so.
+struct DecodedPixels {
+    ImageDecodeResult decoded;
+    RunImage runs;
+};
+
+// The texture takes the runs as its CPU copy, when there are any.
+std::shared_ptr<Texture2D> WithRuns(std::shared_ptr<Texture2D> texture, RunImage runs) {
+    if (texture && !runs.IsEmpty()) texture->KeepRuns(std::move(runs));
+    return texture;
+}
+
 }  // namespace
 
 // Held by the decode's coroutine: the count goes down when the task completes, however it ends.
@@ -64,16 +76,19 @@ Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, 
     const ImageDecodeRequest request{options.readable ? ImageDecodeFormat::AsStored : ImageDecodeFormat::RGBA32,
                                      options.cover, options.source.maxSide};
     // Named, not built inside the co_await operand (see the g++ 12 note in Task.h).
-    Task<ImageDecodeResult> decode =
-        Tasks::RunOnWorker(Worker(), [bytes, request, name, token, shared, read = options.source.readPixels] {
-            if (shared->stopping || token.IsCancellationRequested()) return ImageDecodeResult{};
-            ImageDecodeResult decoded = DecodeImageUnlogged(*bytes, request, "texture '" + name + "'");
-            if (decoded && read) read(decoded.image);
+    const bool runs = options.readable && options.source.keepRuns;
+    Task<DecodedPixels> decode =
+        Tasks::RunOnWorker(Worker(), [bytes, request, name, token, shared, runs, read = options.source.readPixels] {
+            if (shared->stopping || token.IsCancellationRequested()) return DecodedPixels{};
+            DecodedPixels pixels{DecodeImageUnlogged(*bytes, request, "texture '" + name + "'"), {}};
+            if (pixels.decoded && read) read(pixels.decoded.image);
+            if (pixels.decoded && runs) pixels.runs = RunImage::FromImage(pixels.decoded.image);
             ++shared->decoded;
-            return decoded;
+            return pixels;
         });
     // Taken, not copied: the texture keeps the pixels the worker decoded.
-    ImageDecodeResult decoded = co_await decode.TakeResult();
+    DecodedPixels pixels = co_await decode.TakeResult();
+    ImageDecodeResult& decoded = pixels.decoded;
     if (WasSkipped(decoded) || token.IsCancellationRequested()) co_return DecodedTexture{};
     if (!decoded) {
         Log::Error(decoded.error);
@@ -81,7 +96,11 @@ Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, 
     }
     if (options.source.keptBytes) *options.source.keptBytes = bytes;
     RenderService* render = CurrentRenderService();
-    if (!render) co_return DecodedTexture{Texture2D::FromImage(std::move(decoded.image), std::move(name), options.readable), {}};
+    if (!render) {
+        co_return DecodedTexture{
+            WithRuns(Texture2D::FromImage(std::move(decoded.image), std::move(name), options.readable), std::move(pixels.runs)),
+            {}};
+    }
     // The device allocates and fills the texture where no frame waits for it, when it can.
     const std::shared_ptr<IRenderDevice> device = render->SharedDevice();
     const TextureDescription description = Texture2D::Description(decoded.image);
@@ -91,7 +110,9 @@ Task<DecodedTexture> TextureDecoder::Decode(ImageBytes bytes, std::string name, 
         if (prepared.texture != 0) device->DestroyTexture(prepared.texture);
         co_return DecodedTexture{};
     }
-    co_return DecodedTexture{Texture2D::FromPrepared(std::move(prepared), *device, std::move(name), options.readable), {}};
+    co_return DecodedTexture{
+        WithRuns(Texture2D::FromPrepared(std::move(prepared), *device, std::move(name), options.readable), std::move(pixels.runs)),
+        {}};
 }
 
 }  // namespace Engine

@@ -33,7 +33,7 @@ class WorkerQueue;
 
 using ImageBytes = std::shared_ptr<const std::vector<uint8_t>>;
 
-// What a texture takes from its file beyond the pixels.
+// What a texture takes from its file beyond the pixels, and how it keeps them.
 struct TextureSource {
     // The largest width and height the file's header may give: a larger picture is refused
     // before it is decoded (ImageDecodeRequest::maxSide).
@@ -45,6 +45,8 @@ struct TextureSource {
     // of them, for a caller that keeps what it reads of them in a form of its own (and the
     // texture, made without a CPU copy, nothing).
     std::function<void(const Image&)> readPixels;
+    // A texture with a CPU copy keeps it as runs of equal pixels (RunImage), made on the worker.
+    bool keepRuns = false;
 };
 
 struct TextureDecodeOptions {

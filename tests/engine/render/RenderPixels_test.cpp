@@ -131,6 +131,47 @@ TEST_F(GlRenderTest, ALargeReadIntoThreeBytePixelsComesOutWholeRowByRow) {
     EXPECT_EQ(into.GetPixel(0, Height + 1).ToColor32(), OpaqueBlack) << "nothing above it";
 }
 
+// A CPU copy kept as runs takes read-backs (band by band) as the pixels take them, and reads,
+// encodes and uploads as they do; KeepRuns swaps the pixels for runs of the same size only.
+TEST_F(GlRenderTest, ACpuCopyKeptAsRunsTakesReadBacksAndUploadsAsPixelsDo) {
+    constexpr int Width = 96, Height = 150;  // more rows than two bands of a read-back
+    auto source = std::make_shared<Engine::Texture2D>(Width, Height, Engine::PixelFormat::RGBA32);
+    source->SetFilter(Engine::TextureFilter::Point);
+    std::vector<Color32> blocks;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) blocks.push_back({uint8_t(x / 10 * 20), uint8_t(y / 7 * 9), uint8_t(x % 3), 255});
+    }
+    source->SetPixels32(blocks);
+    source->Apply();
+    auto target = std::make_shared<Engine::RenderTexture>(Width, Height, "blocks", Engine::TextureFilter::Point);
+    Engine::Graphics::Blit(*source, target);
+
+    Engine::Texture2D pixels(Width, Height + 2, Engine::PixelFormat::RGB24);
+    Engine::Texture2D runs(Engine::RunImage(Width, Height + 2, Engine::PixelFormat::RGB24), "runs");
+    for (Engine::Texture2D* into : {&pixels, &runs}) {
+        ASSERT_TRUE(into->ReadPixels({0, 0, Width, Height}, 0, 1));
+        ASSERT_TRUE(into->ReadPixels({10, 20, 30, 100}, 50, 40)) << "a part, elsewhere";
+    }
+    EXPECT_TRUE(runs.IsReadable());
+    EXPECT_TRUE(runs.Pixels().IsEmpty());
+    EXPECT_EQ(runs.Runs().ToImage(), pixels.Pixels());
+    EXPECT_EQ(runs.GetPixel(55, 60), pixels.GetPixel(55, 60));
+    EXPECT_EQ(runs.EncodeToPNG(), pixels.EncodeToPNG());
+
+    runs.SetFilter(Engine::TextureFilter::Point);
+    auto shown = std::make_shared<Engine::RenderTexture>(Width, Height + 2, "shown", Engine::TextureFilter::Point);
+    Engine::Graphics::Blit(runs, shown);
+    EXPECT_EQ(ReadTarget(shown).ConvertedTo(Engine::PixelFormat::RGB24), pixels.Pixels()) << "uploaded from its runs";
+
+    Engine::LogCapture log;
+    EXPECT_FALSE(pixels.KeepRuns(Engine::RunImage(3, 3, Engine::PixelFormat::RGB24)));
+    EXPECT_TRUE(log.ContainsSubstring("can't be the CPU copy of"));
+    const Image kept = pixels.Pixels();
+    ASSERT_TRUE(pixels.KeepRuns(Engine::RunImage::FromImage(kept)));
+    EXPECT_TRUE(pixels.Pixels().IsEmpty());
+    EXPECT_EQ(pixels.Runs().ToImage(), kept);
+}
+
 TEST_F(GlRenderTest, BlitCopiesAndBlitWithAMaterialDrawsOnlyInsideTheScissor) {
     auto target = std::make_shared<Engine::RenderTexture>(8, 8, "blit");
     Engine::Graphics::Blit(*SolidTexture(Green, 4, 4), target);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/Log.h"
@@ -68,19 +69,52 @@ TEST_F(TextureDecoderTest, TheTextureArrivesInALaterFrameAtTheShownSize) {
 TEST_F(TextureDecoderTest, TheSourceKeepsTheBytesOfATextureAndBoundsItsSize) {
     const ImageBytes small = Jpeg(64, 32);
     auto kept = std::make_shared<ImageBytes>();
-    Task<DecodedTexture> accepted = Decoder().Decode(small, "segments.png", {{}, true, {64, kept, {}}});
+    Task<DecodedTexture> accepted = Decoder().Decode(small, "segments.png", {{}, true, {64, kept, {}, false}});
     DeliverResults();
     ASSERT_NE(accepted.Result().texture, nullptr);
     EXPECT_EQ(*kept, small) << "the very bytes, not a copy";
 
     LogCapture log;
     auto refusedSlot = std::make_shared<ImageBytes>();
-    Task<DecodedTexture> refused = Decoder().Decode(small, "segments.png", {{}, true, {32, refusedSlot, {}}});
+    Task<DecodedTexture> refused = Decoder().Decode(small, "segments.png", {{}, true, {32, refusedSlot, {}, false}});
     DeliverResults();
     EXPECT_EQ(refused.Result().texture, nullptr);
     EXPECT_THAT(refused.Result().error, ::testing::HasSubstr("image size 64x32 is over the limit of 32x32"));
     EXPECT_EQ(*refusedSlot, nullptr);
     EXPECT_EQ(log.Messages(), std::vector<std::string>{refused.Result().error});
+}
+
+// What a caller reads of the pixels is read on the worker before the texture is made; a texture
+// that keeps its CPU copy as runs gets them made there too, and holds no pixels.
+TEST_F(TextureDecoderTest, TheWorkerReadsThePixelsForTheCallerAndMakesTheRunsOfACopyKeptSo) {
+    Image image(64, 32, PixelFormat::RGB24);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) image.SetPixel32(x, y, {uint8_t(x / 8 * 30), uint8_t(y / 4 * 30), 0, 255});
+    }
+    const ImageBytes png = std::make_shared<const std::vector<uint8_t>>(EncodePng(image).bytes);
+    std::thread::id readOn;
+    int readWidth = 0;
+    const TextureSource source{Image::MaxSide, nullptr,
+                               [&](const Image& pixels) {
+                                   readOn = std::this_thread::get_id();
+                                   readWidth = pixels.Width();
+                               },
+                               true};
+    Task<DecodedTexture> kept = Decoder().Decode(png, "progress.png", {{}, true, source});
+    DeliverResults();
+    const std::shared_ptr<Texture2D> texture = kept.Result().texture;
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NE(readOn, std::this_thread::get_id());
+    EXPECT_EQ(readWidth, 64);
+    EXPECT_TRUE(texture->IsReadable());
+    EXPECT_TRUE(texture->Pixels().IsEmpty());
+    EXPECT_EQ(texture->Runs().ToImage(), image);
+
+    Task<DecodedTexture> drawn = Decoder().Decode(png, "drawn", {{}, false, {Image::MaxSide, nullptr, {}, true}});
+    DeliverResults();
+    ASSERT_NE(drawn.Result().texture, nullptr);
+    EXPECT_FALSE(drawn.Result().texture->IsReadable());
+    EXPECT_TRUE(drawn.Result().texture->Runs().IsEmpty()) << "no CPU copy, in no form";
 }
 
 TEST_F(TextureDecoderTest, TheDecodedPixelsBecomeTheTexturesWithoutACopy) {
