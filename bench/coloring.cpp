@@ -11,9 +11,10 @@
 //   - the key's segment key map made of its pixels (on the texture decoder's worker as it loads);
 //   - one frame while a fill animates (main-thread CPU, heap allocations per frame);
 //   - a rewind that colours every remaining segment in one frame;
-//   - a save after one more segment is coloured: the bake and read-back of SaveCurrentProgress,
-//     then the PNG encode and atomic write of "progress.png" (which the content load service does
-//     when it writes the picture folder).
+//   - a save after one more segment is coloured, and after twenty-four more (a save's worth of
+//     quick colouring): the bake and read-back of SaveCurrentProgress into the progress kept as
+//     runs, then the PNG encode and atomic write of "progress.png" (which the content load
+//     service does when it writes the picture folder).
 
 #include <benchmark/benchmark.h>
 
@@ -234,7 +235,10 @@ std::shared_ptr<Pattern> MakePattern(const PictureFiles& files) {
     for (const auto& [name, bytes] : files.files) {
         if (name.ends_with(".png")) {
             const bool progress = name == "progress.png";
-            pattern->AddTextureToContent(Engine::Texture2D::FromImageBytes(bytes, name),
+            auto texture = Engine::Texture2D::FromImageBytes(bytes, name);
+            // As the content loader brings it: its CPU copy kept as runs.
+            if (progress && texture) texture->KeepRuns(Engine::RunImage::FromImage(texture->Pixels()));
+            pattern->AddTextureToContent(std::move(texture),
                                          {name, FileProperties::FileFormat::Texture, FileProperties::DownloadPriority::Critical,
                                           progress});
         } else {
@@ -420,11 +424,18 @@ void BM_Save(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     double mainThread = 0, encodeAndWrite = 0;
     const auto flat = pattern->MetaData().SegmentsFlatList();
+    const auto perSave = static_cast<size_t>(state.range(1));
     size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        while (next < flat.size() && pattern->ProgressMetaData().IsSegmentColored(*flat[next])) ++next;
-        if (next < flat.size()) controller.ColorSegmentsAtOnce(std::vector<const SegmentModel*>{flat[next]});
+        // Spread over the picture: each from another part of the flat list.
+        for (size_t i = 0; i < perSave; ++i) {
+            next = (next + flat.size() / perSave + 1) % flat.size();
+            while (pattern->ProgressMetaData().IsSegmentColored(*flat[next]) && next + 1 < flat.size()) ++next;
+            const SegmentModel& segment = *flat[next];
+            const Engine::Color color = Engine::Color::FromColor32(pattern->MetaData().GetColorByIndex(segment.ColorIndex()));
+            controller.ColorSegment({0.5f, 0.5f}, 0.0f, color, segment, true);
+        }
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         controller.SaveCurrentProgress();
@@ -440,7 +451,7 @@ void BM_Save(benchmark::State& state) {
     state.counters["encode+write_ms"] = benchmark::Counter(encodeAndWrite, benchmark::Counter::kAvgIterations);
     Label(state, files);
 }
-BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Save)->Args({0, 1})->Args({1, 1})->Args({0, 24})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // bottom. For pictures of flat areas, a picture's progress above all (each coloured segment in one
 // colour, everything else black), it takes a small part of what its pixels take: a 2048 x 2048
 // progress of two thousand segments holds a few hundred thousand runs, a megabyte or two, where
-// its pixels take twelve. A row is read and written whole.
+// its pixels take twelve. A row is read and written whole or in part: a part costs what its own
+// pixels cost, whatever the row's width.
 
 #include <array>
 #include <cstddef>
@@ -33,13 +34,18 @@ public:
     void ReadRow(int y, uint8_t* pixels) const;
     // Row y becomes these pixels, RowBytes() bytes.
     void WriteRow(int y, const uint8_t* pixels);
+    // The same for the `count` pixels of row y from x on, which must lie inside the row.
+    void ReadRowPart(int y, int x, int count, uint8_t* pixels) const;
+    void WriteRowPart(int y, int x, int count, const uint8_t* pixels);
     // (x, y) with y = 0 at the bottom, inside the picture; RGB24 reads alpha as 255.
     Color32 GetPixel32(int x, int y) const;
     Image ToImage() const;
     // What the runs take.
     size_t SizeBytes() const;
 
-    friend bool operator==(const RunImage&, const RunImage&) = default;
+    friend bool operator==(const RunImage& a, const RunImage& b) {
+        return a._width == b._width && a._height == b._height && a._format == b._format && a._rows == b._rows;
+    }
 
 private:
     // Pixels from the end of the run before (0 for a row's first) up to `end`, exclusive, all of
@@ -54,6 +60,8 @@ private:
     int _height = 0;
     PixelFormat _format = PixelFormat::RGBA32;
     std::vector<std::vector<Run>> _rows;
+    // The row being rebuilt by WriteRowPart, kept for its room.
+    std::vector<Run> _rebuilt;
 };
 
 }  // namespace Engine

@@ -13,8 +13,8 @@ namespace {
 
 // Pixels from this size on are freed off the main thread (a 1024 x 1024 RGBA image and up).
 constexpr size_t LargePixelBytes = size_t{4} * 1024 * 1024;
-// Rows read back at a time into a CPU copy kept as runs.
-constexpr int ReadBackBandRows = 64;
+// Read back at a time into a CPU copy kept as runs: rows of this many bytes together, at most.
+constexpr size_t ReadBackBandBytes = size_t{1} << 20;
 
 int WrapCoordinate(int value, int size, TextureWrap wrap) {
     if (wrap == TextureWrap::Repeat) {
@@ -194,22 +194,26 @@ bool Texture2D::ReadPixels(RectInt source, int destX, int destY) {
 }
 
 bool Texture2D::ReadPixelsIntoRuns(RenderService& render, RectInt source, int destX, int destY) {
-    // The rows of the texture the rectangle reaches, each read into a band of whole rows that
-    // holds what the row held, then written back as runs.
-    const int first = std::max(destY, 0), end = std::min(destY + source.height, _height);
-    if (first != destY || end != destY + source.height) {
+    // The part of the texture the rectangle reaches, read in bands of its rows: each band holds
+    // what the texture held there (the target may give less), then goes back into the runs.
+    const RectInt to = RectInt{destX, destY, source.width, source.height}.Intersect({0, 0, _width, _height});
+    if (to.width != source.width || to.height != source.height) {
         Log::Error(Engine::Format("ReadPixels: {0} x {1} at ({2}, {3}) reaches outside the {4} x {5} texture '{6}'; "
-                                  "reading its rows {7} to {8}",
-                                  source.width, source.height, destX, destY, _width, _height, _name, first, end - 1));
+                                  "reading {7} x {8} at ({9}, {10})",
+                                  source.width, source.height, destX, destY, _width, _height, _name, to.width, to.height,
+                                  to.x, to.y));
     }
-    bool read = first < end;
-    for (int bandStart = first; bandStart < end && read; bandStart += ReadBackBandRows) {
-        const int rows = std::min(ReadBackBandRows, end - bandStart);
-        Image band(_width, rows, _format);
-        for (int row = 0; row < rows; ++row) _runs.ReadRow(bandStart + row, band.Row(row));
-        const RectInt part{source.x, source.y + (bandStart - destY), source.width, rows};
-        read = render.ReadActiveTargetPixels(part, band, destX, 0);
-        for (int row = 0; row < rows && read; ++row) _runs.WriteRow(bandStart + row, band.Row(row));
+    if (to.IsEmpty()) return false;
+    const size_t rowBytes = static_cast<size_t>(to.width) * BytesPerPixel(_format);
+    const int bandRows = std::clamp(static_cast<int>(ReadBackBandBytes / rowBytes), 1, to.height);
+    Image band(to.width, bandRows, _format);
+    bool read = true;
+    for (int bandStart = to.y; bandStart < to.YMax() && read; bandStart += bandRows) {
+        const int rows = std::min(bandRows, to.YMax() - bandStart);
+        for (int row = 0; row < rows; ++row) _runs.ReadRowPart(bandStart + row, to.x, to.width, band.Row(row));
+        const RectInt part{source.x + (to.x - destX), source.y + (bandStart - destY), to.width, rows};
+        read = render.ReadActiveTargetPixels(part, band, 0, 0);
+        for (int row = 0; row < rows && read; ++row) _runs.WriteRowPart(bandStart + row, to.x, to.width, band.Row(row));
     }
     return read;
 }

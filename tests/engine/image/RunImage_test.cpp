@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -80,6 +82,40 @@ TEST(RunImage, ARowWrittenReplacesThatRowOnly) {
     std::copy(row.begin(), row.end(), image.Row(20));
     EXPECT_EQ(runs.ToImage(), image);
     EXPECT_EQ(runs, RunImage::FromImage(image));
+}
+
+// Parts of rows written anywhere, of two colours so that runs meet and join across the part's
+// ends: the picture reads back as the pixels written, and its runs are those the whole pixels
+// make (no two neighbours alike).
+TEST(RunImage, PartsOfRowsWrittenAnywhereReadBackAsWrittenWithTheirRunsJoined) {
+    for (const PixelFormat format : {PixelFormat::RGB24, PixelFormat::RGBA32}) {
+        SCOPED_TRACE(format == PixelFormat::RGB24 ? "RGB24" : "RGBA32");
+        constexpr int Width = 23, Height = 4;
+        Image expected(Width, Height, format);
+        RunImage runs(Width, Height, format);
+        uint32_t state = 7;
+        const auto next = [&state](uint32_t below) {
+            state = state * 1664525u + 1013904223u;
+            return static_cast<int>((state >> 16) % below);
+        };
+        const Color32 colors[] = {{0, 0, 0, 255}, {200, 10, 10, 255}};
+        for (int write = 0; write < 400; ++write) {
+            const int y = next(Height), x = next(Width), count = next(static_cast<uint32_t>(Width - x + 1));
+            Image part(std::max(count, 1), 1, format);
+            for (int i = 0; i < count; ++i) {
+                const Color32 color = colors[next(2)];
+                part.SetPixel32(i, 0, color);
+                expected.SetPixel32(x + i, y, color);
+            }
+            runs.WriteRowPart(y, x, count, part.Row(0));
+            ASSERT_EQ(runs.ToImage(), expected) << "write " << write << ": " << count << " at " << x << ", " << y;
+            ASSERT_EQ(runs, RunImage::FromImage(expected)) << "write " << write;
+            std::vector<uint8_t> read(part.RowBytes());
+            runs.ReadRowPart(y, x, count, read.data());
+            EXPECT_TRUE(std::equal(read.begin(), read.begin() + static_cast<ptrdiff_t>(count) * BytesPerPixel(format),
+                                   part.Row(0)));
+        }
+    }
 }
 
 TEST(RunImage, ABlankPictureIsOneRunARowAndFlatAreasTakeLittleRoom) {

@@ -131,10 +131,11 @@ TEST_F(GlRenderTest, ALargeReadIntoThreeBytePixelsComesOutWholeRowByRow) {
     EXPECT_EQ(into.GetPixel(0, Height + 1).ToColor32(), OpaqueBlack) << "nothing above it";
 }
 
-// A CPU copy kept as runs takes read-backs (band by band) as the pixels take them, and reads,
-// encodes and uploads as they do; KeepRuns swaps the pixels for runs of the same size only.
+// A CPU copy kept as runs takes read-backs (band by band, of whole rows or of parts of them,
+// reaching outside it or not) as the pixels take them, and reads, encodes and uploads as they do;
+// KeepRuns swaps the pixels for runs of the same size only.
 TEST_F(GlRenderTest, ACpuCopyKeptAsRunsTakesReadBacksAndUploadsAsPixelsDo) {
-    constexpr int Width = 96, Height = 150;  // more rows than two bands of a read-back
+    constexpr int Width = 2048, Height = 400;  // more rows than two bands of a read-back
     auto source = std::make_shared<Engine::Texture2D>(Width, Height, Engine::PixelFormat::RGBA32);
     source->SetFilter(Engine::TextureFilter::Point);
     std::vector<Color32> blocks;
@@ -151,6 +152,10 @@ TEST_F(GlRenderTest, ACpuCopyKeptAsRunsTakesReadBacksAndUploadsAsPixelsDo) {
     for (Engine::Texture2D* into : {&pixels, &runs}) {
         ASSERT_TRUE(into->ReadPixels({0, 0, Width, Height}, 0, 1));
         ASSERT_TRUE(into->ReadPixels({10, 20, 30, 100}, 50, 40)) << "a part, elsewhere";
+        Engine::LogCapture outside;
+        ASSERT_TRUE(into->ReadPixels({300, 30, 60, 40}, Width - 25, Height - 10)) << "the overlap only";
+        ASSERT_TRUE(into->ReadPixels({200, 100, 40, 30}, -15, -10)) << "the overlap only";
+        EXPECT_TRUE(outside.ContainsSubstring("reaches outside")) << ::testing::PrintToString(outside.Messages());
     }
     EXPECT_TRUE(runs.IsReadable());
     EXPECT_TRUE(runs.Pixels().IsEmpty());
