@@ -45,7 +45,7 @@ void ContentLoadHandler::LoadContent(std::string contentID, std::string category
 
 Engine::Task<void> ContentLoadHandler::LoadContentAsync(std::string, std::string) { return Engine::Tasks::CompletedTask(); }
 
-Engine::Task<TexturePtr> ContentLoadHandler::LoadContentPreviewTexture(std::string) {
+Engine::Task<TexturePtr> ContentLoadHandler::LoadContentPreviewTexture(std::string, Engine::PixelSize) {
     return Engine::Tasks::FromResult(TexturePtr());
 }
 
@@ -125,10 +125,10 @@ void ContentLoadHandlerNumbers::ShowColoringScreen(const ContentPtr& picture, co
     screens->ShowScreenAsync(SCREEN::Coloring, std::any(picture), false, false);
 }
 
-Engine::Task<TexturePtr> ContentLoadHandlerNumbers::LoadContentPreviewTexture(std::string name) {
+Engine::Task<TexturePtr> ContentLoadHandlerNumbers::LoadContentPreviewTexture(std::string name, Engine::PixelSize shownSize) {
     IContentLoadService* service = _contentLoadService.Get();
     if (!service) return Engine::Tasks::FromResult(TexturePtr());
-    return service->LoadContentPreview(std::move(name), std::make_shared<Engine::CancellationTokenSource>());
+    return service->LoadContentPreview(std::move(name), std::make_shared<Engine::CancellationTokenSource>(), shownSize);
 }
 
 }  // namespace Tintora::ContentApp

@@ -37,8 +37,9 @@ public:
 
     // Shows the content of a catalogue entry; the base does nothing.
     virtual Engine::Task<void> LoadContentAsync(std::string contentID, std::string category);
-    // The preview image of a content id; the base gives null.
-    virtual Engine::Task<TexturePtr> LoadContentPreviewTexture(std::string name);
+    // The preview image of a content id, decoded to cover shownSize when given (see
+    // IContentLoadService::LoadContentPreview); the base gives null.
+    virtual Engine::Task<TexturePtr> LoadContentPreviewTexture(std::string name, Engine::PixelSize shownSize);
     // The progress of a content id: -1.
     virtual Engine::Task<float> GetProgress(std::string name);
 
@@ -68,7 +69,7 @@ public:
         : _showPopupContinueColoring(showPopupContinueColoring), _pictureClass(std::move(pictureClass)) {}
 
     Engine::Task<void> LoadContentAsync(std::string contentID, std::string category) override;
-    Engine::Task<TexturePtr> LoadContentPreviewTexture(std::string name) override;
+    Engine::Task<TexturePtr> LoadContentPreviewTexture(std::string name, Engine::PixelSize shownSize) override;
 
     // A started picture opens the continue popup instead of the colouring screen.
     bool _showPopupContinueColoring = false;

@@ -134,22 +134,25 @@ TEST_F(LoadHandler, AFailedLoadShowsNoScreenAndSaysSo) {
                              "Can't init ColoringController"));
 }
 
-TEST_F(LoadHandler, ProgressIsMinusOneAndThePreviewComesFromTheService) {
+// The preview comes decoded to cover the size it is shown at, not at its stored size.
+TEST_F(LoadHandler, ProgressIsMinusOneAndThePreviewComesFromTheServiceAtTheShownSize) {
     PublishPicture();
     LoadService();
     ContentLoadHandlerNumbers& handler = MakeHandler(false);
     Engine::Task<float> progress = handler.GetProgress(PictureId);
     ASSERT_TRUE(progress.IsCompleted());
     EXPECT_EQ(progress.Result(), -1.0f);
-    Engine::Task<TexturePtr> preview = handler.LoadContentPreviewTexture(PictureId);
+    Engine::Task<TexturePtr> preview = handler.LoadContentPreviewTexture(PictureId, {2, 2});
     ASSERT_TRUE(RunUntilDone(preview));
     ASSERT_NE(preview.Result(), nullptr);
     EXPECT_EQ(preview.Result()->Name(), PictureId);
+    EXPECT_GE(preview.Result()->Width(), 2);
+    EXPECT_LT(preview.Result()->Width(), PictureSide) << "decoded at a reduced scale";
 
     auto& base = frames.Create("Base").AddComponent<ContentLoadHandler>();
     Engine::Task<void> nothing = base.LoadContentAsync(PictureId, "All");
     EXPECT_TRUE(nothing.IsSucceeded());
-    Engine::Task<TexturePtr> noPreview = base.LoadContentPreviewTexture(PictureId);
+    Engine::Task<TexturePtr> noPreview = base.LoadContentPreviewTexture(PictureId, {});
     ASSERT_TRUE(noPreview.IsCompleted());
     EXPECT_EQ(noPreview.Result(), nullptr);
 }

@@ -68,8 +68,9 @@ public:
         opened.push_back(contentID + " from " + category);
         co_return;
     }
-    Engine::Task<ContentApp::TexturePtr> LoadContentPreviewTexture(std::string name) override {
-        return _contentLoadService->LoadContentPreview(std::move(name), std::make_shared<Engine::CancellationTokenSource>());
+    Engine::Task<ContentApp::TexturePtr> LoadContentPreviewTexture(std::string name, Engine::PixelSize shownSize) override {
+        return _contentLoadService->LoadContentPreview(std::move(name), std::make_shared<Engine::CancellationTokenSource>(),
+                                                       shownSize);
     }
     std::vector<std::string> opened;
 };

@@ -202,10 +202,10 @@ void ContentUnlockerService::PurchaseAlbum(const Progression::Album& albumInfo, 
                     {std::any(albumInfo.CoverImage), std::any(cost), std::any(albumInfo.IsHiddenAlbum)});
 }
 
-Engine::Task<TexturePtr> ContentUnlockerService::LoadContentPreviewTexture(std::string name) {
+Engine::Task<TexturePtr> ContentUnlockerService::LoadContentPreviewTexture(std::string name, Engine::PixelSize shownSize) {
     ContentLoadHandler* handler = _contentLoader.Get();
     if (!handler) co_return nullptr;
-    co_return co_await handler->LoadContentPreviewTexture(std::move(name));
+    co_return co_await handler->LoadContentPreviewTexture(std::move(name), shownSize);
 }
 
 void ContentUnlockerService::UnblockContent(const ContentInfo& content) {

@@ -84,7 +84,8 @@ public:
     // The coin price of a picture; -1 without the coin service or the handler.
     int GetLevelCurrencyCost(const ContentInfo& content) const;
     void PurchaseAlbum(const Progression::Album& albumInfo, int cost);
-    Engine::Task<TexturePtr> LoadContentPreviewTexture(std::string name);
+    // The handler's preview of a content id, decoded to cover shownSize when given.
+    Engine::Task<TexturePtr> LoadContentPreviewTexture(std::string name, Engine::PixelSize shownSize = {});
     // Drops the parked request.
     void ClearNextContentInfo() { _nextContentToOpen.reset(); }
 

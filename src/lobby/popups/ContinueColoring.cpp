@@ -123,16 +123,19 @@ Engine::Routine ContinueColoring::ShowPanel() {
 Engine::Task<void> ContinueColoring::LoadPreview(std::string contentID, bool hidden) {
     const Engine::Ref<ContinueColoring> self = this;
     ContentApp::TexturePtr texture;
+    // A stored preview larger than the image decodes at the size it is shown at.
+    const Engine::UI::RawImage* shownIn = _contentPreview.Get();
+    const Engine::PixelSize shown = shownIn ? UI::ShownPixelSize(shownIn->GameObject()) : Engine::PixelSize{};
     if (hidden) {
         ContentApp::IContentLoadService* service = _contentLoadService.Get();
         if (!service) co_return;
         Engine::Task<ContentApp::TexturePtr> load =
-            service->LoadHiddenContentPreview(contentID, std::make_shared<Engine::CancellationTokenSource>());
+            service->LoadHiddenContentPreview(contentID, std::make_shared<Engine::CancellationTokenSource>(), shown);
         texture = co_await load;
     } else {
         ContentApp::ContentUnlockerService* unlocker = _contentUnlockerService.Get();
         if (!unlocker) co_return;
-        Engine::Task<ContentApp::TexturePtr> load = unlocker->LoadContentPreviewTexture(contentID);
+        Engine::Task<ContentApp::TexturePtr> load = unlocker->LoadContentPreviewTexture(contentID, shown);
         texture = co_await load;
     }
     if (!self || !texture) co_return;

@@ -327,10 +327,11 @@ TEST_F(Unlocker, AnEntryNamedToLeaveItsFolderIsNeverHandedOn) {
 
 TEST_F(Unlocker, PreviewsComeFromTheHandler) {
     auto& unlocker = Start();
-    auto task = unlocker.LoadContentPreviewTexture("free");
+    auto task = unlocker.LoadContentPreviewTexture("free", {120, 90});
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.Result(), nullptr);
     EXPECT_THAT(handler->previews, ElementsAre("free"));
+    EXPECT_THAT(handler->previewSizes, ElementsAre(Engine::PixelSize{120, 90})) << "the size it is shown at";
 }
 
 }  // namespace

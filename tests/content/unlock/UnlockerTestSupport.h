@@ -83,12 +83,15 @@ public:
         opened.push_back(contentID + "@" + category);
         return Engine::Tasks::CompletedTask();
     }
-    Engine::Task<ContentApp::TexturePtr> LoadContentPreviewTexture(std::string name) override {
+    Engine::Task<ContentApp::TexturePtr> LoadContentPreviewTexture(std::string name,
+                                                                   Engine::PixelSize shownSize) override {
         previews.push_back(name);
+        previewSizes.push_back(shownSize);
         co_return nullptr;
     }
     std::vector<std::string> opened;
     std::vector<std::string> previews;
+    std::vector<Engine::PixelSize> previewSizes;
 };
 
 // The buy-for-coins popup: keeps what Init gave it; Buy() is the player buying.

@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMath.h"
 #include "lobby/CatalogWorld.h"
 #include "lobby/build/LobbyPrefabs.h"
 #include "lobby/popups/ContinueColoring.h"
@@ -459,6 +460,7 @@ TEST_F(PicturePopupsTest, TheCoverFadesOnUnscaledTime) {
     EXPECT_EQ(popup->_hidePanel->GetColor().a, 0.0f);
 }
 
+// Its preview is decoded at the size the panel shows it.
 TEST_F(PicturePopupsTest, TheContinuePanelShowsTheLastSavedUnfinishedPictureAndHidesWhenItsPageGoes) {
     StartPicture("cat");
     StartPicture("dog");
@@ -466,6 +468,7 @@ TEST_F(PicturePopupsTest, TheContinuePanelShowsTheLastSavedUnfinishedPictureAndH
     std::filesystem::last_write_time(DeviceFolder("cat") / "manifest", now - std::chrono::minutes(5));
     std::filesystem::last_write_time(DeviceFolder("dog") / "manifest", now);
     Start();
+    PublishPreview("dog", {200, 60, 40, 255}, 640);
     for (bool leave : {false, true}) {
         SCOPED_TRACE(leave ? "leaving the page" : "staying");
         Engine::SceneObject& panelObject = FillingChild(*canvas, "ContinuePanel");
@@ -479,7 +482,10 @@ TEST_F(PicturePopupsTest, TheContinuePanelShowsTheLastSavedUnfinishedPictureAndH
                                    .Build());
         auto& panel = panelObject.AddComponent<ContinueColoring>();
         panel._animator = &animator;
-        panel._contentPreview = &FillingChild(panelObject, "Preview").AddComponent<Engine::UI::RawImage>();
+        Engine::SceneObject& preview = FillingChild(panelObject, "Preview");
+        Engine::UI::SetSizeWithCurrentAnchors(preview, Engine::UI::Axis::Horizontal, 150.0f);
+        Engine::UI::SetSizeWithCurrentAnchors(preview, Engine::UI::Axis::Vertical, 150.0f);
+        panel._contentPreview = &preview.AddComponent<Engine::UI::RawImage>();
         auto& page = FillingChild(*canvas, "Catalog").AddComponent<Page>();
         panel._page = &page;
         panelObject.SetActive(true);
@@ -495,7 +501,8 @@ TEST_F(PicturePopupsTest, TheContinuePanelShowsTheLastSavedUnfinishedPictureAndH
             EXPECT_EQ(animator.CurrentStateName(), ContinueColoring::QuickHideState);
         } else {
             SettleLoads();
-            EXPECT_NE(panel._contentPreview->GetTexture(), nullptr);
+            ASSERT_NE(panel._contentPreview->GetTexture(), nullptr);
+            EXPECT_EQ(panel._contentPreview->GetTexture()->Width(), 160);  // a quarter of 640 covers 150
             Pass(5.0);
             EXPECT_EQ(animator.CurrentStateName(), ContinueColoring::HideState);
         }
