@@ -157,6 +157,28 @@ void GlRenderDevice::UploadTexture(DeviceTextureId texture, const Image& pixels,
     Gl::Check("uploading a texture");
 }
 
+void GlRenderDevice::UploadTextureRows(DeviceTextureId texture, int firstRow, const Image& rows, bool updateMipmaps) {
+    if (!_live) return;
+    const auto found = _textures.find(texture);
+    if (found == _textures.end()) return;
+    const TextureDescription& description = found->second.description;
+    if (rows.Width() != description.width || rows.Format() != description.format || firstRow < 0 ||
+        rows.Height() > description.height - firstRow) {
+        Log::Error(Engine::Format("GlRenderDevice: {0} rows of {1} {2} from row {3} don't fit a {4} x {5} {6} texture",
+                                  rows.Height(), rows.Width(), PixelFormatName(rows.Format()), firstRow,
+                                  description.width, description.height, PixelFormatName(description.format)));
+        return;
+    }
+    FlushKeptFrame();  // draws kept so far sample what the texture holds now
+    _redrawNeeded = true;
+    _context.BindTextureToChange(texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, description.width, rows.Height(), Gl::PixelLayout(description.format),
+                    GL_UNSIGNED_BYTE, rows.Data());
+    if (description.mipmaps && updateMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    Gl::Check("uploading a texture's rows");
+}
+
 void GlRenderDevice::SetTextureSampling(DeviceTextureId texture, TextureFilter filter, TextureWrap wrap) {
     if (!_live) return;
     const auto found = _textures.find(texture);

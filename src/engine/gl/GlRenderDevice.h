@@ -80,6 +80,7 @@ public:
 
     DeviceTextureId CreateTexture(const TextureDescription& description) override;
     void UploadTexture(DeviceTextureId texture, const Image& pixels, bool updateMipmaps) override;
+    void UploadTextureRows(DeviceTextureId texture, int firstRow, const Image& rows, bool updateMipmaps) override;
     void SetTextureSampling(DeviceTextureId texture, TextureFilter filter, TextureWrap wrap) override;
     void DestroyTexture(DeviceTextureId texture) override;
 

@@ -21,6 +21,7 @@ public:
 
     DeviceTextureId CreateTexture(const TextureDescription& description) override;
     void UploadTexture(DeviceTextureId, const Image&, bool) override {}
+    void UploadTextureRows(DeviceTextureId, int, const Image&, bool) override {}
     void SetTextureSampling(DeviceTextureId, TextureFilter, TextureWrap) override {}
     void DestroyTexture(DeviceTextureId) override {}
 

@@ -80,6 +80,9 @@ public:
     virtual DeviceTextureId CreateTexture(const TextureDescription& description) = 0;
     // The pixels must have the texture's size and format.
     virtual void UploadTexture(DeviceTextureId texture, const Image& pixels, bool updateMipmaps) = 0;
+    // The same for whole rows from `firstRow` up (row 0 at the bottom): the rows must have the
+    // texture's width and format and lie inside it; mipmaps are remade only when asked.
+    virtual void UploadTextureRows(DeviceTextureId texture, int firstRow, const Image& rows, bool updateMipmaps) = 0;
     virtual void SetTextureSampling(DeviceTextureId texture, TextureFilter filter, TextureWrap wrap) = 0;
     virtual void DestroyTexture(DeviceTextureId texture) = 0;
 

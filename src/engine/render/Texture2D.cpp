@@ -13,8 +13,9 @@ namespace {
 
 // Pixels from this size on are freed off the main thread (a 1024 x 1024 RGBA image and up).
 constexpr size_t LargePixelBytes = size_t{4} * 1024 * 1024;
-// Read back at a time into a CPU copy kept as runs: rows of this many bytes together, at most.
-constexpr size_t ReadBackBandBytes = size_t{1} << 20;
+// Read back into, or uploaded from, a CPU copy kept as runs at a time: rows of this many bytes
+// together, at most.
+constexpr size_t RunBandBytes = size_t{1} << 20;
 
 int WrapCoordinate(int value, int size, TextureWrap wrap) {
     if (wrap == TextureWrap::Repeat) {
@@ -146,7 +147,7 @@ void Texture2D::MakeOn(IRenderDevice& device) const {
 
 void Texture2D::Upload(IRenderDevice& device, bool mipmaps) const {
     if (!_runs.IsEmpty()) {
-        device.UploadTexture(_gpu.id, _runs.ToImage(), mipmaps);
+        UploadRunsInBands(device, mipmaps);
     } else if (!_pixels.IsEmpty()) {
         device.UploadTexture(_gpu.id, _pixels, mipmaps);
     }
@@ -193,6 +194,19 @@ bool Texture2D::ReadPixels(RectInt source, int destX, int destY) {
     return render->ReadActiveTargetPixels(source, _pixels, destX, destY);
 }
 
+void Texture2D::UploadRunsInBands(IRenderDevice& device, bool mipmaps) const {
+    // The runs are decoded a band of rows at a time, so that an upload takes a band's pixels
+    // beside the runs rather than the whole picture's.
+    const int bandRows = std::clamp(static_cast<int>(RunBandBytes / _runs.RowBytes()), 1, _height);
+    Image band(_width, bandRows, _format);
+    for (int bandStart = 0; bandStart < _height; bandStart += bandRows) {
+        const int rows = std::min(bandRows, _height - bandStart);
+        if (rows < bandRows) band = Image(_width, rows, _format);
+        for (int row = 0; row < rows; ++row) _runs.ReadRow(bandStart + row, band.Row(row));
+        device.UploadTextureRows(_gpu.id, bandStart, band, mipmaps && bandStart + rows == _height);
+    }
+}
+
 bool Texture2D::ReadPixelsIntoRuns(RenderService& render, RectInt source, int destX, int destY) {
     // The part of the texture the rectangle reaches, read in bands of its rows: each band holds
     // what the texture held there (the target may give less), then goes back into the runs.
@@ -205,7 +219,7 @@ bool Texture2D::ReadPixelsIntoRuns(RenderService& render, RectInt source, int de
     }
     if (to.IsEmpty()) return false;
     const size_t rowBytes = static_cast<size_t>(to.width) * BytesPerPixel(_format);
-    const int bandRows = std::clamp(static_cast<int>(ReadBackBandBytes / rowBytes), 1, to.height);
+    const int bandRows = std::clamp(static_cast<int>(RunBandBytes / rowBytes), 1, to.height);
     Image band(to.width, bandRows, _format);
     bool read = true;
     for (int bandStart = to.y; bandStart < to.YMax() && read; bandStart += bandRows) {

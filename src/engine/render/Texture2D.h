@@ -4,8 +4,8 @@
 // sends it to the current device (the current loop's RenderService), if any.
 //
 // The CPU copy of a picture of flat areas can be kept as runs of equal pixels instead (RunImage):
-// reads, read-backs, writes, encodes and uploads take it as they take pixels (an upload or a
-// SetPixels decodes it whole for the while), and Pixels() is then empty: Rows() reads the copy in
+// reads, read-backs, writes, encodes and uploads take it as they take pixels (an upload decodes it
+// a band of rows at a time, a SetPixels whole for the while), and Pixels() is then empty: Rows() reads the copy in
 // either form.
 //
 // Misuse (reading an unreadable texture, a colour count that does not match the size, bytes
@@ -116,6 +116,7 @@ private:
     Color32 CpuPixel(int x, int y) const;
     // The CPU copy sent to the device texture, decoded from the runs first when kept so.
     void Upload(IRenderDevice& device, bool mipmaps) const;
+    void UploadRunsInBands(IRenderDevice& device, bool mipmaps) const;
     bool ReadPixelsIntoRuns(RenderService& render, RectInt source, int destX, int destY);
     void ReleaseDeviceTexture() const;
     // Frees the CPU pixels, a large image's on the current loop's texture decoder.

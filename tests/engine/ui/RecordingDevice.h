@@ -37,6 +37,10 @@ public:
     Engine::DeviceTextureId CreateTexture(const Engine::TextureDescription& description) override {
         return _device.CreateTexture(description);
     }
+    void UploadTextureRows(Engine::DeviceTextureId texture, int firstRow, const Engine::Image& rows,
+                           bool updateMipmaps) override {
+        _device.UploadTextureRows(texture, firstRow, rows, updateMipmaps);
+    }
     void UploadTexture(Engine::DeviceTextureId texture, const Engine::Image& pixels, bool updateMipmaps) override {
         _device.UploadTexture(texture, pixels, updateMipmaps);
     }
