@@ -202,7 +202,7 @@ bool ColoringController::Init(const std::shared_ptr<Pattern>& pattern) {
     if (!CheckKeyTexture(*_pattern)) return false;
 
     const ContentApp::TexturePtr key = _pattern->TextureSegments();
-    _fill.CreateProgressTextures(key->Width());
+    _fill.CreateProgressTextures(ProgressSide(key->Width()));
     _fill.SetKeyTexture(key);
     // The restore draws into the progress textures and reads the scan: both come in the
     // background and are waited for in the frames before the show (or by what needs them first).

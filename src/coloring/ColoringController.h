@@ -166,6 +166,9 @@ protected:
     // Whether Init restores the picture's saved progress; a replay starts blank instead, is never
     // saved and keeps no saved-progress texture.
     virtual bool RestoresSavedProgress() const { return true; }
+    // The side of the progress textures for a key this wide: the key's own, so that every key
+    // texel has its progress texel (the saves write it at the key's size).
+    virtual int ProgressSide(int keyWidth) const { return keyWidth; }
     Engine::Camera* RayCamera() const;
     void SetActiveColorRedKey(int redKey);
     void BakeCurrentProgress();

@@ -193,13 +193,18 @@ RectInt FillRenderer::SegmentBox(int flatIndex) const {
 }
 
 RectInt FillRenderer::ProgressBoxOf(RectInt key) const {
-    if (key.IsEmpty() || _keyHeight <= 0 || !_progressOne) return {};
-    // Progress rows sample the key rows at their centres; one row more on each side covers rounding.
+    if (key.IsEmpty() || _keyWidth <= 0 || _keyHeight <= 0 || !_progressOne) return {};
+    // Progress texels sample the key at their centres; one texel more on each side covers
+    // rounding (the progress is square, the key as wide as it or wider).
     const int side = _progressOne->Width();
     const double rowsPerKeyRow = static_cast<double>(side) / _keyHeight;
+    const double columnsPerKeyColumn = static_cast<double>(side) / _keyWidth;
     const int bottom = std::max(0, static_cast<int>(std::floor(key.y * rowsPerKeyRow)) - 1);
     const int top = std::min(side, static_cast<int>(std::ceil(key.YMax() * rowsPerKeyRow)) + 1);
-    const int left = std::max(0, key.x), right = std::min(side, key.XMax());
+    // Columns map one to one when the progress is as wide as the key.
+    const int margin = side == _keyWidth ? 0 : 1;
+    const int left = std::max(0, static_cast<int>(std::floor(key.x * columnsPerKeyColumn)) - margin);
+    const int right = std::min(side, static_cast<int>(std::ceil(key.XMax() * columnsPerKeyColumn)) + margin);
     return {left, bottom, right - left, top - bottom};
 }
 

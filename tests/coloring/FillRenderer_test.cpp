@@ -23,11 +23,13 @@ KeyPicture WideKey() {
 }
 
 // The progress texel (x, y) of a side x side progress over this key, after the listed segments
-// were baked in these colours: the key texel it samples is (x, floor((y + 0.5) h / side)).
+// were baked in these colours: the key texel it samples is (floor((x + 0.5) w / side),
+// floor((y + 0.5) h / side)).
 Color32 ExpectedProgress(const KeyPicture& key, int side, int x, int y,
                          const std::vector<std::pair<Color32, Color32>>& bakedKeyAndColor) {
+    const int keyX = static_cast<int>((x + 0.5) * key.Width() / side);
     const int keyY = static_cast<int>((y + 0.5) * key.Height() / side);
-    const Color32 texel = key.Key(x * key.Width() / side, keyY);
+    const Color32 texel = key.Key(keyX, keyY);
     for (const auto& [baked, color] : bakedKeyAndColor) {
         if (texel.r >= 1 && texel.r == baked.r && texel.g == baked.g) {
             const bool black = color.r == 0 && color.g == 0 && color.b == 0;
@@ -54,10 +56,11 @@ void ExpectRgb(const Image& actual, const std::function<Color32(int, int)>& expe
 class FillRendererTest : public ColoringTest {
 protected:
     // Bakes segments in turn, each one as the current fill, and the last one once more.
-    std::pair<Image, Image> BakeInTurn(bool bounded) {
+    // The progress is `side` square (the key's width when 0).
+    std::pair<Image, Image> BakeInTurn(bool bounded, int side = 0) {
         FillRenderer renderer(*FillRenderer::DefaultMaterial());
         renderer.SetBoundedBakes(bounded);
-        renderer.CreateProgressTextures(key.Width());
+        renderer.CreateProgressTextures(side > 0 ? side : key.Width());
         auto texture = key.MakePicture()->TextureSegments();
         renderer.SetKeyTexture(texture);
         PatternMetaData meta;
@@ -86,6 +89,19 @@ TEST_F(FillRendererTest, ABakeBoundedToTheSegmentsBoxEqualsAPassOverTheWholeText
     const auto expected = [&](int x, int y) { return ExpectedProgress(key, side, x, y, baked); };
     ExpectRgb(fullOne, expected);
     ExpectRgb(fullTwo, expected);
+    ExpectRgb(boundedOne, expected);
+    ExpectRgb(boundedTwo, expected);
+}
+
+// A progress narrower than the key (a replay's, made the size it is shown at) samples the key at
+// its texels' centres in both directions, and a bounded bake still equals the whole pass.
+TEST_F(FillRendererTest, AProgressNarrowerThanTheKeyBakesItsBoundedBoxesAsAWholePass) {
+    constexpr int Side = 8;  // half the key's 16 columns
+    const auto [fullOne, fullTwo] = BakeInTurn(false, Side);
+    const auto [boundedOne, boundedTwo] = BakeInTurn(true, Side);
+    ASSERT_EQ(fullOne.Width(), Side);
+    const auto expected = [&](int x, int y) { return ExpectedProgress(key, Side, x, y, baked); };
+    ExpectRgb(fullOne, expected);
     ExpectRgb(boundedOne, expected);
     ExpectRgb(boundedTwo, expected);
 }

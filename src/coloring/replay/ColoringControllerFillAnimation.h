@@ -20,6 +20,7 @@
 // the first, waits for its object to be active, and hears of the end on the frame after the last
 // fill (outside the replay), so that the end callback may start the replay again.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -58,6 +59,8 @@ inline constexpr FillReplayPolicy CompletionPreviewReplay{ReplayStart::FreshPict
 class ColoringControllerFillAnimation : public ColoringController, public IPatternFillAnimation, public IFillReplayTarget {
     TINTORA_LOCATOR_CLASS(Tintora::Coloring::ColoringControllerFillAnimation)
 public:
+    static constexpr int ReplayProgressSide = 1024;
+
     ColoringControllerFillAnimation(const ColoringFieldSetup& setup, FillReplayPolicy policy)
         : ColoringController(setup), _policy(policy), _quad(setup.coloringObject) {}
 
@@ -88,6 +91,10 @@ public:
 
 protected:
     bool RestoresSavedProgress() const override { return false; }
+    // A replay is shown in a target of ReplayProgressSide at most (the popups' pictures): its
+    // progress is made no larger, a quarter of a 2048 key's texels, while the colouring screen
+    // under the completion popup still holds its own.
+    int ProgressSide(int keyWidth) const override { return std::min(keyWidth, ReplayProgressSide); }
 
 private:
     // Prepares a blank picture; a replay still running (or its end still due) stops first.

@@ -170,5 +170,36 @@ TEST_F(PopupReplay, InitAgainOnTheSamePicturePreparesABlankPictureAndKeepsTheQua
                                            FileProperties::DownloadPriority::Background, false});
 }
 
+// A replay is shown in a target of ReplayProgressSide: a wider key's replay keeps its progress
+// at that side, a quarter of the texels of the key's, and paints each segment where it lies.
+class WideReplay : public PopupReplay {
+protected:
+    static constexpr int Wide = 2 * ColoringControllerFillAnimation::ReplayProgressSide;
+    WideReplay() {
+        key = KeyPicture(Wide, 16);
+        key.Fill(0, 0, Wide / 2, 8, {1, 0, 0}).Fill(Wide / 2, 0, Wide / 2, 8, {1, 1, 0}).Fill(0, 8, Wide, 8, {2, 0, 0});
+        key.Palette({Red, Green});
+    }
+};
+
+TEST_F(WideReplay, KeepsItsProgressAtTheSideItIsShownAtAndPaintsEachSegmentInPlace) {
+    InitWithCounters();
+    const auto& progress = replay->Renderer().ProgressTextureOne();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->Width(), ColoringControllerFillAnimation::ReplayProgressSide);
+    EXPECT_EQ(progress->Height(), ColoringControllerFillAnimation::ReplayProgressSide);
+    StartToFirstFill();
+    ASSERT_TRUE(RunToEnd());
+    const Image painted = CurrentProgress();
+    constexpr int Side = ColoringControllerFillAnimation::ReplayProgressSide;
+    const auto rgb = [&](int x, int y) {
+        const Color32 texel = painted.GetPixel32(x, y);
+        return Color32{texel.r, texel.g, texel.b, 255};
+    };
+    EXPECT_EQ(rgb(Side / 4, Side / 4), Red) << "lower left";
+    EXPECT_EQ(rgb(3 * Side / 4, Side / 4), Red) << "lower right";
+    EXPECT_EQ(rgb(Side / 2, 3 * Side / 4), Green) << "upper";
+}
+
 }  // namespace
 }  // namespace ColoringTests
