@@ -36,9 +36,7 @@ constexpr Engine::Vector2 BottomRight{1.0f, 0.0f};
 constexpr Engine::Vector2 BottomLeft{0.0f, 0.0f};
 
 // Everything a cell has, inside `margin` of its rect (daily cells keep their gaps inside).
-template <class TCell>
-TCell& BuildCellParts(Engine::SceneObject& root, float margin) {
-    auto& cell = root.AddComponent<TCell>();
+void FillCellParts(Engine::SceneObject& root, float margin, ContentCatalogItemView& cell) {
     Engine::SceneObject& card = Build::Filling(root, "Card", margin);
     Build::SoftShadow(card, 22.0f, 8.0f, 0.18f);
     // The card takes the tap.
@@ -103,6 +101,12 @@ TCell& BuildCellParts(Engine::SceneObject& root, float margin) {
     Build::Localised(*fresh.Child(0), "NewMark");
     fresh.SetActive(false);
     cell._newVisual = &fresh;
+}
+
+template <class TCell>
+TCell& BuildCellParts(Engine::SceneObject& root, float margin) {
+    auto& cell = root.AddComponent<TCell>();
+    FillCellParts(root, margin, cell);
     return cell;
 }
 
@@ -159,6 +163,8 @@ Engine::SceneObject& BuildNextPictureCell(Engine::SceneObject& parent) {
 }
 
 }  // namespace
+
+void BuildPictureCellParts(Engine::SceneObject& root, ContentCatalogItemView& cell) { FillCellParts(root, 0.0f, cell); }
 
 void RegisterCellPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register(PictureCellAddress, BuildPictureCell);

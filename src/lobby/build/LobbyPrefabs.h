@@ -11,6 +11,8 @@ class SceneObject;
 
 namespace Tintora::Lobby {
 
+class ContentCatalogItemView;
+
 inline constexpr const char* PictureCellAddress = "Cells/Picture";
 inline constexpr const char* DailyCellAddress = "Cells/Daily";
 inline constexpr const char* LobbyTabAddress = "Pages/TabButtons/LobbyTab";
@@ -32,6 +34,10 @@ void RegisterTabPrefabs(Engine::Prefabs& prefabs);
 void RegisterPagePrefabs(Engine::Prefabs& prefabs);
 void RegisterLobbyScreenPrefab(Engine::Prefabs& prefabs);
 void RegisterPopupPrefabs(Engine::Prefabs& prefabs);
+
+// A picture cell's card, preview, borders and badges around the cell component on root, for
+// cells of other kinds that show a picture as the lobby does.
+void BuildPictureCellParts(Engine::SceneObject& root, ContentCatalogItemView& cell);
 
 // The list of all category pages over the lobby's body: a dimmed background and a sheet that
 // grows from the bottom (the catalogue page's button beside its category strip opens it).

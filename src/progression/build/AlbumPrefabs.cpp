@@ -1,8 +1,8 @@
 // The albums' templates. The albums page: its title row over a grid of album cells. An album
 // cell: a white card with the album's cover, its title, its picture count, the "new" flag and
 // the price or ads pill of a locked album. The album popup: the cover, title and description,
-// the picture count, the album's pictures in a grid of picture cells (under the lock of a locked
-// ads album), and the coin or ads button of a locked album.
+// the picture count, the album's pictures in a grid of album picture cells (each under the lock
+// of a locked ads album), and the coin or ads button of a locked album.
 
 #include <string>
 
@@ -22,6 +22,7 @@
 #include "lobby/catalog/LoopGridView.h"
 #include "progression/albums/views/ContentAlbumItemView.h"
 #include "progression/albums/views/ContentAlbumPopup.h"
+#include "progression/albums/views/ContentCatalogAlbumPatternView.h"
 #include "progression/build/ProgressionPrefabs.h"
 #include "ui/UiBuild.h"
 #include "ui/popups/PopupFrame.h"
@@ -90,6 +91,22 @@ Engine::SceneObject& BuildAlbumCell(Engine::SceneObject& parent) {
     return root;
 }
 
+// ---- the album's picture cell ----
+
+constexpr const char* AlbumPictureCellAddress = "Cells/AlbumPicture";
+
+Engine::SceneObject& BuildAlbumPictureCell(Engine::SceneObject& parent) {
+    Engine::SceneObject& root = parent.CreateChild("AlbumPictureCell");
+    root.AddComponent<Engine::UI::Button>();
+    auto& cell = root.AddComponent<ContentCatalogAlbumPatternView>();
+    Lobby::BuildPictureCellParts(root, cell);
+    Engine::SceneObject& lock = Look::RoundBadge(*root.Child(0), "AlbumLock", {0.5f, 0.5f}, {0.0f, 0.0f}, 120.0f,
+                                                 Palette::Violet, "lock");
+    lock.SetActive(false);
+    cell._lockVisual = &lock;
+    return root;
+}
+
 // ---- the page ----
 
 Engine::SceneObject& BuildAlbumsPage(Engine::SceneObject& parent) {
@@ -141,16 +158,9 @@ Engine::SceneObject& BuildAlbumPopup(Engine::SceneObject& parent) {
     Engine::UI::ScrollRect& scroll = Look::ScrollView(pictures, false, true);
     auto& grid = pictures.AddComponent<Lobby::LoopGridView>();
     grid._grid = &scroll.Content()->AddComponent<Engine::UI::VirtualGrid>();
-    grid._itemTemplates = {Lobby::PictureCellAddress};
+    grid._itemTemplates = {AlbumPictureCellAddress};
     page._loopGridView = &grid;
     popup._patterns = &page;
-
-    // The lock of a locked ads album takes the taps meant for its pictures.
-    Engine::SceneObject& lock = Look::Between(frame.panel, "AdsLock", PicturesTop, BottomBar);
-    Build::Sprite(lock, "", {1.0f, 1.0f, 1.0f, 0.55f}, true);
-    Look::RoundBadge(lock, "Lock", {0.5f, 0.5f}, {0.0f, 0.0f}, 150.0f, Palette::Violet, "lock");
-    lock.SetActive(false);
-    popup._adsLock = &lock;
 
     Engine::SceneObject& bar = Look::Between(frame.panel, "BottomBar", Panel.y - BottomBar, 0.0f);
     popup._bottomBar = &bar;
@@ -180,6 +190,7 @@ Engine::SceneObject& BuildAlbumPopup(Engine::SceneObject& parent) {
 void RegisterAlbumPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register("Pages/Albums", BuildAlbumsPage);
     prefabs.Register(AlbumCellAddress, BuildAlbumCell);
+    prefabs.Register(AlbumPictureCellAddress, BuildAlbumPictureCell);
     prefabs.Register("Popups/PopupAlbum", BuildAlbumPopup);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "progression/albums/views/ContentAlbumItemView.h"
 #include "progression/albums/views/ContentAlbumPopup.h"
+#include "progression/albums/views/ContentCatalogAlbumPatternView.h"
 #include "ui/UiBuild.h"
 
 namespace {
@@ -84,7 +85,6 @@ protected:
         popup._adsLabel = &Label(bar, "Ads");
         popup._adsButtonBottom = &popup._adsLabel->GameObject().AddComponent<Engine::UI::Button>();
         popup._adsUnavailable = &bar.CreateChild("AdsUnavailable");
-        popup._adsLock = &root.CreateChild("AdsLock");
         return root;
     }
     // The popup of the album, opened by a tap on its cell.
@@ -245,7 +245,6 @@ TEST_P(AlbumAdsButton, ShowsTheProgressWhereAnAdCanBeCountedAndOtherwiseSaysAdsA
     Progression::ContentAlbumPopup* popup = TapCell("mandalas");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_contentCountLabel->text(), "0/10");
-    EXPECT_TRUE(Shown(popup->_adsLock));
     EXPECT_FALSE(Shown(popup->_buyButtonBottom));
     EXPECT_EQ(Shown(popup->_adsButtonBottom), c.button);
     EXPECT_EQ(Shown(popup->_adsUnavailable), !c.button);
@@ -274,8 +273,47 @@ TEST_F(AlbumPopup, TheLastAdOpensTheAlbumAndThePopupHidesItsBottomBar) {
     EXPECT_TRUE(service->IsUnblocked(AlbumOf("mandalas")));
     EXPECT_EQ(popup->_contentCountLabel->text(), "10/10");
     EXPECT_FALSE(Shown(popup->_bottomBar));
-    EXPECT_FALSE(Shown(popup->_adsLock));
     EXPECT_EQ(Shown(shownCell->_adsLabel), "(hidden)");
+}
+
+TEST_F(AlbumCell, AnAdsAlbumsPicturesShowItsLockAndTakeNoTapUntilItOpensWhileCoinAlbumPicturesKeepTheirOwnBadge) {
+    std::vector<std::string> pictures = AlbumPictures("md", 2, 0, AdLock);
+    for (const std::string& picture : AlbumPictures("sw", 2, 0, CoinLock)) pictures.push_back(picture);
+    Start(pictures, {AlbumConfig("mandalas", Album::LockType::Ads, PictureIds("md", 2), R"(,"CountAds":1)"),
+                     AlbumConfig("sweets", Album::LockType::Currency, PictureIds("sw", 2))});
+    struct Look {
+        bool lock;
+        bool adBadge;
+        bool coinBadge;
+        bool tappable;
+    };
+    const auto look = [this](const std::string& pictureID) {
+        Engine::SceneObject& root = Create("PictureCell");
+        auto& button = root.AddComponent<Engine::UI::Button>();
+        auto& cell = root.AddComponent<Progression::ContentCatalogAlbumPatternView>();
+        cell._loadingVisual = &root.CreateChild("Loading");
+        cell._completedVisual = &root.CreateChild("Completed");
+        cell._blockedAdVisual = &root.CreateChild("AdBadge");
+        cell._blockedCurrencyVisual = &root.CreateChild("CoinBadge");
+        cell._borderSilver = &root.CreateChild("Silver");
+        cell._lockVisual = &root.CreateChild("Lock");
+        cell.Init(catalog->GetContentByID(pictureID), "Album");
+        return Look{cell._lockVisual->ActiveSelf(), cell._blockedAdVisual->ActiveSelf(),
+                    cell._blockedCurrencyVisual->ActiveSelf(), button.IsInteractable()};
+    };
+    const auto expect = [](const Look& seen, const Look& wanted, const char* what) {
+        EXPECT_EQ(seen.lock, wanted.lock) << what;
+        EXPECT_EQ(seen.adBadge, wanted.adBadge) << what;
+        EXPECT_EQ(seen.coinBadge, wanted.coinBadge) << what;
+        EXPECT_EQ(seen.tappable, wanted.tappable) << what;
+    };
+    expect(look("md_0"), {true, false, false, false}, "a locked ads album's picture");
+    expect(look("sw_0"), {false, false, true, true}, "a locked coin album's picture");
+    ads->SetRewardedReady(PLACE::Album, true);
+    service->OnWatchPromo(AlbumOf("mandalas"), nullptr);
+    ads->FinishRewarded(true);
+    ASSERT_TRUE(service->IsUnblocked(AlbumOf("mandalas")));
+    expect(look("md_0"), {false, false, false, true}, "an open ads album's picture");
 }
 
 }  // namespace

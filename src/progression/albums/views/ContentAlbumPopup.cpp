@@ -90,7 +90,6 @@ void ContentAlbumPopup::FollowPictureOpening() {
 void ContentAlbumPopup::DrawCounters() {
     SetShown(_buyButtonBottom ? &_buyButtonBottom->GameObject() : nullptr, false);
     SetShown(_adsButtonBottom ? &_adsButtonBottom->GameObject() : nullptr, false);
-    SetShown(_adsLock.Get(), false);
     SetShown(_adsUnavailable.Get(), false);
     IAlbumsService* albums = _service.Get();
     const Album* album = albums ? albums->GetAlbumData(_albumID) : nullptr;
@@ -109,7 +108,6 @@ void ContentAlbumPopup::DrawCounters() {
         SetText(_costLabel, std::to_string(albums->GetCurrencyCost(*album)));
     } else if (album->Lock == Album::LockType::Ads) {
         SetText(_contentCountLabel, "0/" + count);
-        SetShown(_adsLock.Get(), true);
         DrawAdsButton(*album);
     }
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The album popup (POPUP.PopupAlbum; its data: the album's ID): the album's cover, title,
 // description and picture count over its pictures, and the way to open a locked album: the coin
-// button with the price, or the ads button with the ads progress. While an ads album is locked
-// its pictures are covered by its lock and take no tap. Where the game can count no ad (no ads
-// service and no free-watch credits) the ads button stays hidden and a line says that ads are
-// not available. The popup redraws when the albums
-// service reports its album, and closes itself when one of its pictures opens for colouring.
+// button with the price, or the ads button with the ads progress (its picture cells show the
+// lock of a locked ads album). Where the game can count no ad (no ads service and no free-watch
+// credits) the ads button stays hidden and a line says that ads are not available. The popup
+// redraws when the albums service reports its album, and closes itself when one of its pictures
+// opens for colouring.
 
 #include <string>
 
@@ -35,8 +35,6 @@ public:
     Engine::Ref<UI::UniversalText> _titleLabel;
     Engine::Ref<UI::UniversalText> _descriptionLabel;
     Engine::Ref<UI::UniversalText> _contentCountLabel;
-    // Over the pictures of a locked ads album.
-    Engine::Ref<Engine::SceneObject> _adsLock;
     // In place of the ads button while no ad can be counted.
     Engine::Ref<Engine::SceneObject> _adsUnavailable;
 
