@@ -185,6 +185,11 @@ constexpr Text EnglishTexts[] = {
     {"AchievementsSeeAll", "See all"},
     {"AchievementsCollect", "Collect"},
     {"AchievementsCollected", "Collected"},
+    // The stories.
+    {"Stories/GardenTitle", "A Walk in the Garden"},
+    {"Stories/GardenDescription", "From the first blossoms to the pond: colour a garden waking up, one bed at a time."},
+    {"Stories/HarbourTitle", "Harbour Town"},
+    {"Stories/HarbourDescription", "Stroll down from the cottages to the quay and set sail at the end of the road."},
 };
 
 }  // namespace

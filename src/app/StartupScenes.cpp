@@ -43,6 +43,7 @@
 #include "progression/profile/ProfileManager.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/quests/QuestsService.h"
+#include "progression/stories/StoriesService.h"
 #include "progression/tutorial/TutorialContentService.h"
 #include "progression/tutorial/TutorialSaveControllerBySaveService.h"
 #include "progression/tutorial/firstpicture/FirstPictureTutorial.h"
@@ -160,9 +161,9 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // the coins grant and spend through it; the daily bonus, after the coins, reads whether coins
 // are on, and the hourly bonus exchanges what it grants through the drop tables; the step
 // ladder and the trophy road register their progress and grant through the ledger. The daily
-// quests grant through the ledger and register their day with the save service; the profile
-// manager, after them, forwards the player's facts to them. The tutorials record what was done in
-// the save document. The popups, screens, flying icons and
+// quests grant through the ledger and register their day with the save service, and the stories
+// register theirs; the profile manager, after them, forwards the player's facts to them. The
+// tutorials record what was done in the save document. The popups, screens, flying icons and
 // scene-switch layers follow: the popups manager's config takes remote values, and screens are
 // shown once the main scene opens. The progress rewards along colouring follow them: they open
 // chests through the items and show them in the popups. The catalogue and the unlocker come last, in a chunk of their
@@ -198,6 +199,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Progression::UserTagService>("UserTagService"),
     ServicesObject<Progression::AchievementsService>("AchievementsService"),
     ServicesObject<Progression::QuestsService>("QuestsService"),
+    ServicesObject<Progression::StoriesService>("StoriesService"),
     ServicesObject<Progression::ProfileManager>("ProfileManager"),
     {"TutorialContentService", &AddTutorialService, 0.0f},
     {"PopupsManager", &AddPopupsLayer, 0.0f},

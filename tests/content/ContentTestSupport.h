@@ -31,6 +31,7 @@
 #include "support/TestPaths.h"
 #include "support/WebSteppedLoop.h"
 #include "ui/popups/IPopupsManager.h"
+#include "support/RecordingScreens.h"
 #include "ui/screens/IScreenService.h"
 
 namespace ContentTests {
@@ -82,36 +83,7 @@ public:
 
 using TestSupport::RecordingPopups;
 
-// The screen service's show requests, none of them shown.
-class RecordingScreens final : public Engine::Component, public Tintora::UI::IScreenService {
-public:
-    struct Shown {
-        std::optional<Tintora::SCREEN> type;
-        std::any data;
-        bool returnedShow;
-        bool waitAnimBeforeDestroy;
-    };
-    std::vector<Shown> shown;
-
-    Engine::EventSource<std::optional<Tintora::SCREEN>>& ScreenShowEvent() override { return _show; }
-    Engine::EventSource<std::optional<Tintora::SCREEN>>& ScreenShowedEvent() override { return _showed; }
-    Engine::EventSource<>& ScreenStartCloseEvent() override { return _startClose; }
-    void ShowScreenAsync(std::optional<Tintora::SCREEN> type, std::any data, bool returnedShow,
-                         bool waitAnimBeforeDestroy) override {
-        shown.push_back({type, std::move(data), returnedShow, waitAnimBeforeDestroy});
-    }
-    Engine::Task<void> CloseCurrentScreen() override { return Engine::Tasks::CompletedTask(); }
-    Tintora::UI::Screen* GetCurrentScreen() const override { return nullptr; }
-    bool EnabledBackButton() const override { return true; }
-    void SetEnabledBackButton(bool) override {}
-    bool EnabledWaitAnim() const override { return false; }
-    void SetEnabledWaitAnim(bool) override {}
-
-private:
-    Engine::EventSource<std::optional<Tintora::SCREEN>> _show;
-    Engine::EventSource<std::optional<Tintora::SCREEN>> _showed;
-    Engine::EventSource<> _startClose;
-};
+using TestSupport::RecordingScreens;
 
 // A packed picture as the packager writes it: keys, details, outline, meta, preview, manifest.
 struct PackedPicture {

@@ -11,13 +11,9 @@
 #include "core/contracts/IContentAlbumsService.h"
 #include "core/services/ServiceType.h"
 #include "lobby/catalog/IContentCatalogItemView.h"
+#include "lobby/contracts/SavedStories.h"
 
 namespace Tintora::Progression {
-
-// A story as the player's save holds it.
-struct SaveStory {
-    std::string ID;
-};
 
 // The albums service's list of the albums the albums page shows, in display order.
 class IContentAlbumsList {
@@ -27,12 +23,12 @@ public:
     virtual const std::vector<Album>& AlbumsList() const = 0;
 };
 
-// The stories service's list of saved stories.
+// The stories service's list of saved stories, in display order.
 class IStoriesList {
     TINTORA_BINDABLE(Tintora::Progression::IStoriesList)
 public:
     virtual ~IStoriesList() = default;
-    virtual std::vector<SaveStory> GetAllStory() const = 0;
+    virtual const std::vector<SaveStory>& GetAllStory() const = 0;
 };
 
 }  // namespace Tintora::Progression

@@ -3,6 +3,7 @@
 #include "core/constants/EnumNames.h"
 #include "progression/achievements/IAchievementsService.h"
 #include "progression/quests/IQuestsService.h"
+#include "progression/stories/IStoriesFeature.h"
 
 namespace Tintora::Progression {
 namespace {
@@ -21,6 +22,7 @@ void ProfileManager::Load() {
     _feeds.clear();
     FeedBound<IAchievementsService>(ProfileDataType::Achievement, ProfileRecordForm::Fact);
     FeedBound<IQuestsService>(ProfileDataType::Quests, ProfileRecordForm::Fact);
+    FeedBound<IStoriesFeature>(ProfileDataType::Stories, ProfileRecordForm::PictureProgress);
     Core::ProfileEvents::Instance().Subscribe(EnumToString(ProfileDataType::ForProfile),
                                               [this](const Core::DataProfile& record) { Forward(record); });
     ServiceLoadingComplete();

@@ -27,7 +27,7 @@ public:
 
 class StandInStories final : public Engine::Component, public Progression::IStoriesList {
 public:
-    std::vector<SaveStory> GetAllStory() const override { return stories; }
+    const std::vector<SaveStory>& GetAllStory() const override { return stories; }
     std::vector<SaveStory> stories;
 };
 
@@ -49,15 +49,19 @@ public:
     std::string storyID;
 };
 
-std::vector<Album> Albums(std::initializer_list<const char*> ids) {
-    std::vector<Album> albums;
+// Items of those IDs, the rest at their defaults.
+template <class T>
+std::vector<T> WithIds(std::initializer_list<const char*> ids) {
+    std::vector<T> items;
     for (const char* id : ids) {
-        Album album;
-        album.ID = id;
-        albums.push_back(std::move(album));
+        T item;
+        item.ID = id;
+        items.push_back(std::move(item));
     }
-    return albums;
+    return items;
 }
+
+std::vector<Album> Albums(std::initializer_list<const char*> ids) { return WithIds<Album>(ids); }
 
 class AlbumAndStoryPagesTest : public CatalogWorldTest {
 protected:
@@ -225,7 +229,7 @@ TEST_F(AlbumAndStoryPagesTest, WithItsOwnSettingsTheAlbumsGridCentresColumnsOfTe
 }
 
 TEST_F(AlbumAndStoryPagesTest, TheStoryGridCentresItsColumnsOfTemplateSizedCovers) {
-    stories->stories = {{"forest"}, {"harbour"}, {"castle"}};
+    stories->stories = WithIds<SaveStory>({"forest", "harbour", "castle"});
     PagesScrollList& list = BuiltList({"Albums", "Stories"});
     list.GoToPage("Stories", false, false);
     frames.Step(2);
