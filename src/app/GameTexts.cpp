@@ -186,6 +186,8 @@ constexpr Text EnglishTexts[] = {
     {"AchievementsCollect", "Collect"},
     {"AchievementsCollected", "Collected"},
     // The stories.
+    {"Stories", "Stories"},
+    {"Chapter", "Chapter"},
     {"Stories/GardenTitle", "A Walk in the Garden"},
     {"Stories/GardenDescription", "From the first blossoms to the pond: colour a garden waking up, one bed at a time."},
     {"Stories/HarbourTitle", "Harbour Town"},

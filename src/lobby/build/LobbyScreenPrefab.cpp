@@ -104,7 +104,7 @@ PagesScrollList& AddPages(Engine::SceneObject& body) {
     Engine::UI::ScrollRect& scroll = Look::ScrollView(object, true, false);
     scroll.SetInertia(false);
     auto& list = object.AddComponent<PagesScrollList>();
-    list._predefinedPages = {"Catalog", "Daily", "MyFeed", "Albums", "Progress"};
+    list._predefinedPages = {"Catalog", "Daily", "MyFeed", "Albums", "Stories", "Progress"};
     object.AddComponent<PagesList>()._pagesScrollList = &list;
     return list;
 }

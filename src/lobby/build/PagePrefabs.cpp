@@ -1,5 +1,5 @@
 // The lobby's pages: the catalogue (its category strip with the daily button over the category
-// pages), the daily page and the progress pages, and the grid pages they nest.
+// pages), the daily page, the progress pages, the stories page, and the grid pages they nest.
 
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
@@ -18,6 +18,7 @@
 #include "lobby/banner/BannerScrollSource.h"
 #include "lobby/build/LobbyLook.h"
 #include "lobby/build/LobbyPrefabs.h"
+#include "lobby/catalog/AlbumAndStoryPages.h"
 #include "lobby/catalog/CatalogContentViews.h"
 #include "lobby/catalog/ContentCatalogCategoryPage.h"
 #include "lobby/catalog/LoopGridView.h"
@@ -92,6 +93,19 @@ Engine::SceneObject& BuildDailyGridPage(Engine::SceneObject& parent) {
     Build::Localised(empty, "DailyEmpty");
     empty.SetActive(false);
     page._emptyNotice = &empty;
+    return root;
+}
+
+// The stories page: the saved stories' covers in two centred columns.
+Engine::SceneObject& BuildStoriesPage(Engine::SceneObject& parent) {
+    constexpr int StoriesMargin = 40;
+    constexpr int StoriesGap = 40;
+    Engine::SceneObject& root = Build::Filling(parent, "StoriesPage");
+    auto& page = GridPage<StoryPage>(root, StoryCoverAddress);
+    page._paddingTop = StoriesMargin;
+    page._paddingBottom = StoriesMargin;
+    page._paddingX = StoriesGap;
+    page._paddingY = StoriesGap;
     return root;
 }
 
@@ -337,6 +351,7 @@ void RegisterPagePrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register("Pages/Catalog", BuildCatalogPage);
     prefabs.Register("Pages/Daily", BuildDailyPage);
     prefabs.Register("Pages/Progress", BuildProgressPage);
+    prefabs.Register("Pages/Stories", BuildStoriesPage);
 }
 
 }  // namespace Tintora::Lobby

@@ -167,6 +167,8 @@ void RegisterTabPrefabs(Engine::Prefabs& prefabs) {
     });
     prefabs.Register(std::string(PagesScrollTabButton::ICONS_PATH) + "Albums",
                      [](Engine::SceneObject& parent) -> Engine::SceneObject& { return BuildTabIcon(parent, "tab_albums"); });
+    prefabs.Register(std::string(PagesScrollTabButton::ICONS_PATH) + "Stories",
+                     [](Engine::SceneObject& parent) -> Engine::SceneObject& { return BuildTabIcon(parent, "tab_stories"); });
 }
 
 }  // namespace Tintora::Lobby

@@ -1,7 +1,9 @@
 #pragma once
 // The templates of the progression's views, registered by address: the daily quests' block of
 // the feed page ("Feed/Quests"), their popup ("Popups/PopupQuests"), its test-mode card, and the
-// quest type icons ("QuestIcons/<type>"); and the tutorials' step views ("Tutorials/<view>").
+// quest type icons ("QuestIcons/<type>"); the stories' cover cell ("Cells/Story"), chapter rows,
+// picture tiles and one-story popup ("Popups/PopupOneStory"); and the tutorials' step views
+// ("Tutorials/<view>").
 
 namespace Engine {
 class Prefabs;
@@ -18,5 +20,7 @@ void RegisterAchievementPrefabs(Engine::Prefabs& prefabs);
 void RegisterTutorialPrefabs(Engine::Prefabs& prefabs);
 // The albums page ("Pages/Albums"), its cells ("Cells/Album") and the album popup.
 void RegisterAlbumPrefabs(Engine::Prefabs& prefabs);
+// The stories' templates; part of RegisterProgressionPrefabs.
+void RegisterStoryPrefabs(Engine::Prefabs& prefabs);
 
 }  // namespace Tintora::Progression

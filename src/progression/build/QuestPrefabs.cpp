@@ -321,6 +321,7 @@ void RegisterProgressionPrefabs(Engine::Prefabs& prefabs) {
     Economy::RegisterChestIcon(prefabs, "Chest", "Chest_ProggresGift_1");
     RegisterAchievementPrefabs(prefabs);
     RegisterTutorialPrefabs(prefabs);
+    RegisterStoryPrefabs(prefabs);
 }
 
 }  // namespace Tintora::Progression
