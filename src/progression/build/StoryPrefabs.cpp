@@ -55,7 +55,7 @@ Engine::SceneObject& BuildCover(Engine::SceneObject& parent) {
     cover._coverImage = &Build::Sprite(art, "", Palette::Groove);
     Engine::SceneObject& title = Build::Placed(card, "Title", UI::Anchors::Top, {0.0f, -Inset * 1.5f - ArtHeight},
                                                {CoverSize.x - 2.0f * Inset, 60.0f});
-    Build::Label(title, "", 40, Palette::Ink, TextAnchor::MiddleLeft, true);
+    Build::Label(title, "", 34, Palette::Ink, TextAnchor::MiddleLeft, true).SetWrap(false);
     cover._storyNameText = &title.AddComponent<UI::UniversalText>();
     Engine::SceneObject& body = Build::Placed(card, "Description", UI::Anchors::Top,
                                               {0.0f, -Inset * 1.5f - ArtHeight - 64.0f}, {CoverSize.x - 2.0f * Inset, 96.0f});
@@ -89,7 +89,9 @@ Engine::SceneObject& BuildCover(Engine::SceneObject& parent) {
 
 constexpr Vector2 TileSize{300.0f, 300.0f};
 constexpr float TileInset = 14.0f;
-constexpr float BarHeight = 18.0f;
+constexpr float BarHeight = 16.0f;
+// The row under the picture that holds the progress bar and the percent.
+constexpr float ProgressRowHeight = 46.0f;
 constexpr float ArrowSide = 72.0f;
 constexpr float ColumnGap = 120.0f;
 constexpr float RowGap = 90.0f;
@@ -104,7 +106,7 @@ Engine::SceneObject& Arrow(Engine::SceneObject& tile, std::string name, Vector2 
 }
 
 void AddTileProgress(Engine::SceneObject& card, ContentCatalogItemViewStory& tile) {
-    Engine::SceneObject& bar = Build::Placed(card, "Progress", {0.5f, 0.0f}, {0.0f, TileInset + BarHeight / 2.0f + 4.0f},
+    Engine::SceneObject& bar = Build::Placed(card, "Progress", {0.5f, 0.0f}, {0.0f, TileInset + ProgressRowHeight / 2.0f - 8.0f},
                                              {TileSize.x - 2.0f * TileInset - 100.0f, BarHeight});
     bar.GetRectTransform().anchoredPosition.x = -44.0f;
     Build::Sprite(bar, "progress_bar_bg", Palette::Groove);
@@ -114,7 +116,7 @@ void AddTileProgress(Engine::SceneObject& card, ContentCatalogItemViewStory& til
     Engine::SceneObject& divider = Build::Placed(fill, "Divider", {1.0f, 0.5f}, {0.0f, 0.0f}, {4.0f, BarHeight + 8.0f});
     Build::Sprite(divider, "", Palette::White);
     tile._sliderDivider = &divider;
-    Engine::SceneObject& percent = Build::Placed(card, "Percent", {1.0f, 0.0f}, {-TileInset - 40.0f, TileInset + 15.0f},
+    Engine::SceneObject& percent = Build::Placed(card, "Percent", {1.0f, 0.0f}, {-TileInset - 40.0f, TileInset + ProgressRowHeight / 2.0f - 8.0f},
                                                  {90.0f, 36.0f});
     Build::Label(percent, "0%", 28, Palette::Ink, TextAnchor::MiddleRight, true);
     tile._percentLabel = &percent.AddComponent<UI::UniversalText>();
@@ -137,8 +139,8 @@ Engine::SceneObject& BuildTile(Engine::SceneObject& parent) {
     Build::SoftShadow(card, 18.0f, 6.0f, 0.18f);
     Build::Sprite(Build::Filling(card, "Background"), "panel_rounded", Palette::White, true);
     Engine::SceneObject& picture = Build::Filling(card, "Picture", TileInset);
-    picture.GetRectTransform().sizeDelta.y -= BarHeight + 20.0f;
-    picture.GetRectTransform().anchoredPosition.y = (BarHeight + 20.0f) / 2.0f;
+    picture.GetRectTransform().sizeDelta.y -= ProgressRowHeight;
+    picture.GetRectTransform().anchoredPosition.y = ProgressRowHeight / 2.0f;
     Engine::SceneObject& loading = Build::Filling(picture, "Loading");
     Build::Sprite(loading, "panel_rounded", Palette::Groove);
     tile._loadingVisual = &loading;
@@ -201,9 +203,9 @@ Engine::SceneObject& BuildOneStoryPopup(Engine::SceneObject& parent) {
     Engine::SceneObject& art = Build::Placed(frame.panel, "TitleArt", UI::Anchors::Top, {0.0f, -ArtTop}, TitleArt);
     Build::SoftShadow(art, 16.0f, 6.0f, 0.16f);
     popup._titleImage = &Build::Sprite(Build::Filling(art, "Image"), "", Palette::White);
-    popup._nameStory = &EconomyLook::TextLine(frame.panel, "Title", ArtTop + TitleArt.y + 24.0f, 70.0f, "", 52,
+    popup._nameStory = &EconomyLook::TextLine(frame.panel, "Title", -(ArtTop + TitleArt.y + 24.0f), 70.0f, "", 52,
                                               Palette::Ink, true);
-    popup._descriptionStory = &EconomyLook::TextLine(frame.panel, "Description", ArtTop + TitleArt.y + 100.0f, 120.0f,
+    popup._descriptionStory = &EconomyLook::TextLine(frame.panel, "Description", -(ArtTop + TitleArt.y + 100.0f), 120.0f,
                                                      "", 34, Palette::InkSoft, false);
     const EconomyLook::ScrollList list = EconomyLook::VerticalScrollList(frame.panel, "Chapters", ChaptersTop, 30.0f, 20.0f);
     popup._chaptersParent = &list.content;
