@@ -107,8 +107,8 @@ Engine::SceneObject& Arrow(Engine::SceneObject& tile, std::string name, Vector2 
 
 void AddTileProgress(Engine::SceneObject& card, ContentCatalogItemViewStory& tile) {
     Engine::SceneObject& bar = Build::Placed(card, "Progress", {0.5f, 0.0f}, {0.0f, TileInset + ProgressRowHeight / 2.0f - 8.0f},
-                                             {TileSize.x - 2.0f * TileInset - 100.0f, BarHeight});
-    bar.GetRectTransform().anchoredPosition.x = -44.0f;
+                                             {TileSize.x - 2.0f * TileInset - 130.0f, BarHeight});
+    bar.GetRectTransform().anchoredPosition.x = -(TileSize.x / 2.0f - TileInset) + (TileSize.x - 2.0f * TileInset - 130.0f) / 2.0f;
     Build::Sprite(bar, "progress_bar_bg", Palette::Groove);
     Engine::SceneObject& fill = Build::Filling(bar, "Fill");
     Build::Sprite(fill, "progress_bar_fill", Palette::Violet);

@@ -46,8 +46,10 @@ void PopupOneStory::Show(const std::any& data) {
     ShowTexts(*stories, id);
     ShowColour(*stories, id);
     ShowStoryArt(_titleImage.Get(), stories->IsHiddenStory(id) ? std::string(HiddenStoryArt) : stories->GetTitleImageById(id));
-    ShowChapters(*stories);
+    // A free story opens before its chapters are laid out, so that its tiles show what its saved
+    // pictures allow: a picture finished before the story was first shown has unlocked the next.
     ShowSaleState(*stories);
+    ShowChapters(*stories);
     if (Engine::UI::Button* back = _clossed.Get()) {
         back->OnClick().AddListener([] {
             if (auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true)) popups->CloseCurrentPopup();
@@ -105,6 +107,10 @@ void PopupOneStory::UpdateView(const std::string& id) {
     if (!_currentStory || id != _currentStory->ID) return;
     if (!_chaptersViews.empty()) {
         if (StoryChapterView* first = _chaptersViews.front().Get()) first->OpenStory();
+    } else if (!_currentStory->SaveChapters.empty() && !_currentStory->SaveChapters.front().SavePatterns.empty()) {
+        // Not laid out yet: the first chapter's first picture opens in the save, and its tile
+        // is laid out open.
+        _currentStory->SaveChapters.front().SavePatterns.front().IsOpenPattern = true;
     }
     if (IStoriesFeature* stories = _storiesService.Get()) stories->OpenStory(id);
     // The purchase kind is sent without a value.
