@@ -188,6 +188,7 @@ constexpr Text EnglishTexts[] = {
     // The stories.
     {"Stories", "Stories"},
     {"Chapter", "Chapter"},
+    {"CompleteStoryNext", "Next in the story"},
     {"Stories/GardenTitle", "A Walk in the Garden"},
     {"Stories/GardenDescription", "From the first blossoms to the pond: colour a garden waking up, one bed at a time."},
     {"Stories/HarbourTitle", "Harbour Town"},

@@ -219,6 +219,16 @@ void AddNextPictures(Engine::SceneObject& panel, PopupContentComplete& popup, En
     popup._nextLevelsPanel = &view;
 }
 
+// A story picture's way back to its story, in the next pictures' place (shown for story pictures).
+void AddStoryNext(Engine::SceneObject& panel, PopupContentComplete& popup) {
+    Engine::SceneObject& row = Build::Placed(panel, "StoryNext", UI::Anchors::Top, {0.0f, -NextRowTop},
+                                             {PanelWidth, NextCellSide});
+    popup._nextBtn = &Build::PillButton(row, "Next", UI::Anchors::Centre, {0.0f, 0.0f}, MainButton, Palette::Violet,
+                                        "Next in the story");
+    Build::Localised(*popup._nextBtn->GameObject().Child(0), "CompleteStoryNext");
+    row.SetActive(false);
+}
+
 Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
     auto frame = Build::PopupFrame<PopupContentComplete>(parent, EnumToString(POPUP::PopupContentComplete),
                                                          {PanelWidth, CompletePanelHeight});
@@ -240,6 +250,7 @@ Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent, Engine::Pre
     popup._patternAnimation = &animation;
     AddShare(frame.panel, popup, animation, replay.shots);
     AddNextPictures(frame.panel, popup, prefabs);
+    AddStoryNext(frame.panel, popup);
     popup._completeBtn = &Action(frame.panel, "Continue", 40.0f, MainButton, Palette::Coral, "Continue", "Continue");
     TieWorldTo(replay.world, frame.root);
     return frame.root;

@@ -219,7 +219,10 @@ void PopupContentComplete::ShowShareMenu(bool state) {
 
 bool PopupContentComplete::IsStoryPicture() const {
     if (_useOldCatalog) return _contentInfo->ID.find("str_") != std::string::npos && _contentInfo->ID.size() > 9;
-    return _contentInfo->ContentType() == StoryPictureType;
+    if (_contentInfo->ContentType() == StoryPictureType) return true;
+    // A catalogue picture that a story holds is played in that story too.
+    Progression::IStoriesService* stories = _storiesService.Get();
+    return stories && stories->GetStoryByPatternID(_contentInfo->ID).has_value();
 }
 
 void PopupContentComplete::CheckLevelType() {

@@ -78,7 +78,14 @@ class FakeStories final : public Core::Service, public Progression::IStoriesServ
     TINTORA_SERVICE_BIND(Tintora::Progression::IStoriesService)
 public:
     std::vector<std::string> opened;
-    std::optional<std::string> GetStoryByPatternID(std::string_view) override { return std::nullopt; }
+    // The pictures that stand in a story.
+    std::vector<std::string> inStory;
+    std::optional<std::string> GetStoryByPatternID(std::string_view id) override {
+        for (const std::string& picture : inStory) {
+            if (picture == id) return "story";
+        }
+        return std::nullopt;
+    }
     bool IsHiddenStory(std::string_view) const override { return false; }
     void OpenLastOpenStory(std::string_view patternID) override { opened.emplace_back(patternID); }
     std::string DefinePurchaseType(std::string_view) override { return "Free"; }
@@ -182,6 +189,17 @@ TEST_F(CompletePopup, AStoryPictureOffersTheStoryAndNeverTheNextPictures) {
     EXPECT_FALSE(popup->_nextLevelsPanel->GameObject().ActiveSelf());
     popup->_nextBtn->OnClick().Invoke();
     EXPECT_EQ(stories->opened, (std::vector<std::string>{"str_chapter1_2"}));
+}
+
+TEST_F(CompletePopup, ACataloguePictureThatAStoryHoldsOffersTheStoryToo) {
+    catalog->pictures = {Info("done_picture"), Info("next_one")};
+    stories->inStory = {"done_picture"};
+    Popup("done_picture");
+    ASSERT_TRUE(RunUntil([this] { return popup->AnimInited(); }));
+    Settle(12);
+    EXPECT_TRUE(popup->_nextBtn->GameObject().Parent()->ActiveSelf());
+    popup->_nextBtn->OnClick().Invoke();
+    EXPECT_EQ(stories->opened, (std::vector<std::string>{"done_picture"}));
 }
 
 TEST_F(CompletePopup, APictureThatDoesNotLoadLeavesThePanelsHidden) {
