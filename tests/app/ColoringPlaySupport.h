@@ -4,6 +4,7 @@
 // Positions are screen pixels (y up); the canvas's world is the screen.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "content/catalog/ContentInfo.h"
 #include "content/catalog/IContentCatalogService.h"
 #include "content/unlock/ContentUnlockerService.h"
+#include "core/contracts/IContentAlbumsService.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Find.h"
 #include "engine/SceneObject.h"
@@ -93,15 +95,27 @@ inline bool InLobbyView(Engine::Vector2 point, Engine::Vector2 screen) {
     return point.x > 60.0f && point.x < screen.x - 60.0f && point.y > 0.15f * screen.y && point.y < 0.75f * screen.y;
 }
 
+// Which pictures a cell search takes by the stories that hold them: a story picture's
+// completion offers its story, any other picture's the next pictures.
+enum class InStory { Either, No, Yes };
+
+// The story that holds the picture, or nothing (also while the game has no stories).
+inline std::optional<std::string> StoryOfPicture(const std::string& id) {
+    auto* stories = Tintora::Core::ServiceLocator::Get<Tintora::Progression::IStoriesService>(true);
+    return stories ? stories->GetStoryByPatternID(id) : std::nullopt;
+}
+
 // The lobby cell of a free picture (no lock, not on the daily schedule) in view, the highest
-// and leftmost first; the one of `id` when given.
-inline Tintora::Lobby::ContentCatalogItemView* FreeCellInView(Engine::Vector2 screen, const std::string& id = "") {
+// and leftmost first; the one of `id` when given; of a story picture or not as `inStory` asks.
+inline Tintora::Lobby::ContentCatalogItemView* FreeCellInView(Engine::Vector2 screen, const std::string& id = "",
+                                                              InStory inStory = InStory::Either) {
     std::vector<Tintora::Lobby::ContentCatalogItemView*> cells;
     for (auto* cell : Engine::FindObjectsOfType<Tintora::Lobby::ContentCatalogItemView>()) {
         const Tintora::ContentApp::ContentInfo* info = cell->BoundContent();
         if (!info || info->BlockedAd || info->CurrencyCostTypeIndex > 0) continue;
         if (info->ClosedForDay != Tintora::ContentApp::ContentInfo::NotDaily) continue;
         if (!id.empty() && info->ID != id) continue;
+        if (inStory != InStory::Either && StoryOfPicture(info->ID).has_value() != (inStory == InStory::Yes)) continue;
         if (InLobbyView(Centre(cell->GameObject()), screen)) cells.push_back(cell);
     }
     std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) {

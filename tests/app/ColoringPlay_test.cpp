@@ -42,6 +42,7 @@
 #include "lobby/pages/PagesScrollList.h"
 #include "lobby/popups/ContinueColoring.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
+#include "progression/stories/views/PopupOneStory.h"
 #include "support/FullDisk.h"
 #include "ui/layout/LayoutContainers.h"
 #include "ui/layout/RectPositions.h"
@@ -83,12 +84,12 @@ protected:
     }
     std::filesystem::path PictureFolder(const std::string& id) const { return dir.Path() / "content" / id; }
 
-    // Taps a free picture's cell in the lobby (the one of `id` when given) and waits for its
-    // colouring screen.
-    void OpenFromLobby(PlayedGame& game, std::string& id, Engine::Vector2 screen) {
-        game.Then("the lobby shows a free picture", [&game, &id, screen] {
+    // Taps a free picture's cell in the lobby (the one of `id` when given; of a story picture
+    // or not as `inStory` asks) and waits for its colouring screen.
+    void OpenFromLobby(PlayedGame& game, std::string& id, Engine::Vector2 screen, InStory inStory = InStory::Either) {
+        game.Then("the lobby shows a free picture", [&game, &id, screen, inStory] {
             if (game.Frames() < LobbyFrames || !ScreenShown("Lobby") || !NoPopupShowing()) return false;
-            auto* cell = FreeCellInView(screen, id);
+            auto* cell = FreeCellInView(screen, id, inStory);
             if (!cell) return false;
             id = cell->BoundContent()->ID;
             game.Tap(Centre(cell->GameObject()));
@@ -571,13 +572,14 @@ TEST_F(ColoringPlay, TheCompletionPopupShowsTheFinishedPictureBeforeItsReplay) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
-// The completion popup offers next pictures to colour under the finished one. Tapping one closes
-// the popup, the colouring screen goes back to the lobby, and the tapped picture opens from there.
+// The completion popup of a picture that no story holds offers next pictures to colour under the
+// finished one. Tapping one closes the popup, the colouring screen goes back to the lobby, and the
+// tapped picture opens from there.
 TEST_F(ColoringPlay, ANextPictureTappedOnTheCompletionPopupOpensOnceThePopupAndTheScreenHaveClosed) {
     PlayedGame game;
     std::string id, next, opened;
     bool lobbyShownBetween = false;
-    OpenFromLobby(game, id, Phone);
+    OpenFromLobby(game, id, Phone, InStory::No);
     game.Wait(30);
     FinishByTappingTheLastSegment(game);
     game.Then("the completion popup shows", [] { return PopupShowing(POPUP::PopupContentComplete); }, 900);
@@ -606,6 +608,54 @@ TEST_F(ColoringPlay, ANextPictureTappedOnTheCompletionPopupOpensOnceThePopupAndT
     EXPECT_NE(next, id);
     EXPECT_EQ(opened, next);
     EXPECT_TRUE(lobbyShownBetween) << "the finished picture's screen closed before the next one opened";
+    EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "completed"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
+}
+
+// A picture that a story holds offers its story on the completion popup in the next pictures'
+// place. "Next in the story" closes the popup, and the lobby comes back on its stories page with
+// that story's popup open, the story holding the picture done.
+TEST_F(ColoringPlay, AStoryPictureOffersNextInTheStoryWhichOpensItsStoryOnTheLobbysStoriesPage) {
+    PlayedGame game;
+    std::string id, story, shownStory, page;
+    bool nextPicturesOffered = false, tileDone = false;
+    OpenFromLobby(game, id, Phone, InStory::Yes);
+    game.Wait(30);
+    FinishByTappingTheLastSegment(game);
+    game.Then("the completion popup shows", [] { return PopupShowing(POPUP::PopupContentComplete); }, 900);
+    game.Then("the story's button is offered and tapped", [&] {
+        Engine::SceneObject* row = Engine::Find("StoryNext");
+        if (!row || !row->ActiveInHierarchy()) return false;
+        const Engine::SceneObject* next = Engine::Find("NextLevels");
+        nextPicturesOffered = next && next->ActiveInHierarchy();
+        story = StoryOfPicture(id).value_or("");
+        const auto* popup = Engine::FindObjectOfType<Tintora::Coloring::PopupContentComplete>();
+        const Engine::UI::Button* button = popup ? popup->_nextBtn.Get() : nullptr;
+        if (!button) return false;
+        game.Tap(Centre(button->GameObject()));
+        return true;
+    }, 900);
+    game.Then("the lobby shows the story's popup", [&] {
+        const auto* popups = Tintora::Core::ServiceLocator::Get<Tintora::UI::IPopupsManager>(true);
+        const auto* popup = popups ? popups->GetCurrentPopup<Tintora::Progression::PopupOneStory>() : nullptr;
+        if (!ScreenShown("Lobby") || !popup || !popup->IsShowing() || !popup->CurrentStory()) return false;
+        shownStory = popup->CurrentStory()->ID;
+        page = FocusedPageOfListWith("Catalog");
+        for (const Tintora::Progression::SaveChapter& chapter : popup->CurrentStory()->SaveChapters) {
+            for (const Tintora::Progression::SavePattern& picture : chapter.SavePatterns) {
+                tileDone = tileDone || (picture.ID == id && picture.IsComplete);
+            }
+        }
+        return true;
+    }, 900);
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_FALSE(nextPicturesOffered) << "the story takes the next pictures' place";
+    EXPECT_FALSE(story.empty());
+    EXPECT_EQ(shownStory, story);
+    EXPECT_EQ(page, "Stories");
+    EXPECT_TRUE(tileDone) << "the story holds the picture done";
     EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "completed"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
 }
