@@ -406,8 +406,11 @@ TEST_F(GameApp, TheDailyTabOfTheLobbyShowsTheDailyPictures) {
     WatchedRun run;
     AppOptions options = HeadlessOptions(dir, ArrivedFrame + TapFrames);
     options.screenshotPath = ScreenshotPath("game_lobby_daily.png").string();
-    // The middle of the second of the tab bar's four tabs.
-    run.PressAt(ArrivedFrame, {415.0f, 100.0f});
+    // The middle of the second of the tab bar's tabs, which share the phone's width: pictures,
+    // daily, feed, albums, stories and my works.
+    constexpr float PhoneWidth = 1080.0f;
+    constexpr float LobbyTabs = 6.0f;
+    run.PressAt(ArrivedFrame, {1.5f * PhoneWidth / LobbyTabs, 100.0f});
 
     ASSERT_EQ(run.Run(options), 0);
     EXPECT_EQ(run.last.lobbyPage, "Daily");

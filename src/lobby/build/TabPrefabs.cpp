@@ -26,6 +26,13 @@ constexpr float ChipHeight = 84.0f;
 constexpr float ChipTextInset = 40.0f;
 constexpr Engine::Color ChipText = UI::Palette::Hex(0x6E6A85);
 constexpr float IconSize = 76.0f;
+// A lobby tab's title: its height and place above the tab's bottom, its inset from the tab's
+// sides, and its font size, down to the smallest it shrinks to.
+constexpr float TabTitleHeight = 56.0f;
+constexpr float TabTitleBottom = 26.0f;
+constexpr float TabTitleInset = 6.0f;
+constexpr int TabTitleSize = 36;
+constexpr int TabTitleSmallest = 26;
 constexpr const char* InactiveState = "Inactive";
 constexpr const char* ActiveState = "Active";
 
@@ -53,8 +60,15 @@ Engine::SceneObject& BuildTabIcon(Engine::SceneObject& parent, std::string_view 
         Look::Pinned(root, "Image", {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -64.0f}, {IconSize, IconSize});
     auto& icon = Build::Sprite(iconObject, sprite, ChipText);
     icon.SetPreserveAspect(true);
-    Engine::SceneObject& labelObject = Look::Pinned(root, "Title", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 26.0f}, {300.0f, 56.0f});
-    auto& label = Build::Label(labelObject, "", 36, ChipText, TextAnchor::MiddleCenter, true);
+    // The title spans its tab's width, kept clear of the next tab's, on one line that shrinks
+    // to fit when the bar holds many tabs.
+    Engine::SceneObject& labelObject = Build::Filling(root, "Title");
+    labelObject.GetRectTransform().anchorMax = {1.0f, 0.0f};
+    Engine::UI::SetOffsetMin(labelObject, {TabTitleInset, TabTitleBottom});
+    Engine::UI::SetOffsetMax(labelObject, {-TabTitleInset, TabTitleBottom + TabTitleHeight});
+    auto& label = Build::Label(labelObject, "", TabTitleSize, ChipText, TextAnchor::MiddleCenter, true);
+    label.SetWrap(false);
+    label.SetBestFit(true, TabTitleSmallest, TabTitleSize);
     auto& handler = root.AddComponent<LobbyTabButtonIconHandler>();
     handler._tabHeaderTextActive = &labelObject.AddComponent<UI::UniversalText>();
 
