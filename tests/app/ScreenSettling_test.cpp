@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,8 +28,23 @@ constexpr Engine::Color32 White{255, 255, 255, 255};
 
 std::filesystem::path PackedPictures() { return std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn"; }
 
+// The catalogue grid's first column, from the top of the grid down over more than a row of cells
+// (y up): wherever the grid was left scrolled, it crosses a picture of that column.
+constexpr int GridColumnX = 270;
+constexpr int GridTopY = 1600;
+constexpr int GridRowsBottomY = 950;
+// A colour of a picture's preview stands this far from grey; the lobby's background, the cards
+// and the placeholder of a picture still loading are nearly grey.
+constexpr int PreviewColourfulness = 60;
+
+bool Colourful(Engine::Color32 pixel) {
+    const int highest = std::max({pixel.r, pixel.g, pixel.b});
+    const int lowest = std::min({pixel.r, pixel.g, pixel.b});
+    return highest - lowest >= PreviewColourfulness;
+}
+
 // What a settled lobby shows on a 1080 x 1920 screen (y up): its background, its tab bar and
-// the preview of the first picture, not the placeholder of one still loading.
+// the preview of a picture of the grid's first column, not the placeholder of one still loading.
 void ExpectTheLobbyWithItsPreviews(const std::filesystem::path& png) {
     const Engine::ImageDecodeResult shot = Engine::LoadImageFile(png);
     ASSERT_TRUE(shot.ok) << shot.error;
@@ -36,7 +52,9 @@ void ExpectTheLobbyWithItsPreviews(const std::filesystem::path& png) {
     ASSERT_EQ(shot.image.Height(), 1920);
     EXPECT_EQ(shot.image.GetPixel32(20, 1900), Cream) << "the lobby's background, not the splash";
     EXPECT_EQ(shot.image.GetPixel32(540, 8), White) << "the tab bar";
-    EXPECT_NE(shot.image.GetPixel32(270, 1300), Cream) << "a picture's preview";
+    bool preview = false;
+    for (int y = GridTopY; y >= GridRowsBottomY && !preview; --y) preview = Colourful(shot.image.GetPixel32(GridColumnX, y));
+    EXPECT_TRUE(preview) << "a picture's preview";
 }
 
 // The game's run on the stepped clock, moving one 60 Hz frame at the end of every frame; `setup`
