@@ -42,6 +42,9 @@ public:
         CustomEvent(Events::ShareCheckout, 0, parameters);
     }
     // Attached to every later event.
+    // The revenue of one shown ad; analytics without a revenue report ignore it.
+    virtual void AdRevenue(const std::string& /*currency*/, double /*revenue*/, const std::string& /*networkName*/,
+                           const std::string& /*adFormat*/, const std::string& /*placement*/) {}
     virtual void SetGeneralParameterToAllEvents(const std::string& parameterKey, const AnalyticsValue& parameterValue) = 0;
 };
 
