@@ -17,14 +17,14 @@ bool IsBoosterUse(const Core::DataProfile& data) { return data.Id == EnumToStrin
 
 void UseBoostersInSpecificSequence::Init(const std::string& id, const std::string& key, const std::string& description,
                                          const std::vector<bool>& isFulfillmentPoints,
-                                         const std::string& specification) {
-    QuestType::Init(id, key, description, isFulfillmentPoints, specification);
+                                         const std::string& parameters) {
+    QuestType::Init(id, key, description, isFulfillmentPoints, parameters);
     _id = key + description;
     _currentBoosters.clear();
     size_t start = 0;
-    while (start <= specification.size()) {
-        const size_t end = std::min(specification.find(SequenceSeparator, start), specification.size());
-        const std::string piece = specification.substr(start, end - start);
+    while (start <= parameters.size()) {
+        const size_t end = std::min(parameters.find(SequenceSeparator, start), parameters.size());
+        const std::string piece = parameters.substr(start, end - start);
         if (const std::optional<CURRENCY> booster = ConstantsConvert::StringToCurrency(piece)) {
             _currentBoosters.push_back(*booster);
         } else {

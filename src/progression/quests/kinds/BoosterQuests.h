@@ -9,14 +9,14 @@
 
 namespace Tintora::Progression {
 
-// Boosters used in the order of the Specification ("Hint_Bomb"): the booster used must be the
+// Boosters used in the order of the configured sequence ("Hint_Bomb"): the booster used must be the
 // next of the sequence (the one at the points already earned); another earns nothing and keeps
 // the progress. Its text lists the sequence: "<text> - Hint - Bomb.".
 class UseBoostersInSpecificSequence final : public QuestType {
 public:
     using QuestType::Init;
     void Init(const std::string& id, const std::string& key, const std::string& description,
-              const std::vector<bool>& isFulfillmentPoints, const std::string& specification) override;
+              const std::vector<bool>& isFulfillmentPoints, const std::string& parameters) override;
     bool CheckCompleteQuest(const Core::DataProfile& data) override;
     std::string GetTextQuest() const override;
 

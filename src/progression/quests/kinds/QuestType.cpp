@@ -17,9 +17,9 @@ void QuestType::Init(const std::string& id, const std::string& key, const std::s
 }
 
 void QuestType::Init(const std::string& id, const std::string& key, const std::string& description,
-                     const std::vector<bool>& isFulfillmentPoints, const std::string& specification) {
+                     const std::vector<bool>& isFulfillmentPoints, const std::string& parameters) {
     Init(id, key, description, isFulfillmentPoints);
-    _specification = specification;
+    _parameters = parameters;
 }
 
 std::string QuestType::GetTextQuest() const { return Translate(_key); }

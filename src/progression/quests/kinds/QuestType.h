@@ -22,9 +22,10 @@ public:
     // description and the point flags (kept by reference: they must outlive the object).
     virtual void Init(const std::string& id, const std::string& key, const std::string& description,
                       const std::vector<bool>& isFulfillmentPoints);
-    // The four-argument Init of the kind, then the specification.
+    // The four-argument Init of the kind, then the quest's parameters text (a booster quest
+    // reads its boosters from it).
     virtual void Init(const std::string& id, const std::string& key, const std::string& description,
-                      const std::vector<bool>& isFulfillmentPoints, const std::string& specification);
+                      const std::vector<bool>& isFulfillmentPoints, const std::string& parameters);
     virtual std::string GetTextQuest() const;
     virtual bool CheckCompleteQuest(const Core::DataProfile& data);
 
@@ -45,7 +46,7 @@ protected:
     std::string _nameQuest;
     std::string _key;
     std::string _description;
-    std::string _specification;
+    std::string _parameters;
 };
 
 }  // namespace Tintora::Progression

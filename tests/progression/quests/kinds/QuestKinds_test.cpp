@@ -40,11 +40,11 @@ protected:
 
     // A live quest of the kind, initialised as the quests service does.
     QuestType& Quest(const std::string& kind, const std::string& key, const std::string& description, int points,
-                     const std::string& specification = "", std::vector<std::string> boosters = {}) {
+                     const std::string& parameters = "", std::vector<std::string> boosters = {}) {
         flags.push_back(std::make_unique<std::vector<bool>>(static_cast<size_t>(points), false));
         QuestType* quest = Progression::AddQuestKind(world.Create(kind), QuestTemplate{kind, kind, std::move(boosters)});
         EXPECT_NE(quest, nullptr) << kind;
-        quest->Init("quest-" + kind, key, description, *flags.back(), specification);
+        quest->Init("quest-" + kind, key, description, *flags.back(), parameters);
         return *quest;
     }
     // Steps of a quarter second: a frame's game time is capped at a third of a second.
