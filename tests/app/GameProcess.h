@@ -124,8 +124,16 @@ public:
             if (ended) break;
             std::this_thread::sleep_for(GamePollInterval);
         }
-        ADD_FAILURE() << "no line of the game's log matched '" << pattern << "'";
+        ADD_FAILURE() << "no line of the game's log matched '" << pattern << "'; its last lines:\n" << LastLines();
         return {};
+    }
+
+    // The last lines read, one a line, to show where a game that did not get on stood.
+    std::string LastLines() const {
+        constexpr size_t Shown = 40;
+        std::string text;
+        for (size_t i = _lines.size() > Shown ? _lines.size() - Shown : 0; i < _lines.size(); ++i) text += _lines[i] + "\n";
+        return text;
     }
 
     // Every line read so far that matches.

@@ -43,6 +43,7 @@ constexpr float CellCornerFraction = 0.25f;
 constexpr float PaletteDragFraction = 0.6f;
 
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Length(Vector2 v) { return std::hypot(v.x, v.y); }
 
 // The longest run of probes from `from` to `to` (inclusive ends) where the field is reached;
 // false when there is none.
@@ -314,7 +315,22 @@ ColoringAutoplay::TapOutcome ColoringAutoplay::TapSegmentOf(Engine::Loop& loop, 
     return waiting ? TapOutcome::Wait : TapOutcome::NoneInReach;
 }
 
-bool ColoringAutoplay::MoveCameraToward(int colorIndex) {
+bool ColoringAutoplay::FingersReachField(const Engine::UI::EventSystem& events, const CameraMove& move) const {
+    const Vector2 points[4] = {move.centre + move.startOffset, move.centre - move.startOffset, move.centre + move.endOffset,
+                               move.centre - move.endOffset};
+    return std::all_of(std::begin(points), std::end(points), [&](Vector2 point) { return ReachesField(events, point); });
+}
+
+bool ColoringAutoplay::KeepPinchOnField(const Engine::UI::EventSystem& events, CameraMove& move) const {
+    while (!FingersReachField(events, move)) {
+        move.startOffset = move.startOffset * 0.5f;
+        move.endOffset = move.endOffset * 0.5f;
+        if (std::max(Length(move.startOffset), Length(move.endOffset)) < PinchLeastPixels) return false;
+    }
+    return true;
+}
+
+bool ColoringAutoplay::MoveCameraToward(const Engine::UI::EventSystem& events, int colorIndex) {
     const auto& meta = _pattern->MetaData();
     const FieldView view = CurrentView();
     const Vector2 centre = _playArea.Center();
@@ -334,7 +350,7 @@ bool ColoringAutoplay::MoveCameraToward(int colorIndex) {
     const Engine::Camera& camera = *_camera->TargetCamera();
     const bool movedNothing = camera.GameObject().GetTransform().position == _gestureCameraPosition &&
                               camera.OrthographicSize() == _gestureCameraSize;
-    if (move.gesture == CameraGesture::None || (movedNothing && move.gesture == CameraGesture::Drag)) {
+    if (move.gesture == CameraGesture::None || movedNothing) {
         // In the middle and big enough, yet not tappable, or held by the picture's border: more
         // zoom, and in the end the segment is given up.
         CountTapOf(target, "in reach, yet not tappable");
@@ -342,6 +358,12 @@ bool ColoringAutoplay::MoveCameraToward(int colorIndex) {
         FieldView centred = view;
         move = PlanCameraMove(centred, {centre, spot.radius}, ReachablePixels * 2.0f);
         if (move.gesture == CameraGesture::None) return false;
+    }
+    // A finger of a pinch that lands on a control, not the field, leaves the pinch a drag of the
+    // other finger, or nothing: the fingers come closer to the centre until both are on the field.
+    if (move.gesture != CameraGesture::Drag && !KeepPinchOnField(events, move)) {
+        CountTapOf(target, "no room on the field for a pinch");
+        return false;
     }
     _gestureCameraPosition = camera.GameObject().GetTransform().position;
     _gestureCameraSize = camera.OrthographicSize();
@@ -407,7 +429,7 @@ ColoringAutoplay::Status ColoringAutoplay::Step(Engine::Loop& loop) {
         case TapOutcome::Wait: return Status::Waiting;
         case TapOutcome::NoneInReach: break;
     }
-    return MoveCameraToward(color) ? Status::Playing : Status::Waiting;
+    return MoveCameraToward(loop.Ui().Events(), color) ? Status::Playing : Status::Waiting;
 }
 
 }  // namespace Tintora::App

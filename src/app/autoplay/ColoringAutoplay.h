@@ -30,6 +30,10 @@ class Loop;
 class SceneObject;
 }  // namespace Engine
 
+namespace Engine::UI {
+class EventSystem;
+}  // namespace Engine::UI
+
 namespace Tintora::Coloring {
 class CameraController;
 class ColoringController;
@@ -61,6 +65,8 @@ public:
     static constexpr int PopupPatienceFrames = 30;
     // Taps closer than a double tap wait this much longer than its time.
     static constexpr double DoubleTapSpareSeconds = 0.05;
+    // The fingers of a pinch stay at least this far from its centre.
+    static constexpr float PinchLeastPixels = 8.0f;
 
     // Reward popups on the way (the chests of the picture's progress) are collected through `rewards`.
     ColoringAutoplay(AutoplayInput& input, RewardPopupAutoplay& rewards) : _input(input), _rewards(rewards) {}
@@ -98,7 +104,13 @@ private:
     bool PickColor(Engine::Loop& loop, int colorIndex);
     enum class TapOutcome { Tapped, Wait, NoneInReach };
     TapOutcome TapSegmentOf(Engine::Loop& loop, int colorIndex);
-    bool MoveCameraToward(int colorIndex);
+    // A gesture of the camera toward the colour's nearest pending segment; a gesture that moved
+    // nothing last time counts as a try at that segment, so a camera held in place gives it up.
+    bool MoveCameraToward(const Engine::UI::EventSystem& events, int colorIndex);
+    bool FingersReachField(const Engine::UI::EventSystem& events, const CameraMove& move) const;
+    // Brings the pinch's fingers toward its centre until each lands on the field; false when
+    // they would end closer together than PinchLeastPixels.
+    bool KeepPinchOnField(const Engine::UI::EventSystem& events, CameraMove& move) const;
     // Counts a try at the segment; the last try gives it up, saying how it went.
     void CountTapOf(int flatIndex, const char* how);
     bool LandsOn(Engine::Vector2 point, int flatIndex) const;

@@ -164,6 +164,21 @@ TEST_F(AutoplayRun, TheSmallestPictureIsColouredToTheEndAndSaved) {
     EXPECT_EQ(road.at("RewardsData").at(0).at("IsCommonRewardTaked"), true) << road.dump();
 }
 
+// On a small screen the corners of the play field lie under the controls: a pinch whose finger
+// would land on one is drawn in until both fingers are on the field, so the camera follows the
+// run's pinches and every segment is reached (a finger on a control left the camera still, and
+// the same pinch was played again and again).
+TEST_F(AutoplayRun, PinchesOnASmallScreenKeepTheirFingersOnTheField) {
+    AppOptions options = Autoplay("animal_cat", 12000);
+    options.screenWidth = 540;
+    options.screenHeight = 960;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Run(options), 0);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(printed.starts_with("Autoplay: animal_cat completed; 91 of 91 segments filled, ")) << printed;
+    EXPECT_FALSE(log.ContainsSubstring("Autoplay: animal_cat: segment")) << "no segment was given up";
+}
+
 // The waves stand low on the grid of the first catalogue page that lists them, All.
 TEST_F(AutoplayRun, APictureLowOnItsPageIsOpenedByTappingItsCell) {
     const std::string picture = "pattern_waves";
