@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "ads/build/StubAdsPlatformPrefabs.h"
 #include "app/ScreenSettling.h"
 #include "app/StartupScenes.h"
 #include "app/autoplay/AutoplayDriver.h"
@@ -250,6 +251,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());
     Progression::RegisterProgressionPrefabs(loop.PrefabRegistry());
+    Ads::RegisterStubAdsPlatformPrefabs(loop.PrefabRegistry());
     AddLaunchScreen(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
 }

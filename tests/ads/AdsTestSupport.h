@@ -3,6 +3,7 @@
 // service over the network adapter on a scripted SDK whose notices come from its worker thread.
 // Settle() lets what the SDK sent reach the adapter's record and be carried out on the loop.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,11 +73,17 @@ protected:
     // A new run: a new SDK (its readiness is the network's, gone with the run), the ledger, the
     // player and the ads service, settled until the units loaded.
     Ads::AdsService& Launch(const std::string& config, bool withPlatform = true) {
+        return LaunchWith(config, [this, withPlatform] {
+            if (withPlatform) RegisterPlatform();
+        });
+    }
+    // A new run whose adapter templates are the ones registerTemplates registers.
+    Ads::AdsService& LaunchWith(const std::string& config, const std::function<void()>& registerTemplates) {
         WriteConfig("AdsService", config);
         StartLaunch();
         ledger = &LoadService<Economy::CurrencyService>("Currencies");
         player = &CreateService<TestPlayer>("Player");
-        if (withPlatform) RegisterPlatform();
+        registerTemplates();
         auto& service = CreateService<Ads::AdsService>("Ads");
         service.Load();
         ads = &service;

@@ -173,7 +173,7 @@ void AdsPlatformApplovin::HideBanners() {
     _mailbox->RecordRectChanged();
 }
 
-BannerOffsets AdsPlatformApplovin::GetBannerOffset() const {
+std::optional<BannerOffsets> AdsPlatformApplovin::GetBannerOffset() const {
     int offset = 0;
     if (_sdk) {
         const float dpi = OwnerLoop().Render().GetScreen().Dpi();
@@ -182,7 +182,7 @@ BannerOffsets AdsPlatformApplovin::GetBannerOffset() const {
     }
     const bool top = _bannerShowed && _bannerShowedPosition == BANNER_POS::TOP;
     const bool bottom = _bannerShowed && _bannerShowedPosition == BANNER_POS::BOTTOM;
-    return {{BANNER_POS::TOP, top ? offset : 0}, {BANNER_POS::BOTTOM, bottom ? offset : 0}};
+    return BannerOffsets{{BANNER_POS::TOP, top ? offset : 0}, {BANNER_POS::BOTTOM, bottom ? offset : 0}};
 }
 
 void AdsPlatformApplovin::LoadAppOpen() {

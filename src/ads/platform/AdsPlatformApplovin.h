@@ -54,7 +54,7 @@ public:
     bool IsBannerReady() const override { return true; }
     void ShowBanner(BANNER_TYPE type, BANNER_POS position, PLACE place) override;
     void HideBanners() override;
-    BannerOffsets GetBannerOffset() const override;
+    std::optional<BannerOffsets> GetBannerOffset() const override;
     bool isInitialized() const override { return _isInitialized; }
     bool IsSupportAppOpen() const override { return true; }
     bool IsAppOpenAdAvailable() const override;

@@ -1,6 +1,7 @@
 #pragma once
 // One ad network as the ads service drives it. Its events are raised on the main thread.
 
+#include <optional>
 #include <string>
 
 #include "core/constants/Constants.h"
@@ -40,7 +41,8 @@ public:
     virtual bool IsBannerReady() const = 0;
     virtual void ShowBanner(BANNER_TYPE type, BANNER_POS position, PLACE place) = 0;
     virtual void HideBanners() = 0;
-    virtual BannerOffsets GetBannerOffset() const = 0;
+    // Nothing when the network has no banner offsets to give.
+    virtual std::optional<BannerOffsets> GetBannerOffset() const = 0;
     virtual bool isInitialized() const = 0;
     virtual bool IsSupportAppOpen() const = 0;
     virtual bool IsAppOpenAdAvailable() const = 0;
