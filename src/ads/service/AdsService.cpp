@@ -44,6 +44,10 @@ void AdsService::Load() {
     const int dropped = MutableConfig().DropInvalidPlaces("AdsService");
     if (dropped > 0) Engine::Log::Error(Engine::Format("AdsService: {0} place entries of the config were skipped", dropped));
     _adsPlacesInterstitial = Config()._adsPlacesInterstitial;
+    if (_saveService) {
+        const Engine::OperationResult registered = _saveService->RegisterAndLoad(SaveKey, _rewardedSave);
+        if (!registered) Engine::Log::Error("AdsService: the granted rewarded ads can't be saved: " + registered.error);
+    }
     _appOpenLoadedTime = Engine::DateTime::Now();
     FindAdsPlatform();
     CheckNoAds();
@@ -379,10 +383,19 @@ void AdsService::OnRewardCompleted() {
     _rewardPending = false;
     _isAdsShowedNow = false;
     _timerInterstitial = std::max(_timerInterstitial, static_cast<float>(Config()._interstitialIntervalAfterRewarded));
+    GrantCompletedReward();
+}
+
+void AdsService::GrantCompletedReward() {
+    // The grant, its count and what the listeners and the caller grant for the ad reach the
+    // device together, in one write made when the hold ends.
+    const Core::SaveWriteHold hold(_saveService.Get());
+    ++_rewardedSave._rewardedGranted;
     GiveCurrencyReward();
     SendEvent(RewardedComplete, _currentAdsPlace);
     RewardCompleted().Raise(_currentAdsPlace, _currentRewardedCustomReward);
     Run(_currentRewardedOnSuccess);
+    if (_saveService) _saveService->SaveNow();
 }
 
 void AdsService::OnRewardCanceled() {

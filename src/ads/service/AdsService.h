@@ -6,7 +6,9 @@
 // switch, no-ads mode, the global rest (unscaled seconds after an interstitial closed or a
 // rewarded ad completed), the place's click gates and its own rest; rewarded places pass the
 // switch and a wall-clock cool-down kept in the preferences across restarts. A request that
-// can't be shown always ends with its closing or failure callback. Main thread only.
+// can't be shown always ends with its closing or failure callback. A completed rewarded ad's
+// grant and its count of granted ads reach the save in one write, made at once, so a kill right
+// after the reward neither loses it nor finds it half written. Main thread only.
 
 #include <functional>
 #include <optional>
@@ -18,21 +20,30 @@
 #include "core/contracts/IAdsManager.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/contracts/ICurrencyManager.h"
+#include "core/save/ISaveService.h"
 #include "core/services/ServiceWithConfig.h"
 #include "core/user/IUserInfoService.h"
 #include "engine/Routine.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Ads {
+
+// What the ads service keeps in the save: how many completed rewarded ads it has granted.
+struct AdsRewardedSave {
+    int _rewardedGranted = 0;
+    TINTORA_RECORD(AdsRewardedSave, _rewardedGranted)
+};
 
 class AdsService final : public Core::ServiceWithConfig<AdsServiceConfig>, public IAdsManager {
     TINTORA_LOCATOR_CLASS(Tintora::Ads::AdsService)
     TINTORA_SERVICE_BIND(IAdsManager)
     TINTORA_INJECT_SERVICES(AdsService, Core::ServiceWithConfig<AdsServiceConfig>,
                             TINTORA_INJECT_PRIVATE(_currencyManager), TINTORA_INJECT_PRIVATE(_analyticsManager),
-                            TINTORA_INJECT_PRIVATE(_userInfoService))
+                            TINTORA_INJECT_PRIVATE(_userInfoService), TINTORA_INJECT_PRIVATE(_saveService))
 public:
     enum class PREF_KEYS { ADS_REWARD_DATE_KEY = 0 };
     static constexpr const char* RewardDateKeyPrefix = "ADS_REWARD_DATE_KEY";
+    static constexpr const char* SaveKey = "AdsService";
     static constexpr const char* RewardedItemId = "rewarded";
     static constexpr const char* NoAdapterName = "undefined";
     static constexpr const char* PlacementParameter = "pr_placement";
@@ -84,6 +95,7 @@ private:
     AdsPlaceInterstitialModel* FirstInterstitial(PLACE place);
     const AdsPlaceInterstitialModel* FirstInterstitial(PLACE place) const;
     void GiveCurrencyReward() const;
+    void GrantCompletedReward();
     void SendEvent(const std::string& name, PLACE place) const;
     double UnscaledNow() const;
 
@@ -105,6 +117,7 @@ private:
     Engine::Ref<Economy::ICurrencyManager> _currencyManager;
     Engine::Ref<Analytics::IAnalyticsManager> _analyticsManager;
     Engine::Ref<Core::IUserInfoService> _userInfoService;
+    Engine::Ref<Core::ISaveService> _saveService;
 
     IAdsPlatform* _adsPlatform = nullptr;
     // The run's interstitial places, whose rests change while it runs.
@@ -113,6 +126,7 @@ private:
     bool _isAdsShowedNow = false;
     // Set when a rewarded ad was asked of the network; the first completion grants and clears it.
     bool _rewardPending = false;
+    AdsRewardedSave _rewardedSave;
     float _timerInterstitial = 0.0f;
     float _timerAppOpen = 0.0f;
     PLACE _currentAdsPlace{};

@@ -165,6 +165,29 @@ TEST_F(AdsTest, ARewardWatchedOnTheSdkThreadGrantsOnceThenItsCloseIsIgnored) {
     EXPECT_TRUE(grantedForAds) << "the grant is reported with the ads reason";
 }
 
+TEST_F(AdsTest, ACompletedRewardedAdsGrantAndItsCountReachTheSaveInOneWriteThatTheNextRunReads) {
+    const std::string config = ConfigWith(
+        R"("_adsPlacesRewarded":[{"Name":"Shop","Enabled":true,"RewardCurrency":[{"currencyId":"Coins","count":25},
+        {"currencyId":"Hint","count":2}]}])");
+    Launch(config);
+    const auto granted = [this] { return document.root["AdsService"]["_rewardedGranted"]; };
+    // The caller grants for the ad too: it joins the same write.
+    ads->ShowRewarded(PLACE::Shop, "", [this] { ledger->AddCurrency(CURRENCY::Hint, 1, REASON::Ads, "caller", PLACE::Shop); },
+                      nullptr);
+    const int writesBefore = save->Writes();
+    Settle();
+    EXPECT_EQ(save->Writes() - writesBefore, 1) << "no write holds a part of the grant";
+    EXPECT_EQ(granted(), 1);
+
+    // The next run reads the document as that one write left it.
+    Launch(config);
+    EXPECT_EQ(ledger->GetCurrency(CURRENCY::Coins), 25);
+    EXPECT_EQ(ledger->GetCurrency(CURRENCY::Hint), 3);
+    EXPECT_EQ(granted(), 1);
+    Settle();
+    EXPECT_EQ(ledger->GetCurrency(CURRENCY::Coins), 25) << "nothing is granted again in the next run";
+}
+
 TEST_F(AdsTest, NoAdsStopsInterstitialsAndBannersButNotRewardedForTheRestOfTheRun) {
     Launch(ConfigWith(RewardedShop(0) + R"(,"_adsPlacesInterstitial":[)" + InterstitialPlace(0, 0) +
                       R"(],"_adsPlacesBanner":[{"Name":"Progress","Enabled":true,"Position":1}])"));
