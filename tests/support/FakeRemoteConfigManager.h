@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/remote/IRemoteConfigManager.h"
 #include "core/services/Service.h"
@@ -18,12 +19,15 @@ public:
     Engine::EventSource<>& ConfigUpdated() override { return _configUpdated; }
     std::string GetValue(std::string_view key) const override;
     void UpdateRemoteConfig() override { _configUpdated.Raise(); }
+    void SetUserTags(std::vector<std::string> tags) override { _userTags = std::move(tags); }
+    const std::vector<std::string>& UserTags() const { return _userTags; }
 
     void SetValue(std::string key, std::string text) { _values[std::move(key)] = std::move(text); }
 
 private:
     std::map<std::string, std::string, std::less<>> _values;
     Engine::EventSource<> _configUpdated;
+    std::vector<std::string> _userTags;
 };
 
 }  // namespace Tintora::Core

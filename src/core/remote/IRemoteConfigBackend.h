@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/tasks/Task.h"
 
@@ -38,6 +39,12 @@ public:
     // The active text of the variable; empty when it has none.
     virtual std::string GetValue(std::string_view key) const = 0;
     virtual Engine::Task<std::string> GetInstallationTokenAsync() = 0;
+    // The user tags the player holds, which a source may key values on; true when the active
+    // text of some variable changed with them. A source that keys nothing on tags keeps none.
+    virtual bool SetUserTags(std::vector<std::string> tags) {
+        (void)tags;
+        return false;
+    }
 };
 
 }  // namespace Tintora::Core

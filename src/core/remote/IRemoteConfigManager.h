@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/services/IService.h"
 #include "core/services/ServiceType.h"
@@ -19,6 +20,8 @@ public:
     // The variable's text; empty when it has none.
     virtual std::string GetValue(std::string_view key) const = 0;
     virtual void UpdateRemoteConfig() = 0;
+    // The user tags the player holds now (by name), on which the remote values may be keyed.
+    virtual void SetUserTags(std::vector<std::string> tags) = 0;
 };
 
 }  // namespace Tintora::Core

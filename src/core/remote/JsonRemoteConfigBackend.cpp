@@ -1,5 +1,6 @@
 #include "core/remote/JsonRemoteConfigBackend.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -36,8 +37,8 @@ struct JsonRemoteConfigBackend::PendingFetch {
 
 // The values, shared with a running fetch so that it never reaches into a destroyed backend.
 struct JsonRemoteConfigBackend::Shared {
-    std::optional<RemoteConfigValues> fetched;
-    RemoteConfigValues active;
+    std::optional<RemoteConfigDocument> fetched;
+    RemoteConfigDocument active;
     std::shared_ptr<PendingFetch> running;
 };
 
@@ -62,23 +63,49 @@ std::string JsonRemoteConfigBackend::ResolveDocumentUrl(std::string_view address
     return std::string(FileScheme) + (error ? path : absolute).string();
 }
 
-bool JsonRemoteConfigBackend::ParseDocument(std::string_view text, RemoteConfigValues& values, std::string& error) {
-    nlohmann::json document;
+namespace {
+
+// The members of an object as variables: texts as they are, other values as compact JSON, nulls left out.
+RemoteConfigValues VariablesOf(const nlohmann::json& object) {
+    RemoteConfigValues values;
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_null()) continue;
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return values;
+}
+
+}  // namespace
+
+bool JsonRemoteConfigBackend::ParseDocument(std::string_view text, RemoteConfigDocument& document, std::string& error) {
+    nlohmann::json parsedJson;
     std::string parseError;
-    if (!Engine::BoundedJson::ParseText(text, document, parseError)) {
+    if (!Engine::BoundedJson::ParseText(text, parsedJson, parseError)) {
         error = "it is not JSON (" + parseError + ")";
         return false;
     }
-    if (!document.is_object()) {
+    if (!parsedJson.is_object()) {
         error = "it is not a JSON object";
         return false;
     }
-    RemoteConfigValues parsed;
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_null()) continue;
-        parsed[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    RemoteConfigDocument parsed;
+    const auto tags = parsedJson.find(UserTagsMember);
+    if (tags != parsedJson.end()) {
+        if (!tags->is_object()) {
+            error = "its member " + std::string(UserTagsMember) + " is not an object of user tags";
+            return false;
+        }
+        for (const auto& [tag, variables] : tags->items()) {
+            if (!variables.is_object()) {
+                error = "the values of user tag " + tag + " are not an object of variables";
+                return false;
+            }
+            parsed.byUserTag.emplace_back(tag, VariablesOf(variables));
+        }
+        parsedJson.erase(tags);
     }
-    values = std::move(parsed);
+    parsed.values = VariablesOf(parsedJson);
+    document = std::move(parsed);
     return true;
 }
 
@@ -100,7 +127,7 @@ Engine::Task<void> JsonRemoteConfigBackend::FetchDocument(std::shared_ptr<Shared
     if (!result.IsSuccess()) {
         throw RemoteConfigFetchError("the remote config document " + url + " could not be fetched: " + result.error);
     }
-    RemoteConfigValues values;
+    RemoteConfigDocument values;
     std::string error;
     if (!ParseDocument(result.Text(), values, error)) {
         throw RemoteConfigFetchError("the remote config document " + url + " is not an object of variables: " + error);
@@ -116,8 +143,22 @@ Engine::Task<bool> JsonRemoteConfigBackend::ActivateAsync() {
 }
 
 std::string JsonRemoteConfigBackend::GetValue(std::string_view key) const {
-    const auto found = _shared->active.find(key);
-    return found == _shared->active.end() ? std::string() : found->second;
+    const RemoteConfigDocument& active = _shared->active;
+    for (auto tag = active.byUserTag.rbegin(); tag != active.byUserTag.rend(); ++tag) {
+        if (std::find(_userTags.begin(), _userTags.end(), tag->first) == _userTags.end()) continue;
+        if (const auto found = tag->second.find(key); found != tag->second.end()) return found->second;
+    }
+    const auto found = active.values.find(key);
+    return found == active.values.end() ? std::string() : found->second;
+}
+
+bool JsonRemoteConfigBackend::SetUserTags(std::vector<std::string> tags) {
+    std::vector<std::pair<std::string_view, std::string>> before;
+    for (const auto& [tag, values] : _shared->active.byUserTag) {
+        for (const auto& [key, value] : values) before.emplace_back(key, GetValue(key));
+    }
+    _userTags = std::move(tags);
+    return std::any_of(before.begin(), before.end(), [this](const auto& variable) { return GetValue(variable.first) != variable.second; });
 }
 
 Engine::Task<std::string> JsonRemoteConfigBackend::GetInstallationTokenAsync() {

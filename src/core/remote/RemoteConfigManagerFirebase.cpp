@@ -47,6 +47,7 @@ void RemoteConfigManagerFirebase::Load() {
     Engine::Log::Info(GameObject().Name() + " Load", this);
     LoadServiceConfig();
     if (!_backend) _backend = std::make_unique<JsonRemoteConfigBackend>(Config().DocumentAddress, OwnerLoop().Web());
+    if (!_userTags.empty()) _backend->SetUserTags(_userTags);
     if (Engine::Log::IsDebugBuild()) {
         if (!_developmentRemoteConfig) {
             _developmentRemoteConfig = DevelopmentRemoteConfigManager::FromAsset(DevelopmentRemoteConfigManager::DefaultAssetPath);
@@ -62,6 +63,15 @@ std::string RemoteConfigManagerFirebase::GetValue(std::string_view key) const {
     }
     if (!_backend || _backend->DependencyStatus() != RemoteConfigDependencyStatus::Available) return {};
     return _backend->GetValue(key);
+}
+
+void RemoteConfigManagerFirebase::SetUserTags(std::vector<std::string> tags) {
+    _userTags = tags;
+    if (!_backend || !_backend->SetUserTags(std::move(tags))) return;
+    // A running cycle raises ConfigUpdated at its end anyway.
+    if (_currentStage != RemoteConfigsStages::ConfigUpdateCompleted) return;
+    Engine::Log::Info(GameObject().Name() + ": the player's user tags changed remote values", this);
+    _configUpdated.Raise();
 }
 
 void RemoteConfigManagerFirebase::UpdateRemoteConfig() {

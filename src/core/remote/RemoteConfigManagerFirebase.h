@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/constants/EnumNames.h"
 #include "core/remote/DevelopmentRemoteConfigManager.h"
@@ -77,6 +78,9 @@ public:
     std::string GetValue(std::string_view key) const override;
     // A cycle with reason Forcibly, when the last cycle has completed; otherwise nothing.
     void UpdateRemoteConfig() override;
+    // Hands the tags to the source; when that changed a value after a completed cycle, raises
+    // ConfigUpdated. Tags set before Load reach the source when it is made.
+    void SetUserTags(std::vector<std::string> tags) override;
 
     RemoteConfigsStages CurrentStage() const { return _currentStage; }
     Reasons CurrentReason() const { return _currentReason; }
@@ -106,6 +110,7 @@ private:
     int _tryFetchCount = 0;
     int _tryActivationCount = 0;
     std::unique_ptr<IRemoteConfigBackend> _backend;
+    std::vector<std::string> _userTags;
     // Cancelled when the service is destroyed; its running cycles and timers then end without
     // touching it.
     Engine::CancellationTokenSource _lifetime;

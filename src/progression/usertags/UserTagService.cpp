@@ -25,6 +25,7 @@ void UserTagService::Load() {
     SubscribeToAds();
     UpdateCurrencyByTags();
     PrintTags();
+    ShareTagsWithRemoteConfig();
     ServiceLoadingComplete();
 }
 
@@ -245,6 +246,9 @@ void UserTagService::CheckForOpenTags(std::vector<UserTag> working) {
                                       this);
                 }
                 PrintTags();
+                // Tags opened while the game runs may change remote values; at load the load
+                // step shares the whole list once it is complete.
+                if (IsLoaded()) ShareTagsWithRemoteConfig();
                 working.push_back(opened);
             }
         }
@@ -349,6 +353,15 @@ void UserTagService::UpdateCurrencyByTag(const UserTag& tag, bool active) {
         Engine::Log::Info("UserTagService: Reset TAG currency " + tag.Currency + " for Tag: " + tag.Name + " to 0", this);
         ledger->SetCurrencyBalance(currency, 0, REASON::Project, EnumToString(*currency), PLACE::Project);
     }
+}
+
+void UserTagService::ShareTagsWithRemoteConfig() {
+    Core::IRemoteConfigManager* remote = _remoteConfigManager.Get();
+    if (!remote) return;
+    std::vector<std::string> names;
+    names.reserve(_userTagsList.size());
+    for (const UserTag& tag : _userTagsList) names.push_back(tag.Name);
+    remote->SetUserTags(std::move(names));
 }
 
 void UserTagService::PrintTags() const {

@@ -97,6 +97,8 @@ private:
     void UpdateCurrencyByTags();
     void UpdateCurrencyByTag(const UserTag& tag, bool active);
     void PrintTags() const;
+    // The held tags' names to the remote configuration, whose values may be keyed on them.
+    void ShareTagsWithRemoteConfig();
     void SubscribeToAds();
     void RequestSave() const;
 

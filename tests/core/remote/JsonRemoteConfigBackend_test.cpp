@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/remote/JsonRemoteConfigBackend.h"
 #include "core/remote/RemoteConfigManagerFirebase.h"
@@ -131,6 +132,78 @@ TEST_F(JsonDocumentSource, AnErrorStatusOrABadDocumentIsAFailedFetchAndTheValues
         EXPECT_FALSE(backend.ActivateAsync().Result());
         EXPECT_EQ(backend.GetValue("ab_marker"), "B");
     }
+}
+
+// Values for players in a segment: a held tag's values stand in for the plain ones, the tag
+// listed last winning where two give one variable; tags that key nothing change nothing.
+TEST_F(JsonDocumentSource, AHeldUserTagsValuesStandInForThePlainOnes) {
+    Serve(200, R"({"coins": 5, "title": "Hi", "userTags": {"Painter": {"coins": 8, "bonus": {"x": 1}},
+                                                           "Regular": {"coins": 9}, "Empty": {}}})");
+    JsonRemoteConfigBackend backend(server.Url("/config.json"), frames.loop.Web());
+    const Engine::Task<void> fetch = backend.FetchAsync();
+    ASSERT_TRUE(Finish(fetch));
+    ASSERT_TRUE(fetch.IsSucceeded());
+    ASSERT_TRUE(backend.ActivateAsync().Result());
+    EXPECT_EQ(backend.GetValue("userTags"), "") << "the segments are no variable";
+
+    struct Case {
+        std::vector<std::string> tags;
+        bool changed;
+        const char* coins;
+        const char* bonus;
+    };
+    const Case cases[] = {
+        {{"User"}, false, "5", ""},
+        {{"User", "Painter"}, true, "8", R"({"x":1})"},
+        {{"Regular", "Painter"}, true, "9", R"({"x":1})"},
+        {{"Regular", "Painter", "Empty"}, false, "9", R"({"x":1})"},
+        {{"Regular"}, true, "9", ""},
+        {{}, true, "5", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.tags));
+        EXPECT_EQ(backend.SetUserTags(c.tags), c.changed);
+        EXPECT_EQ(backend.GetValue("coins"), c.coins);
+        EXPECT_EQ(backend.GetValue("bonus"), c.bonus);
+        EXPECT_EQ(backend.GetValue("title"), "Hi");
+    }
+}
+
+TEST_F(JsonDocumentSource, UserTagValuesThatAreNoObjectsAreAFailedFetch) {
+    for (const char* body : {R"({"userTags": ["Painter"]})", R"({"userTags": {"Painter": 3}})"}) {
+        SCOPED_TRACE(body);
+        Serve(200, body);
+        JsonRemoteConfigBackend backend(server.Url("/config.json"), frames.loop.Web());
+        const Engine::Task<void> fetch = backend.FetchAsync();
+        ASSERT_TRUE(Finish(fetch));
+        ASSERT_TRUE(fetch.IsFaulted());
+        EXPECT_THAT(FailureText(fetch.Exception()), HasSubstr("user tag"));
+    }
+}
+
+// Tags that change a value once the values are in tell every follower; tags that change
+// nothing, or come while the first cycle runs (its end tells them anyway), raise nothing more.
+TEST_F(JsonDocumentSource, TheServiceTellsItsFollowersWhenTheTagsChangeAValue) {
+    Serve(200, R"({"coins": 5, "userTags": {"Painter": {"coins": 8}}})");
+    auto& manager = frames.Create("RemoteConfig").AddComponent<RemoteConfigManagerFirebase>();
+    manager.SetBackend(std::make_unique<JsonRemoteConfigBackend>(server.Url("/config.json"), frames.loop.Web()));
+    manager.MarkAsLoadedByLoader();
+    ServiceLocator::Bind<IRemoteConfigManager>(&manager);
+    ServiceLocator::ResolveServicesInComponent(manager, false);
+    int updates = 0;
+    manager.ConfigUpdated().Subscribe([&updates] { ++updates; });
+    manager.Load();
+    manager.SetUserTags({"User"});
+    ASSERT_TRUE(StepUntil([&manager] { return manager.IsLoaded(); }));
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(manager.GetValue("coins"), "5");
+
+    manager.SetUserTags({"User", "Regular"});
+    EXPECT_EQ(updates, 1);
+    manager.SetUserTags({"User", "Painter"});
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(manager.GetValue("coins"), "8");
+    EXPECT_TRUE(log.Contains("RemoteConfig: the player's user tags changed remote values"));
 }
 
 TEST_F(JsonDocumentSource, AnAssetPathIsReadAsAFileInTheBuiltInAssets) {

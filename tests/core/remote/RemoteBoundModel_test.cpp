@@ -106,6 +106,7 @@ public:
     Engine::EventSource<>& ConfigUpdated() override { return updated; }
     std::string GetValue(std::string_view) const override { return "loose"; }
     void UpdateRemoteConfig() override { updated.Raise(); }
+    void SetUserTags(std::vector<std::string>) override {}
     Engine::EventSource<> updated;
 };
 

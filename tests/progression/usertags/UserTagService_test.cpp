@@ -13,6 +13,7 @@
 #include "economy/ledger/CurrencyService.h"
 #include "progression/usertags/UserTagService.h"
 #include "support/FakeAdsManager.h"
+#include "support/FakeRemoteConfigManager.h"
 
 namespace Tintora::ProgressionTests {
 namespace {
@@ -77,6 +78,7 @@ protected:
         user = &CreateService<InstalledUser>("UserInfo");
         user->installDate = installDate;
         ads = &CreateService<Ads::FakeAdsManager>("Ads");
+        remote = &CreateService<Core::FakeRemoteConfigManager>("RemoteConfig");
         tags = &LoadService<UserTagService>("UserTagService");
         return *tags;
     }
@@ -86,6 +88,7 @@ protected:
     Economy::CurrencyService* ledger = nullptr;
     InstalledUser* user = nullptr;
     Ads::FakeAdsManager* ads = nullptr;
+    Core::FakeRemoteConfigManager* remote = nullptr;
     UserTagService* tags = nullptr;
 };
 
@@ -145,6 +148,19 @@ TEST_F(UserTags, AdsOpenATagOfAnotherGroupTwoFixedStepsLaterAndTheirCountIsSaved
 
     Launch();
     EXPECT_TRUE(tags->HasActiveTag("Viewer")) << "a met condition without reset stays met";
+}
+
+// The remote values may be keyed on the tags: the remote configuration hears the held tags once
+// the load's walk is done, and again when a tag opens while the game runs.
+TEST_F(UserTags, TheRemoteConfigurationHearsTheHeldTagsAtLoadAndWhenOneOpens) {
+    Launch(1);
+    EXPECT_EQ(remote->UserTags(), std::vector<std::string>{"Painter"});
+    Launch();
+    EXPECT_EQ(remote->UserTags(), std::vector<std::string>{"User"});
+    ads->RewardCompleted().Raise(PLACE::Shop, "");
+    ads->RewardCompleted().Raise(PLACE::Lobby, "");
+    PassFrames(4, 0.05);
+    EXPECT_EQ(remote->UserTags(), (std::vector<std::string>{"User", "Viewer"}));
 }
 
 TEST_F(UserTags, TheNewPlayerTagIsHeldForItsDaysAfterTheInstallationOnly) {
