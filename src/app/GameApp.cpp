@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ads/build/StubAdsPlatformPrefabs.h"
+#include "ads/desktop/DesktopAdsPrefab.h"
 #include "app/ScreenSettling.h"
 #include "app/StartupScenes.h"
 #include "app/autoplay/AutoplayDriver.h"
@@ -252,6 +253,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());
     Progression::RegisterProgressionPrefabs(loop.PrefabRegistry());
     Ads::RegisterStubAdsPlatformPrefabs(loop.PrefabRegistry());
+    Ads::RegisterDesktopAdsPrefab(loop.PrefabRegistry());
     AddLaunchScreen(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
 }

@@ -1,6 +1,7 @@
 #include "app/StartupScenes.h"
 
 #include "app/GameTexts.h"
+#include "ads/service/AdsService.h"
 #include "coloring/PatternPictureClass.h"
 #include "content/ContentLoadHandler.h"
 #include "content/ContentLoadService.h"
@@ -158,8 +159,9 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // in the same chunk. The content load service reads pictures through the files loader and keeps
 // their device copies; it fetches nothing while it loads. The economy follows: the ledger
 // registers its balances with the save service, and the refill, the drop tables, the items and
-// the coins grant and spend through it; the daily bonus, after the coins, reads whether coins
-// are on, and the hourly bonus exchanges what it grants through the drop tables; the step
+// the coins grant and spend through it; the ads service grants rewarded places through the
+// ledger and starts its network (the desktop house ads) with the player's id; the daily bonus,
+// after the coins, reads whether coins are on, and the hourly bonus exchanges what it grants through the drop tables; the step
 // ladder and the trophy road register their progress and grant through the ledger. The daily
 // quests grant through the ledger and register their day with the save service, and the stories
 // register theirs; the profile manager, after them, forwards the player's facts to them. The
@@ -190,6 +192,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Economy::DropTablesService>("DropTablesService"),
     ServicesObject<Economy::ItemsService>("ItemsService"),
     ServicesObject<Economy::CoinsService>("CoinsService"),
+    ServicesObject<Ads::AdsService>("AdsService"),
     ServicesObject<Economy::DailyBonusService>("DailyBonusService"),
     ServicesObject<Economy::HourlyBonusManager>("HourlyBonusManager"),
     ServicesObject<Economy::VipHourlyBonus>("VipHourlyBonus"),
