@@ -19,7 +19,8 @@ AutoplayDriver::AutoplayDriver(Engine::Loop& loop, AutoplayInput& input, Setting
       _completion(input, _rewards),
       _quests(input, _rewards),
       _trophyRoad(input),
-      _tutorial(input) {
+      _tutorial(input),
+      _ads(input) {
     _loop.UserInput().SetSource(&_input);
     _loop.Hooks().Add(Engine::FramePhase::Destroy, this);
 }
@@ -35,6 +36,8 @@ void AutoplayDriver::OnFramePhase(Engine::FramePhase) {
     if (Finished()) return;
     ++_frames;
     _seconds = _loop.FrameTime().RealTimeSinceStartup();
+    // An ad in the way is closed first, whatever stage the run is at.
+    if (_ads.Step(_loop)) return;
     switch (_stage) {
         case Stage::Lobby: StepLobby(); break;
         case Stage::Coloring: StepColoring(); break;

@@ -17,6 +17,7 @@
 #include "app/autoplay/AutoplayInput.h"
 #include "app/autoplay/ColoringAutoplay.h"
 #include "app/autoplay/CompletionAutoplay.h"
+#include "app/autoplay/HouseAdAutoplay.h"
 #include "app/autoplay/LobbyAutoplay.h"
 #include "app/autoplay/RewardPopupAutoplay.h"
 #include "app/autoplay/QuestsAutoplay.h"
@@ -88,6 +89,7 @@ private:
     QuestsAutoplay _quests;
     TrophyRoadAutoplay _trophyRoad;
     TutorialAutoplay _tutorial;
+    HouseAdAutoplay _ads;
     Stage _stage = Stage::Lobby;
     std::string _failure;
     int64_t _frames = 0;

@@ -1,0 +1,193 @@
+// The desktop game's house ads in the running game. A rewarded ad at the hint booster's place,
+// asked for as the booster's ad button does with no hints left, shows the full-screen house ad:
+// its close button appears only when the countdown is over, and closing then pays the hints the
+// shipped ads config names, once; the back key during the countdown leaves it without pay. An
+// interstitial asked for while a finger is on the screen waits until it is lifted.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ColoringPlaySupport.h"
+#include "HeadlessGameTest.h"
+#include "PackedPictures.h"
+#include "PlayedGame.h"
+#include "ShippedConfigs.h"
+#include "ads/config/AdsServiceConfig.h"
+#include "ads/desktop/HouseAdView.h"
+#include "core/contracts/IAdsManager.h"
+#include "core/contracts/ICurrencyManager.h"
+#include "core/services/ServiceLocator.h"
+#include "engine/Find.h"
+
+namespace AppTests {
+namespace {
+
+using namespace Tintora;
+
+constexpr const char* Picture = "vehicle_sailboat";
+
+Economy::ICurrencyManager* Ledger() { return Core::ServiceLocator::Get<Economy::ICurrencyManager>(true); }
+Ads::IAdsManager* AdsManager() { return Core::ServiceLocator::Get<Ads::IAdsManager>(true); }
+Ads::HouseAdView* HouseAd() { return Engine::FindObjectOfType<Ads::HouseAdView>(true); }
+
+bool FullScreenShown() {
+    const Engine::SceneObject* screen = Engine::Find(Ads::HouseAdView::FullScreenName);
+    return screen && screen->ActiveInHierarchy();
+}
+
+bool CloseButtonShown() {
+    const Ads::HouseAdView* ad = HouseAd();
+    return ad && ad->CloseButton() && ad->CloseButton()->GameObject().ActiveInHierarchy();
+}
+
+// The hints a rewarded ad at the hint booster's place pays, as the shipped config names them.
+int ShippedHintReward() {
+    const auto config = ShippedConfig<Ads::AdsServiceConfig>("AdsService");
+    int hints = 0;
+    for (const auto& place : config._adsPlacesRewarded) {
+        if (!place.Enabled || !place.Matches(PLACE::BoosterHint)) continue;
+        for (const auto& line : place.RewardCurrency) {
+            if (line.currencyId == "Hint") hints += line.count;
+        }
+    }
+    return hints;
+}
+
+class HouseAds : public HeadlessGameTest {
+protected:
+    Tintora::App::AppOptions Options() const {
+        Tintora::App::AppOptions options = Headless(6000);
+        options.cdnDir = PackedPictures().string();
+        return options;
+    }
+
+    // The lobby, then the picture open on the colouring screen.
+    static void OpenPicture(PlayedGame& game) {
+        game.Then("the lobby is up", [] { return ScreenShown("Lobby") && NoPopupShowing(); });
+        game.Then("a picture is asked for", [] { return OpenPictureOfAll(Picture); });
+        game.Then("it opens", [] { return ShownPicture() != nullptr; });
+        game.Wait(60);
+    }
+};
+
+enum class Leave { CloseAfterCountdown, BackDuringCountdown };
+
+struct RewardedCase {
+    const char* name;
+    Leave leave;
+    bool paid;
+};
+
+class HouseRewardedAd : public HouseAds, public ::testing::WithParamInterface<RewardedCase> {};
+
+TEST_P(HouseRewardedAd, AtTheHintBoosterPaysOnlyWhenClosedAfterItsCountdown) {
+    if (!std::filesystem::exists(PackedPictures() / Picture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
+    const int reward = ShippedHintReward();
+    ASSERT_GT(reward, 0) << "the shipped ads config pays hints at the hint booster's place";
+    const RewardedCase& c = GetParam();
+    int successes = 0;
+    int failures = 0;
+    int hintsDuringCountdown = -1;
+    bool closeShownDuringCountdown = true;
+    int hintsAfter = -1;
+    PlayedGame game;
+    OpenPicture(game);
+    game.Then("a rewarded ad is ready at the hint booster", [] {
+        Ads::IAdsManager* ads = AdsManager();
+        return ads && ads->IsAnyRewardedReady(PLACE::BoosterHint);
+    });
+    game.Then("with no hints left, the booster's ad is asked for", [&] {
+        Ledger()->SetCurrencyBalance(CURRENCY::Hint, 0, REASON::Cheat, "Hint", PLACE::Project);
+        AdsManager()->ShowRewarded(PLACE::BoosterHint, "", [&] { ++successes; }, [&] { ++failures; });
+        return true;
+    });
+    game.Then("the house ad shows", [] { return FullScreenShown(); });
+    game.Wait(60);
+    game.Then("the countdown runs", [&] {
+        hintsDuringCountdown = Ledger()->GetCurrency(CURRENCY::Hint);
+        closeShownDuringCountdown = CloseButtonShown();
+        return HouseAd()->SecondsLeft() > 0.0;
+    });
+    if (c.leave == Leave::CloseAfterCountdown) {
+        game.Then("the close button shows once the countdown is over", [] { return CloseButtonShown(); });
+        game.Then("it is tapped", [&] {
+            game.Tap(Centre(HouseAd()->CloseButton()->GameObject()));
+            return true;
+        });
+    } else {
+        game.Then("back is pressed", [&] {
+            game.input.KeyDown(Engine::KeyCode::Escape);
+            game.input.NextFrame();
+            game.input.KeyUp(Engine::KeyCode::Escape);
+            return true;
+        });
+    }
+    game.Then("the ad is gone", [] { return !FullScreenShown() && !AdsManager()->IsAdsShowedNow(); });
+    game.Wait(60);
+    game.Then("the hints are read", [&] {
+        hintsAfter = Ledger()->GetCurrency(CURRENCY::Hint);
+        return true;
+    });
+    game.Run(Options());
+    ASSERT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
+
+    EXPECT_EQ(hintsDuringCountdown, 0) << "nothing is paid before the ad is closed";
+    EXPECT_FALSE(closeShownDuringCountdown) << "a rewarded ad can't be closed during its countdown";
+    EXPECT_EQ(hintsAfter, c.paid ? reward : 0);
+    EXPECT_EQ(successes, c.paid ? 1 : 0);
+    EXPECT_EQ(failures, c.paid ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, HouseRewardedAd,
+                         ::testing::Values(RewardedCase{"ClosedAfterTheCountdown", Leave::CloseAfterCountdown, true},
+                                           RewardedCase{"BackDuringTheCountdown", Leave::BackDuringCountdown, false}),
+                         [](const ::testing::TestParamInfo<RewardedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HouseAds, AnInterstitialAskedForWhileAFingerIsDownWaitsUntilItIsLifted) {
+    if (!std::filesystem::exists(PackedPictures() / Picture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
+    int closed = 0;
+    bool shownWhileHeld = true;
+    bool askedFor = false;
+    PlayedGame game;
+    OpenPicture(game);
+    game.Then("an interstitial is ready", [] {
+        Ads::HouseAdView* ad = HouseAd();
+        return ad && !ad->IsPlaying() && AdsManager()->IsAnyInterstitialReady(PLACE::PatternCompleted, false);
+    });
+    game.Then("a finger goes down on the picture and an interstitial is asked for", [&] {
+        game.input.FingerDown(1, Centre(*FieldPicture()));
+        game.input.NextFrame();
+        return true;
+    });
+    game.Then("the interstitial is asked for while the finger is held", [&] {
+        AdsManager()->ShowInterstitial(PLACE::PatternCompleted, nullptr, [&] { ++closed; });
+        askedFor = HouseAd()->IsPlaying();
+        return true;
+    });
+    game.Wait(30);
+    game.Then("it has not shown while the finger is held", [&] {
+        shownWhileHeld = FullScreenShown();
+        game.input.FingerUp(1, Centre(*FieldPicture()));
+        game.input.NextFrame();
+        return true;
+    });
+    game.Then("it shows once the finger is lifted", [] { return FullScreenShown(); });
+    game.Then("its close button shows after the countdown and is tapped", [&] {
+        if (!CloseButtonShown()) return false;
+        game.Tap(Centre(HouseAd()->CloseButton()->GameObject()));
+        return true;
+    });
+    game.Then("it closes", [&] { return closed == 1 && !FullScreenShown(); });
+    game.Wait(30);
+    game.Run(Options());
+    ASSERT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
+
+    EXPECT_TRUE(askedFor);
+    EXPECT_FALSE(shownWhileHeld) << "an ad never starts under a finger meant for the picture";
+    EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+}  // namespace AppTests
