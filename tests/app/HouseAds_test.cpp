@@ -20,6 +20,8 @@
 #include "core/contracts/ICurrencyManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Find.h"
+#include "engine/render/Screenshots.h"
+#include "engine/ui/RectMath.h"
 
 namespace AppTests {
 namespace {
@@ -105,6 +107,9 @@ TEST_P(HouseRewardedAd, AtTheHintBoosterPaysOnlyWhenClosedAfterItsCountdown) {
     });
     game.Then("the house ad shows", [] { return FullScreenShown(); });
     game.Wait(60);
+    if (c.leave == Leave::CloseAfterCountdown) {
+        game.Then("the countdown is seen", [] { return Engine::SaveScreenshotPng(Shot("house_ad_countdown.png")).ok; });
+    }
     game.Then("the countdown runs", [&] {
         hintsDuringCountdown = Ledger()->GetCurrency(CURRENCY::Hint);
         closeShownDuringCountdown = CloseButtonShown();
@@ -112,6 +117,8 @@ TEST_P(HouseRewardedAd, AtTheHintBoosterPaysOnlyWhenClosedAfterItsCountdown) {
     });
     if (c.leave == Leave::CloseAfterCountdown) {
         game.Then("the close button shows once the countdown is over", [] { return CloseButtonShown(); });
+        game.Wait(2);
+        game.Then("the close button is seen", [] { return Engine::SaveScreenshotPng(Shot("house_ad_close.png")).ok; });
         game.Then("it is tapped", [&] {
             game.Tap(Centre(HouseAd()->CloseButton()->GameObject()));
             return true;
@@ -187,6 +194,54 @@ TEST_F(HouseAds, AnInterstitialAskedForWhileAFingerIsDownWaitsUntilItIsLifted) {
     EXPECT_TRUE(askedFor);
     EXPECT_FALSE(shownWhileHeld) << "an ad never starts under a finger meant for the picture";
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(HouseAds, TheBannerOnTheColouringScreenStandsBelowThePaletteAndGoesWhenHidden) {
+    if (!std::filesystem::exists(PackedPictures() / Picture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
+    float paletteBottomBefore = -1.0f;
+    Engine::Rect strip;
+    Engine::Rect palette;
+    float paletteBottomAfter = -1.0f;
+    PlayedGame game;
+    OpenPicture(game);
+    game.Then("the palette stands at the bottom", [&] {
+        const Engine::SceneObject* panel = Engine::Find("BottomPanel");
+        if (!panel) return false;
+        paletteBottomBefore = Engine::UI::WorldRect(*panel).y;
+        return true;
+    });
+    game.Then("the colouring screen's banner is asked for", [] {
+        Ads::IAdsManager* ads = AdsManager();
+        if (!ads || !ads->IsBannerReady(PLACE::Project)) return false;
+        ads->ShowBanner(PLACE::Project);
+        return ads->IsBannerShowed();
+    });
+    game.Then("the palette makes room", [&] {
+        const Engine::SceneObject* panel = Engine::Find("BottomPanel");
+        const Engine::SceneObject* banner = Engine::Find(Ads::HouseAdView::BannerStripName);
+        if (!panel || !banner || !banner->ActiveInHierarchy()) return false;
+        palette = Engine::UI::WorldRect(*panel);
+        strip = Engine::UI::WorldRect(*banner);
+        return palette.y > paletteBottomBefore;
+    });
+    game.Wait(30);
+    game.Then("the banner is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_banner.png")).ok; });
+    game.Then("the banner is hidden", [] {
+        AdsManager()->HideBanners();
+        return true;
+    });
+    game.Then("the palette goes back down", [&] {
+        const Engine::SceneObject* panel = Engine::Find("BottomPanel");
+        paletteBottomAfter = panel ? Engine::UI::WorldRect(*panel).y : -1.0f;
+        return paletteBottomAfter == paletteBottomBefore;
+    });
+    game.Run(Options());
+    ASSERT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
+
+    EXPECT_GT(strip.height, 0.0f);
+    EXPECT_FLOAT_EQ(strip.y, 0.0f) << "the banner sits on the screen's bottom edge";
+    EXPECT_LE(strip.y + strip.height, palette.y) << "the banner never covers the palette";
+    EXPECT_EQ(paletteBottomAfter, paletteBottomBefore);
 }
 
 }  // namespace

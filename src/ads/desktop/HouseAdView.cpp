@@ -56,6 +56,7 @@ constexpr float CountdownBelowCard = 90.0f;
 constexpr float CloseBottom = 240.0f;
 constexpr float BannerTextShare = 0.5f;
 constexpr float BannerMarkWidthShare = 0.18f;
+constexpr float BannerLineInsetShare = 0.15f;
 
 constexpr const char* Title = "Colour more pictures in Tintora";
 constexpr const char* BannerLine = "Colour more pictures in Tintora";
@@ -129,7 +130,7 @@ void HouseAdView::BuildPicture(Engine::SceneObject& card) {
 void HouseAdView::BuildBanner(Engine::SceneObject& root) {
     Engine::SceneObject& banner = root.CreateChild(BannerName);
     _bannerCanvas = &UI::Build::RootCanvas(banner, BannerSortingOrder);
-    Engine::SceneObject& strip = UI::Build::Placed(banner, "Strip", UI::Anchors::Bottom, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Engine::SceneObject& strip = UI::Build::Placed(banner, BannerStripName, UI::Anchors::Bottom, {0.0f, 0.0f}, {0.0f, 0.0f});
     Engine::RectTransform& rect = strip.GetRectTransform();
     rect.anchorMin.x = 0.0f;
     rect.anchorMax.x = 1.0f;
@@ -260,13 +261,16 @@ void HouseAdView::LayOutBanner() {
     rect.sizeDelta = {0.0f, height};
     if (strip->ChildCount() > 2) return;
     // The line is built on the first lay-out, when the strip's height is known.
-    Engine::SceneObject& line = UI::Build::Filling(*strip, "Line");
+    Engine::SceneObject& line = UI::Build::Filling(*strip, "Line", height * BannerLineInsetShare);
     line.GetRectTransform().anchorMin.x = BannerMarkWidthShare;
-    UI::Build::Label(line, BannerLine, std::max(1, static_cast<int>(height * BannerTextShare)), Palette::Ink,
-                     Engine::TextAnchor::MiddleCenter, true);
+    const int textSize = std::max(1, static_cast<int>(height * BannerTextShare));
+    // One line across the strip, shrunk to fit a narrow screen.
+    Engine::UI::Text& text = UI::Build::Label(line, BannerLine, textSize, Palette::Ink, Engine::TextAnchor::MiddleCenter, true);
+    text.SetWrap(false);
+    text.SetBestFit(true, 1, textSize);
     Engine::SceneObject& mark = *strip->Child(1);
-    UI::Build::Label(UI::Build::Filling(mark, "Text"), BannerMark, std::max(1, static_cast<int>(height * BannerTextShare)),
-                     Palette::White, Engine::TextAnchor::MiddleCenter, true);
+    UI::Build::Label(UI::Build::Filling(mark, "Text"), BannerMark, textSize, Palette::White, Engine::TextAnchor::MiddleCenter,
+                     true);
 }
 
 void HouseAdView::OnDestroy() {

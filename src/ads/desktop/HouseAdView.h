@@ -34,6 +34,7 @@ public:
     static constexpr const char* FullScreenName = "HouseAd";
     static constexpr const char* CloseButtonName = "HouseAdClose";
     static constexpr const char* BannerName = "HouseAdBanner";
+    static constexpr const char* BannerStripName = "HouseAdBannerStrip";
 
     // Builds the ad's views under the object and drives the SDK's clock.
     void Build(std::shared_ptr<Core::Platform::DesktopAdsSdk> sdk);

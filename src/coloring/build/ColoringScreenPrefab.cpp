@@ -272,7 +272,8 @@ Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent, Engine::Pr
     ConnectField(screen, field, background);
 
     Engine::SceneObject& safeArea = Build::Filling(frame.body, "SafeArea");
-    safeArea.AddComponent<UI::ScreenSafeAreaContainer>()._adsBannerAffect = false;
+    // The palette and the top panel stand clear of a banner ad, whose height the safe area gives up.
+    safeArea.AddComponent<UI::ScreenSafeAreaContainer>()._adsBannerAffect = true;
     Engine::SceneObject* flights = UI::OptionalTemplate(prefabs, CurrencyFlyAddress, frame.body);
     Screen parts{screen, ui, safeArea, prefabs,
                  flights ? flights->GetComponent<Booster::ICurrencyFlyTargets>() : nullptr, {}};
