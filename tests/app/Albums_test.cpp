@@ -1,7 +1,7 @@
 // The albums in the running game: the lobby's albums tab shows the album cells, a tap on the coin
 // album opens its popup, whose coin button leads to the buy popup; the album is bought once
 // however quickly its buy button is tapped, and the next run finds it open with the coins spent
-// once. The ads album's popup, in a game without rewarded ads, offers no ads button and says so.
+// once. The ads album's popup offers its ads button, the game's house ads being on.
 
 #include <gtest/gtest.h>
 
@@ -141,8 +141,8 @@ TEST_F(AlbumsInTheGame, TheCoinAlbumBoughtFromItsPopupIsOpenWithItsCoinsSpentOnc
 
     bool open = false;
     int restarted = -1;
-    bool adsButtonShown = true;
-    bool adsUnavailableShown = false;
+    bool adsButtonShown = false;
+    bool adsUnavailableShown = true;
     PlayedGame next;
     ToTheAlbumsPage(next);
     next.Then("the album is read again", [&] {
@@ -162,8 +162,8 @@ TEST_F(AlbumsInTheGame, TheCoinAlbumBoughtFromItsPopupIsOpenWithItsCoinsSpentOnc
     ASSERT_TRUE(next.Finished()) << "stuck at: " << next.FailedStep();
     EXPECT_TRUE(open);
     EXPECT_EQ(restarted, afterPurchase);
-    EXPECT_FALSE(adsButtonShown) << "the game has no rewarded ads";
-    EXPECT_TRUE(adsUnavailableShown);
+    EXPECT_TRUE(adsButtonShown) << "the game's house ads unlock the ads album";
+    EXPECT_FALSE(adsUnavailableShown);
 }
 
 }  // namespace
