@@ -248,12 +248,12 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Lobby::RegisterLobbyPrefabs(loop.PrefabRegistry());
     Coloring::RegisterColoringPrefabs(loop.PrefabRegistry());
     Economy::RegisterCurrencyPrefabs(loop.PrefabRegistry());
+    Ads::RegisterDesktopAdsPrefab(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());
     Progression::RegisterProgressionPrefabs(loop.PrefabRegistry());
     Ads::RegisterStubAdsPlatformPrefabs(loop.PrefabRegistry());
-    Ads::RegisterDesktopAdsPrefab(loop.PrefabRegistry());
     AddLaunchScreen(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
 }
