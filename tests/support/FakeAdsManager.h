@@ -1,6 +1,7 @@
 #pragma once
 // An ads service whose full-screen ad and banner are shown and hidden by hand, for tests. Every
-// ShowBanner and ShowRewarded call is kept in order; a rewarded ad is ready only where the test
+// ShowBanner, ShowInterstitial and ShowRewarded call is kept in order; an interstitial closes at
+// once; a rewarded ad is ready only where the test
 // says so, and it ends when the test finishes it.
 
 #include <functional>
@@ -43,6 +44,12 @@ public:
         RectChanged().Raise();
     }
 
+    void ShowInterstitial(PLACE place, std::function<void()>, std::function<void()> onClosed) override {
+        _showInterstitialCalls.push_back(place);
+        if (onClosed) onClosed();
+    }
+    const std::vector<PLACE>& ShowInterstitialCalls() const { return _showInterstitialCalls; }
+
     bool IsAnyRewardedReady(PLACE place) const override { return _rewardedReady.contains(place); }
     void SetRewardedReady(PLACE place, bool ready) {
         if (ready) {
@@ -80,6 +87,7 @@ public:
 private:
     std::vector<PLACE> _showBannerCalls;
     std::vector<PLACE> _showRewardedCalls;
+    std::vector<PLACE> _showInterstitialCalls;
     std::set<PLACE> _rewardedReady;
     std::map<PLACE, std::vector<Economy::CurrencyReward>> _placeRewards;
     std::function<void()> _pendingReward;

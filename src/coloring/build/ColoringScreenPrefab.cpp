@@ -26,6 +26,7 @@
 #include "coloring/fieldui/ProgressPercentLabel.h"
 #include "coloring/hint/HintViewHandlers.h"
 #include "coloring/palette/PalletNumbersViewNumbers.h"
+#include "coloring/placements/ContentProgressPlacementsTracker.h"
 #include "coloring/saver/LevelSaveHandler.h"
 #include "coloring/screen/ColoringScreen.h"
 #include "coloring/zoom/ZoomButtons.h"
@@ -55,6 +56,7 @@ namespace Build = UI::Build;
 using Engine::TextAnchor;
 
 constexpr float EdgeMargin = 36.0f;
+constexpr float HalfwayProgress = 0.5f;
 constexpr float ButtonGap = 24.0f;
 constexpr Engine::Vector2 PercentPillSize{230.0f, 100.0f};
 constexpr Engine::Vector2 CoinsCounterSize{200.0f, 88.0f};
@@ -256,6 +258,14 @@ void ConnectField(ColoringScreen& screen, const FieldParts& field, Engine::Scene
     background.AddComponent<CameraControllerEventsZone>()._cameraController = &field.camera;
 }
 
+// Half way through a picture an interstitial may show, as the ads service's rules for the
+// progress place allow.
+void AddProgressPlacements(Engine::SceneObject& screen) {
+    auto& tracker = screen.AddComponent<ContentProgressPlacementsTracker>();
+    tracker._enabled = true;
+    tracker.PercentToPlace = {{HalfwayProgress, "interstitial", EnumToString(PLACE::Progress)}};
+}
+
 Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
     UI::ScreenFrame frame = UI::BuildScreenFrame(parent, EnumToString(SCREEN::Coloring), Engine::Color::Clear());
     Engine::SceneObject& background = *frame.root.Child(0);
@@ -270,6 +280,7 @@ Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent, Engine::Pr
     screen._saveHandler = &saver;
     screen._uiController = &ui;
     ConnectField(screen, field, background);
+    AddProgressPlacements(frame.root);
 
     Engine::SceneObject& safeArea = Build::Filling(frame.body, "SafeArea");
     // The palette and the top panel stand clear of a banner ad, whose height the safe area gives up.
