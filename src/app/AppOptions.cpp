@@ -154,6 +154,8 @@ const char* AppUsage() {
            "                       the same with the picture ID\n"
            "  --debug-log          log the developer lines too, and where the lobby's cells, the palette's\n"
            "                       colours and the open picture are placed on the screen\n"
+           "  --mock-ads           fake full-screen ads, closed by their button after 5 s, in place of the\n"
+           "                       ads service\n"
            "  --help               print this and exit";
 }
 
@@ -171,6 +173,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
         }
         if (flag == "--debug-log") {
             options.debugLog = true;
+            continue;
+        }
+        if (flag == "--mock-ads") {
+            options.mockAds = true;
             continue;
         }
         if (flag == "--help") {  // the rest of the line is not read

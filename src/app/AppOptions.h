@@ -45,6 +45,8 @@ struct AppOptions {
     std::string autoplayPicture;    // --autoplay-picture: that picture; empty: the first unfinished one
     // --debug-log: the debug build's log lines, and where the game placed what a player taps.
     bool debugLog = false;
+    // --mock-ads: the mock ads service with its fake full-screen ads in place of the ads service.
+    bool mockAds = false;
 };
 
 struct ParsedOptions {

@@ -8,6 +8,7 @@
 
 #include "ads/build/StubAdsPlatformPrefabs.h"
 #include "ads/desktop/DesktopAdsPrefab.h"
+#include "ads/mock/MockAdsUIPrefab.h"
 #include "app/ScreenSettling.h"
 #include "app/StartupScenes.h"
 #include "app/autoplay/AutoplayDriver.h"
@@ -249,11 +250,12 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Coloring::RegisterColoringPrefabs(loop.PrefabRegistry());
     Economy::RegisterCurrencyPrefabs(loop.PrefabRegistry());
     Ads::RegisterDesktopAdsPrefab(loop.PrefabRegistry());
-    RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir});
+    RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir, .mockAds = options.mockAds});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());
     Progression::RegisterProgressionPrefabs(loop.PrefabRegistry());
     Ads::RegisterStubAdsPlatformPrefabs(loop.PrefabRegistry());
+    Ads::RegisterMockAdsUIPrefab(loop.PrefabRegistry());
     AddLaunchScreen(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
 }

@@ -1,7 +1,9 @@
 #include "app/StartupScenes.h"
 
-#include "app/GameTexts.h"
+#include "ads/mock/MockAdsService.h"
+#include "ads/mock/MockAdsUIPrefab.h"
 #include "ads/service/AdsService.h"
+#include "app/GameTexts.h"
 #include "coloring/PatternPictureClass.h"
 #include "content/ContentLoadHandler.h"
 #include "content/ContentLoadService.h"
@@ -247,6 +249,27 @@ void ConfigureLoaderChildren(Engine::SceneObject& loader, const GameScenesSettin
     }
 }
 
+// The mock ads service stands where the ads service would: on its object when the set has one,
+// else on an object of its own right after the ledger's, which the callers of ads load after.
+void UseMockAds(Engine::SceneObject& loader) {
+    Engine::SceneObject* host = nullptr;
+    size_t ledgerIndex = 0;
+    for (size_t i = 0; i < loader.ChildCount() && !host; ++i) {
+        Engine::SceneObject& child = *loader.Child(i);
+        if (child.GetComponent<Economy::CurrencyService>()) ledgerIndex = i;
+        if (auto* real = child.GetComponent<Ads::AdsService>()) {
+            Engine::DestroyImmediate(*real);
+            host = &child;
+        }
+    }
+    if (!host) {
+        host = &loader.CreateChild("MockAdsService");
+        host->SetActive(false);  // the loader activates it in its turn
+        host->SetSiblingIndex(ledgerIndex + 1);
+    }
+    host->AddComponent<Ads::MockAdsService>()._mockAdsUITemplate = Ads::MockAdsUIAddress;
+}
+
 // The camera clears to the colour of what comes first (the splash, the screens), so no black
 // shows before the UI is up.
 void AddMainCamera(Engine::Scene& scene, Engine::Color background) {
@@ -264,6 +287,7 @@ void BuildStartupScene(Engine::Scene& scene, const GameScenesSettings& settings)
     loader.AddComponent<Loading::Loader>(LoaderSettings);
     for (const LoaderChild& child : LoaderChildren) AddLoaderChild(loader, child);
     ConfigureLoaderChildren(loader, settings);
+    if (settings.mockAds) UseMockAds(loader);
     entryPoint.AddComponent<Loading::ProjectEntryPoint>(entry);
 }
 

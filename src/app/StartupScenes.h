@@ -19,6 +19,7 @@ inline constexpr const char* LoaderObjectName = "Loader";
 // What the scenes take from the command line.
 struct GameScenesSettings {
     std::string cdnDir;  // the content CDN as a local folder; empty: the configured base URL
+    bool mockAds = false;  // the mock ads service in place of the ads service
 };
 
 void RegisterGameScenes(Engine::Loop& loop, const GameScenesSettings& settings);
