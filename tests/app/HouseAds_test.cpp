@@ -22,6 +22,7 @@
 #include "engine/Find.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/RectMath.h"
+#include "progression/tutorial/firstpicture/FirstPictureTutorialView.h"
 
 namespace AppTests {
 namespace {
@@ -225,6 +226,14 @@ TEST_F(HouseAds, TheBannerOnTheColouringScreenStandsBelowThePaletteAndGoesWhenHi
         return palette.y > paletteBottomBefore;
     });
     game.Wait(30);
+    Engine::Rect tutorialCard;
+    game.Then("the first picture's tutorial card follows the palette up", [&] {
+        const auto* tutorial = Engine::FindObjectOfType<Tintora::Progression::FirstPictureTutorialView>();
+        const Engine::SceneObject* card = tutorial ? tutorial->_card.Get() : nullptr;
+        if (!card) return false;
+        tutorialCard = Engine::UI::WorldRect(*card);
+        return true;
+    });
     game.Then("the banner is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_banner.png")).ok; });
     game.Then("the banner is hidden", [] {
         AdsManager()->HideBanners();
@@ -241,6 +250,7 @@ TEST_F(HouseAds, TheBannerOnTheColouringScreenStandsBelowThePaletteAndGoesWhenHi
     EXPECT_GT(strip.height, 0.0f);
     EXPECT_FLOAT_EQ(strip.y, 0.0f) << "the banner sits on the screen's bottom edge";
     EXPECT_LE(strip.y + strip.height, palette.y) << "the banner never covers the palette";
+    EXPECT_GE(tutorialCard.y, palette.y + palette.height) << "the tutorial's card stands above the raised palette";
     EXPECT_EQ(paletteBottomAfter, paletteBottomBefore);
 }
 

@@ -54,7 +54,8 @@ void FirstPictureTutorialView::Show(int stepId, const std::string& stepTeg, cons
 }
 
 void FirstPictureTutorialView::LateUpdate() {
-    if (!_placed || Engine::UI::RectSize(GameObject()) == _placedSize) return;
+    if (!_placed) return;
+    if (Engine::UI::RectSize(GameObject()) == _placedSize && PaletteBottom() == _placedPaletteBottom) return;
     Place(0.0);
 }
 
@@ -69,6 +70,7 @@ void FirstPictureTutorialView::FitToScreen() {
 
 void FirstPictureTutorialView::Place(double moveTime) {
     _placedSize = Engine::UI::RectSize(GameObject());
+    _placedPaletteBottom = PaletteBottom();
     const Layout layout = LayoutFor(_stepTeg);
     MoveMask(At(layout.hole.Center()), moveTime, false);
     СhangeMaskSize({layout.hole.width, layout.hole.height}, moveTime);
@@ -81,22 +83,42 @@ void FirstPictureTutorialView::Place(double moveTime) {
 
 FirstPictureTutorialView::Layout FirstPictureTutorialView::LayoutFor(const std::string& stepTeg) const {
     const Engine::Vector2 size = Engine::UI::RectSize(GameObject());
+    const float paletteBottom = PaletteBottom();
     if (stepTeg == Names::PickColorStep) {
         const float holeHeight = ColoringLook::PaletteHeight + 2.0f * HolePadding;
-        return {{-HolePadding, -HolePadding, size.x + 2.0f * HolePadding, holeHeight},
+        return {{-HolePadding, paletteBottom - HolePadding, size.x + 2.0f * HolePadding, holeHeight},
                 FirstPaletteCell(size),
-                {size.x * 0.5f, holeHeight + CardMargin + CardHeight * 0.5f}};
+                {size.x * 0.5f, paletteBottom + holeHeight + CardMargin + CardHeight * 0.5f}};
     }
     // The play field, below the card under the top panel and above the palette.
     const float cardTop = size.y - ColoringLook::TopPanelHeight - CardMargin;
     const float fieldTop = cardTop - CardHeight - CardMargin;
-    const float fieldBottom = ColoringLook::PaletteHeight + HolePadding;
+    const float fieldBottom = paletteBottom + ColoringLook::PaletteHeight + HolePadding;
     const Engine::Rect field{HolePadding, fieldBottom, size.x - 2.0f * HolePadding, std::max(fieldTop - fieldBottom, 0.0f)};
     return {field, field.Center(), {size.x * 0.5f, cardTop - CardHeight * 0.5f}};
 }
 
+bool FirstPictureTutorialView::ToViewUnits(Engine::Vector2 world, Engine::Vector2 canvasSize, Engine::Vector2& out) const {
+    const Engine::Rect view = Engine::UI::WorldRect(GameObject());
+    if (view.width <= 0.0f || view.height <= 0.0f) return false;
+    out = {(world.x - view.x) * canvasSize.x / view.width, (world.y - view.y) * canvasSize.y / view.height};
+    return true;
+}
+
+float FirstPictureTutorialView::PaletteBottom() const {
+    if (!_paletteCell) _paletteCell = Engine::FindObjectOfType<Coloring::PalletNumbersColorView>();
+    const Coloring::PalletNumbersColorView* cell = _paletteCell.Get();
+    if (!cell) return 0.0f;
+    Engine::Vector2 centre;
+    if (!ToViewUnits(Engine::UI::WorldRect(cell->GameObject()).Center(), Engine::UI::RectSize(GameObject()), centre)) {
+        return 0.0f;
+    }
+    // The cells stand in the middle of the palette's band.
+    return std::max(0.0f, centre.y - ColoringLook::PaletteHeight * 0.5f);
+}
+
 Engine::Vector2 FirstPictureTutorialView::FirstPaletteCell(Engine::Vector2 canvasSize) const {
-    const Engine::Vector2 fallback{canvasSize.x / 3.0f, ColoringLook::PaletteHeight * 0.5f};
+    const Engine::Vector2 fallback{canvasSize.x / 3.0f, PaletteBottom() + ColoringLook::PaletteHeight * 0.5f};
     // The cell's middle in the view's units, then the hand's tip beside it.
     const Engine::Rect view = Engine::UI::WorldRect(GameObject());
     if (view.width <= 0.0f || view.height <= 0.0f) return fallback;
@@ -112,9 +134,9 @@ Engine::Vector2 FirstPictureTutorialView::FirstPaletteCell(Engine::Vector2 canva
         }
     }
     if (!first) return fallback;
-    const Engine::Vector2 centre = Engine::UI::WorldRect(first->GameObject()).Center();
-    return Engine::Vector2{(centre.x - view.x) * canvasSize.x / view.width, (centre.y - view.y) * canvasSize.y / view.height} +
-           HandOffsetOnCell;
+    Engine::Vector2 centre;
+    if (!ToViewUnits(Engine::UI::WorldRect(first->GameObject()).Center(), canvasSize, centre)) return fallback;
+    return centre + HandOffsetOnCell;
 }
 
 void FirstPictureTutorialView::TapHand() {

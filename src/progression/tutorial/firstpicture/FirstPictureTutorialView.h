@@ -16,6 +16,10 @@ namespace Tintora::UI {
 class LocalizedText;
 }
 
+namespace Tintora::Coloring {
+class PalletNumbersColorView;
+}
+
 namespace Tintora::Progression {
 
 class FirstPictureTutorialView final : public TutorialContentViewWithMaskObject {
@@ -40,7 +44,8 @@ public:
     Engine::Ref<Engine::SceneObject> _card;
 
     void Show(int stepId, const std::string& stepTeg, const TutorialViewData& data) override;
-    // A screen of another size lays the step out again.
+    // A screen of another size, or a palette that moved (a banner ad came or went under it),
+    // lays the step out again.
     void LateUpdate() override;
 
 private:
@@ -53,6 +58,11 @@ private:
     // The centre of the first palette cell on show, in the view's units; the palette's middle
     // third when none is found.
     Engine::Vector2 FirstPaletteCell(Engine::Vector2 canvasSize) const;
+    // Where the palette's band starts above the bottom of the view, in its units: 0 at the
+    // bottom of the screen, higher while a banner ad stands under it.
+    float PaletteBottom() const;
+    // A point of the world in the view's units; false while the view has no size.
+    bool ToViewUnits(Engine::Vector2 world, Engine::Vector2 canvasSize, Engine::Vector2& out) const;
     void TapHand();
     // A view shown on the frame it was made in has not been fitted to the screen yet.
     void FitToScreen();
@@ -60,6 +70,9 @@ private:
 
     std::string _stepTeg;
     Engine::Vector2 _placedSize;
+    float _placedPaletteBottom = 0.0f;
+    // A palette cell, whose height tells where the palette stands; any cell does.
+    mutable Engine::Ref<const Coloring::PalletNumbersColorView> _paletteCell;
     bool _placed = false;
 };
 
