@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "ads/views/InterstitialPopupData.h"
 #include "core/constants/ConstantsConvert.h"
 #include "core/constants/EnumNames.h"
 #include "core/constants/StoreConstants.h"
@@ -15,6 +16,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace Tintora::Ads {
 namespace {
@@ -229,7 +231,26 @@ void AdsService::ShowInterstitial(PLACE place, std::function<void()> onShowed, s
         return;
     }
     _timerAppOpen = static_cast<float>(Config()._appOpenAfterAnotherAdMinSeconds);
+    if (AskPermission(place)) return;
     _adsPlatform->ShowInterstitial(place);
+}
+
+// A place that asks first gets the configured permission popup over the current one: it shows
+// the interstitial when the player agrees (or its time runs out) and runs onClosed on a refusal.
+bool AdsService::AskPermission(PLACE place) {
+    const AdsPlaceInterstitialModel* entry = FirstInterstitial(place);
+    if (!entry || !entry->ShowPermissionPopup || Config()._permitInterstitialPopup.empty()) return false;
+    const POPUP popup = ConstantsConvert::StringToPopup(Config()._permitInterstitialPopup);
+    auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true);
+    if (popup == POPUP{} || !popups) return false;
+    const Engine::Ref<AdsService> self = this;
+    auto show = [self, place] {
+        AdsService* service = self.Get();
+        if (service && service->_adsPlatform) service->_adsPlatform->ShowInterstitial(place);
+    };
+    popups->ShowPopupAsync(popup, UI::PopupShow::STACK, MakeInterstitialPopupArgs(place, show, _currentInterstitialClosedEvent))
+        .Forget();
+    return true;
 }
 
 std::string AdsService::GetInterstitialCustomData(PLACE place) const {

@@ -92,6 +92,7 @@ private:
     bool IsGlobalRewardedReady(PLACE place) const;
     int GetAdsPlaceMinutesInterval(PLACE place) const;
     const AdsPlaceRewardedModel* LastRewarded(PLACE place) const;
+    bool AskPermission(PLACE place);
     AdsPlaceInterstitialModel* FirstInterstitial(PLACE place);
     const AdsPlaceInterstitialModel* FirstInterstitial(PLACE place) const;
     void GiveCurrencyReward() const;

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "ads/AdsTestSupport.h"
+#include "ads/views/InterstitialPopupData.h"
+#include "support/RecordingPopups.h"
+#include "ui/popups/IPopupsManager.h"
 #include "core/dates/DateUtils.h"
 #include "engine/LoopServices.h"
 #include "engine/io/Preferences.h"
@@ -251,6 +254,41 @@ TEST_F(AdsTest, AnAdapterThatNeverInitialisesDoesNotHoldLoading) {
     EXPECT_TRUE(service.IsLoaded());
     EXPECT_TRUE(log.Contains("ApplovinAdsPlatform SDKKey must be setup!"));
     EXPECT_TRUE(log.Contains("AdsService : LoadCompleted"));
+}
+
+}  // namespace
+}  // namespace Tintora::AdsTests
+
+namespace Tintora::AdsTests {
+namespace {
+
+// A place that asks first opens the configured popup over the current one; the interstitial
+// shows only through the popup's show action, and a refusal runs the caller's close.
+TEST_F(AdsTest, APlaceThatAsksFirstOpensThePermissionPopupWithItsActions) {
+    const std::string place =
+        R"({"Name":"Progress","Enabled":true,"ClicksNeedToShowFirstSession":0,"ClicksNeedToShow":0,"ShowPermissionPopup":true})";
+    for (const bool agree : {true, false}) {
+        Launch(ConfigWith(R"("_permitInterstitialPopup":"PopupPermitInterstitial","_adsPlacesInterstitial":[)" + place + "]"));
+        auto& popups = CreateObject("Popups").AddComponent<TestSupport::RecordingPopups>();
+        Core::ServiceLocator::Bind<UI::IPopupsManager>(&popups);
+        std::vector<std::string> order;
+        ads->ShowInterstitial(PLACE::Progress, [&] { order.push_back("showed"); }, [&] { order.push_back("closed"); });
+        Settle();
+        ASSERT_EQ(popups.shown.size(), 1u);
+        EXPECT_EQ(popups.shown[0].type, POPUP::PopupPermitInterstitial);
+        EXPECT_EQ(popups.shown[0].option, UI::PopupShow::STACK);
+        EXPECT_TRUE(order.empty());
+        const std::optional<Ads::InterstitialPopupData> data =
+            Ads::ReadInterstitialPopupData(popups.shown[0].data, "PermitInterstitialPopup");
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->place, PLACE::Progress);
+        (agree ? data->showInterstitial : data->onClose)();
+        Settle();
+        const std::vector<std::string> expected = agree ? std::vector<std::string>{"showed", "closed"}
+                                                        : std::vector<std::string>{"closed"};
+        EXPECT_EQ(order, expected);
+        Core::ServiceLocator::Unbind<UI::IPopupsManager>();
+    }
 }
 
 }  // namespace
