@@ -13,6 +13,7 @@
 #include "app/StartupScenes.h"
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/debug/PlacementLog.h"
+#include "ads/build/AdsPrefabs.h"
 #include "coloring/build/ColoringPrefabs.h"
 #include "core/loading/Loader.h"
 #include "core/loading/ProjectEntryPoint.h"
@@ -247,6 +248,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     UI::RegisterGenericPopupPrefabs(loop.PrefabRegistry());
     UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());
     Lobby::RegisterLobbyPrefabs(loop.PrefabRegistry());
+    Ads::RegisterAdsViewPrefabs(loop.PrefabRegistry());
     Coloring::RegisterColoringPrefabs(loop.PrefabRegistry());
     Economy::RegisterCurrencyPrefabs(loop.PrefabRegistry());
     Ads::RegisterDesktopAdsPrefab(loop.PrefabRegistry());

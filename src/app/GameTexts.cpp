@@ -91,6 +91,11 @@ constexpr Text EnglishTexts[] = {
     {"ShopFreeCoins", "Free coins"},
     {"ShopFreeGift", "Free gift"},
     {"ShopWatchAd", "Watch an ad"},
+    // The permission popup before an ad break.
+    {"AdsPermitTitle", "Ad break"},
+    {"AdsPermitDescription", "A short ad comes next. It keeps the pictures free."},
+    {"AdsPermitYes", "Watch"},
+    {"AdsPermitNo", "Not now"},
     {"Collect", "Collect"},
     {"Watch", "Watch"},
     {"Open", "Open"},

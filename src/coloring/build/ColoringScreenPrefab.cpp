@@ -75,6 +75,10 @@ constexpr const char* LevelOpenCounterAddress = "Counters/OnStart/LevelOpen";
 // At the same corner: the economy's shop part (a get-more mark while no hint is left, the way to
 // the shop).
 constexpr const char* HintShopAddress = "Boosters/Shop/Hint";
+// At the top left corner: the ads' badge that offers a hint for a rewarded ad.
+constexpr const char* HintAdsAddress = "Boosters/Ads/Hint";
+// The ads' banner of the colouring screen, shown while the screen is.
+constexpr const char* BannerPlacerAddress = "Ads/BannerPlacer/Coloring";
 constexpr Engine::Vector2 HintPlateSize{920.0f, 120.0f};
 // Above the palette: the economy's progress-reward bar, made by address in its slot.
 constexpr const char* ProgressRewardBarAddress = "ProgressRewards/Bar";
@@ -165,8 +169,12 @@ void AddHintButton(Screen& parts, Engine::SceneObject& panel, Booster::HintBoost
     Engine::SceneObject& count = CornerSlot(object, "BoosterCount");
     switcher._boosterCurrencyCountLabel = AddBoosterCount(count, parts.prefabs);
     switcher._shopButton = AddBoosterShop(CornerSlot(object, "BoosterShop"), count, parts.prefabs);
+    Engine::SceneObject& adsSlot = Build::Placed(object, "BoosterAds", {0.0f, 1.0f}, {-BoosterCountOffset.x, BoosterCountOffset.y},
+                                                 BoosterCountSize);
+    Engine::SceneObject* ads = UI::OptionalTemplate(parts.prefabs, HintAdsAddress, adsSlot);
+    switcher._adsButtonBooster = ads ? ads->GetComponentInChildren<Booster::IAdsBoosterButton>(true) : nullptr;
     switcher._currencyFly = parts.flyTargets;
-    switcher.ChangeBoosterInButton(hint.GameObject().Name(), hint.Currency(), nullptr, PLACE{});
+    switcher.ChangeBoosterInButton(hint.GameObject().Name(), hint.Currency(), nullptr, PLACE::BoosterHint);
     // Pulled in from the screen's edge so that it stays on the screen under the edge's button.
     Engine::SceneObject& refill = Build::Placed(object, "HintRefill", {0.5f, 0.0f},
                                                 {-(HintRefillSize.x - Look::RoundButtonSide) * 0.5f, -HintRefillSize.y * 0.7f},
@@ -297,6 +305,7 @@ Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent, Engine::Pr
     // Flying icons pass over everything on the screen.
     if (flights) flights->SetSiblingIndex(frame.body.ChildCount() - 1);
     UI::OptionalTemplate(prefabs, LevelOpenCounterAddress, frame.root);
+    UI::OptionalTemplate(prefabs, BannerPlacerAddress, frame.root);
     TieWorldTo(field.root, frame.root);
     return frame.root;
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "ui/IconLoader.h"
 #include "ui/UiBuild.h"
+#include "ui/layout/OptionalTemplate.h"
 #include "ui/popups/PopupFrame.h"
 #include "ui/text/UniversalText.h"
 
@@ -29,6 +30,7 @@ namespace Palette = UI::Palette;
 using Engine::Vector2;
 
 constexpr const char* CategoryAddress = "Shop/CoinPacks";
+constexpr const char* ShopCloseAdsAddress = "Ads/ShopClose";
 constexpr const char* CardAddress = "ShopElement/Default";
 using ShopLook::SpaceAddress;
 constexpr const char* GoodsLineAddress = "ShopElement/GoodsLine";
@@ -43,10 +45,11 @@ using ShopLook::PriceButton;
 constexpr float GoodsTop = ShopLook::CardIconTop - ShopLook::CardIconSide - 4.0f;
 constexpr float MaxGoodsLines = 3.0f;
 
-Engine::SceneObject& BuildPopupShop(Engine::SceneObject& parent) {
+Engine::SceneObject& BuildPopupShop(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
     auto frame = Build::PopupFrame<PopupShop>(parent, "PopupShop", Panel);
     Build::Localised(Look::Title(frame.panel, "Shop").GameObject(), "Shop");
-    Look::CloseCross(frame.panel);
+    // The ads' interstitial of a shop close, made into the close button.
+    UI::OptionalTemplate(prefabs, ShopCloseAdsAddress, Look::CloseCross(frame.panel).GameObject());
     const Look::ScrollList list = Look::VerticalScrollList(frame.panel, "List", ListTop, ListBottom, CategoryGap);
     Engine::SceneObject& view = list.view;
     Engine::SceneObject& content = list.content;
@@ -110,7 +113,9 @@ Engine::SceneObject& BuildSpace(Engine::SceneObject& parent) {
 }  // namespace
 
 void RegisterShopPrefabs(Engine::Prefabs& prefabs) {
-    prefabs.Register("Popups/PopupShop", BuildPopupShop);
+    prefabs.Register("Popups/PopupShop", [&prefabs](Engine::SceneObject& parent) -> Engine::SceneObject& {
+        return BuildPopupShop(parent, prefabs);
+    });
     prefabs.Register(CategoryAddress, BuildCategory);
     prefabs.Register(CardAddress, BuildCard);
     prefabs.Register(SpaceAddress, BuildSpace);
