@@ -5,6 +5,7 @@
 #include "core/constants/EnumNames.h"
 #include "engine/Loop.h"
 #include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/time/Time.h"
 
 namespace Tintora::Ads {
@@ -15,6 +16,8 @@ void PermitInterstitialPopup::Show(const std::any& data) {
         Init(read->place, std::move(read->showInterstitial), std::move(read->onClose));
     }
     GameObject().SetActive(true);
+    // Only the looks come in; the popup still does not count as showing.
+    if (Engine::Animator* animator = GetAnimator()) animator->SetBool(ShowParameter, true);
 }
 
 void PermitInterstitialPopup::Init(PLACE place, std::function<void()> showInterstitialAction,
