@@ -26,11 +26,12 @@ constexpr const char* ShopCloseAddress = "Ads/ShopClose";
 constexpr PLACE ColoringBannerPlace = PLACE::Project;
 constexpr PLACE ShopClosePlace = PLACE::Shop;
 
-constexpr Engine::Vector2 PermitPanel{860.0f, 640.0f};
+constexpr Engine::Vector2 PermitPanel{860.0f, 580.0f};
 constexpr Engine::Vector2 PermitButton{330.0f, 120.0f};
 constexpr float PermitButtonGap = 40.0f;
 constexpr float PermitButtonBottom = 60.0f;
-constexpr float PermitTextTop = 170.0f;
+// Below the title, from the panel's top edge.
+constexpr float PermitTextY = -190.0f;
 constexpr float PermitTextHeight = 120.0f;
 constexpr int PermitTextSize = 40;
 // The player is asked for a short time, then the break comes by itself.
@@ -81,7 +82,7 @@ Engine::SceneObject& BuildPermitPopup(Engine::SceneObject& parent) {
     PermitInterstitialPopup& popup = frame.popup;
     popup._body = &frame.panel;
     popup._title = &Look::Title(frame.panel, "");
-    popup._descriptionText1 = &Look::TextLine(frame.panel, "Description", PermitTextTop, PermitTextHeight, "",
+    popup._descriptionText1 = &Look::TextLine(frame.panel, "Description", PermitTextY, PermitTextHeight, "",
                                               PermitTextSize, Palette::Ink, false);
     const float offset = (PermitButton.x + PermitButtonGap) * 0.5f;
     popup._noButton = &Look::Action(frame.panel, "No", {-offset, PermitButtonBottom}, PermitButton, Palette::Violet, "");

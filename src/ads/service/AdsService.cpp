@@ -248,7 +248,7 @@ bool AdsService::AskPermission(PLACE place) {
         AdsService* service = self.Get();
         if (service && service->_adsPlatform) service->_adsPlatform->ShowInterstitial(place);
     };
-    popups->ShowPopupAsync(popup, UI::PopupShow::STACK, MakeInterstitialPopupArgs(place, show, _currentInterstitialClosedEvent))
+    popups->ShowPopupAsyncWithParams(popup, UI::PopupShow::STACK, MakeInterstitialPopupArgs(place, show, _currentInterstitialClosedEvent))
         .Forget();
     return true;
 }

@@ -9,7 +9,7 @@ namespace Tintora::Ads {
 
 using Action = std::function<void()>;
 
-std::any MakeInterstitialPopupArgs(PLACE place, Action showInterstitial, Action onClose) {
+UI::PopupArgs MakeInterstitialPopupArgs(PLACE place, Action showInterstitial, Action onClose) {
     return UI::PopupArgs{place, std::move(showInterstitial), std::move(onClose)};
 }
 

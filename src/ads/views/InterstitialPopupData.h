@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/constants/Constants.h"
+#include "ui/popups/PopupShow.h"
 
 namespace Tintora::Ads {
 
@@ -17,8 +18,8 @@ struct InterstitialPopupData {
     std::function<void()> onClose;
 };
 
-// The array the ads service hands the popup.
-std::any MakeInterstitialPopupArgs(PLACE place, std::function<void()> showInterstitial, std::function<void()> onClose);
+// The array the ads service hands the popup (through the popups manager's show with parameters).
+UI::PopupArgs MakeInterstitialPopupArgs(PLACE place, std::function<void()> showInterstitial, std::function<void()> onClose);
 // The three values; none, with an error log, when the data is no such array.
 std::optional<InterstitialPopupData> ReadInterstitialPopupData(const std::any& data, const char* popupName);
 
