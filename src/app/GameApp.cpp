@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "ads/build/AdsPrefabs.h"
 #include "ads/build/StubAdsPlatformPrefabs.h"
 #include "ads/desktop/DesktopAdsPrefab.h"
 #include "ads/mock/MockAdsUIPrefab.h"
@@ -13,7 +14,6 @@
 #include "app/StartupScenes.h"
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/debug/PlacementLog.h"
-#include "ads/build/AdsPrefabs.h"
 #include "coloring/build/ColoringPrefabs.h"
 #include "core/loading/Loader.h"
 #include "core/loading/ProjectEntryPoint.h"
