@@ -25,7 +25,9 @@ void PopupAdsBreak::SetupCoinGift() {
     _coinsFound = coins != nullptr;
     _coins = coins ? coins->GetCountCoins(_coinsKey) : 0;
     if (_coins > 0) {
-        label->SetText("+" + std::to_string(_coins));
+        std::string text = "+";
+        text += std::to_string(_coins);
+        label->SetText(text);
     } else if (Engine::SceneObject* line = label->GameObject().Parent()) {
         line->SetActive(false);
     }

@@ -25,6 +25,12 @@ Engine::Vector3 WorldCentre(const Engine::SceneObject& object) {
     return {centre.x, centre.y, 0.0f};
 }
 
+// A blank and the word.
+void AppendWord(std::string& text, const std::string& word) {
+    text += ' ';
+    text += word;
+}
+
 void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (Engine::SceneObject* target = object.Get()) target->SetActive(active);
 }
@@ -87,11 +93,11 @@ std::string RewardAdButton::RewardText() const {
             text = ledger->GetCurrencyBonusPrefix(first.CurrencyType()).value_or("");
         }
         if (RewardCountFromConfig) text += std::to_string(first.count);
-        if (RewardNameFromConfig) text += " " + Views::Translate(first.currencyId);
+        if (RewardNameFromConfig) AppendWord(text, Views::Translate(first.currencyId));
     } else if (RewardCountFromConfig) {
         text = ads.GetAdsPlaceRewardString(Place);
     }
-    if (!RewardCustomText.empty()) text += " " + Views::Translate(RewardCustomText);
+    if (!RewardCustomText.empty()) AppendWord(text, Views::Translate(RewardCustomText));
     return text;
 }
 

@@ -23,7 +23,9 @@ void RewardAdPopup::Init(PLACE adsPlaceID) {
         const std::optional<CURRENCY> currency = ConstantsConvert::StringToCurrency(rewards.front().currencyId);
         if (ledger && currency) icon->LoadAsync(ledger->GetCurrencyIconAddress(*currency, true));
     }
-    if (UI::UniversalText* label = RewardCountText.Get()) label->SetText("+ " + std::to_string(count));
+    std::string text = "+ ";
+    text += std::to_string(count);
+    if (UI::UniversalText* label = RewardCountText.Get()) label->SetText(text);
 }
 
 }  // namespace Tintora::Ads
