@@ -77,8 +77,6 @@ constexpr const char* LevelOpenCounterAddress = "Counters/OnStart/LevelOpen";
 constexpr const char* HintShopAddress = "Boosters/Shop/Hint";
 // At the top left corner: the ads' badge that offers a hint for a rewarded ad.
 constexpr const char* HintAdsAddress = "Boosters/Ads/Hint";
-// The ads' banner of the colouring screen, shown while the screen is.
-constexpr const char* BannerPlacerAddress = "Ads/BannerPlacer/Coloring";
 constexpr Engine::Vector2 HintPlateSize{920.0f, 120.0f};
 // Above the palette: the economy's progress-reward bar, made by address in its slot.
 constexpr const char* ProgressRewardBarAddress = "ProgressRewards/Bar";
@@ -305,7 +303,6 @@ Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent, Engine::Pr
     // Flying icons pass over everything on the screen.
     if (flights) flights->SetSiblingIndex(frame.body.ChildCount() - 1);
     UI::OptionalTemplate(prefabs, LevelOpenCounterAddress, frame.root);
-    UI::OptionalTemplate(prefabs, BannerPlacerAddress, frame.root);
     TieWorldTo(field.root, frame.root);
     return frame.root;
 }
