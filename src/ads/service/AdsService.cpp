@@ -51,6 +51,7 @@ void AdsService::Load() {
         if (!registered) Engine::Log::Error("AdsService: the granted rewarded ads can't be saved: " + registered.error);
     }
     _appOpenLoadedTime = Engine::DateTime::Now();
+    _expandTimeOut = _appOpenLoadedTime;
     FindAdsPlatform();
     CheckNoAds();
     if (_adsPlatform) {
@@ -127,6 +128,7 @@ void AdsService::OnDestroy() {
 }
 
 void AdsService::Update() {
+    if (_appPaused) return;
     const auto delta = static_cast<float>(OwnerLoop().FrameTime().UnscaledDeltaTime());
     if (_timerInterstitial > 0.0f) _timerInterstitial -= delta;
     if (_timerAppOpen > 0.0f) _timerAppOpen -= delta;
@@ -278,6 +280,7 @@ void AdsService::OnInterstitialShowed() {
     InterstitialShowed().Raise();
     Run(_currentInterstitialShowedEvent);
     SendEvent(InterstitialShowedEvent, _currentAdsPlace);
+    SetGameAudioPaused(true);
 }
 
 void AdsService::OnInterstitialClosed() {
@@ -287,6 +290,7 @@ void AdsService::OnInterstitialClosed() {
     InterstitialClosed().Raise();
     Run(_currentInterstitialClosedEvent);
     SendEvent(InterstitialClosedEvent, _currentAdsPlace);
+    SetGameAudioPaused(false);
 }
 
 // --- rewarded ---
@@ -393,6 +397,7 @@ void AdsService::OnRewardStarted() {
     _isAdsShowedNow = true;
     RewardStarted().Raise(_currentAdsPlace);
     SendEvent(RewardedShowed, _currentAdsPlace);
+    SetGameAudioPaused(true);
 }
 
 void AdsService::OnRewardCompleted() {
@@ -405,6 +410,7 @@ void AdsService::OnRewardCompleted() {
     _isAdsShowedNow = false;
     _timerInterstitial = std::max(_timerInterstitial, static_cast<float>(Config()._interstitialIntervalAfterRewarded));
     GrantCompletedReward();
+    SetGameAudioPaused(false);
 }
 
 void AdsService::GrantCompletedReward() {
@@ -426,6 +432,7 @@ void AdsService::OnRewardCanceled() {
     RewardCanceled().Raise(_currentAdsPlace);
     Run(_currentRewardedOnFailure);
     SendEvent(RewardedCanceled, _currentAdsPlace);
+    SetGameAudioPaused(false);
 }
 
 void AdsService::OnRewardErrorShowed() {
@@ -434,6 +441,7 @@ void AdsService::OnRewardErrorShowed() {
     _rewardPending = false;
     RewardErrorShowed().Raise(_currentAdsPlace);
     Run(_currentRewardedOnFailure);
+    SetGameAudioPaused(false);
 }
 
 void AdsService::GiveCurrencyReward() const {
@@ -539,12 +547,12 @@ bool AdsService::IsAppOpenFresh() const {
     return _adsPlatform->IsAppOpenAdAvailable() && age.TotalSeconds() < Config().HOURS_BEFORE_AD_EXPIRE * 3600.0;
 }
 
-void AdsService::ShowAppOpen(PLACE place, std::function<void()> onShowed, std::function<void()> onClosed) {
-    if (!_adsPlatform) return;
+bool AdsService::ShowAppOpen(PLACE place, std::function<void()> onShowed, std::function<void()> onClosed) {
+    if (!_adsPlatform) return false;
     Engine::Log::Info("AdsService: ShowAppOpen");
     if (_timerAppOpen > 0.0f) {
         Engine::Log::Info("AdsService: ShowAppOpen can't be showed because enough time has not passed since another ad");
-        return;
+        return false;
     }
     _currentAdsPlace = place;
     _currentAppOpenShowedEvent = std::move(onShowed);
@@ -553,10 +561,11 @@ void AdsService::ShowAppOpen(PLACE place, std::function<void()> onShowed, std::f
         _appOpenLoaded = false;
         _timerAppOpen = static_cast<float>(Config()._appOpenAfterAnotherAdMinSeconds);
         _adsPlatform->ShowAppOpen(place);
-    } else {
-        Run(_currentAppOpenClosedEvent);
-        Engine::Log::Warning("AdsService: no any appOpen ads ready");
+        return true;
     }
+    Run(_currentAppOpenClosedEvent);
+    Engine::Log::Warning("AdsService: no any appOpen ads ready");
+    return false;
 }
 
 void AdsService::OnAppOpenShowed() {
@@ -564,6 +573,7 @@ void AdsService::OnAppOpenShowed() {
     AppOpenShowed().Raise();
     Run(_currentAppOpenShowedEvent);
     SendEvent(AppOpenShowedEvent, _currentAdsPlace);
+    SetGameAudioPaused(true);
 }
 
 void AdsService::OnAppOpenClosed() {
@@ -571,6 +581,7 @@ void AdsService::OnAppOpenClosed() {
     AppOpenClosed().Raise();
     Run(_currentAppOpenClosedEvent);
     SendEvent(AppOpenClosedEvent, _currentAdsPlace);
+    SetGameAudioPaused(false);
 }
 
 void AdsService::LoadCompleted() {

@@ -8,7 +8,10 @@
 // switch and a wall-clock cool-down kept in the preferences across restarts. A request that
 // can't be shown always ends with its closing or failure callback. A completed rewarded ad's
 // grant and its count of granted ads reach the save in one write, made at once, so a kill right
-// after the reward neither loses it nor finds it half written. Main thread only.
+// after the reward neither loses it nor finds it half written. While a full-screen ad is up the
+// engine's global audio pause is on. When the app comes back after more than the configured time
+// away, an app-open ad is shown under the splash (loaded first when none is fresh), and the
+// splash goes with the ad; the rest timers stand still while the app is away. Main thread only.
 
 #include <functional>
 #include <optional>
@@ -20,6 +23,7 @@
 #include "core/contracts/IAdsManager.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/contracts/ICurrencyManager.h"
+#include "core/loading/SplashScreenService.h"
 #include "core/save/ISaveService.h"
 #include "core/services/ServiceWithConfig.h"
 #include "core/user/IUserInfoService.h"
@@ -50,10 +54,14 @@ public:
     static constexpr const char* NetworkParameter = "pr_ad_network";
     // How long loading waits for the adapter to report itself initialised before it goes on.
     static constexpr double AdapterInitWaitSeconds = 10.0;
+    // The return flow looks for the app-open ad it asked to load this often, in unscaled seconds.
+    static constexpr double ReturnLoadCheckSeconds = 0.1;
 
     void Load() override;
     void Update() override;
     void OnDestroy() override;
+    // Away: the time is kept and the rest timers stop; back: the return flow may run.
+    void OnApplicationPause(bool paused) override;
 
     bool IsAdsAvailibleOnThisStore() const override { return _adsPlatform != nullptr; }
     void DisableAd() override;
@@ -111,7 +119,14 @@ private:
 
     Engine::Routine LoadWithAppOpen();
     bool ShouldTryAppOpenOnStart() const;
-    void ShowAppOpen(PLACE place, std::function<void()> onShowed, std::function<void()> onClosed);
+    // True when the adapter was asked to show the ad.
+    bool ShowAppOpen(PLACE place, std::function<void()> onShowed, std::function<void()> onClosed);
+    bool ShouldTryAppOpenOnReturn() const;
+    Engine::Routine TryShowAppOpenOnAppExpand();
+    void ShowAppOpenUnderSplash(Loading::ISplashScreenService& splash);
+    // The splash of the return flow goes and the ads may show again.
+    void EndReturnFlow();
+    void SetGameAudioPaused(bool paused);
     bool IsAppOpenFresh() const;
     void LoadCompleted();
 
@@ -144,6 +159,11 @@ private:
     std::vector<int> _interstitialClickCounters;
     bool _appOpenLoaded = false;
     Engine::DateTime _appOpenLoadedTime;
+    // Local time of the last pause of the app.
+    Engine::DateTime _expandTimeOut;
+    bool _appPaused = false;
+    // The splash the return flow showed, until it is hidden.
+    Engine::Ref<Loading::ISplashScreenService> _returnSplash;
     Engine::SubscriptionId _balanceSubscription = 0;
     std::vector<std::pair<Engine::EventSource<>*, Engine::SubscriptionId>> _platformSubscriptions;
 };

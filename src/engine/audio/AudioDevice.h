@@ -32,7 +32,10 @@ public:
     virtual bool PlayMusic(const std::shared_ptr<const AudioClip>& clip, bool loop, double fadeSeconds, float volume) = 0;
     virtual void StopMusic(double fadeSeconds) = 0;
     virtual void SetMusicVolume(float volume) = 0;
-    // True while music plays or fades out.
+    // Holds the music where it is (a fade too) until ResumeMusic; nothing when none plays.
+    virtual void PauseMusic() = 0;
+    virtual void ResumeMusic() = 0;
+    // True while music plays or fades out, paused or not.
     virtual bool IsMusicPlaying() const = 0;
 };
 

@@ -83,6 +83,7 @@ VoiceHandle AudioSystem::Play(const VoiceRequest& request) {
         voice = Voice{};
         return {};
     }
+    if (_paused) _device->PauseVoice(index);
     return {index, voice.serial};
 }
 
@@ -118,7 +119,26 @@ const AudioSystem::Voice* AudioSystem::Find(VoiceHandle handle) const {
 
 bool AudioSystem::IsPlaying(VoiceHandle handle) const {
     const Voice* voice = Find(handle);
-    return voice && !voice->paused;
+    return voice && !voice->paused && !_paused;
+}
+
+void AudioSystem::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    for (int index = 0; index < static_cast<int>(_voices.size()); ++index) {
+        // A voice its source paused is held already and stays so.
+        if (!IsBusy(index) || _voices[static_cast<size_t>(index)].paused) continue;
+        if (paused) {
+            _device->PauseVoice(index);
+        } else {
+            _device->ResumeVoice(index);
+        }
+    }
+    if (paused) {
+        _device->PauseMusic();
+    } else {
+        _device->ResumeMusic();
+    }
 }
 
 void AudioSystem::Stop(VoiceHandle handle) {
@@ -146,7 +166,7 @@ void AudioSystem::StopAllOf(const void* owner) {
 void AudioSystem::PauseAllOf(const void* owner) {
     ForEachVoiceOf(owner, [this](int index, Voice& voice) {
         if (voice.paused) return;
-        _device->PauseVoice(index);
+        if (!_paused) _device->PauseVoice(index);
         voice.paused = true;
     });
 }
@@ -154,7 +174,7 @@ void AudioSystem::PauseAllOf(const void* owner) {
 void AudioSystem::ResumeAllOf(const void* owner) {
     ForEachVoiceOf(owner, [this](int index, Voice& voice) {
         if (!voice.paused) return;
-        _device->ResumeVoice(index);
+        if (!_paused) _device->ResumeVoice(index);
         voice.paused = false;
     });
 }

@@ -7,6 +7,11 @@
 // takes the voice of the oldest sound that does not loop (that sound stops). When every voice
 // plays a looping sound, the new sound is not played (warning). Every voice has an owner (its
 // AudioSource), so a source can stop, pause or change the volume of all its sounds at once.
+//
+// The global pause holds every sound and the music where they are, and sounds or music started
+// while it is on start held; switching it off lets go of all of them but the sounds their own
+// source paused. It is apart from the sources' own pauses: a source that pauses or resumes
+// meanwhile is heard as it asked once the global pause is off.
 
 #include <cstdint>
 #include <map>
@@ -61,8 +66,11 @@ public:
 
     Music& BackgroundMusic() { return _music; }
 
+    bool IsPaused() const { return _paused; }
+    void SetPaused(bool paused);
+
     VoiceHandle Play(const VoiceRequest& request);
-    // Sounding and not paused.
+    // Sounding: not paused, by its source or by the global pause.
     bool IsPlaying(VoiceHandle handle) const;
     void Stop(VoiceHandle handle);
     void StopAllOf(const void* owner);
@@ -96,6 +104,7 @@ private:
     std::vector<Voice> _voices;
     uint64_t _nextSerial = 1;
     float _masterVolume = 1.0f;
+    bool _paused = false;
     Music _music{*this};
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clips;
 };

@@ -13,7 +13,10 @@ bool Music::Play(std::shared_ptr<const AudioClip> clip, bool loop, double fadeSe
         return false;
     }
     _clip = std::move(clip);
-    return _system.Device().PlayMusic(_clip, loop, std::max(fadeSeconds, 0.0), _volume * _system.MasterVolume());
+    if (!_system.Device().PlayMusic(_clip, loop, std::max(fadeSeconds, 0.0), _volume * _system.MasterVolume())) return false;
+    // Music started under the global pause waits for it to end.
+    if (_system.IsPaused()) _system.Device().PauseMusic();
+    return true;
 }
 
 void Music::Stop(double fadeSeconds) { _system.Device().StopMusic(std::max(fadeSeconds, 0.0)); }

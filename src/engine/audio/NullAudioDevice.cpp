@@ -58,6 +58,11 @@ bool NullAudioDevice::IsVoiceBusy(int voice) const {
     return played < slot->length;
 }
 
+bool NullAudioDevice::IsVoicePaused(int voice) const {
+    const Voice* slot = Find(voice);
+    return slot && slot->active && slot->paused;
+}
+
 float NullAudioDevice::VoiceVolume(int voice) const {
     const Voice* slot = Find(voice);
     return slot ? slot->volume : 0.0f;
@@ -71,7 +76,23 @@ bool NullAudioDevice::PlayMusic(const std::shared_ptr<const AudioClip>& clip, bo
     _musicLength = clip->Length();
     _musicStopsAt = Never;
     _musicVolume = volume;
+    _musicPaused = false;
     return true;
+}
+
+void NullAudioDevice::PauseMusic() {
+    if (_musicPaused || !IsMusicPlaying()) return;
+    _musicPausedAt = Now();
+    _musicPaused = true;
+}
+
+void NullAudioDevice::ResumeMusic() {
+    if (!_musicPaused) return;
+    // The music's clock stood still while it was paused: its start and its fade's end move on.
+    const double held = Now() - _musicPausedAt;
+    _musicStartedAt += held;
+    if (_musicStopsAt != Never) _musicStopsAt += held;
+    _musicPaused = false;
 }
 
 void NullAudioDevice::StopMusic(double fadeSeconds) {
@@ -79,11 +100,12 @@ void NullAudioDevice::StopMusic(double fadeSeconds) {
         _musicStopsAt = std::min(_musicStopsAt, Now() + fadeSeconds);
     } else {
         _musicActive = false;
+        _musicPaused = false;
     }
 }
 
 bool NullAudioDevice::IsMusicPlaying() const {
-    const double now = Now();
+    const double now = _musicPaused ? _musicPausedAt : Now();
     return _musicActive && now < _musicStopsAt && (_musicLoop || now - _musicStartedAt < _musicLength);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // An audio device for machines without sound and for tests: everything succeeds and nothing is
 // heard. A voice is busy for its clip's length (divided by the pitch) on game time, forever when
-// looping, and a paused voice's clock stands still; music likewise, and a fading stop keeps it
+// looping, and a paused voice's clock stands still; music likewise (paused music too), and a fading stop keeps it
 // playing until the fade ends. The volumes last set can be read back.
 
 #include <limits>
@@ -27,10 +27,14 @@ public:
     bool PlayMusic(const std::shared_ptr<const AudioClip>& clip, bool loop, double fadeSeconds, float volume) override;
     void StopMusic(double fadeSeconds) override;
     void SetMusicVolume(float volume) override { _musicVolume = volume; }
+    void PauseMusic() override;
+    void ResumeMusic() override;
     bool IsMusicPlaying() const override;
 
     float VoiceVolume(int voice) const;
     float MusicVolume() const { return _musicVolume; }
+    bool IsMusicPaused() const { return _musicPaused; }
+    bool IsVoicePaused(int voice) const;
 
 private:
     static constexpr double Never = std::numeric_limits<double>::infinity();
@@ -55,6 +59,8 @@ private:
     double _musicStartedAt = 0.0;
     double _musicLength = 0.0;
     double _musicStopsAt = Never;
+    double _musicPausedAt = 0.0;
+    bool _musicPaused = false;
     float _musicVolume = 1.0f;
 };
 

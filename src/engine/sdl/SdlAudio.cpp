@@ -212,6 +212,12 @@ void SdlAudioDevice::StopMusic(double fadeSeconds) {
 
 void SdlAudioDevice::SetMusicVolume(float volume) { Mix_VolumeMusic(MixVolume(volume)); }
 
+void SdlAudioDevice::PauseMusic() {
+    if (Mix_PlayingMusic()) Mix_PauseMusic();
+}
+
+void SdlAudioDevice::ResumeMusic() { Mix_ResumeMusic(); }
+
 bool SdlAudioDevice::IsMusicPlaying() const { return Mix_PlayingMusic() != 0; }
 
 void SdlAudioDevice::FreeMusic() {

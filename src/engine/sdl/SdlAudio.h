@@ -44,6 +44,8 @@ public:
     bool PlayMusic(const std::shared_ptr<const AudioClip>& clip, bool loop, double fadeSeconds, float volume) override;
     void StopMusic(double fadeSeconds) override;
     void SetMusicVolume(float volume) override;
+    void PauseMusic() override;
+    void ResumeMusic() override;
     bool IsMusicPlaying() const override;
 
     // Decoded chunks held (one per clip and pitch played), for tests of the cache.

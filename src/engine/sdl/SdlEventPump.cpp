@@ -111,13 +111,10 @@ void SdlEventPump::Handle(const SDL_Event& event, IInputEventSink& sink) {
             HandleWindow(event.window, sink);
             return;
         case SDL_APP_WILLENTERBACKGROUND:
-            _loop.NotifyPause(true);
+            Pause();
             return;
         case SDL_APP_DIDENTERFOREGROUND:
-            // The system may have taken the window's surface away in the background: what it
-            // shows is drawn again, changed or not.
-            _loop.Render().Device().RedrawNextFrame();
-            _loop.NotifyPause(false);
+            Resume();
             return;
         case SDL_QUIT:
             if (_windowSink) {
@@ -157,9 +154,28 @@ void SdlEventPump::HandleKey(const SDL_KeyboardEvent& event, IInputEventSink& si
     sink.Push(InputEvent::Key(event.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp, key));
 }
 
+void SdlEventPump::Pause() {
+    if (_paused) return;
+    _paused = true;
+    _loop.NotifyPause(true);
+}
+
+void SdlEventPump::Resume() {
+    // The system may have taken the window's surface away in the background: what it shows is
+    // drawn again, changed or not.
+    _loop.Render().Device().RedrawNextFrame();
+    if (!_paused) return;
+    _paused = false;
+    _loop.NotifyPause(false);
+}
+
 void SdlEventPump::HandleWindow(const SDL_WindowEvent& event, IInputEventSink& sink) {
     if (_windowSink) _windowSink->HandleWindowEvent(event);
-    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
+        Pause();
+    } else if (event.event == SDL_WINDOWEVENT_RESTORED) {
+        Resume();
+    } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         _loop.NotifyFocus(true);
     } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         sink.Push(InputEvent::Cancel());

@@ -5,8 +5,10 @@
 //   positions going through the window's ScreenMapping (window y down -> screen y up);
 // - SDL_WINDOWEVENT goes to the window sink; focus gained / lost also become
 //   Loop::NotifyFocus(true / false), and focus lost cancels the touches and mouse buttons held;
-// - SDL_APP_WILLENTERBACKGROUND / SDL_APP_DIDENTERFOREGROUND become Loop::NotifyPause(true / false);
-//   coming back to the foreground also has the next frame drawn and shown, changed or not;
+// - SDL_APP_WILLENTERBACKGROUND / SDL_APP_DIDENTERFOREGROUND, and on the desktop a window
+//   minimised / restored, become Loop::NotifyPause(true / false), once per stay away (a system
+//   that sends both pauses once, and a restore from maximised resumes nothing); coming back or
+//   being restored has the next frame drawn and shown, changed or not;
 // - SDL_QUIT goes to the window sink's HandleQuitRequest, or, with no sink, quits the loop.
 // Mouse events SDL makes up from touches (and touches made up from the mouse) are dropped, so a
 // finger is never seen twice. Key repeats are dropped. The Android back button arrives as Escape.
@@ -52,6 +54,8 @@ private:
     void HandleFinger(const SDL_TouchFingerEvent& event, IInputEventSink& sink);
     void HandleKey(const SDL_KeyboardEvent& event, IInputEventSink& sink);
     void HandleWindow(const SDL_WindowEvent& event, IInputEventSink& sink);
+    void Pause();
+    void Resume();
     // False (with one warning per pump) while there is no mapping.
     bool CanMapPointers();
 
@@ -60,6 +64,7 @@ private:
     const ScreenMapping* _mapping = nullptr;
     bool _ready = false;
     bool _warnedNoMapping = false;
+    bool _paused = false;
 };
 
 }  // namespace Engine

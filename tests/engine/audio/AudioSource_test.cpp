@@ -96,6 +96,50 @@ TEST_F(NullAudio, PauseHoldsTheSoundAndUnPauseLetsItFinish) {
     EXPECT_EQ(audio.BusyVoiceCount(), 0);
 }
 
+TEST_F(NullAudio, TheGlobalPauseHoldsEverySoundAndTheMusicAndKeepsTheSourcesOwnPauses) {
+    AudioSource& short1 = Source(tenth);
+    AudioSource& looping = Source(tenth, true);
+    AudioSource& heldBySource = Source(tenth, true);
+    short1.Play();
+    looping.Play();
+    heldBySource.Play();
+    heldBySource.Pause();
+    Music& music = audio.BackgroundMusic();
+    ASSERT_TRUE(music.Play(tenth, false));
+    frames.Step(3);  // 0.06 s of 0.1 s played
+
+    audio.SetPaused(true);
+    EXPECT_TRUE(audio.IsPaused());
+    EXPECT_FALSE(short1.IsPlaying());
+    EXPECT_FALSE(looping.IsPlaying());
+    EXPECT_TRUE(null->IsMusicPaused());
+    // Started under the pause: held from the start, music too.
+    AudioSource& late = Source(tenth, true);
+    late.Play();
+    EXPECT_FALSE(late.IsPlaying());
+    EXPECT_TRUE(null->IsVoicePaused(3));
+    // The sources change their own pauses meanwhile.
+    heldBySource.UnPause();
+    looping.Pause();
+    EXPECT_TRUE(null->IsVoicePaused(2)) << "nothing is heard under the global pause";
+    frames.Step(50);
+    EXPECT_EQ(audio.BusyVoiceCount(), 4) << "the clocks stood still";
+    EXPECT_TRUE(music.IsPlaying());
+
+    audio.SetPaused(false);
+    EXPECT_TRUE(short1.IsPlaying());
+    EXPECT_TRUE(heldBySource.IsPlaying());
+    EXPECT_TRUE(late.IsPlaying());
+    EXPECT_FALSE(looping.IsPlaying()) << "its source paused it";
+    EXPECT_FALSE(null->IsMusicPaused());
+    frames.Step(1);
+    EXPECT_TRUE(short1.IsPlaying());
+    EXPECT_TRUE(music.IsPlaying());
+    frames.Step(2);  // 0.12 s played
+    EXPECT_FALSE(short1.IsPlaying());
+    EXPECT_FALSE(music.IsPlaying());
+}
+
 TEST_F(NullAudio, DisablingOrDestroyingASourceStopsAllItsSounds) {
     AudioSource& disabled = Source(tenth, true);
     AudioSource& destroyed = Source(tenth, true);

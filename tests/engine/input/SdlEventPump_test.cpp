@@ -199,6 +199,46 @@ TEST_F(SdlEventPumpTest, PauseAndFocusNoticesReachComponentsAndWindowEventsTheWi
     EXPECT_FALSE(frames.loop.QuitRequested());
 }
 
+// A minimised window is the desktop's app in the background: one pause per stay away, however
+// many of the system's notices say so, and a resume only after a pause.
+TEST_F(SdlEventPumpTest, AMinimisedWindowPausesOnceAndItsRestoreResumes) {
+    struct Notice {
+        bool window;
+        Uint32 type;  // a window event's kind, or an event type
+    };
+    struct Case {
+        const char* name;
+        std::vector<Notice> notices;
+        std::vector<std::string> heard;
+    };
+    const Notice minimised{true, SDL_WINDOWEVENT_MINIMIZED};
+    const Notice restored{true, SDL_WINDOWEVENT_RESTORED};
+    const Notice background{false, SDL_APP_WILLENTERBACKGROUND};
+    const Notice foreground{false, SDL_APP_DIDENTERFOREGROUND};
+    const Case cases[] = {
+        {"minimise and restore", {minimised, restored}, {"r.Pause(True)", "r.Pause(False)"}},
+        {"minimised twice", {minimised, minimised, restored, restored}, {"r.Pause(True)", "r.Pause(False)"}},
+        {"both kinds of notice", {background, minimised, restored, foreground}, {"r.Pause(True)", "r.Pause(False)"}},
+        {"restored from maximised", {restored}, {}},
+    };
+    frames.Create("Listener").AddComponent<Recorder>(journal, "r");
+    for (const Case& c : cases) {
+        for (const Notice& notice : c.notices) {
+            if (notice.window) {
+                PushWindowEvent(static_cast<Uint8>(notice.type));
+            } else {
+                PushPlain(notice.type);
+            }
+            frames.Step();
+        }
+        std::vector<std::string> heard;
+        for (const std::string& line : journal.Take()) {
+            if (line.rfind("r.Pause", 0) == 0) heard.push_back(line);
+        }
+        EXPECT_EQ(heard, c.heard) << c.name;
+    }
+}
+
 TEST_F(SdlEventPumpTest, QuitWithoutAWindowQuitsTheLoop) {
     PushPlain(SDL_QUIT);
     frames.Step();
