@@ -20,6 +20,8 @@
 #include "HeadlessGameTest.h"
 #include "PlayedGame.h"
 #include "coloring/PatternTestData.h"
+#include "ads/desktop/HouseAdView.h"
+#include "ads/views/PermitInterstitialPopup.h"
 #include "coloring/complete/PopupContentComplete.h"
 #include "coloring/format/PatternProgressMetaData.h"
 #include "coloring/palette/PalletNumbersView.h"
@@ -119,6 +121,15 @@ protected:
             return true;
         });
         game.Wait(180);
+    }
+
+    // Taps continue on the completion popup.
+    static void TapContinue(PlayedGame& game, std::string name) {
+        game.Then(std::move(name), [&game] {
+            Engine::SceneObject* button = Engine::Find("Continue");
+            if (button) game.Tap(Centre(*button));
+            return button != nullptr;
+        });
     }
 
     // Once the lobby is back and has its previews, taps the picture's cell again.
@@ -609,6 +620,112 @@ TEST_F(ColoringPlay, ANextPictureTappedOnTheCompletionPopupOpensOnceThePopupAndT
     EXPECT_EQ(opened, next);
     EXPECT_TRUE(lobbyShownBetween) << "the finished picture's screen closed before the next one opened";
     EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "completed"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
+}
+
+// Ads between pictures, as a player meets them with the shipped ads config. Half way through the
+// first picture the game asks before an ad break and plays its interstitial once agreed; the final
+// chest and the completion within a minute of it show none (the rest). A minute later, continue
+// on the completion popup plays the finished picture's interstitial, and the lobby comes only
+// after it is closed. The next picture, finished and left within a minute, shows no ad at all.
+TEST_F(ColoringPlay, AFinishedPictureLeftPlaysItsInterstitialBeforeTheLobbyAndTheNextWithinAMinuteNone) {
+    PlayedGame game;
+    std::string first, second;
+    bool askedBeforeTheBreak = false, lobbyUnderTheAd = true, adAfterTheRest = false;
+    std::string leavingAd;
+    std::vector<std::string> closedBeforeTheMinute, closedAtTheEnd;
+    OpenFromLobby(game, first, Phone, InStory::No);
+    game.Wait(30);
+    game.Then("whole colours are coloured until past half", [&game] {
+        game.playThroughAds = false;
+        ColoringController* controller = ShownPicture();
+        const Pattern& pattern = *controller->CurrentPattern();
+        // Each colour finished tells the progress; the first only finds the half-way point.
+        for (const auto& list : pattern.MetaData().AllSegments()) {
+            if (controller->GetProgress() >= 0.5f) break;
+            std::vector<const SegmentModel*> colour;
+            for (const SegmentModel& segment : list.Segments) colour.push_back(&segment);
+            controller->ColorSegmentsAtOnce(colour);
+        }
+        return true;
+    });
+    game.Then("the game asks before an ad break", [] {
+        return Engine::FindObjectOfType<Tintora::Ads::PermitInterstitialPopup>() != nullptr;
+    }, PopupFrames * 3);
+    game.Wait(PopupFrames);  // grown in, well before it answers by itself
+    game.Then("the question is seen over the picture", [&] {
+        askedBeforeTheBreak = Engine::FindObjectOfType<Tintora::Ads::PermitInterstitialPopup>() && ShownPicture();
+        game.playThroughAds = true;  // Watch, then the ad's close once its countdown is over
+        return Engine::SaveScreenshotPng(Shot("coloring_ad_break_popup.png")).ok;
+    });
+    FinishByTappingTheLastSegment(game);
+    game.Then("the completion popup shows", [] { return PopupShowing(POPUP::PopupContentComplete); }, 900);
+    game.Wait(420);  // the replay of the picture
+    game.Then("a minute passes on the completion popup", [&] {
+        closedBeforeTheMinute = game.adBreaks.closed;
+        game.clock.AdvanceSeconds(61.0);
+        game.playThroughAds = false;
+        return true;
+    });
+    game.Wait(2);
+    TapContinue(game, "continue is tapped");
+    game.Then("the finished picture's interstitial shows and is seen once it can be closed", [&] {
+        const auto* ad = Engine::FindObjectOfType<Tintora::Ads::HouseAdView>(true);
+        if (!ad || !ad->CanClose()) return false;
+        leavingAd = ad->Placement();
+        return Engine::SaveScreenshotPng(Shot("coloring_complete_interstitial.png")).ok;
+    }, 600);
+    game.Then("its close button is tapped", [&] {
+        const auto* ad = Engine::FindObjectOfType<Tintora::Ads::HouseAdView>(true);
+        lobbyUnderTheAd = ScreenShown("Lobby");
+        game.Tap(Centre(ad->CloseButton()->GameObject()));
+        return true;
+    });
+    game.Then("the ad is gone", [&game] {
+        const auto* ad = Engine::FindObjectOfType<Tintora::Ads::HouseAdView>(true);
+        game.playThroughAds = !ad->IsPlaying();
+        return game.playThroughAds;
+    });
+    game.Then("the lobby is back", [] { return ScreenShown("Lobby") && NoPopupShowing(); }, 900);
+    game.Wait(LobbyFrames);
+    game.Then("another free picture is tapped", [&] {
+        for (auto* cell : Engine::FindObjectsOfType<Tintora::Lobby::ContentCatalogItemView>()) {
+            const Tintora::ContentApp::ContentInfo* info = cell->BoundContent();
+            if (!info || info->ID == first || info->BlockedAd || info->CurrencyCostTypeIndex > 0) continue;
+            if (info->ClosedForDay != Tintora::ContentApp::ContentInfo::NotDaily || StoryOfPicture(info->ID)) continue;
+            if (!InLobbyView(Centre(cell->GameObject()), Phone)) continue;
+            second = info->ID;
+            game.Tap(Centre(cell->GameObject()));
+            return true;
+        }
+        return false;
+    });
+    game.Then("it opens", [] { return ShownPicture() != nullptr; });
+    game.Wait(30);
+    FinishByTappingTheLastSegment(game);
+    game.Then("the next completion popup shows", [] { return PopupShowing(POPUP::PopupContentComplete); }, 900);
+    game.Wait(420);
+    TapContinue(game, "continue is tapped again");
+    game.Then("the lobby is back at once", [&] {
+        closedAtTheEnd = game.adBreaks.closed;
+        return ScreenShown("Lobby") && NoPopupShowing();
+    }, 900);
+
+    game.watch = [&] {
+        const auto* ad = Engine::FindObjectOfType<Tintora::Ads::HouseAdView>(true);
+        adAfterTheRest = adAfterTheRest || (!second.empty() && ad && ad->IsPlaying());
+    };
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_TRUE(askedBeforeTheBreak);
+    EXPECT_EQ(closedBeforeTheMinute, std::vector<std::string>{"interstitial at Progress"})
+        << "the final chest and the completion came within the rest after the break";
+    EXPECT_EQ(leavingAd, "PatternCompleted");
+    EXPECT_FALSE(lobbyUnderTheAd) << "the lobby comes after the ad";
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(adAfterTheRest) << "no ad within the rest after the last one";
+    EXPECT_EQ(closedAtTheEnd, closedBeforeTheMinute);
+    EXPECT_TRUE(Engine::Files::Exists(PictureFolder(second) / "completed"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
 }
 

@@ -101,6 +101,7 @@ TEST_F(AdViewsInGame, ThePermissionPopupAsksAndGoesOnToTheBreakByItself) {
     int breaks = 0;
     int refusals = 0;
     PlayedGame game;
+    game.playThroughAds = false;  // the popup is to answer by itself
     game.Then("the lobby is up", [] { return ScreenShown("Lobby") && NoPopupShowing(); });
     game.Wait(120);  // the splash has faded
     game.Then("the ads service asks before a break", [&] {

@@ -18,6 +18,7 @@
 #include "ads/desktop/HouseAdView.h"
 #include "core/contracts/IAdsManager.h"
 #include "core/contracts/ICurrencyManager.h"
+#include "core/loading/SplashScreenService.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Find.h"
 #include "engine/render/Screenshots.h"
@@ -159,6 +160,7 @@ TEST_F(HouseAds, AnInterstitialAskedForWhileAFingerIsDownWaitsUntilItIsLifted) {
     bool shownWhileHeld = true;
     bool askedFor = false;
     PlayedGame game;
+    game.playThroughAds = false;  // the interstitial is the test's own
     OpenPicture(game);
     game.Then("an interstitial is ready", [] {
         Ads::HouseAdView* ad = HouseAd();
@@ -252,6 +254,64 @@ TEST_F(HouseAds, TheBannerOnTheColouringScreenStandsBelowThePaletteAndGoesWhenHi
     EXPECT_LE(strip.y + strip.height, palette.y) << "the banner never covers the palette";
     EXPECT_GE(tutorialCard.y, palette.y + palette.height) << "the tutorial's card stands above the raised palette";
     EXPECT_EQ(paletteBottomAfter, paletteBottomBefore);
+}
+
+// The game away for more than two minutes (a minimised window on the desktop) comes back to an
+// app-open ad over the splash; the splash goes with the ad, and the lobby is there again. Back
+// within two minutes, nothing is shown.
+TEST_F(HouseAds, BackAfterMoreThanTwoMinutesAwayAnAppOpenAdPlaysOverTheSplash) {
+    const auto splashState = [] {
+        auto* splash = Engine::FindObjectOfType<Loading::SplashScreenView>(true);
+        Engine::Animator* animator = splash ? splash->GetAnimator() : nullptr;
+        return animator ? std::string(animator->CurrentStateName()) : std::string();
+    };
+    const auto awayFor = [](PlayedGame& game, double seconds) {
+        game.Loop().NotifyPause(true);
+        game.clock.AdvanceSeconds(seconds);
+        game.Loop().NotifyPause(false);
+    };
+    bool shownAfterShortStay = true;
+    std::string stateUnderTheAd, stateAfter;
+    PlayedGame game;
+    game.playThroughAds = false;  // the ad is the test's own
+    game.Then("the lobby is up", [] { return ScreenShown("Lobby") && NoPopupShowing(); });
+    game.Wait(120);  // the splash has faded and the app-open ad has loaded
+    game.Then("the game is away for two minutes", [&] {
+        awayFor(game, 120.0);
+        return true;
+    });
+    game.Wait(30);
+    game.Then("nothing is shown", [&] {
+        shownAfterShortStay = HouseAd()->IsPlaying() || AdsManager()->IsAdsShowedNow();
+        return true;
+    });
+    game.Then("the game is away for more than two minutes", [&] {
+        awayFor(game, 121.0);
+        return true;
+    });
+    game.Then("the app-open ad is seen over the splash once it can be closed", [&] {
+        const Ads::HouseAdView* ad = HouseAd();
+        if (!ad->CanClose()) return false;
+        stateUnderTheAd = splashState();
+        return ad->Format() == Core::Platform::HouseAdFormat::AppOpen && ad->Placement() == "Expand" &&
+               Engine::SaveScreenshotPng(Shot("app_open_on_return.png")).ok;
+    });
+    game.Then("it is closed", [&] {
+        game.Tap(Centre(HouseAd()->CloseButton()->GameObject()));
+        return true;
+    });
+    game.Then("the splash goes with it", [&] {
+        stateAfter = splashState();
+        return !FullScreenShown() && !AdsManager()->IsAdsShowedNow() && stateAfter == "Hidden";
+    });
+    game.Then("the lobby is there again", [] { return ScreenShown("Lobby"); });
+    const Engine::ScopedCurrentClock wallClock(game.clock);  // the time away is on the stepped clock
+    game.Run(Options());
+    ASSERT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
+
+    EXPECT_FALSE(shownAfterShortStay);
+    EXPECT_EQ(stateUnderTheAd, "Shown");
+    EXPECT_EQ(stateAfter, "Hidden");
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 // step is tried once per frame, at the frame's end, until it reports done (a step waits for what
 // the player would see, then taps). Taps are mouse presses and releases one frame apart. The run
 // ends when the script is done, or when a step has waited longer than its frames (its name is
-// kept in failedStep). Steps run inside the run, so they see its services.
+// kept in failedStep). Steps run inside the run, so they see its services. Ad breaks and
+// interstitials that come in the script's way are played through as a player does, the script
+// waiting meanwhile (see AdBreaks.h); a test that plays them itself turns that off.
 
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "AdBreaks.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "engine/FramePhases.h"
@@ -63,6 +66,7 @@ public:
         clock.AdvanceSeconds(FrameSeconds);
         if (watch) watch();
         if (Finished() || !_failedStep.empty()) return;
+        if (playThroughAds && adBreaks.Step([this](Engine::Vector2 at) { Tap(at); })) return;
         Step& step = _steps[_next];
         if (step.done()) {
             ++_next;
@@ -78,6 +82,9 @@ public:
     Engine::ScriptedInputSource input;
     // Called at the end of every frame, before the step.
     std::function<void()> watch;
+    // Ad breaks and interstitials in the script's way are played through; what was closed is kept.
+    bool playThroughAds = true;
+    AdBreaks adBreaks;
 
 private:
     struct Step {

@@ -1,7 +1,8 @@
 #pragma once
 // An ads service whose full-screen ad and banner are shown and hidden by hand, for tests. Every
 // ShowBanner, ShowInterstitial and ShowRewarded call is kept in order; an interstitial closes at
-// once; a rewarded ad is ready only where the test
+// once or when the test closes it, and is ready only where the test says so; a rewarded ad is
+// ready only where the test
 // says so, and it ends when the test finishes it.
 
 #include <functional>
@@ -44,11 +45,32 @@ public:
         RectChanged().Raise();
     }
 
+    // Closes at once, unless interstitials are held: then it stays up until CloseInterstitial.
     void ShowInterstitial(PLACE place, std::function<void()>, std::function<void()> onClosed) override {
         _showInterstitialCalls.push_back(place);
-        if (onClosed) onClosed();
+        if (holdInterstitials) {
+            _heldInterstitialClose = std::move(onClosed);
+            _adShowing = true;
+        } else if (onClosed) {
+            onClosed();
+        }
     }
     const std::vector<PLACE>& ShowInterstitialCalls() const { return _showInterstitialCalls; }
+    void CloseInterstitial() {
+        std::function<void()> close = std::move(_heldInterstitialClose);
+        _heldInterstitialClose = nullptr;
+        _adShowing = false;
+        if (close) close();
+    }
+    bool IsAnyInterstitialReady(PLACE place, bool) override { return _interstitialReady.contains(place); }
+    void SetInterstitialReady(PLACE place, bool ready) {
+        if (ready) {
+            _interstitialReady.insert(place);
+        } else {
+            _interstitialReady.erase(place);
+        }
+    }
+    bool holdInterstitials = false;
 
     bool IsAnyRewardedReady(PLACE place) const override { return _rewardedReady.contains(place); }
     void SetRewardedReady(PLACE place, bool ready) {
@@ -89,6 +111,8 @@ private:
     std::vector<PLACE> _showRewardedCalls;
     std::vector<PLACE> _showInterstitialCalls;
     std::set<PLACE> _rewardedReady;
+    std::set<PLACE> _interstitialReady;
+    std::function<void()> _heldInterstitialClose;
     std::map<PLACE, std::vector<Economy::CurrencyReward>> _placeRewards;
     std::function<void()> _pendingReward;
     std::optional<BannerOffsets> _bannerOffsets;

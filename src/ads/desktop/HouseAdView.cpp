@@ -143,15 +143,19 @@ void HouseAdView::BuildBanner(Engine::SceneObject& root) {
     _banner = &banner;
 }
 
-void HouseAdView::PlayFullScreen(HouseAdFormat format, EndCallback onEnd) {
+void HouseAdView::PlayFullScreen(HouseAdFormat format, const std::string& placement, EndCallback onEnd) {
     if (_playing) {
         Engine::Log::Warning("HouseAdView: an ad is already playing; the new one ends at once");
         if (onEnd) onEnd(HouseAdEnd::Left);
         return;
     }
     const double duration = format == HouseAdFormat::Rewarded ? RewardedSeconds : InterstitialSeconds;
-    _playing = Playing{format, std::move(onEnd), duration, 0.0, false};
+    _playing = Playing{format, std::move(onEnd), duration, 0.0, false, placement};
 }
+
+HouseAdFormat HouseAdView::Format() const { return _playing ? _playing->format : HouseAdFormat::Interstitial; }
+
+std::string HouseAdView::Placement() const { return _playing ? _playing->placement : std::string(); }
 
 bool HouseAdView::CanClose() const { return _playing && _playing->shown && _playing->elapsed >= _playing->duration; }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -39,12 +40,16 @@ public:
     // Builds the ad's views under the object and drives the SDK's clock.
     void Build(std::shared_ptr<Core::Platform::DesktopAdsSdk> sdk);
 
-    void PlayFullScreen(Core::Platform::HouseAdFormat format, EndCallback onEnd) override;
+    void PlayFullScreen(Core::Platform::HouseAdFormat format, const std::string& placement, EndCallback onEnd) override;
     void ShowBanner(bool atTop, float heightPoints) override;
     void HideBanner() override;
 
     // A full-screen ad is asked for or on screen.
     bool IsPlaying() const { return _playing.has_value(); }
+    // What the full-screen ad asked for or on screen is, and where it was asked for; an
+    // interstitial of no place while none plays.
+    Core::Platform::HouseAdFormat Format() const;
+    std::string Placement() const;
     // The full-screen ad is on screen with its countdown over: its close button can be pressed.
     bool CanClose() const;
     const Engine::UI::Button* CloseButton() const { return _closeButton.Get(); }
@@ -64,6 +69,7 @@ private:
         double elapsed = 0.0;
         // Waits for every finger to be lifted before it shows.
         bool shown = false;
+        std::string placement;
     };
 
     void BuildFullScreen(Engine::SceneObject& root);

@@ -115,9 +115,9 @@ std::string AutoplayDriver::Summary() const {
                                 : !_failure.empty()    ? "not completed: " + _failure
                                                        : std::string("not completed: the run was stopped");
     return Engine::Format(
-        "Autoplay: {0} {1}; {2} of {3} segments filled, {4} frames, {5:F1} seconds; {6}; {7}; {8}; trophy road: {9}",
+        "Autoplay: {0} {1}; {2} of {3} segments filled, {4} frames, {5:F1} seconds; {6}; {7}; {8}; trophy road: {9}; {10}",
         picture, outcome, _coloring.SegmentsFilled(), _coloring.SegmentsTotal(), _frames, _seconds, _rewards.Summary(),
-        _quests.Summary(), AchievementsSummary(), _trophyRoad.Summary());
+        _quests.Summary(), AchievementsSummary(), _trophyRoad.Summary(), _ads.Summary());
 }
 
 }  // namespace Tintora::App

@@ -2,6 +2,7 @@
 
 #include "coloring/Pattern.h"
 #include "content/PicturePreview.h"
+#include "core/contracts/IAdsManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
@@ -266,7 +267,25 @@ void PopupContentComplete::OnEndPatternStartAnimation() {
 
 // ---- buttons ----
 
-void PopupContentComplete::OnClickComplete() { Close(); }
+void PopupContentComplete::OnClickComplete() { LeaveAfterInterstitial(nullptr); }
+
+void PopupContentComplete::LeaveAfterInterstitial(std::function<void()> then) {
+    if (_leaving) return;
+    _leaving = true;
+    const Engine::Ref<PopupContentComplete> self(*this);
+    std::function<void()> leave = [self, then = std::move(then)] {
+        PopupContentComplete* popup = self.Get();
+        if (!popup) return;
+        popup->Close();
+        if (then) then();
+    };
+    Ads::IAdsManager* ads = Core::ServiceLocator::Get<Ads::IAdsManager>(true);
+    if (ads && ads->IsAnyInterstitialReady(LeavePlace, false)) {
+        ads->ShowInterstitial(LeavePlace, nullptr, std::move(leave));
+        return;
+    }
+    leave();
+}
 
 void PopupContentComplete::OnClickClosePopup() {
     if (_updatePreviewOnClose) CloseAfterPreview().Forget();
@@ -279,12 +298,14 @@ Engine::Task<void> PopupContentComplete::CloseAfterPreview() {
         co_await rewriting;
         if (!self) co_return;
     }
-    Close();
+    LeaveAfterInterstitial(nullptr);
 }
 
 void PopupContentComplete::NextButtonShowStoryPart() {
-    Close();
-    if (Progression::IStoriesService* stories = _storiesService.Get()) stories->OpenLastOpenStory(_patternID);
+    const Engine::Ref<Progression::IStoriesService> stories = _storiesService;
+    LeaveAfterInterstitial([stories, pictureID = _patternID] {
+        if (Progression::IStoriesService* service = stories.Get()) service->OpenLastOpenStory(pictureID);
+    });
 }
 
 void PopupContentComplete::OnClickAddStickers() {

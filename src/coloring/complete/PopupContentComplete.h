@@ -13,6 +13,12 @@
 //
 // The popup holds the reference of the picture it loaded until its replay takes it over; one no
 // replay took is given back when the popup goes.
+//
+// Every way out of the popup (continue, the close button, the next picture, the way to the
+// story) plays the interstitial of the finished picture's place first when one is ready, and
+// goes on when it closes; the ads service also runs that close when it refuses the ad, so the
+// way out never waits for an ad that does not come. A second way out asked for meanwhile is
+// ignored.
 
 #include <functional>
 #include <memory>
@@ -26,6 +32,7 @@
 #include "coloring/share/ContentShareHandler.h"
 #include "content/IContentLoadService.h"
 #include "content/catalog/IContentCatalogService.h"
+#include "core/constants/Constants.h"
 #include "core/contracts/IContentAlbumsService.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Ref.h"
@@ -61,6 +68,7 @@ public:
     static constexpr double FinishPanelDelaySeconds = 0.5;
     static constexpr float HidePanelFadeSpeed = 4.0f;
     static constexpr float HidePanelDoneAlpha = 0.05f;
+    static constexpr PLACE LeavePlace = PLACE::PatternCompleted;
 
     // ---- scene values ----
     bool _useOldCatalog = false;
@@ -104,6 +112,9 @@ public:
     void NextButtonShowStoryPart();
     void ShowCongratulationMenu();
     void OnEndPatternStartAnimation();
+    // Closes the popup, then runs `then` (may be empty), after the interstitial of the place
+    // when one is ready; nothing runs when the popup went meanwhile.
+    void LeaveAfterInterstitial(std::function<void()> then);
 
     const std::shared_ptr<PatternContent>& LoadedPattern() const { return _pattern; }
     bool PreviewUpdated() const { return _previewUpdated; }
@@ -138,6 +149,7 @@ private:
     bool _showStickersPanel = true;
     bool _showNextLevels = true;
     bool _nextBound = false;
+    bool _leaving = false;
     Engine::UI::ListenerId _completeListener = 0;
     Engine::UI::ListenerId _closeListener = 0;
     Engine::UI::ListenerId _nextListener = 0;

@@ -290,10 +290,16 @@ void OpenRewardPopup::Unsubscribe() {
 
 void OpenRewardPopup::OnDestroy() {
     Unsubscribe();
-    if (showInterstitialOnClose) {
-        Engine::Log::Info("OpenRewardPopup: an interstitial was asked for on close; the ads service shows none", this);
-    }
     UI::Popup::OnDestroy();
+}
+
+void OpenRewardPopup::DestroyPopup() {
+    const bool interstitial = showInterstitialOnClose;
+    showInterstitialOnClose = false;
+    UI::Popup::DestroyPopup();
+    if (!interstitial) return;
+    // The ads service decides by its rules (the rest after another ad among them) whether one shows.
+    if (Ads::IAdsManager* ads = AdsManager()) ads->ShowInterstitial(InterstitialOnClosePlace, nullptr, nullptr);
 }
 
 }  // namespace Tintora::Economy

@@ -10,7 +10,8 @@
 //
 // The chest's animator takes the bools "IsChestFlies", "IsFullCodeAnimate", "IsCanShow",
 // "IsCanLoop", "IsCanOpen" and "IsNotShow"; its states show the chest, the grid and the buttons.
-// The popup does not close on a tap on the background.
+// The popup does not close on a tap on the background. Data that asks for an interstitial on
+// close gets one at its place when the popup closes, unless a rewarded ad was watched in it.
 
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ class RewardsContainer;
 
 class OpenRewardPopup : public UI::Popup {
 public:
+    static constexpr PLACE InterstitialOnClosePlace = PLACE::OpenRewardClose;
     static constexpr const char* IsChestFlies = "IsChestFlies";
     static constexpr const char* IsFullCodeAnimate = "IsFullCodeAnimate";
     static constexpr const char* IsCanShow = "IsCanShow";
@@ -86,6 +88,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void DestroyPopup() override;
 
 protected:
     // The ad place for readiness, showing and the failed-ad check.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "coloring/complete/PopupContentComplete.h"
 #include "content/catalog/IContentCatalogService.h"
 #include "content/unlock/ContentUnlockerService.h"
 #include "core/constants/Constants.h"
@@ -30,16 +31,22 @@ void NextPictureCell::Init(const ContentApp::ContentInfo& info, const std::strin
 void NextPictureCell::OnButtonClick() {
     const ContentCatalogItemView* cell = _cell.Get();
     if (!cell || !cell->ReportClick()) return;
-    OpenWhenBackFromColoring(cell->BoundContent()->ID, cell->Category());
+    const std::string contentID = cell->BoundContent()->ID;
+    const std::string category = cell->Category();
+    // The completion popup plays its interstitial first; any other popup closes at once.
+    if (auto* complete = GameObject().GetComponentInParent<Coloring::PopupContentComplete>()) {
+        complete->LeaveAfterInterstitial([contentID, category] { OpenWhenBackFromColoring(contentID, category); });
+        return;
+    }
+    OpenWhenBackFromColoring(contentID, category);
     if (UI::Popup* popup = GameObject().GetComponentInParent<UI::Popup>()) popup->Close();
 }
 
-void NextPictureCell::OpenWhenBackFromColoring(const std::string& contentID, const std::string& category) const {
+void NextPictureCell::OpenWhenBackFromColoring(const std::string& contentID, const std::string& category) {
     auto* screens = Core::ServiceLocator::Get<UI::IScreenService>();
     if (!screens) {
         Engine::Log::Warning(std::string(LogPrefix) + "there is no screen service to open " +
-                                 Engine::SafePath::Printable(contentID),
-                             this);
+                             Engine::SafePath::Printable(contentID));
         return;
     }
     // The catalogue record is looked up again when it is needed: the catalogue may have been

@@ -3,7 +3,7 @@
 // lobby cell beside it, which shows the picture's preview and marks. A tap closes the popup and
 // opens the picture once the finished picture's screen has closed and the screen below it shows,
 // as a tap on its cell there would: the colouring screen is never asked to open a second picture
-// while it still finishes the first.
+// while it still finishes the first. The completion popup plays its interstitial before it closes.
 
 #include <string>
 
@@ -27,7 +27,7 @@ public:
     void OnButtonClick() override;
 
 private:
-    void OpenWhenBackFromColoring(const std::string& contentID, const std::string& category) const;
+    static void OpenWhenBackFromColoring(const std::string& contentID, const std::string& category);
 };
 
 }  // namespace Tintora::Lobby

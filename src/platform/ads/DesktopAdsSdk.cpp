@@ -62,7 +62,7 @@ void DesktopAdsSdk::ShowInterstitial(const std::string& unit, const std::string&
         Send(AdsSdkNoticeKind::InterstitialDisplayFailed, unit, placement, format);
         return;
     }
-    _stage->PlayFullScreen(appOpen ? HouseAdFormat::AppOpen : HouseAdFormat::Interstitial,
+    _stage->PlayFullScreen(appOpen ? HouseAdFormat::AppOpen : HouseAdFormat::Interstitial, placement,
                            [this, unit, placement, format](HouseAdEnd) {
                                Send(AdsSdkNoticeKind::RevenuePaid, unit, placement, format);
                                Send(AdsSdkNoticeKind::InterstitialHidden, unit, placement, format);
@@ -75,7 +75,7 @@ void DesktopAdsSdk::ShowRewardedAd(const std::string& unit, const std::string& p
         return;
     }
     Send(AdsSdkNoticeKind::RewardedDisplayed, unit, placement, RewardedFormat);
-    _stage->PlayFullScreen(HouseAdFormat::Rewarded, [this, unit, placement](HouseAdEnd end) {
+    _stage->PlayFullScreen(HouseAdFormat::Rewarded, placement, [this, unit, placement](HouseAdEnd end) {
         Send(AdsSdkNoticeKind::RevenuePaid, unit, placement, RewardedFormat);
         if (end == HouseAdEnd::Watched) Send(AdsSdkNoticeKind::RewardedReceivedReward, unit, placement, RewardedFormat);
         Send(AdsSdkNoticeKind::RewardedHidden, unit, placement, RewardedFormat);

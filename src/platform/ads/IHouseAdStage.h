@@ -4,6 +4,7 @@
 // Main thread only.
 
 #include <functional>
+#include <string>
 
 namespace Tintora::Core::Platform {
 
@@ -17,8 +18,8 @@ public:
     using EndCallback = std::function<void(HouseAdEnd)>;
 
     virtual ~IHouseAdStage() = default;
-    // Shows the ad over everything; onEnd runs once when it is closed.
-    virtual void PlayFullScreen(HouseAdFormat format, EndCallback onEnd) = 0;
+    // Shows the ad of the placement over everything; onEnd runs once when it is closed.
+    virtual void PlayFullScreen(HouseAdFormat format, const std::string& placement, EndCallback onEnd) = 0;
     // Shows the strip at the top or bottom of the screen, its height in density-independent points.
     virtual void ShowBanner(bool atTop, float heightPoints) = 0;
     virtual void HideBanner() = 0;

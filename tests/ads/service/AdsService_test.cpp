@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/AdsTestSupport.h"
@@ -13,6 +17,7 @@
 #include "ui/popups/IPopupsManager.h"
 #include "core/dates/DateUtils.h"
 #include "engine/LoopServices.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/time/Time.h"
 
@@ -288,6 +293,43 @@ TEST_F(AdsTest, APlaceThatAsksFirstOpensThePermissionPopupWithItsActions) {
                                                         : std::vector<std::string>{"closed"};
         EXPECT_EQ(order, expected);
         Core::ServiceLocator::Unbind<UI::IPopupsManager>();
+    }
+}
+
+}  // namespace
+}  // namespace Tintora::AdsTests
+
+namespace Tintora::AdsTests {
+namespace {
+
+// The shipped config's places one after another, as a player meets them: the half-picture break,
+// the final chest's close, leaving the finished picture, the next picture's half. Its global rest
+// keeps the second of any two of them from following the first within the rest.
+TEST_F(AdsTest, TheShippedRestKeepsAnyTwoInterstitialsOfAPictureApart) {
+    const auto shipped = Engine::Files::ReadText(std::filesystem::path(TINTORA_ASSETS_DIR) / "ServiceConfigs" / "AdsService.json");
+    ASSERT_TRUE(shipped);
+    nlohmann::json config = nlohmann::json::parse(shipped.value);
+    config["Stores"] = nlohmann::json::parse(R"([{"Store":3,"AdsPlatformConfigTemplate":")" + std::string(PlatformTemplate) + "\"}]");
+    const int rest = config["_interstitialInterval"].get<int>();
+    ASSERT_GE(rest, 60) << "a minute at the least between two interstitials";
+    const std::pair<PLACE, PLACE> followers[] = {{PLACE::Progress, PLACE::OpenRewardClose},
+                                                 {PLACE::OpenRewardClose, PLACE::PatternCompleted},
+                                                 {PLACE::PatternCompleted, PLACE::Progress}};
+    for (const auto& [first, second] : followers) {
+        SCOPED_TRACE(EnumToString(first) + " then " + EnumToString(second));
+        Launch(config.dump());
+        ASSERT_TRUE(ads->IsAnyInterstitialReady(first, false));
+        int closed = 0;
+        ads->ShowInterstitial(first, nullptr, [&] { ++closed; });
+        Settle();
+        ASSERT_EQ(closed, 1);
+        PassFrames(rest - 2, 1.0);
+        EXPECT_FALSE(ads->IsAnyInterstitialReady(second, false));
+        ads->ShowInterstitial(second, nullptr, [&] { ++closed; });
+        EXPECT_EQ(closed, 2) << "refused, and the caller goes on";
+        EXPECT_FALSE(ads->IsAdsShowedNow());
+        PassFrames(2, 1.0);
+        EXPECT_TRUE(ads->IsAnyInterstitialReady(second, false));
     }
 }
 

@@ -128,6 +128,11 @@ TEST_F(AutoplayRun, TheSmallestPictureIsColouredToTheEndAndSaved) {
     }
     EXPECT_TRUE(log.ContainsSubstring("Autoplay: collecting the reward popup: "));
     EXPECT_NE(printed.find("; 4 reward popups collected: "), std::string::npos) << printed;
+    // The ad break half way is agreed to on its popup and its interstitial closed after the
+    // countdown, as the summary tells.
+    EXPECT_NE(printed.find("ads closed: "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("interstitial at Progress"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("ad breaks agreed: 1"), std::string::npos) << printed;
 
     const std::filesystem::path folder = [&] {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path())) {

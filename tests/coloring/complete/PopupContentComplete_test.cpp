@@ -14,6 +14,7 @@
 #include "content/ContentTestSupport.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
+#include "support/FakeAdsManager.h"
 
 namespace Tintora::ColoringTestFakes {
 
@@ -217,6 +218,48 @@ TEST_F(CompletePopup, ThePictureNoReplayTookIsGivenBackWhenThePopupGoes) {
     EXPECT_EQ(service->GetReferencesCount("done_picture"), 1);
     Engine::DestroyImmediate(popup->GameObject());
     EXPECT_EQ(service->GetReferencesCount("done_picture"), 0);
+}
+
+// Every way out of the popup plays the finished picture's interstitial first when one is ready:
+// the popup stays, and its way out goes on, until the ad closes; without one it goes at once. A
+// second press while the ad is up leaves nothing twice.
+TEST_F(CompletePopup, AWayOutWaitsForTheInterstitialOfTheFinishedPictureWhenOneIsReady) {
+    struct Case {
+        const char* name;
+        bool ready;
+        bool story;
+    };
+    const Case cases[] = {{"continue, an ad ready", true, false}, {"continue, none ready", false, false},
+                          {"to the story, an ad ready", true, true}, {"to the story, none ready", false, true}};
+    auto& ads = frames.Create("Ads").AddComponent<Tintora::Ads::FakeAdsManager>();
+    ServiceLocator::BindServicesFromComponent(ads);
+    ads.holdInterstitials = true;
+    catalog->pictures = {Info("done_picture"), Info("next_one")};
+    stories->inStory = {"done_picture"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stories->opened.clear();
+        ads.SetInterstitialReady(Tintora::PLACE::PatternCompleted, c.ready);
+        const size_t showsBefore = ads.ShowInterstitialCalls().size();
+        const Engine::Ref<PopupContentComplete> shown = &Popup("done_picture");
+        ASSERT_TRUE(RunUntil([this] { return popup->AnimInited(); }));
+        Settle(12);
+        const auto press = [&] { (c.story ? popup->_nextBtn : popup->_completeBtn)->OnClick().Invoke(); };
+        const auto gone = [&] { return !shown || !shown->GameObject().ActiveSelf(); };
+        press();
+        EXPECT_EQ(ads.ShowInterstitialCalls().size() - showsBefore, c.ready ? 1u : 0u);
+        if (c.ready) {
+            EXPECT_EQ(ads.ShowInterstitialCalls().back(), Tintora::PLACE::PatternCompleted);
+            EXPECT_FALSE(gone()) << "the popup waits for the ad";
+            EXPECT_TRUE(stories->opened.empty());
+            press();
+            EXPECT_EQ(ads.ShowInterstitialCalls().size() - showsBefore, 1u);
+            ads.CloseInterstitial();
+        }
+        EXPECT_TRUE(gone());
+        EXPECT_EQ(stories->opened.size(), c.story ? 1u : 0u);
+        StepFrame();
+    }
 }
 
 class NextLevels : public CompletePopup {

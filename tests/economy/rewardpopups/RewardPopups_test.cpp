@@ -115,6 +115,43 @@ TEST_F(RewardPopupsTest, CollectingAndWatchingAnAdGiveWhatTheCallerHasNotGranted
     }
 }
 
+// A chest whose data asks for an interstitial on close gets one at the close's place when it is
+// collected, and none once the player watched a rewarded ad in it.
+TEST_F(RewardPopupsTest, AChestThatAsksForAnInterstitialOnCloseGetsOneUnlessAnAdWasWatchedInIt) {
+    struct Case {
+        const char* name;
+        bool askInterstitial;
+        bool watchAd;
+        std::vector<PLACE> interstitials;
+    };
+    const Case cases[] = {
+        {"collected", true, false, {PLACE::OpenRewardClose}},
+        {"ad watched", true, true, {}},
+        {"not asked", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Start(0);
+        ads->SetRewardedReady(PLACE::OpenReward, true);
+        OpenRewardPopupData data = CoinsReward(50, true, 3);
+        data.ShowInterstitialOnClose = c.askInterstitial;
+        OpenRewardPopup* popup = ShowReward(data);
+        ASSERT_TRUE(popup);
+        OpenChest(*popup);
+        if (c.watchAd) {
+            Click(popup->adsBtn.Get());
+            ads->FinishRewarded(true);
+        } else {
+            Click(popup->collectBtn.Get());
+        }
+        EXPECT_TRUE(ads->ShowInterstitialCalls().empty()) << "not before the popup closes";
+        World().Step(FlightFrames);
+        ASSERT_TRUE(Closed(POPUP::OpenReward));
+        EXPECT_EQ(ads->ShowInterstitialCalls(), c.interstitials);
+    }
+}
+
 TEST_F(RewardPopupsTest, AFailedAdGivesNothingAndOffersTheAdAgainWhileOneIsReady) {
     Start(0);
     ads->SetRewardedReady(PLACE::OpenReward, true);

@@ -19,8 +19,9 @@ constexpr const char* Interstitial = "interstitial";
 // A stage that keeps the ad it was asked to play, for the test to end.
 class HeldStage final : public IHouseAdStage {
 public:
-    void PlayFullScreen(HouseAdFormat playedFormat, EndCallback end) override {
+    void PlayFullScreen(HouseAdFormat playedFormat, const std::string& playedPlacement, EndCallback end) override {
         format = playedFormat;
+        placement = playedPlacement;
         onEnd = std::move(end);
     }
     void ShowBanner(bool top, float heightPoints) override {
@@ -30,6 +31,7 @@ public:
     void HideBanner() override { height = 0.0f; }
 
     HouseAdFormat format = HouseAdFormat::Interstitial;
+    std::string placement;
     EndCallback onEnd;
     bool atTop = false;
     float height = 0.0f;
