@@ -47,6 +47,25 @@ std::vector<size_t> PackOnPage(std::span<const size_t> order, std::span<const Pa
     return unplaced;
 }
 
+// The page cut down to the columns and rows its rectangles reach with their padding, in whole
+// steps of the smallest page side: rectangles sit from the bottom-left corner, so a page that a
+// smaller shape could not take is often far from full at its top.
+PackPage TrimmedPage(PackPage page, std::span<const PackedRect> places, int pageIndex, int padding) {
+    int usedWidth = 0;
+    int usedHeight = 0;
+    for (const PackedRect& placed : places) {
+        if (placed.page != pageIndex) continue;
+        usedWidth = std::max(usedWidth, placed.rect.XMax() + padding);
+        usedHeight = std::max(usedHeight, placed.rect.YMax() + padding);
+    }
+    const auto roundUp = [](int value) {
+        return (value + PackSettings::MinPageSize - 1) / PackSettings::MinPageSize * PackSettings::MinPageSize;
+    };
+    page.width = std::clamp(roundUp(usedWidth), PackSettings::MinPageSize, page.width);
+    page.height = std::clamp(roundUp(usedHeight), PackSettings::MinPageSize, page.height);
+    return page;
+}
+
 std::string CheckSettings(const PackSettings& settings) {
     const int maxPage = settings.maxPageSize;
     if (maxPage < PackSettings::MinPageSize || maxPage > Engine::Image::MaxSide || !std::has_single_bit(unsigned(maxPage))) {
@@ -162,7 +181,7 @@ PackResult PackRects(std::span<const PackSize> sizes, const PackSettings& settin
             std::vector<PackedRect> trial = result.places;
             if (PackOnPage(remaining, sizes, page, pageIndex, settings.padding, trial).empty()) {
                 result.places = std::move(trial);
-                result.pages.push_back(page);
+                result.pages.push_back(TrimmedPage(page, result.places, pageIndex, settings.padding));
                 remaining.clear();
                 placedAll = true;
                 break;
@@ -171,7 +190,7 @@ PackResult PackRects(std::span<const PackSize> sizes, const PackSettings& settin
         if (!placedAll) {
             const PackPage full = candidates.back();
             remaining = PackOnPage(remaining, sizes, full, pageIndex, settings.padding, result.places);
-            result.pages.push_back(full);
+            result.pages.push_back(TrimmedPage(full, result.places, pageIndex, settings.padding));
         }
     }
     result.ok = true;

@@ -1,7 +1,9 @@
 #pragma once
 // Places rectangles on atlas pages with a max-rects packer (best short side fit). The result
 // depends only on the input sizes and the settings, so the same sprites always land in the
-// same places. Every page is a power of two on each side, as small as fits what it holds.
+// same places. Each page is the smallest power-of-two shape that takes what it holds, cut down to
+// the rows and columns its rectangles reach (in steps of the smallest page side), so a page just
+// too full for the next smaller shape does not carry an empty half into the game's memory.
 
 #include <optional>
 #include <span>

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <vector>
 
 #include "tools/atlas/RectPacker.h"
@@ -14,7 +13,7 @@ void ExpectValidPacking(const std::vector<PackSize>& sizes, const PackSettings& 
     ASSERT_TRUE(result.ok) << result.error;
     ASSERT_EQ(result.places.size(), sizes.size());
     for (const PackPage& page : result.pages) {
-        EXPECT_TRUE(std::has_single_bit(unsigned(page.width)) && std::has_single_bit(unsigned(page.height)));
+        EXPECT_TRUE(page.width % PackSettings::MinPageSize == 0 && page.height % PackSettings::MinPageSize == 0);
         EXPECT_LE(page.width, settings.maxPageSize);
         EXPECT_LE(page.height, settings.maxPageSize);
     }
@@ -81,6 +80,18 @@ TEST(RectPacker, UsesTheSmallestPageThatFitsAndNewPagesOnlyWhenFull) {
     const PackResult tiled = PackRects(Repeated({16, 16}, 16), {64, 0});
     ASSERT_TRUE(tiled.ok);
     EXPECT_EQ(tiled.pages.size(), 1u);
+}
+
+TEST(RectPacker, APageIsCutDownToTheRowsAndColumnsItsRectanglesReach) {
+    // Two 1500 x 700 need more than a 2048 x 1024 page, so they go on the 2048 square, of
+    // which they use 1504 columns and 1406 rows.
+    const std::vector<PackSize> sizes = Repeated({1500, 700}, 2);
+    const PackResult result = PackRects(sizes, {});
+    ASSERT_TRUE(result.ok);
+    ASSERT_EQ(result.pages.size(), 1u);
+    EXPECT_EQ(result.pages[0].width, 1536);
+    EXPECT_EQ(result.pages[0].height, 1408);
+    ExpectValidPacking(sizes, {}, result);
 }
 
 TEST(RectPacker, SameInputGivesTheSamePlaces) {
