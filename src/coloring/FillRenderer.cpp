@@ -83,19 +83,14 @@ FillRenderer::FillRenderer(const Engine::Material& materialTemplate)
 FillRenderer::~FillRenderer() { Release(); }
 
 void FillRenderer::CreateProgressTextures(int side) {
-    if (!HasSide(_progressOne, side) || !HasSide(_progressTwo, side)) {
+    if (!HasSide(_progress, side)) {
         ReleaseProgressTextures();
-        _progressOne = MakeProgressTexture(side, "progressRenderTextureOne");
-        _progressTwo = MakeProgressTexture(side, "progressRenderTextureTwo");
+        _progress = MakeProgressTexture(side, "progressRenderTexture");
     }
     // Held already or given back by another picture: cleared. One still on its way arrives blank.
-    for (const auto* texture : {&_progressOne, &_progressTwo}) {
-        if ((*texture)->IsCreated()) ClearProgress(*texture);
-    }
-    _textureOneNow = true;
-    _identical = true;
+    if (_progress->IsCreated()) ClearProgress(_progress);
     NoteUnread(std::nullopt);
-    _material->SetTexture(Names::ProgressTex, _progressOne);
+    _material->SetTexture(Names::ProgressTex, _progress);
 }
 
 void FillRenderer::ClearProgress(const std::shared_ptr<Engine::RenderTexture>& texture) {
@@ -103,18 +98,13 @@ void FillRenderer::ClearProgress(const std::shared_ptr<Engine::RenderTexture>& t
     Engine::Graphics::Blit(*_blank, texture, _copyMaterial);
 }
 
-bool FillRenderer::AreProgressTexturesPrepared() const {
-    return _progressOne && _progressTwo && _progressOne->IsPrepared() && _progressTwo->IsPrepared();
-}
+bool FillRenderer::AreProgressTexturesPrepared() const { return _progress && _progress->IsPrepared(); }
 
-bool FillRenderer::AreProgressTexturesPending() const {
-    return (_progressOne && !_progressOne->IsPrepared()) || (_progressTwo && !_progressTwo->IsPrepared());
-}
+bool FillRenderer::AreProgressTexturesPending() const { return _progress && !_progress->IsPrepared(); }
 
 void FillRenderer::RestoreProgress(const Engine::Texture& saved) {
-    if (!_progressOne) return;
-    Engine::Graphics::Blit(saved, _progressOne, _copyMaterial);
-    _identical = false;
+    if (!_progress) return;
+    Engine::Graphics::Blit(saved, _progress, _copyMaterial);
     NoteUnread(std::nullopt);
 }
 
@@ -193,10 +183,10 @@ RectInt FillRenderer::SegmentBox(int flatIndex) const {
 }
 
 RectInt FillRenderer::ProgressBoxOf(RectInt key) const {
-    if (key.IsEmpty() || _keyWidth <= 0 || _keyHeight <= 0 || !_progressOne) return {};
+    if (key.IsEmpty() || _keyWidth <= 0 || _keyHeight <= 0 || !_progress) return {};
     // Progress texels sample the key at their centres; one texel more on each side covers
     // rounding (the progress is square, the key as wide as it or wider).
-    const int side = _progressOne->Width();
+    const int side = _progress->Width();
     const double rowsPerKeyRow = static_cast<double>(side) / _keyHeight;
     const double columnsPerKeyColumn = static_cast<double>(side) / _keyWidth;
     const int bottom = std::max(0, static_cast<int>(std::floor(key.y * rowsPerKeyRow)) - 1);
@@ -208,37 +198,36 @@ RectInt FillRenderer::ProgressBoxOf(RectInt key) const {
     return {left, bottom, right - left, top - bottom};
 }
 
-void FillRenderer::CommitAndFlip(const std::optional<RectInt>& box) {
-    if (!_progressOne || !_progressTwo) return;
-    const std::optional<RectInt> area = _identical && _boundedBakes ? box : std::nullopt;
-    const std::shared_ptr<Engine::RenderTexture> current = CurrentProgress();
-    const std::shared_ptr<Engine::RenderTexture> other = OtherProgress();
-    _material->SetTexture(Names::ProgressTex, current);
-    Engine::Graphics::Blit(*current, other, *_material, -1, area);
-    // The same area copied back keeps both alike.
-    Engine::Graphics::Blit(*other, current, _copyMaterial, -1, area);
-    _material->SetTexture(Names::ProgressTex, other);
-    _textureOneNow = !_textureOneNow;
-    _identical = true;
+bool FillRenderer::EnsureBakeTile() {
+    if (_bakeTile) return true;
+    const int side = std::min(_bakeTileSide, _progress->Width());
+    _bakeTile = Engine::RenderTexture::GetTemporary(side, side, "progressBakeTile", Engine::TextureFilter::Point,
+                                                    Engine::TextureWrap::Clamp, Engine::RenderTexture::Creation::Now);
+    return _bakeTile != nullptr;
 }
 
-void FillRenderer::FlipOnly() {
-    if (!_progressOne || !_progressTwo) return;
-    if (!_identical) Engine::Graphics::Blit(*CurrentProgress(), OtherProgress(), _copyMaterial);
-    _identical = true;
-    _material->SetTexture(Names::ProgressTex, OtherProgress());
-    _textureOneNow = !_textureOneNow;
+void FillRenderer::Commit(const std::optional<RectInt>& box) {
+    if (!_progress || !EnsureBakeTile()) return;
+    const RectInt whole{0, 0, _progress->Width(), _progress->Height()};
+    const RectInt area = box && _boundedBakes ? box->Intersect(whole) : whole;
+    const int tileSide = _bakeTile->Width();
+    _material->SetTexture(Names::ProgressTex, _progress);
+    for (int y = area.y; y < area.YMax(); y += tileSide) {
+        for (int x = area.x; x < area.XMax(); x += tileSide) {
+            const RectInt tile{x, y, std::min(tileSide, area.XMax() - x), std::min(tileSide, area.YMax() - y)};
+            const RectInt onBakeTile{0, 0, tile.width, tile.height};
+            Engine::Graphics::BlitRect(*_progress, tile, _bakeTile, onBakeTile, *_material);
+            Engine::Graphics::BlitRect(*_bakeTile, onBakeTile, _progress, tile, _copyMaterial);
+        }
+    }
 }
 
 void FillRenderer::Bake() {
-    if (!_fillPending) {
-        FlipOnly();
-        return;
-    }
+    if (!_fillPending) return;
     _material->SetInt(Names::ProgressMode, BakeMode);
     const RectInt box = ProgressBoxOf(SegmentBox(_currentFlatIndex));
     const std::optional<RectInt> area = box.IsEmpty() ? std::nullopt : std::optional<RectInt>(box);
-    CommitAndFlip(area);
+    Commit(area);
     NoteUnread(area);
     _material->SetInt(Names::ProgressMode, DrawMode);
     _fillPending = false;
@@ -268,7 +257,7 @@ void FillRenderer::BakeSegments(std::span<const SegmentModel* const> segments, c
     _material->SetInt(Names::ProgressMode, BakeSegmentsMode);
     const RectInt box = everyBoxKnown ? ProgressBoxOf(keyBox) : RectInt{};
     const std::optional<RectInt> area = box.IsEmpty() ? std::nullopt : std::optional<RectInt>(box);
-    CommitAndFlip(area);
+    Commit(area);
     NoteUnread(area);
     _material->SetInt(Names::ProgressMode, DrawMode);
     for (const SegmentModel* segment : segments) {
@@ -313,10 +302,10 @@ bool FillRenderer::ReadChangedProgress(Engine::Texture2D& into) {
 }
 
 void FillRenderer::ReleaseProgressTextures() {
-    if (!_progressOne && !_progressTwo) return;
+    if (!_progress && !_bakeTile) return;
     Engine::RenderTexture::SetActive(nullptr);
     _material->SetTexture(Names::ProgressTex, nullptr);
-    for (std::shared_ptr<Engine::RenderTexture>* texture : {&_progressOne, &_progressTwo}) {
+    for (std::shared_ptr<Engine::RenderTexture>* texture : {&_progress, &_bakeTile}) {
         // One held elsewhere too is not given back; its device memory goes now all the same.
         if (*texture && texture->use_count() > 1) (*texture)->Release();
         Engine::RenderTexture::ReleaseTemporary(std::move(*texture));

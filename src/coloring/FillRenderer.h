@@ -1,26 +1,27 @@
 #pragma once
-// The graphics side of an open picture: a private copy of the fill material, the two progress
-// render textures used in turn, and the bake that commits fills into them. Progress stays on the
-// graphics side during play; only a save reads it back.
+// The graphics side of an open picture: a private copy of the fill material, the progress render
+// texture, and the bake that commits fills into it. Progress stays on the graphics side during
+// play; only a save reads it back.
 //
 // The material's inputs are the fill shader's (assets/Shaders/ColoringFill): in draw mode it
 // shows the picture from the key texture, the current progress, the optional details, the active
-// colour and the growing fill of the current segment; in bake mode, drawn over a whole progress
-// texture, it writes that progress with the current segment committed.
+// colour and the growing fill of the current segment; in bake mode it writes the progress with
+// the current segment committed.
 //
-// Both progress textures hold the same progress after every bake, so a bake of one segment only
-// needs to touch that segment's bounding box (known from a scan of the key texture): it writes
-// the box into the other texture and copies the same box back into the first. A bake without a
-// known box does the same over the whole texture. A bake with nothing new to commit only flips
-// the textures (copying the current one over the other first if they differ, as after a
-// restore). BakeSegments commits any number of segments in one pass through a lookup texture of
-// 256 x 256 keys.
+// A texture can't be read and drawn into at once, so a bake draws the progress with its commit
+// into a small bake tile and copies the tile back in place, a tile at a time. A bake of one
+// segment only touches that segment's bounding box (known from a scan of the key texture); a bake
+// without a known box goes over the whole texture. The shader reads each texel of the key and
+// the progress for the same texel it writes, so a commit in tiles writes what one pass over the
+// whole texture would. BakeSegments commits any number of segments at once through a lookup
+// texture of 256 x 256 keys.
 //
 // A save reads the progress back into a CPU texture that already holds it as it was at the last
 // read (or at the restore it came from), so only what changed since is read again: the boxes of
 // the segments committed since, or everything after a commit whose box is not known. A save is
 // then a few small reads instead of one of the whole texture.
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     static constexpr int BakeMode = 1;
     static constexpr int BakeSegmentsMode = 2;
     static constexpr int NoKey = -1;
+    // The side of the tiles a commit is drawn in.
+    static constexpr int BakeTileSide = 512;
 
     // A material of the fill shader, for controllers that are given none.
     static std::shared_ptr<Engine::Material> DefaultMaterial();
@@ -58,11 +61,11 @@ public:
 
     const std::shared_ptr<Engine::Material>& GetMaterial() const { return _material; }
 
-    // Makes both progress textures side x side (transparent black, point filtered, clamped) and
-    // makes texture one current. They are made in the background (RenderTexture::Creation), so
-    // that no frame waits for the two large allocations: ArePrepared says when they are there, and
-    // a use before that makes them at once. Textures of that side held already are kept, cleared;
-    // so are ones another picture gave back (RenderTexture::GetTemporary), which are taken first.
+    // Makes the progress texture side x side (transparent black, point filtered, clamped). It is
+    // made in the background (RenderTexture::Creation), so that no frame waits for the large
+    // allocation: ArePrepared says when it is there, and a use before that makes it at once. A
+    // texture of that side held already is kept, cleared; so is one another picture gave back
+    // (RenderTexture::GetTemporary), which is taken first.
     void CreateProgressTextures(int side);
     bool AreProgressTexturesPrepared() const;
     // Made in the background and not there yet (false when none are held).
@@ -84,6 +87,9 @@ public:
     // Bakes run over the whole texture even where a segment's box is known (the reference the
     // bounded bake must equal).
     void SetBoundedBakes(bool bounded) { _boundedBakes = bounded; }
+    // The side of the bake tile made at the next commit (BakeTileSide unless changed; at most
+    // the progress texture's side). Only a tile not yet made takes it.
+    void SetBakeTileSide(int side) { _bakeTileSide = std::max(1, side); }
 
     // Starts the fill of a segment: its colour, keys, start (texture coordinates), start time and length.
     void SetFill(const SegmentModel& segment, Engine::Vector2 start, Engine::Color color, double startTime, float length);
@@ -99,17 +105,15 @@ public:
     // yet reached the far corner of the key texture from its start.
     bool FillGrowing() const;
 
-    // Commits the current fill into the progress; the other texture becomes current.
+    // Commits the current fill into the progress.
     void Bake();
     // Commits these segments of the meta, each in its palette colour, in one pass.
     void BakeSegments(std::span<const SegmentModel* const> segments, const PatternMetaData& meta);
 
-    const std::shared_ptr<Engine::RenderTexture>& CurrentProgress() const {
-        return _textureOneNow ? _progressOne : _progressTwo;
-    }
-    bool IsTextureOneCurrent() const { return _textureOneNow; }
-    const std::shared_ptr<Engine::RenderTexture>& ProgressTextureOne() const { return _progressOne; }
-    const std::shared_ptr<Engine::RenderTexture>& ProgressTextureTwo() const { return _progressTwo; }
+    const std::shared_ptr<Engine::RenderTexture>& CurrentProgress() const { return _progress; }
+    // The small target that each commit draws a tile of the progress into before it is copied
+    // back; null before the first commit.
+    const std::shared_ptr<Engine::RenderTexture>& BakeTile() const { return _bakeTile; }
     // Reads the current progress into the texture's CPU pixels at (0, 0) where it changed since
     // that texture last held it (see MarkProgressRead); everything when that is not known. True
     // without reading when nothing changed.
@@ -121,27 +125,27 @@ public:
     bool IsWholeProgressUnread() const { return _unreadEverywhere; }
     // Every change of the progress was read (ReadChangedProgress would read nothing).
     bool IsProgressAllRead() const { return !_unreadEverywhere && _unreadBoxes.empty(); }
-    // Gives both progress textures back for the next picture (RenderTexture::ReleaseTemporary);
+    // Gives the progress texture and the bake tile back for the next picture
+    // (RenderTexture::ReleaseTemporary);
     // the material samples none after. Bakes do nothing from then on, and a read of changes finds
     // none only when every change was read before.
     void ReleaseProgressTextures();
-    bool HoldsProgressTextures() const { return _progressOne || _progressTwo; }
+    bool HoldsProgressTextures() const { return _progress || _bakeTile; }
     // Gives the progress textures back and frees the lookup texture.
     void Release();
 
 private:
-    const std::shared_ptr<Engine::RenderTexture>& OtherProgress() const {
-        return _textureOneNow ? _progressTwo : _progressOne;
-    }
     // A box of key texels in progress texels.
     Engine::RectInt ProgressBoxOf(Engine::RectInt keyBox) const;
     // The box of a flat index in key texels; empty when unknown.
     Engine::RectInt SegmentBox(int flatIndex) const;
-    // Writes the current texture with the material's commit into the other one and copies the
-    // result back, inside the box (everywhere without one, or while the two differ), then flips.
-    void CommitAndFlip(const std::optional<Engine::RectInt>& box);
-    // Nothing to commit: only the flip, after making the other texture equal to the current one.
-    void FlipOnly();
+    // Writes the material's commit of the progress inside the box (everywhere without one), a
+    // tile at a time: each tile is drawn into the bake tile and copied back in place. A texture
+    // can't be read and drawn into at once; a tile keeps the second copy small where a second
+    // progress texture would double it.
+    void Commit(const std::optional<Engine::RectInt>& box);
+    // The bake tile, made on first use; null, with the device's error, when it can't be made.
+    bool EnsureBakeTile();
     // Transparent black everywhere.
     void ClearProgress(const std::shared_ptr<Engine::RenderTexture>& texture);
     // Progress texels inside the box (everywhere without one) changed and are not read yet.
@@ -149,9 +153,9 @@ private:
     void ForgetSegmentBounds();
 
     std::shared_ptr<Engine::Material> _material;
-    std::shared_ptr<Engine::RenderTexture> _progressOne;
-    std::shared_ptr<Engine::RenderTexture> _progressTwo;
-    bool _textureOneNow = true;
+    std::shared_ptr<Engine::RenderTexture> _progress;
+    std::shared_ptr<Engine::RenderTexture> _bakeTile;
+    int _bakeTileSide = BakeTileSide;
     // The key texture last set, which the segment boxes were scanned from.
     std::weak_ptr<const Engine::Texture2D> _keyTexture;
     int _keyWidth = 0;
@@ -166,8 +170,6 @@ private:
     double _fillStart = 0.0;
     float _fillLength = 0.0f;
     double _timeShown = 0.0;
-    // Both progress textures hold the same progress.
-    bool _identical = true;
     bool _boundedBakes = true;
     // The areas changed since the last read: a few boxes (folded into one when there are many),
     // or everywhere.

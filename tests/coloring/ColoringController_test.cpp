@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ColoringFixture.h"
+#include "coloring/FillRenderer.h"
 #include "coloring/format/ColoringConstants.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
@@ -99,17 +100,12 @@ TEST_F(Controller, ShowsThePictureOnceItsOpeningIsPreparedWithABakeThatChangesNo
     EXPECT_EQ(quad->GetMaterial(), controller->Renderer().GetMaterial());
 
     ASSERT_TRUE(controller->Init(key.MakePicture()));
-    const auto& one = controller->Renderer().ProgressTextureOne();
-    const auto& two = controller->Renderer().ProgressTextureTwo();
-    ASSERT_NE(one, nullptr);
-    ASSERT_NE(two, nullptr);
-    EXPECT_EQ(one->Name(), "progressRenderTextureOne");
-    EXPECT_EQ(two->Name(), "progressRenderTextureTwo");
-    for (const auto& texture : {one, two}) {
-        EXPECT_EQ(texture->Filter(), Engine::TextureFilter::Point);
-        EXPECT_EQ(texture->Wrap(), Engine::TextureWrap::Clamp);
-    }
-    EXPECT_EQ(Material().GetTexture(Names::ProgressTex), one);
+    const auto& progress = controller->Renderer().CurrentProgress();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->Name(), "progressRenderTexture");
+    EXPECT_EQ(progress->Filter(), Engine::TextureFilter::Point);
+    EXPECT_EQ(progress->Wrap(), Engine::TextureWrap::Clamp);
+    EXPECT_EQ(Material().GetTexture(Names::ProgressTex), progress);
     EXPECT_EQ(Material().GetTexture(Names::SegmentsTex), controller->CurrentPattern()->TextureSegments());
     EXPECT_EQ(Material().GetInt(Names::ProgressMode), 0);
     EXPECT_EQ(Material().GetInt(Names::DetailsTexEnabled), 0);
@@ -123,10 +119,9 @@ TEST_F(Controller, ShowsThePictureOnceItsOpeningIsPreparedWithABakeThatChangesNo
     EXPECT_TRUE(controller->Renderer().AreProgressTexturesPrepared());
     EXPECT_TRUE(quad->GameObject().ActiveSelf());
     EXPECT_EQ(loaded, 1);
-    EXPECT_FALSE(controller->Renderer().IsTextureOneCurrent()) << "after the show bake texture two is current";
-    EXPECT_EQ(Material().GetTexture(Names::ProgressTex), two);
-    EXPECT_EQ(CountMismatches(Read(one), key, {}), 0);
-    EXPECT_EQ(CountMismatches(Read(two), key, {}), 0);
+    EXPECT_EQ(Material().GetTexture(Names::ProgressTex), progress);
+    EXPECT_EQ(CountMismatches(Read(progress), key, {}), 0);
+    EXPECT_EQ(controller->Renderer().BakeTile(), nullptr) << "the show bake committed nothing";
     const float shownAt = static_cast<float>(frames.loop.FrameTime().GameTime());
     EXPECT_FLOAT_EQ(Material().GetFloat(Names::TimeCurrent), shownAt) << "the show hands the clock over";
     frames.Step(5);
@@ -199,11 +194,9 @@ TEST_F(Controller, AFillSetsTheMaterialRecordsTheSegmentAndBakesWhenItsTimeIsUp)
     std::vector<const SegmentModel*> colored;
     controller->CurrentPattern()->ProgressMetaData().SegmentColoredEvent().Subscribe(
         [&](const SegmentModel& segment) { colored.push_back(&segment); });
-    const bool oneBefore = controller->Renderer().IsTextureOneCurrent();
     const double start = frames.loop.FrameTime().GameTime();
 
     Fill(1, 0.1f, {0.75f, 0.25f});
-    EXPECT_NE(controller->Renderer().IsTextureOneCurrent(), oneBefore) << "the fill's own bake of what ran before";
     EXPECT_EQ(Material().GetColor(Names::CurrentColor), ColorOf(Red));
     EXPECT_EQ(Material().GetInt(Names::CurrentColorRedKey), 1);
     EXPECT_EQ(Material().GetInt(Names::CurrentColorGreenKey), 1);
@@ -222,8 +215,12 @@ TEST_F(Controller, AFillSetsTheMaterialRecordsTheSegmentAndBakesWhenItsTimeIsUp)
     EXPECT_TRUE(controller->IsBakePending());
     frames.Step(2);
     EXPECT_FALSE(controller->IsBakePending());
-    EXPECT_EQ(controller->Renderer().IsTextureOneCurrent(), oneBefore) << "each bake flips the current texture";
     EXPECT_EQ(CountMismatches(CurrentProgress(), key, {{{1, 1, 0}, Red}}), 0);
+    const auto& tile = controller->Renderer().BakeTile();
+    ASSERT_NE(tile, nullptr) << "the bake drew through the bake tile";
+    EXPECT_EQ(tile->Width(), std::min(Tintora::Coloring::FillRenderer::BakeTileSide,
+                                      controller->Renderer().CurrentProgress()->Width()));
+    EXPECT_EQ(tile->Filter(), Engine::TextureFilter::Point);
 }
 
 struct ClockCase {
@@ -378,8 +375,7 @@ TEST_F(Controller, AHiddenPictureWhoseProgressWasSavedGivesItsProgressTexturesTo
     ASSERT_TRUE(controller->Renderer().HoldsProgressTextures()) << "the fill is not read yet";
     controller->SaveCurrentProgress();
     // Not held here: a texture someone else holds too is not given back.
-    const Engine::RenderTexture* const one = controller->Renderer().ProgressTextureOne().get();
-    const Engine::RenderTexture* const two = controller->Renderer().ProgressTextureTwo().get();
+    const Engine::RenderTexture* const progress = controller->Renderer().CurrentProgress().get();
     controller->OnPictureHidden();
     EXPECT_FALSE(controller->Renderer().HoldsProgressTextures());
 
@@ -396,9 +392,7 @@ TEST_F(Controller, AHiddenPictureWhoseProgressWasSavedGivesItsProgressTexturesTo
     auto& next = frames.Create("Next").AddComponent<ColoringController>(std::move(setup));
     ASSERT_TRUE(next.Init(key.MakePicture("another")));
     const auto& taken = next.Renderer();
-    const Engine::RenderTexture* const first = taken.ProgressTextureOne().get();
-    const Engine::RenderTexture* const second = taken.ProgressTextureTwo().get();
-    EXPECT_TRUE((first == one && second == two) || (first == two && second == one));
+    EXPECT_EQ(taken.CurrentProgress().get(), progress);
     ASSERT_TRUE(frames.StepUntil([&next] { return next.IsShown(); }));
     EXPECT_EQ(CountMismatches(Read(taken.CurrentProgress()), key, {}), 0) << "blank again";
 }
@@ -653,11 +647,8 @@ TEST_F(Controller, AWideKeyGivesSquareProgressAndAQuadHalfAsHighAsWide) {
     KeyPicture wide(2048, 1024);
     wide.Fill(0, 0, 2048, 1024, {1, 0, 0}).Palette({Red});
     ASSERT_TRUE(controller->Init(wide.MakePicture()));
-    EXPECT_EQ(controller->Renderer().ProgressTextureOne()->Width(), 2048);
-    EXPECT_EQ(controller->Renderer().ProgressTextureOne()->Height(), 2048);
-    frames.Step();
-    ASSERT_NE(controller->Renderer().ProgressTextureTwo(), nullptr);
-    EXPECT_EQ(controller->Renderer().ProgressTextureTwo()->Height(), 2048);
+    EXPECT_EQ(controller->Renderer().CurrentProgress()->Width(), 2048);
+    EXPECT_EQ(controller->Renderer().CurrentProgress()->Height(), 2048);
     EXPECT_EQ(quad->GameObject().GetTransform().scale.x, 16.0f);
     EXPECT_EQ(quad->GameObject().GetTransform().scale.y, 8.0f);
     EXPECT_EQ(controller->TextureSize().x, 2048.0f);
@@ -691,7 +682,7 @@ TEST_F(Controller, ColouringEveryRemainingSegmentAtOnceBakesThemAllAndFinishesTh
     EXPECT_EQ(finished, 1);
     EXPECT_FLOAT_EQ(controller->GetProgress(), 1.0f);
     EXPECT_EQ(CountMismatches(CurrentProgress(), key, {{{1, 0, 0}, Red}, {{1, 1, 0}, Red}, {{2, 0, 0}, Black}}), 0);
-    EXPECT_EQ(CountMismatches(Read(controller->Renderer().ProgressTextureOne()), key,
+    EXPECT_EQ(CountMismatches(Read(controller->Renderer().CurrentProgress()), key,
                               {{{1, 0, 0}, Red}, {{1, 1, 0}, Red}, {{2, 0, 0}, Black}}),
               0);
 }

@@ -57,9 +57,10 @@ class FillRendererTest : public ColoringTest {
 protected:
     // Bakes segments in turn, each one as the current fill, and the last one once more.
     // The progress is `side` square (the key's width when 0).
-    std::pair<Image, Image> BakeInTurn(bool bounded, int side = 0) {
+    Image BakeInTurn(bool bounded, int side = 0, int tileSide = FillRenderer::BakeTileSide) {
         FillRenderer renderer(*FillRenderer::DefaultMaterial());
         renderer.SetBoundedBakes(bounded);
+        renderer.SetBakeTileSide(tileSide);
         renderer.CreateProgressTextures(side > 0 ? side : key.Width());
         auto texture = key.MakePicture()->TextureSegments();
         renderer.SetKeyTexture(texture);
@@ -74,7 +75,7 @@ protected:
             renderer.Bake();
         }
         renderer.Bake();  // a second bake of the same fill changes nothing
-        return {Read(renderer.ProgressTextureOne()), Read(renderer.ProgressTextureTwo())};
+        return Read(renderer.CurrentProgress());
     }
 
     KeyPicture key = WideKey();
@@ -83,27 +84,34 @@ protected:
 };
 
 TEST_F(FillRendererTest, ABakeBoundedToTheSegmentsBoxEqualsAPassOverTheWholeTexture) {
-    const auto [fullOne, fullTwo] = BakeInTurn(false);
-    const auto [boundedOne, boundedTwo] = BakeInTurn(true);
     const int side = key.Width();
     const auto expected = [&](int x, int y) { return ExpectedProgress(key, side, x, y, baked); };
-    ExpectRgb(fullOne, expected);
-    ExpectRgb(fullTwo, expected);
-    ExpectRgb(boundedOne, expected);
-    ExpectRgb(boundedTwo, expected);
+    ExpectRgb(BakeInTurn(false), expected);
+    ExpectRgb(BakeInTurn(true), expected);
+}
+
+// A commit goes through the bake tile a tile at a time; tiles that do not divide the texture
+// (or a segment's box) leave short tiles at its right and top edges, which are written too.
+TEST_F(FillRendererTest, ABakeInTilesSmallerThanTheTextureWritesWhatOnePassWould) {
+    const int side = key.Width();
+    const auto expected = [&](int x, int y) { return ExpectedProgress(key, side, x, y, baked); };
+    for (const int tileSide : {1, 3, 5, side - 1}) {
+        SCOPED_TRACE(tileSide);
+        ExpectRgb(BakeInTurn(false, 0, tileSide), expected);
+        ExpectRgb(BakeInTurn(true, 0, tileSide), expected);
+    }
 }
 
 // A progress narrower than the key (a replay's, made the size it is shown at) samples the key at
 // its texels' centres in both directions, and a bounded bake still equals the whole pass.
 TEST_F(FillRendererTest, AProgressNarrowerThanTheKeyBakesItsBoundedBoxesAsAWholePass) {
     constexpr int Side = 8;  // half the key's 16 columns
-    const auto [fullOne, fullTwo] = BakeInTurn(false, Side);
-    const auto [boundedOne, boundedTwo] = BakeInTurn(true, Side);
-    ASSERT_EQ(fullOne.Width(), Side);
+    const Image full = BakeInTurn(false, Side);
+    ASSERT_EQ(full.Width(), Side);
     const auto expected = [&](int x, int y) { return ExpectedProgress(key, Side, x, y, baked); };
-    ExpectRgb(fullOne, expected);
-    ExpectRgb(boundedOne, expected);
-    ExpectRgb(boundedTwo, expected);
+    ExpectRgb(full, expected);
+    ExpectRgb(BakeInTurn(true, Side), expected);
+    ExpectRgb(BakeInTurn(true, Side, 3), expected);
 }
 
 TEST_F(FillRendererTest, BakingManySegmentsInOnePassWritesEachInItsPaletteColour) {
@@ -118,8 +126,7 @@ TEST_F(FillRendererTest, BakingManySegmentsInOnePassWritesEachInItsPaletteColour
     const std::vector<std::pair<Color32, Color32>> expectedBakes{{{1, 0, 0}, {200, 30, 30, 255}},
                                                                  {{2, 0, 0}, {0, 0, 0, 255}}};
     const auto expected = [&](int x, int y) { return ExpectedProgress(key, key.Width(), x, y, expectedBakes); };
-    ExpectRgb(Read(renderer.ProgressTextureOne()), expected);
-    ExpectRgb(Read(renderer.ProgressTextureTwo()), expected);
+    ExpectRgb(Read(renderer.CurrentProgress()), expected);
 }
 
 // A read back of the progress reads only the boxes of what was committed since the last read;

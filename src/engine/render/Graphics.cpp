@@ -27,4 +27,14 @@ void Blit(const Texture& source, const std::shared_ptr<RenderTexture>& destinati
     BlitWith(source, destination, &material, pass, scissor);
 }
 
+void BlitRect(const Texture& source, RectInt from, const std::shared_ptr<RenderTexture>& destination, RectInt to,
+              const Material& material) {
+    RenderService* render = CurrentRenderService();
+    if (!render) {
+        Log::Error("Graphics: can't blit '" + source.Name() + "' without a running loop");
+        return;
+    }
+    render->BlitRect(source, from, destination, to, material);
+}
+
 }  // namespace Engine::Graphics

@@ -243,30 +243,56 @@ RenderService::BatchBuffer& RenderService::NextBatchBuffer() {
     return buffer;
 }
 
-void RenderService::Blit(const Texture& source, const std::shared_ptr<RenderTexture>& destination,
-                         const Material* material, int pass, const std::optional<RectInt>& scissor) {
+bool RenderService::BeginBlit(const Texture& source, const std::shared_ptr<RenderTexture>& destination,
+                              const Material& material, int pass) {
     if (destination.get() == &source) {
         Log::Error("Graphics: can't blit '" + source.Name() + "' into itself");
-        return;
+        return false;
     }
-    const Material& drawn = material ? *material : BlitCopyMaterial();
-    const int passCount = drawn.GetShader() ? drawn.GetShader()->PassCount() : 1;
+    const int passCount = material.GetShader() ? material.GetShader()->PassCount() : 1;
     if (pass >= passCount || pass < -1) {
-        Log::Error(Format("Graphics: material '{0}' has no pass {1} (it has {2})", drawn.Name(), pass, passCount));
-        return;
+        Log::Error(Format("Graphics: material '{0}' has no pass {1} (it has {2})", material.Name(), pass, passCount));
+        return false;
     }
     SetActiveTarget(destination);
-    if (!BindTarget(destination.get())) return;
+    return BindTarget(destination.get()).has_value();
+}
+
+void RenderService::DrawBlit(const Texture& source, const Material& material, std::span<const Vertex> quad,
+                             const std::optional<RectInt>& scissor) {
     DrawCall call;
-    call.program = drawn.ProgramOn(*_device);
-    call.material = &drawn;
+    call.program = material.ProgramOn(*_device);
+    call.material = &material;
     call.mainTexture = &source;
-    call.vertices = FullTargetQuad;
+    call.vertices = quad;
     call.indices = QuadIndices;
     call.modelViewProjection = Matrix4::Identity();
-    call.blend = drawn.Blend();
+    call.blend = material.Blend();
     call.scissor = scissor;
     _device->Draw(call);
+}
+
+void RenderService::Blit(const Texture& source, const std::shared_ptr<RenderTexture>& destination,
+                         const Material* material, int pass, const std::optional<RectInt>& scissor) {
+    const Material& drawn = material ? *material : BlitCopyMaterial();
+    if (!BeginBlit(source, destination, drawn, pass)) return;
+    DrawBlit(source, drawn, FullTargetQuad, scissor);
+}
+
+void RenderService::BlitRect(const Texture& source, RectInt from, const std::shared_ptr<RenderTexture>& destination,
+                             RectInt to, const Material& material) {
+    if (!destination || from.IsEmpty() || to.IsEmpty() || source.Width() <= 0 || source.Height() <= 0) return;
+    if (!BeginBlit(source, destination, material, -1)) return;
+    const auto clipX = [&](int x) { return 2.0f * static_cast<float>(x) / static_cast<float>(destination->Width()) - 1.0f; };
+    const auto clipY = [&](int y) { return 2.0f * static_cast<float>(y) / static_cast<float>(destination->Height()) - 1.0f; };
+    const auto u = [&](int x) { return static_cast<float>(x) / static_cast<float>(source.Width()); };
+    const auto v = [&](int y) { return static_cast<float>(y) / static_cast<float>(source.Height()); };
+    const std::array<Vertex, 4> quad{
+        Vertex{{clipX(to.x), clipY(to.y), 0}, {u(from.x), v(from.y)}},
+        Vertex{{clipX(to.XMax()), clipY(to.y), 0}, {u(from.XMax()), v(from.y)}},
+        Vertex{{clipX(to.XMax()), clipY(to.YMax()), 0}, {u(from.XMax()), v(from.YMax())}},
+        Vertex{{clipX(to.x), clipY(to.YMax()), 0}, {u(from.x), v(from.YMax())}}};
+    DrawBlit(source, material, quad, to);
 }
 
 bool RenderService::CaptureCamera(Camera& camera, int side, Texture2D& into) {

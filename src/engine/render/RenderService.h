@@ -92,6 +92,11 @@ public:
     // `material` (null: a plain copy). Leaves the destination active. Pass -1 draws all passes.
     void Blit(const Texture& source, const std::shared_ptr<RenderTexture>& destination, const Material* material,
               int pass, const std::optional<RectInt>& scissor);
+    // The rectangle `from` of `source` (its pixels, y-up) drawn over the rectangle `to` of
+    // `destination` (its pixels, y-up) with `material`, source bound as _MainTex; nothing outside
+    // `to` changes. Leaves the destination active.
+    void BlitRect(const Texture& source, RectInt from, const std::shared_ptr<RenderTexture>& destination, RectInt to,
+                  const Material& material);
 
     // Renders the camera into a side x side square and reads it into `into` (made RGB24 of that
     // size if it is not already; the same storage is reused when it is).
@@ -140,6 +145,11 @@ private:
     // they are, since the device may keep their draws until Present.
     BatchBuffer& NextBatchBuffer();
     const Material& BlitCopyMaterial();
+    // Checks a blit and makes its destination the bound target; false (logged) when it can't run.
+    bool BeginBlit(const Texture& source, const std::shared_ptr<RenderTexture>& destination, const Material& material,
+                   int pass);
+    void DrawBlit(const Texture& source, const Material& material, std::span<const Vertex> quad,
+                  const std::optional<RectInt>& scissor);
 
     std::shared_ptr<IRenderDevice> _device;
     Screen _screen;

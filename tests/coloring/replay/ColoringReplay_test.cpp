@@ -184,7 +184,7 @@ protected:
 
 TEST_F(WideReplay, KeepsItsProgressAtTheSideItIsShownAtAndPaintsEachSegmentInPlace) {
     InitWithCounters();
-    const auto& progress = replay->Renderer().ProgressTextureOne();
+    const auto& progress = replay->Renderer().CurrentProgress();
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->Width(), ColoringControllerFillAnimation::ReplayProgressSide);
     EXPECT_EQ(progress->Height(), ColoringControllerFillAnimation::ReplayProgressSide);

@@ -7,9 +7,11 @@
 #include "engine/gl/GlRenderDevice.h"
 #include "engine/image/ImageCodecs.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshots.h"
+#include "engine/render/Shader.h"
 #include "support/TestPaths.h"
 
 namespace RenderTests {
@@ -104,6 +106,44 @@ TEST_F(GlRenderTest, ReadPixelsKeepsRowZeroAtTheBottomAndPlacesTheRectangle) {
     EXPECT_TRUE(log.ContainsSubstring("reaches outside the 3 x 2 target")) << "clipping is reported";
     EXPECT_EQ(into.GetPixel(0, 3).ToColor32(), pattern[4]);
     EXPECT_EQ(into.GetPixel(1, 3).ToColor32(), pattern[5]);
+}
+
+// A rectangle of a texture drawn over a rectangle of another: each texel lands on its texel,
+// nothing outside the destination rectangle changes, and a copy back puts it where it was.
+TEST_F(GlRenderTest, BlitRectCopiesOneRectangleOntoAnotherTexelForTexel) {
+    constexpr int Side = 6;
+    auto source = std::make_shared<Engine::Texture2D>(Side, Side);
+    source->SetFilter(Engine::TextureFilter::Point);
+    std::vector<Color32> pattern;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) pattern.push_back({uint8_t(40 * x + 5), uint8_t(40 * y + 5), uint8_t(99), 255});
+    }
+    source->SetPixels32(pattern);
+    source->Apply();
+    auto tile = std::make_shared<Engine::RenderTexture>(4, 4, "tile", Engine::TextureFilter::Point);
+    Engine::Graphics::Blit(*SolidTexture(Blue, 1, 1), tile);
+    Engine::Material copy(Engine::Shader::Find("Shaders/BlitCopy"), "copy");
+    copy.SetBlend(Engine::BlendMode::Opaque);
+    Engine::Graphics::BlitRect(*source, {3, 1, 3, 2}, tile, {0, 0, 3, 2}, copy);
+    const Image onTile = ReadTarget(tile);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const bool in = x < 3 && y < 2;
+            const Color32 expected = in ? pattern[static_cast<size_t>((1 + y) * Side + 3 + x)] : Blue;
+            EXPECT_EQ(onTile.GetPixel32(x, y), expected) << x << "," << y;
+        }
+    }
+
+    auto back = std::make_shared<Engine::RenderTexture>(Side, Side, "back", Engine::TextureFilter::Point);
+    Engine::Graphics::Blit(*SolidTexture(Red, 1, 1), back);
+    Engine::Graphics::BlitRect(*tile, {0, 0, 3, 2}, back, {3, 1, 3, 2}, copy);
+    const Image copiedBack = ReadTarget(back);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const bool in = x >= 3 && y >= 1 && y < 3;
+            EXPECT_EQ(copiedBack.GetPixel32(x, y), in ? pattern[static_cast<size_t>(y * Side + x)] : Red) << x << "," << y;
+        }
+    }
 }
 
 // A read into three-byte pixels goes through a scratch of bounded size, band by band: a large one
