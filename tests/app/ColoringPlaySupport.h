@@ -90,6 +90,17 @@ inline Engine::Camera* FieldCamera() {
     return camera ? camera->TargetCamera() : nullptr;
 }
 
+// Where the picture quad shows on the screen, in pixels; none before the field is up.
+inline std::optional<Engine::Rect> PictureOnScreen() {
+    const Engine::Camera* camera = FieldCamera();
+    const Engine::SceneObject* quad = FieldPicture();
+    if (!camera || !quad) return std::nullopt;
+    const Engine::Vector3 scale = quad->GetTransform().scale;
+    const Engine::Vector3 low = camera->WorldToScreenPoint({-scale.x / 2.0f, -scale.y / 2.0f, 0.0f});
+    const Engine::Vector3 high = camera->WorldToScreenPoint({scale.x / 2.0f, scale.y / 2.0f, 0.0f});
+    return Engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 // Whether the point is on the screen and clear of the lobby's header and tab bar.
 inline bool InLobbyView(Engine::Vector2 point, Engine::Vector2 screen) {
     return point.x > 60.0f && point.x < screen.x - 60.0f && point.y > 0.15f * screen.y && point.y < 0.75f * screen.y;

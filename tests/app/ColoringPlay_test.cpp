@@ -19,6 +19,7 @@
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
 #include "PlayedGame.h"
+#include "ads/desktop/HouseAdView.h"
 #include "coloring/PatternTestData.h"
 #include "ads/desktop/HouseAdView.h"
 #include "ads/views/PermitInterstitialPopup.h"
@@ -1116,39 +1117,64 @@ TEST_F(ColoringPlay, AFullDiskIsToldWithAMessageAndTheColouringIsWrittenOnceTher
     EXPECT_EQ(log.Count(Engine::LogLevel::Exception), 0);
 }
 
-// The picture fits the field between the top panel and the palette, on a phone held upright and
-// on a tablet held sideways.
-class ColoringLayout : public ColoringPlay, public ::testing::WithParamInterface<Engine::Vector2> {};
+// The picture fits the field between the top panel and the palette, on a phone held upright, a
+// small phone, a tablet held upright and one held sideways: with the colouring screen's banner ad
+// under the palette, and for a player who owns no-ads, whose palette stands on the bottom edge.
+enum class Banner { Shown, NoAds };
+
+struct LayoutCase {
+    const char* name;
+    Engine::Vector2 screen;
+    Banner banner;
+    const char* shot;  // a screenshot for people to look at, or none
+};
+
+class ColoringLayout : public ColoringPlay, public ::testing::WithParamInterface<LayoutCase> {};
+
+Engine::SceneObject* BannerStrip() {
+    Engine::SceneObject* strip = Engine::Find(Tintora::Ads::HouseAdView::BannerStripName);
+    return strip && strip->ActiveInHierarchy() ? strip : nullptr;
+}
 
 TEST_P(ColoringLayout, ThePictureFitsBetweenTheTopPanelAndThePalette) {
-    const Engine::Vector2 screen = GetParam();
+    const LayoutCase& layout = GetParam();
+    const Engine::Vector2 screen = layout.screen;
     PlayedGame game;
     std::string id;
-    Engine::Rect picture, top, palette;
+    Engine::Rect picture, top, palette, banner, rewardBar;
+    if (layout.banner == Banner::NoAds) {
+        game.Then("the player owns no-ads", [] {
+            auto* ledger = Tintora::Core::ServiceLocator::Get<Tintora::Economy::ICurrencyManager>(true);
+            if (!ledger || !ScreenShown("Lobby")) return false;
+            ledger->AddCurrency(Tintora::CURRENCY::Noads, 1, Tintora::REASON::Buy, "", Tintora::PLACE::Shop);
+            return true;
+        });
+    }
     OpenFromLobby(game, id, screen);
+    if (layout.banner == Banner::Shown) game.Then("the banner shows", [] { return BannerStrip() != nullptr; });
     game.Wait(60);
     game.Then("the field is measured", [&] {
-        Engine::Camera* camera = FieldCamera();
-        Engine::SceneObject* quad = FieldPicture();
+        const std::optional<Engine::Rect> shown = PictureOnScreen();
         Engine::SceneObject* topPanel = Engine::Find("TopPanel");
         Engine::SceneObject* bottomPanel = Engine::Find("BottomPanel");
-        if (!camera || !quad || !topPanel || !bottomPanel) return false;
-        const Engine::Vector3 scale = quad->GetTransform().scale;
-        const Engine::Vector3 low = camera->WorldToScreenPoint({-scale.x / 2.0f, -scale.y / 2.0f, 0.0f});
-        const Engine::Vector3 high = camera->WorldToScreenPoint({scale.x / 2.0f, scale.y / 2.0f, 0.0f});
-        picture = {low.x, low.y, high.x - low.x, high.y - low.y};
+        if (!shown || !topPanel || !bottomPanel) return false;
+        picture = *shown;
         top = Engine::UI::WorldRect(*topPanel);
         palette = Engine::UI::WorldRect(*bottomPanel);
+        if (Engine::SceneObject* strip = BannerStrip()) banner = Engine::UI::WorldRect(*strip);
+        if (Engine::SceneObject* bar = Engine::Find("ProgressRewardBar"); bar && bar->ActiveInHierarchy()) {
+            rewardBar = Engine::UI::WorldRect(*bar);
+        }
         return true;
     });
-    if (screen.x > screen.y) {
+    if (layout.shot) {
         game.Then("half of it is coloured", [] {
             ColoringController* controller = ShownPicture();
             controller->ColorSegmentsAtOnce(EverySecond(*controller->CurrentPattern()));
             return true;
         });
         game.Wait(180);
-        game.Then("the tablet is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_tablet_landscape.png")).ok; });
+        game.Then("the screen is seen", [&layout] { return Engine::SaveScreenshotPng(Shot(layout.shot)).ok; });
     }
     Tintora::App::AppOptions options = Options();
     options.screenWidth = static_cast<int>(screen.x);
@@ -1161,10 +1187,28 @@ TEST_P(ColoringLayout, ThePictureFitsBetweenTheTopPanelAndThePalette) {
     EXPECT_GE(picture.y, palette.y + palette.height) << "above the palette";
     EXPECT_LE(picture.y + picture.height, top.y) << "below the top panel";
     EXPECT_GT(picture.height, 0.5f * (top.y - palette.y - palette.height)) << "and it fills most of the field";
+    EXPECT_GT(rewardBar.height, 0.0f);
+    EXPECT_GE(picture.y, rewardBar.y + rewardBar.height) << "above the progress-reward bar over the palette";
+    if (layout.banner == Banner::Shown) {
+        EXPECT_GT(banner.height, 0.0f);
+        EXPECT_LE(banner.y + banner.height, palette.y) << "the banner stands under the palette";
+    } else {
+        EXPECT_EQ(banner.height, 0.0f) << "no banner for a player who owns no-ads";
+        EXPECT_FLOAT_EQ(palette.y, 0.0f) << "the palette stands on the bottom edge";
+    }
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ColoringLayout, ::testing::Values(Phone, Engine::Vector2{2732.0f, 2048.0f}));
+INSTANTIATE_TEST_SUITE_P(Screens, ColoringLayout,
+                         ::testing::Values(LayoutCase{"Phone", Phone, Banner::Shown, "coloring_banner_phone.png"},
+                                           LayoutCase{"PhoneNoAds", Phone, Banner::NoAds, nullptr},
+                                           LayoutCase{"SmallPhone", {540.0f, 960.0f}, Banner::Shown, nullptr},
+                                           LayoutCase{"TabletUpright", {1536.0f, 2048.0f}, Banner::Shown,
+                                                      "coloring_banner_tablet.png"},
+                                           LayoutCase{"TabletSideways", {2732.0f, 2048.0f}, Banner::Shown,
+                                                      "coloring_tablet_landscape.png"},
+                                           LayoutCase{"TabletSidewaysNoAds", {2732.0f, 2048.0f}, Banner::NoAds, nullptr}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace AppTests

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ColoringPlaySupport.h"
@@ -199,35 +200,34 @@ TEST_F(HouseAds, AnInterstitialAskedForWhileAFingerIsDownWaitsUntilItIsLifted) {
     EXPECT_EQ(closed, 1);
 }
 
+// The colouring screen shows its banner as it opens: the palette stands on it and the picture
+// above the palette. Hidden, the banner gives its room back to the palette and the picture; shown
+// again, it takes it again.
 TEST_F(HouseAds, TheBannerOnTheColouringScreenStandsBelowThePaletteAndGoesWhenHidden) {
     if (!std::filesystem::exists(PackedPictures() / Picture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
-    float paletteBottomBefore = -1.0f;
+    struct Seen {
+        Engine::Rect palette;
+        Engine::Rect picture;
+    };
+    const auto see = [](Seen& seen) {
+        const Engine::SceneObject* panel = Engine::Find("BottomPanel");
+        const std::optional<Engine::Rect> picture = PictureOnScreen();
+        if (!panel || !picture) return false;
+        seen = {Engine::UI::WorldRect(*panel), *picture};
+        return true;
+    };
+    Seen raised, down, again;
     Engine::Rect strip;
-    Engine::Rect palette;
-    float paletteBottomAfter = -1.0f;
     PlayedGame game;
     OpenPicture(game);
-    game.Then("the palette stands at the bottom", [&] {
-        const Engine::SceneObject* panel = Engine::Find("BottomPanel");
-        if (!panel) return false;
-        paletteBottomBefore = Engine::UI::WorldRect(*panel).y;
+    game.Then("the banner comes with the colouring screen", [&] {
+        const Engine::SceneObject* banner = Engine::Find(Ads::HouseAdView::BannerStripName);
+        if (!banner || !banner->ActiveInHierarchy() || !AdsManager()->IsBannerShowed()) return false;
+        strip = Engine::UI::WorldRect(*banner);
         return true;
     });
-    game.Then("the colouring screen's banner is asked for", [] {
-        Ads::IAdsManager* ads = AdsManager();
-        if (!ads || !ads->IsBannerReady(PLACE::Project)) return false;
-        ads->ShowBanner(PLACE::Project);
-        return ads->IsBannerShowed();
-    });
-    game.Then("the palette makes room", [&] {
-        const Engine::SceneObject* panel = Engine::Find("BottomPanel");
-        const Engine::SceneObject* banner = Engine::Find(Ads::HouseAdView::BannerStripName);
-        if (!panel || !banner || !banner->ActiveInHierarchy()) return false;
-        palette = Engine::UI::WorldRect(*panel);
-        strip = Engine::UI::WorldRect(*banner);
-        return palette.y > paletteBottomBefore;
-    });
-    game.Wait(30);
+    game.Wait(60);
+    game.Then("the palette stands on it", [&] { return see(raised); });
     Engine::Rect tutorialCard;
     game.Then("the first picture's tutorial card follows the palette up", [&] {
         const auto* tutorial = Engine::FindObjectOfType<Tintora::Progression::FirstPictureTutorialView>();
@@ -241,19 +241,27 @@ TEST_F(HouseAds, TheBannerOnTheColouringScreenStandsBelowThePaletteAndGoesWhenHi
         AdsManager()->HideBanners();
         return true;
     });
-    game.Then("the palette goes back down", [&] {
-        const Engine::SceneObject* panel = Engine::Find("BottomPanel");
-        paletteBottomAfter = panel ? Engine::UI::WorldRect(*panel).y : -1.0f;
-        return paletteBottomAfter == paletteBottomBefore;
+    game.Wait(60);
+    game.Then("the palette and the picture go back down", [&] { return see(down); });
+    game.Then("the banner is shown again", [] {
+        AdsManager()->ShowBanner(PLACE::Project);
+        return AdsManager()->IsBannerShowed();
     });
+    game.Wait(60);
+    game.Then("they rise again", [&] { return see(again); });
     game.Run(Options());
     ASSERT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
 
     EXPECT_GT(strip.height, 0.0f);
     EXPECT_FLOAT_EQ(strip.y, 0.0f) << "the banner sits on the screen's bottom edge";
-    EXPECT_LE(strip.y + strip.height, palette.y) << "the banner never covers the palette";
-    EXPECT_GE(tutorialCard.y, palette.y + palette.height) << "the tutorial's card stands above the raised palette";
-    EXPECT_EQ(paletteBottomAfter, paletteBottomBefore);
+    EXPECT_LE(strip.y + strip.height, raised.palette.y) << "the banner never covers the palette";
+    EXPECT_GE(raised.picture.y, raised.palette.y + raised.palette.height) << "the palette never covers the picture";
+    EXPECT_GE(tutorialCard.y, raised.palette.y + raised.palette.height) << "the tutorial's card stands above the raised palette";
+    EXPECT_FLOAT_EQ(down.palette.y, 0.0f) << "without the banner the palette stands on the bottom edge";
+    EXPECT_LT(down.picture.y, raised.picture.y) << "and the picture takes the room back";
+    EXPECT_GE(down.picture.y, down.palette.y + down.palette.height);
+    EXPECT_FLOAT_EQ(again.palette.y, raised.palette.y);
+    EXPECT_NEAR(again.picture.y, raised.picture.y, 1.0f);
 }
 
 // The game away for more than two minutes (a minimised window on the desktop) comes back to an

@@ -29,6 +29,7 @@
 #include "coloring/placements/ContentProgressPlacementsTracker.h"
 #include "coloring/saver/LevelSaveHandler.h"
 #include "coloring/screen/ColoringScreen.h"
+#include "coloring/screen/FieldCameraFit.h"
 #include "coloring/zoom/ZoomButtons.h"
 #include "core/constants/EnumNames.h"
 #include "core/contracts/IAdsManager.h"
@@ -77,6 +78,8 @@ constexpr const char* LevelOpenCounterAddress = "Counters/OnStart/LevelOpen";
 constexpr const char* HintShopAddress = "Boosters/Shop/Hint";
 // At the top left corner: the ads' badge that offers a hint for a rewarded ad.
 constexpr const char* HintAdsAddress = "Boosters/Ads/Hint";
+// The ads' banner of the colouring screen, shown while the screen is.
+constexpr const char* BannerPlacerAddress = "Ads/BannerPlacer/Coloring";
 constexpr Engine::Vector2 HintPlateSize{920.0f, 120.0f};
 // Above the palette: the economy's progress-reward bar, made by address in its slot.
 constexpr const char* ProgressRewardBarAddress = "ProgressRewards/Bar";
@@ -180,7 +183,7 @@ void AddHintButton(Screen& parts, Engine::SceneObject& panel, Booster::HintBoost
     refill.AddComponent<UI::IconLoader>().LoadAsync(HintRefillAddress);
 }
 
-void AddTopPanel(Screen& parts, Booster::HintBooster& hint) {
+Engine::SceneObject& AddTopPanel(Screen& parts, Booster::HintBooster& hint) {
     Engine::SceneObject& panel = Look::TopBand(parts.safeArea, "TopPanel", Look::TopPanelHeight);
     auto& element = panel.AddComponent<GameFieldPanel>();
     element._elementBody = &panel;
@@ -195,6 +198,7 @@ void AddTopPanel(Screen& parts, Booster::HintBooster& hint) {
     AddZoomButton(panel, -EdgeMargin - Look::RoundButtonSide - ButtonGap);
     AddHintButton(parts, panel, hint);
     Register(parts, element, BaseElement::TopPanel);
+    return panel;
 }
 
 void AddHintPlate(Screen& parts) {
@@ -217,11 +221,12 @@ void AddHintPlate(Screen& parts) {
     Register(parts, hint, BaseElement::Hint);
 }
 
-void AddProgressRewardBar(Screen& parts) {
+Engine::SceneObject& AddProgressRewardBar(Screen& parts) {
     Engine::SceneObject& slot =
         Build::Placed(parts.safeArea, "ProgressRewardBar", UI::Anchors::Bottom,
                       {0.0f, Look::PaletteHeight + ProgressRewardBarGap}, ProgressRewardBarSize);
     UI::OptionalTemplate(parts.prefabs, ProgressRewardBarAddress, slot);
+    return slot;
 }
 
 GameFieldUIEffectsHandler& AddMessage(Screen& parts) {
@@ -246,7 +251,7 @@ GameFieldUIEffectsHandler& AddMessage(Screen& parts) {
     return effects;
 }
 
-void AddPalette(Screen& parts) {
+Engine::SceneObject& AddPalette(Screen& parts) {
     Engine::SceneObject& panel = Look::BottomBand(parts.safeArea, "BottomPanel", Look::PaletteHeight);
     Build::SoftShadow(panel, 30.0f, -6.0f, PaletteShadowAlpha);
     Build::Sprite(Build::Filling(panel, "Background"), "", Palette::White, true);
@@ -256,12 +261,27 @@ void AddPalette(Screen& parts) {
     Engine::SceneObject& strip = Build::Filling(panel, "Pallet");
     PalletNumbersViewNumbers& palette = BuildPaletteStrip(strip);
     Register(parts, palette, BaseElement::Pallet);
+    return panel;
 }
 
 void ConnectField(ColoringScreen& screen, const FieldParts& field, Engine::SceneObject& background) {
     screen._gameController = &field.controller;
     screen._patternObject = &field.picture;
     background.AddComponent<CameraControllerEventsZone>()._cameraController = &field.camera;
+}
+
+// The picture's start view fits between the top panel and the palette, clear of the progress-reward
+// bar, wherever the safe area puts them.
+void FitCameraBetween(const FieldParts& field, const UI::ScreenFrame& frame, Engine::SceneObject& topPanel,
+                      Engine::SceneObject& palette, Engine::SceneObject& rewardBar) {
+    auto& fit = frame.root.AddComponent<FieldCameraFit>();
+    fit._cameraController = &field.camera;
+    fit._topPanel = &topPanel;
+    fit._palette = &palette;
+    fit._abovePalette = &rewardBar;
+    fit._body = &frame.body;
+    const float half = Look::PictureWorldSide * 0.5f;
+    fit._pictureWorld = {-half, -half, Look::PictureWorldSide, Look::PictureWorldSide};
 }
 
 // Half way through a picture an interstitial may show, as the ads service's rules for the
@@ -294,15 +314,16 @@ Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent, Engine::Pr
     Engine::SceneObject* flights = UI::OptionalTemplate(prefabs, CurrencyFlyAddress, frame.body);
     Screen parts{screen, ui, safeArea, prefabs,
                  flights ? flights->GetComponent<Booster::ICurrencyFlyTargets>() : nullptr, {}};
-    AddPalette(parts);
-    AddTopPanel(parts, field.hint);
+    Engine::SceneObject& palette = AddPalette(parts);
+    Engine::SceneObject& topPanel = AddTopPanel(parts, field.hint);
     AddHintPlate(parts);
-    AddProgressRewardBar(parts);
+    FitCameraBetween(field, frame, topPanel, palette, AddProgressRewardBar(parts));
     ui.EffectsHandler = &AddMessage(parts);
     ui._guiElementsObjects = std::move(parts.elements);
     // Flying icons pass over everything on the screen.
     if (flights) flights->SetSiblingIndex(frame.body.ChildCount() - 1);
     UI::OptionalTemplate(prefabs, LevelOpenCounterAddress, frame.root);
+    UI::OptionalTemplate(prefabs, BannerPlacerAddress, frame.root);
     TieWorldTo(field.root, frame.root);
     return frame.root;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Keeps the play field camera's centre inside a fixed rectangle, x and y each in [-4, 4]: after
-// a gesture it glides back (animated) when the last finger lifts, and after a zoom with no finger
+// Keeps the play field camera's centre inside a rectangle, x and y each in [-4, 4] moved by the
+// offset its controller gives (none until the screen fits the picture to a part of it): after a
+// gesture it glides back (animated) when the last finger lifts, and after a zoom with no finger
 // down it is put back at once, so a programmatic zoom never leaves the centre outside. A finger
 // going down stops the glide.
 
@@ -14,7 +15,7 @@ class CameraBorderBehavior : public BaseCameraBehavior {
 public:
     static constexpr Engine::Rect DefaultCameraRect{-4.0f, -4.0f, 8.0f, 8.0f};
 
-    // Where the camera's centre must stay; it depends on neither zoom, screen nor picture.
+    // Where the camera's centre must stay, at every zoom.
     Engine::Rect CameraRect = DefaultCameraRect;
 
     // Always available.
@@ -25,8 +26,11 @@ public:
     void Init(CameraController& cameraController, TouchMap& touches) override;
     void Clear() override;
 
-    // Back to the fixed rectangle (the controller's orientation reset).
-    void InitCameraBounds() { CameraRect = DefaultCameraRect; }
+    // The default rectangle moved by `offset` (the controller's orientation reset and fit).
+    void InitCameraBounds(Engine::Vector2 offset = {}) {
+        CameraRect = {DefaultCameraRect.x + offset.x, DefaultCameraRect.y + offset.y, DefaultCameraRect.width,
+                      DefaultCameraRect.height};
+    }
     // Moves the centre into the rectangle (also when it is inside already).
     void Clamp(bool animated);
 

@@ -1,5 +1,7 @@
 #include "coloring/camera/CameraController.h"
 
+#include <cmath>
+
 #include "coloring/camera/CameraBorderBehavior.h"
 #include "coloring/camera/CameraMoveBehavior.h"
 #include "coloring/camera/CameraTapBehavior.h"
@@ -15,6 +17,12 @@
 #include "engine/tween/TweenManager.h"
 
 namespace Tintora::Coloring {
+namespace {
+
+// A camera within this share of its start size of the start view still shows it.
+constexpr float StartViewTolerance = 1e-3f;
+
+}  // namespace
 
 // ---- set-up ----
 
@@ -64,6 +72,7 @@ Engine::Routine CameraController::SetupRoutine() {
     for (const Registered& entry : _controllers) {
         if (BaseCameraBehavior* behavior = entry.behavior.Get()) behavior->Init(*this, _touches);
     }
+    _setUp = true;
 }
 
 void CameraController::Update() {
@@ -83,9 +92,14 @@ void CameraController::OnDestroy() {
 
 // ---- orientation ----
 
-float CameraController::ScreenAspect() const {
+Engine::Vector2 CameraController::ScreenSize() const {
     const Engine::Screen& screen = OwnerLoop().Render().GetScreen();
-    return screen.Height() > 0 ? static_cast<float>(screen.Width()) / static_cast<float>(screen.Height()) : 0.0f;
+    return {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+}
+
+float CameraController::ScreenAspect() const {
+    const Engine::Vector2 size = ScreenSize();
+    return size.y > 0.0f ? size.x / size.y : 0.0f;
 }
 
 bool CameraController::IsWideScreen() const { return ScreenAspect() > 1.0f; }
@@ -95,26 +109,76 @@ bool CameraController::IsMobilePlatform() const {
     return platform == "Android" || platform == "iOS";
 }
 
-float CameraController::GetStartCameraOrthographicSize() const {
+float CameraController::ConfiguredStartSize() const {
     if (IsWideScreen()) return _startCameraSizePortair;
     return Core::ScreenUtility::IsTablet() ? _startCameraSizeLandTab : _startCameraSizeLandMob;
 }
 
-Engine::Vector2 CameraController::GetZeroPos() const { return IsWideScreen() ? _zeroPosPort : _zeroPosLand; }
+float CameraController::GetStartCameraOrthographicSize() const {
+    const float configured = ConfiguredStartSize();
+    return _fit ? FitStartView(*_fit, ScreenSize(), configured).size : configured;
+}
+
+Engine::Vector2 CameraController::GetZeroPos() const {
+    if (!_fit) return IsWideScreen() ? _zeroPosPort : _zeroPosLand;
+    return FitStartView(*_fit, ScreenSize(), ConfiguredStartSize()).position;
+}
 
 void CameraController::CheckOrientation() {
     const float aspect = ScreenAspect();
     if (aspect == _screanCoef) return;
     _screanCoef = aspect;
+    PlaceAtStartView();
+}
+
+void CameraController::PlaceAtStartView() {
     Engine::Camera* camera = TargetCamera();
     if (!camera) return;
     camera->SetOrthographicSize(GetStartCameraOrthographicSize());
     Engine::Vector3& position = camera->GameObject().GetTransform().position;
     const Engine::Vector2 home = GetZeroPos();
     position = {home.x, home.y, position.z};
-    if (auto* border = dynamic_cast<CameraBorderBehavior*>(Behavior(CameraControllerType::BORDER))) {
-        border->InitCameraBounds();
+    InitBorder();
+}
+
+void CameraController::InitBorder() {
+    auto* border = dynamic_cast<CameraBorderBehavior*>(Behavior(CameraControllerType::BORDER));
+    if (!border) return;
+    // At the start view the fit's centre shows at its area's centre; the border keeps that point,
+    // not the screen's centre, on the picture.
+    border->InitCameraBounds(_fit ? GetZeroPos() - _fit->world.Center() : Engine::Vector2{});
+}
+
+bool CameraController::IsAtStartView() const {
+    const Engine::Camera* camera = TargetCamera();
+    if (!camera || _touches.Count() > 0) return false;
+    const float start = GetStartCameraOrthographicSize();
+    const float tolerance = StartViewTolerance * start;
+    const Engine::Vector2 home = GetZeroPos();
+    const Engine::Vector3& position = camera->GameObject().GetTransform().position;
+    return std::abs(camera->OrthographicSize() - start) <= tolerance && std::abs(position.x - home.x) <= tolerance &&
+           std::abs(position.y - home.y) <= tolerance;
+}
+
+void CameraController::SetFit(const CameraFit& fit, bool animated) {
+    if (!fit.IsValid()) {
+        Engine::Log::Warning("CameraController: a fit without a size is not taken");
+        return;
     }
+    const bool atStartView = IsAtStartView();
+    _fit = fit;
+    if (BaseZoomCameraBehavior* zoom = ZoomBehavior()) zoom->FitRange();
+    InitBorder();
+    if (!atStartView) return;
+    // Before the behaviours' Init a programmatic zoom has no range yet: placed at once.
+    if (animated && _setUp) {
+        ToStartView(true);
+        return;
+    }
+    PlaceAtStartView();
+    if (BaseZoomCameraBehavior* zoom = ZoomBehavior()) zoom->FitRange();
+    // Followers of the camera (the numbers) learn of the new view.
+    if (CameraMoveBehavior* move = MoveBehavior()) move->ToPosition(GetZeroPos(), false);
 }
 
 // ---- behaviours ----
@@ -176,8 +240,12 @@ float CameraController::GetEndZoom() const {
 
 void CameraController::CheckZoomOut(float currentZoom) {
     if (currentZoom >= _minZoom) return;
-    ToZoom(1.0f, true);
-    ToPosition(GetZeroPos(), true);
+    ToStartView(true);
+}
+
+void CameraController::ToStartView(bool animated) {
+    ToZoom(1.0f, animated);
+    ToPosition(GetZeroPos(), animated);
 }
 
 void CameraController::BlockZoom(bool block) {

@@ -8,20 +8,25 @@
 // Zoom is start size / orthographic size: 1 is the start view, 2 shows half the width. The start
 // size and the home position follow the orientation: a screen wider than high uses
 // _startCameraSizePortair and _zeroPosPort, a taller one _startCameraSizeLandTab (tablet) or
-// _startCameraSizeLandMob (phone) and _zeroPosLand. Positions of touches are screen pixels;
-// camera positions are the camera object's x and y (the play field's camera stands at the scene
-// root), its z never changes here.
+// _startCameraSizeLandMob (phone) and _zeroPosLand. Once the screen gives it a fit (the part of
+// the screen the picture must show whole in, see CameraFit.h), the start size is the configured
+// one or larger where the picture would not show whole in that part, and the home position shows
+// the picture's centre at the part's centre; the border stands around the picture as seen from
+// there. Positions of touches are screen pixels; camera positions are the camera object's x and y
+// (the play field's camera stands at the scene root), its z never changes here.
 //
 // It binds itself in the service locator under its own class, under ICameraController (what
 // the numbers overlay and the background decor follow), and as the source of taps and of
 // zooms, when created; the next colouring screen's controller replaces the bindings.
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "coloring/ICameraController.h"
 #include "coloring/FieldCollaborators.h"
+#include "coloring/camera/CameraFit.h"
 #include "coloring/camera/TouchMap.h"
 #include "core/services/LocatorMarks.h"
 #include "engine/Component.h"
@@ -105,6 +110,17 @@ public:
     float GetStartCameraOrthographicSize() const;
     // Below _minZoom the view goes back to the start view, animated.
     void CheckZoomOut(float currentZoom);
+    // Zoom 1 at the home position, through the zoom and move behaviours (with their events).
+    void ToStartView(bool animated);
+    // Takes a new fit (an invalid one is refused with a warning). A camera at its start view with
+    // no finger down follows it to the new start view, animated or at once; otherwise only the
+    // zoom range, the zoom value and the border follow, and the camera stays where the player put
+    // it.
+    void SetFit(const CameraFit& fit, bool animated);
+    const std::optional<CameraFit>& Fit() const { return _fit; }
+    // The camera shows the start view: its size and position are the start size and the home
+    // position, and no finger is down.
+    bool IsAtStartView() const;
     void BlockZoom(bool block);
     void BlockTouchMove(bool block);
     void BlockMove(bool block);
@@ -158,6 +174,12 @@ private:
     Engine::Routine SetupRoutine();
     // Start size and home position when the aspect ratio changed since the last check; no event.
     void CheckOrientation();
+    // The camera at the start size and the home position, the border around them; no event.
+    void PlaceAtStartView();
+    void InitBorder();
+    // The configured start size of the orientation, before any fit.
+    float ConfiguredStartSize() const;
+    Engine::Vector2 ScreenSize() const;
     float ScreenAspect() const;
     bool IsWideScreen() const;
     bool IsMobilePlatform() const;
@@ -179,6 +201,9 @@ private:
     std::vector<Registered> _controllers;
     TouchMap _touches;
     bool _controllDisabled = false;
+    // The behaviours have had their Init: programmatic zooms keep to a range from then on.
+    bool _setUp = false;
+    std::optional<CameraFit> _fit;
     float _screanCoef = 0.0f;
     Engine::SubscriptionId _screenChangeSubscription = 0;
 };

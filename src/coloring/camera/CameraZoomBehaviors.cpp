@@ -32,9 +32,20 @@ float Distance(Engine::Vector3 a, Engine::Vector3 b) {
 void BaseZoomCameraBehavior::Init(CameraController& cameraController, TouchMap& touches) {
     BaseCameraBehavior::Init(cameraController, touches);
     _currentZoom = 1.0f;
+    SetRange(cameraController);
+}
+
+void BaseZoomCameraBehavior::SetRange(const CameraController& cameraController) {
     const float startSize = cameraController.GetStartCameraOrthographicSize();
     _minOrtho = startSize / cameraController.MaxZoom();
     _maxOrtho = startSize / (cameraController.IsUseOutZoom() ? cameraController.MinOutZoom() : cameraController.MinZoom());
+}
+
+void BaseZoomCameraBehavior::FitRange() {
+    const CameraController* controller = Controller();
+    if (!controller) return;
+    SetRange(*controller);
+    if (const float size = CurrentSize(); size > 0.0f) _currentZoom = controller->GetStartCameraOrthographicSize() / size;
 }
 
 float BaseZoomCameraBehavior::CurrentSize() const {

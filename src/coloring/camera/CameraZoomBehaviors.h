@@ -30,6 +30,9 @@ public:
     void SetZoomCallback(ZoomCallback callback) { _callbackZoomChange = std::move(callback); }
     // Zoom 1 and the allowed size range of the orientation now in force.
     void Init(CameraController& cameraController, TouchMap& touches) override;
+    // The range of the controller's start size now in force, and the zoom of the camera's size
+    // against it; the camera is not touched. Nothing before Init.
+    void FitRange();
 
     // Sets the size, clamped to the range (the lower bound wins over an empty range), about the
     // world point centre. Nothing while IsBlockZoom.
@@ -46,6 +49,7 @@ public:
 protected:
     // The camera's orthographic size; 0 without a camera.
     float CurrentSize() const;
+    void SetRange(const CameraController& cameraController);
 
     ZoomCallback _callbackZoomChange;
     float _minOrtho = 0.0f;
