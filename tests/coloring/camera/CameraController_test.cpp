@@ -374,6 +374,102 @@ TEST_F(CameraControl, ARotationResetsSizeAndHomeWithoutEventsAndTheZoomRestartsW
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 6.0f / 0.5f);
 }
 
+// A part of the screen lower than the screen: 1032 x 800 pixels, its centre 200 pixels above the
+// screen's. The picture (8 units) fills its height at 100 pixels a unit, size 9.6, with the camera
+// 2 units below the picture's centre; the border moves down with it.
+const Tintora::Coloring::CameraFit LowPart{{24.0f, 760.0f, 1032.0f, 800.0f}, {-4.0f, -4.0f, 8.0f, 8.0f}};
+constexpr float LowPartSize = 9.6f;
+constexpr Vector2 LowPartHome{0.0f, -2.0f};
+
+class CameraFitFollow : public CameraControl, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CameraFitFollow, ACameraAtItsStartViewGoesToTheNewOneWithItsRangeAndBorder) {
+    const bool animated = GetParam();
+    MakeController();
+    moves.clear();
+    controller->SetFit(LowPart, animated);
+    if (animated) {
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(), StartSize) << "it glides";
+        Settle();
+    }
+    EXPECT_NEAR(camera->OrthographicSize(), LowPartSize, 1e-4);
+    EXPECT_NEAR(CameraPosition().x, LowPartHome.x, 1e-4);
+    EXPECT_NEAR(CameraPosition().y, LowPartHome.y, 1e-4);
+    ASSERT_FALSE(moves.empty()) << "the camera's followers learn of the move";
+    EXPECT_NEAR(moves.back().y, LowPartHome.y, 1e-4);
+    EXPECT_NEAR(controller->GetEndZoom(), 1.0f, 1e-4);
+    EXPECT_TRUE(controller->IsAtStartView());
+    // The border, 4 units each way around the home position.
+    PlaceCamera(0.0f, -5.5f);
+    controller->ToZoom(1.0f, false);
+    EXPECT_FLOAT_EQ(CameraPosition().y, -5.5f);
+    PlaceCamera(0.0f, 3.0f);
+    controller->ToZoom(1.0f, false);
+    EXPECT_FLOAT_EQ(CameraPosition().y, 2.0f);
+    // The range of the new start size.
+    controller->ToZoom(100.0f, false);
+    EXPECT_NEAR(camera->OrthographicSize(), LowPartSize / controller->MaxZoom(), 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CameraFitFollow, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Gliding" : "AtOnce"; });
+
+struct OffStartCase {
+    const char* name;
+    std::function<void(CameraControl&)> leave;  // takes the camera off its start view
+    float size;                                 // where it then stands
+    Vector2 position;
+};
+
+class CameraFitOffStart : public CameraControl, public ::testing::WithParamInterface<OffStartCase> {
+public:
+    void ZoomIn() {
+        controller->ToZoom(4.0f, false);
+        PlaceCamera(1.0f, 1.0f);
+    }
+    void FingerDown() { Down(0, Centre); }
+};
+
+TEST_P(CameraFitOffStart, KeepsTheViewThePlayerGaveItAndTheNextZoomOutGoesToTheNewStartView) {
+    const OffStartCase& c = GetParam();
+    MakeController();
+    c.leave(*this);
+    controller->SetFit(LowPart, true);
+    Settle();
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), c.size);
+    EXPECT_FLOAT_EQ(CameraPosition().x, c.position.x);
+    EXPECT_FLOAT_EQ(CameraPosition().y, c.position.y);
+    EXPECT_NEAR(controller->GetEndZoom(), LowPartSize / c.size, 1e-4) << "the zoom counts from the new start size";
+    if (controller->TouchesCount() > 0) Up(0, Centre);
+    controller->CheckZoomOut(0.0f);
+    Settle();
+    EXPECT_NEAR(camera->OrthographicSize(), LowPartSize, 1e-4);
+    EXPECT_NEAR(CameraPosition().y, LowPartHome.y, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, CameraFitOffStart,
+    ::testing::Values(OffStartCase{"ZoomedIn", [](CameraControl& t) { static_cast<CameraFitOffStart&>(t).ZoomIn(); },
+                                   StartSize / 4.0f, {1.0f, 1.0f}},
+                      OffStartCase{"FingerDown", [](CameraControl& t) { static_cast<CameraFitOffStart&>(t).FingerDown(); },
+                                   StartSize, {0.0f, 0.0f}}),
+    [](const ::testing::TestParamInfo<OffStartCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CameraControl, AFitGivenBeforeTheSetUpPlacesTheCameraAtOnceAndAFitWithoutASizeIsRefused) {
+    controller = &frames.Create("CameraController").AddComponent<CameraController>();
+    controller->_camera = camera;
+    frames.Step();  // started; the behaviours are set up a frame later
+    controller->SetFit(LowPart, true);
+    EXPECT_NEAR(camera->OrthographicSize(), LowPartSize, 1e-4);
+    frames.Step();
+    controller->ToZoom(100.0f, false);
+    EXPECT_NEAR(camera->OrthographicSize(), LowPartSize / controller->MaxZoom(), 1e-4);
+
+    controller->SetFit({{0.0f, 0.0f, 0.0f, 0.0f}, LowPart.world}, false);
+    EXPECT_TRUE(log.Contains("CameraController: a fit without a size is not taken"));
+    EXPECT_TRUE(controller->Fit() == LowPart);
+}
+
 TEST_F(CameraControl, TheWheelZoomsAboutThePointerAndSnapsBackWhenItStopsBelowTheMinimum) {
     MakeController([](CameraController& c) {
         c.isUseOutZoom = true;
