@@ -122,15 +122,13 @@ void ZoomOutButton::OnButtonClick() {
     CameraController* controller = _cameraController.Get();
     if (!controller) return;
     if (!IsUseMinMaxZoom) {
-        controller->ToZoom(1.0f, true);
-        controller->ToPosition(controller->GetZeroPos(), true);
+        controller->ToStartView(true);
         return;
     }
     if (_isMaxZoom) {
         _lastPos = CameraPosition();
         _currentZoom = controller->GetEndZoom();
-        controller->ToZoom(1.0f, true);
-        controller->ToPosition(controller->GetZeroPos(), true);
+        controller->ToStartView(true);
         SetState(true);
     } else {
         controller->ToZoom(_currentZoom, true);
