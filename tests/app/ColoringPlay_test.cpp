@@ -599,8 +599,10 @@ TEST_F(ColoringPlay, ANextPictureTappedOnTheCompletionPopupOpensOnceThePopupAndT
         Engine::SceneObject* row = Engine::Find("NextLevels");
         if (!row || !row->ActiveInHierarchy()) return false;
         for (auto* cell : row->GetComponentsInChildren<Tintora::Lobby::ContentCatalogItemView>()) {
-            // A picture sold for coins opens through its purchase, not straight away.
-            if (!cell->BoundContent() || cell->BoundContent()->BlockedCurrency()) continue;
+            // A picture sold for coins, or one a rewarded ad unlocks, opens through its purchase or its
+            // ad, not straight away.
+            const auto* content = cell->BoundContent();
+            if (!content || content->BlockedCurrency() || content->BlockedAd) continue;
             next = cell->BoundContent()->ID;
             game.Tap(Centre(cell->GameObject()));
             return true;

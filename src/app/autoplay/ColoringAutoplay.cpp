@@ -18,6 +18,7 @@
 #include "engine/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Format.h"
+#include "engine/ui/RectMath.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/popups/IPopupsManager.h"
 #include "ui/popups/Popup.h"
@@ -140,11 +141,16 @@ void ColoringAutoplay::FindPlayArea(Engine::Loop& loop) {
     const float width = static_cast<float>(screen.Width()), height = static_cast<float>(screen.Height());
     Vector2 bottom, top, left, right;
     _playArea = {};
+    _paletteAtPlayArea = Engine::UI::WorldRect(_palette->GameObject());
     if (!LongestReachedRun(events, {width * 0.5f, 1.0f}, {width * 0.5f, height - 1.0f}, bottom, top)) return;
     const float middle = (bottom.y + top.y) * 0.5f;
     if (!LongestReachedRun(events, {1.0f, middle}, {width - 1.0f, middle}, left, right)) return;
     _playArea = Inset({left.x, bottom.y, right.x - left.x, top.y - bottom.y}, PlayAreaMarginPixels);
     _reach.Reset(_playArea);
+}
+
+bool ColoringAutoplay::PaletteMoved() const {
+    return !(Engine::UI::WorldRect(_palette->GameObject()) == _paletteAtPlayArea);
 }
 
 bool ColoringAutoplay::IsPending(int flatIndex) const {
@@ -417,7 +423,7 @@ ColoringAutoplay::Status ColoringAutoplay::Step(Engine::Loop& loop) {
         const Vector2 middle{screen.Width() * 0.5f, screen.Height() * 0.5f};
         if (!_onScreen.Anchor(*_controller, *_camera->TargetCamera(), middle)) return Status::Waiting;
     }
-    if (_playArea.width <= 0.0f) FindPlayArea(loop);
+    if (_playArea.width <= 0.0f || PaletteMoved()) FindPlayArea(loop);
     if (_playArea.width <= 0.0f) return Status::Waiting;
     const int color = ColorToPlay();
     if (color < 0) return Status::Waiting;

@@ -95,7 +95,10 @@ private:
     // After a popup: true while the popups' dim overlay still fades out over the field (it takes
     // the presses there); once it has gone, what was learnt of the field's reach starts over.
     bool PopupGoing(Engine::Loop& loop);
+    // Measures where presses reach the field, noting where the palette stood.
     void FindPlayArea(Engine::Loop& loop);
+    // The palette moved since the play area was measured (a banner ad came or went under it).
+    bool PaletteMoved() const;
     int ColorToPlay() const;
     bool IsPending(int flatIndex) const;
     SpotOnScreen SpotOf(int flatIndex) const;
@@ -127,6 +130,7 @@ private:
     SegmentSpots _spots;
     std::vector<uint8_t> _tapsOfSegment;
     Engine::Rect _playArea;
+    Engine::Rect _paletteAtPlayArea;
     ReachMap _reach;
     Engine::Vector3 _lastCameraPosition;
     float _lastCameraSize = 0.0f;

@@ -36,8 +36,10 @@ void CameraBorderBehavior::Clamp(bool animated) {
     const Engine::Camera* camera = TargetCamera();
     if (!controller || !camera) return;
     const Engine::Vector3& position = camera->GameObject().GetTransform().position;
-    const Engine::Vector2 clamped{std::clamp(position.x, CameraRect.x, CameraRect.XMax()),
-                                  std::clamp(position.y, CameraRect.y, CameraRect.YMax())};
+    const float start = controller->GetStartCameraOrthographicSize();
+    const Engine::Vector2 offset = _startOffset * (start > 0.0f ? camera->OrthographicSize() / start : 1.0f);
+    const Engine::Vector2 clamped{std::clamp(position.x, CameraRect.x + offset.x, CameraRect.XMax() + offset.x),
+                                  std::clamp(position.y, CameraRect.y + offset.y, CameraRect.YMax() + offset.y)};
     controller->ToPosition(clamped, animated);
 }
 

@@ -376,7 +376,7 @@ TEST_F(CameraControl, ARotationResetsSizeAndHomeWithoutEventsAndTheZoomRestartsW
 
 // A part of the screen lower than the screen: 1032 x 800 pixels, its centre 200 pixels above the
 // screen's. The picture (8 units) fills its height at 100 pixels a unit, size 9.6, with the camera
-// 2 units below the picture's centre; the border moves down with it.
+// 2 units below the picture's centre; the border moves down with it, by less as the camera zooms in.
 const Tintora::Coloring::CameraFit LowPart{{24.0f, 760.0f, 1032.0f, 800.0f}, {-4.0f, -4.0f, 8.0f, 8.0f}};
 constexpr float LowPartSize = 9.6f;
 constexpr Vector2 LowPartHome{0.0f, -2.0f};
@@ -406,6 +406,11 @@ TEST_P(CameraFitFollow, ACameraAtItsStartViewGoesToTheNewOneWithItsRangeAndBorde
     PlaceCamera(0.0f, 3.0f);
     controller->ToZoom(1.0f, false);
     EXPECT_FLOAT_EQ(CameraPosition().y, 2.0f);
+    // Zoomed in twice, the part's centre stands half as far from the screen's in the world.
+    controller->ToZoom(2.0f, false);
+    PlaceCamera(0.0f, 3.5f);
+    controller->ToZoom(2.0f, false);
+    EXPECT_NEAR(CameraPosition().y, 3.0f, 1e-4);
     // The range of the new start size.
     controller->ToZoom(100.0f, false);
     EXPECT_NEAR(camera->OrthographicSize(), LowPartSize / controller->MaxZoom(), 1e-4);
