@@ -1,6 +1,7 @@
 #include "app/StartupScenes.h"
 
 #include "ads/mock/MockAdsService.h"
+#include "ads/bubbles/RewardBubbleService.h"
 #include "ads/mock/MockAdsUIPrefab.h"
 #include "ads/service/AdsService.h"
 #include "app/GameTexts.h"
@@ -162,7 +163,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // their device copies; it fetches nothing while it loads. The economy follows: the ledger
 // registers its balances with the save service, and the refill, the drop tables, the items and
 // the coins grant and spend through it; the ads service grants rewarded places through the
-// ledger and starts its network (the desktop house ads) with the player's id; the daily bonus,
+// ledger and starts its network (the desktop house ads) with the player's id, and the reward
+// bubbles offer its rewarded ads; the daily bonus,
 // after the coins, reads whether coins are on, and the hourly bonus exchanges what it grants through the drop tables; the step
 // ladder and the trophy road register their progress and grant through the ledger. The daily
 // quests grant through the ledger and register their day with the save service, and the stories
@@ -195,6 +197,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Economy::ItemsService>("ItemsService"),
     ServicesObject<Economy::CoinsService>("CoinsService"),
     ServicesObject<Ads::AdsService>("AdsService"),
+    ServicesObject<Ads::RewardBubbleService>("RewardBubbleService"),
     ServicesObject<Economy::DailyBonusService>("DailyBonusService"),
     ServicesObject<Economy::HourlyBonusManager>("HourlyBonusManager"),
     ServicesObject<Economy::VipHourlyBonus>("VipHourlyBonus"),

@@ -1,5 +1,6 @@
 #include "ads/build/AdsPrefabs.h"
 
+#include "ads/build/RewardBubblePrefabs.h"
 #include "ads/views/AdsBoosterButtons.h"
 #include "ads/views/AdsPlaceViews.h"
 #include "ads/views/BannerAdPlacer.h"
@@ -100,6 +101,7 @@ void RegisterAdsViewPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register(ColoringBannerAddress, BuildColoringBanner);
     prefabs.Register(ShopCloseAddress, BuildShopClose);
     prefabs.Register("Popups/" + EnumToString(POPUP::PopupPermitInterstitial), BuildPermitPopup);
+    RegisterRewardBubblePrefabs(prefabs);
 }
 
 }  // namespace Tintora::Ads

@@ -8,28 +8,14 @@
 #include "core/contracts/IAdsManager.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/services/ServiceLocator.h"
-#include "economy/ledger/ICurrencyLedger.h"
-#include "economy/views/CurrencyFly.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/SceneObject.h"
 #include "engine/tasks/TaskWaits.h"
 #include "engine/time/Time.h"
-#include "engine/ui/RectMath.h"
 
 namespace Tintora::Ads {
 namespace {
-
-Engine::Vector3 WorldCentre(const Engine::SceneObject& object) {
-    const Engine::Vector2 centre = Engine::UI::WorldRect(object).Center();
-    return {centre.x, centre.y, 0.0f};
-}
-
-// A blank and the word.
-void AppendWord(std::string& text, const std::string& word) {
-    text += ' ';
-    text += word;
-}
 
 void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (Engine::SceneObject* target = object.Get()) target->SetActive(active);
@@ -85,19 +71,9 @@ void RewardAdButton::UpdateView() {
 
 std::string RewardAdButton::RewardText() const {
     const IAdsManager& ads = *Views::Ads();
-    const std::vector<Economy::CurrencyReward> rewards = ads.GetAdsPlaceRewardCurrency(Place);
-    std::string text;
-    if (!rewards.empty()) {
-        const Economy::CurrencyReward& first = rewards.front();
-        if (const auto* ledger = Core::ServiceLocator::Get<Economy::ICurrencyLedger>(true)) {
-            text = ledger->GetCurrencyBonusPrefix(first.CurrencyType()).value_or("");
-        }
-        if (RewardCountFromConfig) text += std::to_string(first.count);
-        if (RewardNameFromConfig) AppendWord(text, Views::Translate(first.currencyId));
-    } else if (RewardCountFromConfig) {
-        text = ads.GetAdsPlaceRewardString(Place);
-    }
-    if (!RewardCustomText.empty()) AppendWord(text, Views::Translate(RewardCustomText));
+    std::string text = Views::FirstRewardText(ads, Place, RewardCountFromConfig, RewardNameFromConfig)
+                           .value_or(RewardCountFromConfig ? ads.GetAdsPlaceRewardString(Place) : std::string());
+    if (!RewardCustomText.empty()) Views::AppendWord(text, Views::Translate(RewardCustomText));
     return text;
 }
 
@@ -144,14 +120,9 @@ void RewardAdButton::OnRewardCompleted(PLACE adsPlace) {
 }
 
 void RewardAdButton::FlyReward() {
-    auto* fly = Core::ServiceLocator::Get<Economy::CurrencyFly>(true);
     const Engine::SceneObject* anchor = _currencyFlyAnchor.Get();
     const IAdsManager* ads = Views::Ads();
-    if (!fly || !anchor || !ads) return;
-    const std::vector<Economy::CurrencyReward> rewards = ads->GetAdsPlaceRewardCurrency(Place);
-    if (rewards.empty()) return;
-    fly->FlyReward(rewards.front(), WorldCentre(GameObject()), Engine::Vector3::One(), WorldCentre(*anchor),
-                   RewardFlySeconds);
+    if (anchor && ads) Views::FlyFirstReward(*ads, Place, GameObject(), *anchor, RewardFlySeconds);
 }
 
 // Hidden for the first delay, then shown (while an ad is ready) and hidden in turn, in real time;

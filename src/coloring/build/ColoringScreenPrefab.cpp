@@ -83,6 +83,8 @@ constexpr const char* BannerPlacerAddress = "Ads/BannerPlacer/Coloring";
 constexpr Engine::Vector2 HintPlateSize{920.0f, 120.0f};
 // Above the palette: the economy's progress-reward bar, made by address in its slot.
 constexpr const char* ProgressRewardBarAddress = "ProgressRewards/Bar";
+// The reward bubbles that float over the field.
+constexpr const char* RewardBubblesAddress = "Ads/RewardBubbles/Coloring";
 constexpr Engine::Vector2 ProgressRewardBarSize{1000.0f, 176.0f};
 constexpr float ProgressRewardBarGap = 20.0f;
 constexpr Engine::Vector2 MessageSize{1000.0f, 220.0f};
@@ -319,6 +321,7 @@ Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent, Engine::Pr
     AddHintPlate(parts);
     FitCameraBetween(field, frame, topPanel, palette, AddProgressRewardBar(parts));
     ui.EffectsHandler = &AddMessage(parts);
+    UI::OptionalTemplate(prefabs, RewardBubblesAddress, safeArea);
     ui._guiElementsObjects = std::move(parts.elements);
     // Flying icons pass over everything on the screen.
     if (flights) flights->SetSiblingIndex(frame.body.ChildCount() - 1);

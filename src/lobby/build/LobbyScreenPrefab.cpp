@@ -66,6 +66,8 @@ constexpr HeaderSlot HeaderButtons[] = {
 // The economy's reward flights over the screen, and its count of the lobby's shows.
 constexpr const char* CurrencyFlyAddress = "Flights/CurrencyFly";
 constexpr const char* LobbyOpenCounterAddress = "Counters/OnStart/LobbyOpen";
+// The reward bubbles that float over the lobby.
+constexpr const char* RewardBubblesAddress = "Ads/RewardBubbles/Lobby";
 
 struct Banner {
     Engine::SceneObject& header;
@@ -153,6 +155,7 @@ Engine::SceneObject& BuildLobbyScreen(Engine::SceneObject& parent, Engine::Prefa
     AddTabBar(body, pages);
     AddBannerCollapse(body, banner, pages);
     AddCategoriesOverlay(body);
+    UI::OptionalTemplate(prefabs, RewardBubblesAddress, body);
     AddCurrencyFlights(body, banner, prefabs);
     UI::OptionalTemplate(prefabs, LobbyOpenCounterAddress, frame.root);
     auto& lobby = frame.root.AddComponent<LobbyScreen>();
