@@ -106,8 +106,8 @@ bool AdsRewardBubble::SpendFreeWatch() {
             return false;
         }
         GrantPlaceReward(*ledger, Views::Ads(), Place);
+        if (save) save->SaveNow();  // made at the hold's release, with every change above
     }
-    if (save) save->SaveNow();
     return true;
 }
 
