@@ -12,6 +12,7 @@
 
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
+#include "HouseAdSupport.h"
 #include "PackedPictures.h"
 #include "PlayedGame.h"
 #include "ShippedConfigs.h"
@@ -32,33 +33,6 @@ namespace {
 using namespace Tintora;
 
 constexpr const char* Picture = "vehicle_sailboat";
-
-Economy::ICurrencyManager* Ledger() { return Core::ServiceLocator::Get<Economy::ICurrencyManager>(true); }
-Ads::IAdsManager* AdsManager() { return Core::ServiceLocator::Get<Ads::IAdsManager>(true); }
-Ads::HouseAdView* HouseAd() { return Engine::FindObjectOfType<Ads::HouseAdView>(true); }
-
-bool FullScreenShown() {
-    const Engine::SceneObject* screen = Engine::Find(Ads::HouseAdView::FullScreenName);
-    return screen && screen->ActiveInHierarchy();
-}
-
-bool CloseButtonShown() {
-    const Ads::HouseAdView* ad = HouseAd();
-    return ad && ad->CloseButton() && ad->CloseButton()->GameObject().ActiveInHierarchy();
-}
-
-// The hints a rewarded ad at the hint booster's place pays, as the shipped config names them.
-int ShippedHintReward() {
-    const auto config = ShippedConfig<Ads::AdsServiceConfig>("AdsService");
-    int hints = 0;
-    for (const auto& place : config._adsPlacesRewarded) {
-        if (!place.Enabled || !place.Matches(PLACE::BoosterHint)) continue;
-        for (const auto& line : place.RewardCurrency) {
-            if (line.currencyId == "Hint") hints += line.count;
-        }
-    }
-    return hints;
-}
 
 class HouseAds : public HeadlessGameTest {
 protected:
@@ -89,7 +63,7 @@ class HouseRewardedAd : public HouseAds, public ::testing::WithParamInterface<Re
 
 TEST_P(HouseRewardedAd, AtTheHintBoosterPaysOnlyWhenClosedAfterItsCountdown) {
     if (!std::filesystem::exists(PackedPictures() / Picture / "manifest")) GTEST_SKIP() << "the build packed no pictures";
-    const int reward = ShippedHintReward();
+    const int reward = ShippedReward(PLACE::BoosterHint, "Hint");
     ASSERT_GT(reward, 0) << "the shipped ads config pays hints at the hint booster's place";
     const RewardedCase& c = GetParam();
     int successes = 0;

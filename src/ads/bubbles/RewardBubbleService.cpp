@@ -24,9 +24,10 @@ void RewardBubbleService::InitBubbles(RewardAdButtonController& controller) {
     Engine::Log::Info("RewardBubbleService: Setup PLACE", this);
     if (Config().BubblesData.empty()) return;
     BubbleGates::CheckForNewSession(Config());
-    // A cycle of another screen that was not reset ends here: one cycle runs at a time.
+    // A cycle of another screen that was not reset ends here, its bubble hidden: one cycle runs
+    // at a time.
     StopAllRoutines();
-    _currentBubble.reset();
+    HideCurrentBubble();
     _controller = controller;
     SetUpBubbles(controller);
     QueueFirstShowBubbles();

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/UiBuild.h"
+#include "ui/text/UniversalText.h"
 
 namespace Tintora::Ads {
 namespace {
@@ -40,21 +41,20 @@ constexpr Engine::Vector2 AmountSize{170.0f, 56.0f};
 constexpr float AmountY = -50.0f;
 constexpr int AmountTextSize = 40;
 constexpr Engine::Vector2 AdMarkSize{64.0f, 64.0f};
-constexpr Engine::Vector2 AdMarkPosition{-6.0f, 6.0f};
+constexpr Engine::Vector2 AdMarkPosition{-4.0f, -4.0f};
 constexpr Engine::Color RingColour = Palette::Coral;
 // The lobby's bubble floats at the right edge above the tab bar; the colouring screen's at the
 // left edge above the palette, both clear of the controls and the middle of the picture.
-constexpr Engine::Vector2 LobbyBubblePosition{-130.0f, 420.0f};
-constexpr Engine::Vector2 ColoringBubblePosition{130.0f, 520.0f};
+constexpr Engine::Vector2 LobbyBubblePosition{-36.0f, 440.0f};
+constexpr Engine::Vector2 ColoringBubblePosition{36.0f, 560.0f};
 
-// Floating in: from below, small and clear, to its place; then a slow bob; out: shrinking.
+// Floating in: from below, small and clear, to its place; out: shrinking and fading. Nothing
+// moves while it waits, so an idle screen stays still.
 constexpr double ShowSeconds = 0.45;
 constexpr double HideSeconds = 0.3;
-constexpr double BobSeconds = 1.2;
 constexpr float FloatInDrop = -90.0f;
-constexpr float BobHeight = 12.0f;
 constexpr float FromScale = 0.3f;
-constexpr const char* FloatingState = "Floating";
+constexpr const char* ShownState = "Shown";
 constexpr const char* HiddenState = "Hidden";
 constexpr const char* GoneState = "Gone";
 
@@ -81,11 +81,6 @@ void AttachAnimation(Engine::Animator& animator, RewardBubble& bubble, Engine::S
         Engine::Tweens::Scale(*moving, Uniform(1.0f), ShowSeconds).SetEase(Engine::Ease::OutBack);
         Engine::Tweens::AnchorPosition(*moving, {0.0f, 0.0f}, ShowSeconds).SetEase(Engine::Ease::OutSine);
     });
-    animator.SetEnterHook(FloatingState, [moving] {
-        Engine::Tweens::AnchorPosition(*moving, {0.0f, BobHeight}, BobSeconds)
-            .SetEase(Engine::Ease::InOutQuad)
-            .SetLoops(Engine::Tween::InfiniteLoops, Engine::LoopType::Yoyo);
-    });
     animator.SetEnterHook(RewardBubble::HideState, [moving, fading] {
         StopTweens(*moving, *fading);
         Engine::Tweens::Fade(*fading, 0.0f, HideSeconds);
@@ -98,11 +93,10 @@ void AttachAnimation(Engine::Animator& animator, RewardBubble& bubble, Engine::S
                                .DefaultState(HiddenState)
                                .State(HiddenState, 0.0)
                                .State(RewardBubble::ShowState, ShowSeconds)
-                               .State(FloatingState, BobSeconds)
-                               .Looping()
+                               .State(ShownState, 0.0)
                                .State(RewardBubble::HideState, HideSeconds)
                                .State(GoneState, 0.0)
-                               .Transition(RewardBubble::ShowState, FloatingState)
+                               .Transition(RewardBubble::ShowState, ShownState)
                                .ExitTime()
                                .Transition(RewardBubble::HideState, GoneState)
                                .ExitTime()
@@ -121,10 +115,11 @@ void AddFaces(Engine::SceneObject& body, AdsRewardBubble& bubble, const BubbleLo
         .SetPreserveAspect(true);
     Engine::SceneObject& amount = Build::Placed(body, "Amount", UI::Anchors::Centre, {0.0f, AmountY}, AmountSize);
     Build::Label(amount, "", AmountTextSize, Palette::Ink, Engine::TextAnchor::MiddleCenter, true);
+    amount.AddComponent<UI::UniversalText>();
     auto& counter = amount.AddComponent<AdsPlaceRewardedCounter>();
     counter.Place = look.place;
     counter.RewardCountFromConfig = true;
-    Engine::SceneObject& mark = Build::Placed(body, "AdMark", {1.0f, 0.0f}, AdMarkPosition, AdMarkSize);
+    Engine::SceneObject& mark = Build::Placed(body, "AdMark", {1.0f, 1.0f}, AdMarkPosition, AdMarkSize);
     Build::Sprite(mark, "ad_badge", Palette::White);
 }
 

@@ -5,74 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsTestSupport.h"
 #include "ads/bubbles/BubblesTestSupport.h"
-#include "ads/views/AdsViewsTestSupport.h"
 #include "engine/io/Preferences.h"
 
 namespace Tintora::AdsTests {
 namespace {
-
-using Shows = std::vector<std::string>;
-
-class BubbleCycle : public AdsViewsTest {
-protected:
-    static constexpr const char* BubbleLedger = R"({"CurrencyTypes":[{"UniqueID":"Coins","DefaultValue":0},
-        {"UniqueID":"Vip","DefaultValue":0},{"UniqueID":"DisableRewardBubbles","DefaultValue":0},
-        {"UniqueID":"DisableRewardBubblesVip","DefaultValue":0},{"UniqueID":"UnlimitedBoost","DefaultValue":0}]})";
-    // Under the loop's longest frame, so game time follows the steps exactly.
-    static constexpr double Step = 0.25;
-
-    // A run with the ledger, an ads service with an ad ready at every bubble's place, the bubble
-    // service over the config, and a screen with the bubbles' views (not yet open).
-    void Start(const std::string& config, const std::vector<BubbleSpec>& bubbles,
-               const std::string& ledgerConfig = BubbleLedger) {
-        Engine::Files::CreateDirectories(temp.Path() / "data");
-        Engine::PersistentFolder::Set(temp.Path() / "data");
-        WriteConfig("RewardBubbleService", config);
-        Launch(ledgerConfig);
-        for (const BubbleSpec& b : bubbles) ads->rewardedReady.insert(b.place);
-        service = &LoadService<Ads::RewardBubbleService>("RewardBubbleService");
-        service->SetChanceDraw([this] {
-            ++drawsMade;
-            if (draws.empty()) return Ads::RewardBubbleService::ChanceDrawMax;
-            const float draw = draws.front();
-            draws.pop_front();
-            return draw;
-        });
-        screen = BuildBubbleScreen(CreateObject("Screen"), bubbles);
-    }
-
-    // The bubbles that come on screen while the seconds pass, in order.
-    Shows ShowsOver(double seconds) {
-        Shows shown;
-        for (double passed = 0.0; passed < seconds; passed += Step) {
-            PassFrames(1, Step);
-            const Ads::Bubble* bubble = service->CurrentBubble();
-            const std::string name = bubble ? bubble->bubbleData.RewardName : std::string();
-            if (!name.empty() && name != _onScreen) shown.push_back(name);
-            _onScreen = name;
-        }
-        return shown;
-    }
-    // Seconds until a bubble comes on screen (capped at the limit).
-    double SecondsToFirstShow(double limit) {
-        double passed = 0.0;
-        while (passed < limit && !service->CurrentBubble()) {
-            PassFrames(1, Step);
-            passed += Step;
-        }
-        return passed;
-    }
-    bool ViewShown(const std::string& name) const { return screen.View(name)->GameObject().ActiveSelf(); }
-
-    Ads::RewardBubbleService* service = nullptr;
-    BubbleScreen screen;
-    std::deque<float> draws;
-    int drawsMade = 0;
-
-private:
-    std::string _onScreen;
-};
 
 const std::vector<BubbleSpec> ThreeRegularAndAPriority{
     {.name = "A", .place = PLACE::BoosterCoinsMulty},
@@ -81,7 +19,7 @@ const std::vector<BubbleSpec> ThreeRegularAndAPriority{
     {.name = "C", .place = PLACE::BoosterFillMulty},
 };
 
-TEST_F(BubbleCycle, APriorityBubbleComesOnEveryThirdShowWhenItsChanceIsDrawnElseTheSequenceGoesOn) {
+TEST_F(BubbleRun, APriorityBubbleComesOnEveryThirdShowWhenItsChanceIsDrawnElseTheSequenceGoesOn) {
     struct Case {
         float chance;
         std::deque<float> draws;
@@ -107,7 +45,7 @@ TEST_F(BubbleCycle, APriorityBubbleComesOnEveryThirdShowWhenItsChanceIsDrawnElse
     }
 }
 
-TEST_F(BubbleCycle, TheFirstBubbleComesAfterTheStartDelayOrTheGapWithoutOne) {
+TEST_F(BubbleRun, TheFirstBubbleComesAfterTheStartDelayOrTheGapWithoutOne) {
     struct Case {
         float startDelay;
         double expected;
@@ -122,7 +60,7 @@ TEST_F(BubbleCycle, TheFirstBubbleComesAfterTheStartDelayOrTheGapWithoutOne) {
     }
 }
 
-TEST_F(BubbleCycle, FirstShowBubblesComeFirstInTheirOrderAndRestartThePriorityCount) {
+TEST_F(BubbleRun, FirstShowBubblesComeFirstInTheirOrderAndRestartThePriorityCount) {
     std::vector<BubbleSpec> bubbles = ThreeRegularAndAPriority;
     bubbles[1].chance = 1.0f;
     Start(BubbleConfig(bubbles, {"C", "A", "NoSuchBubble"}), bubbles);
@@ -130,7 +68,7 @@ TEST_F(BubbleCycle, FirstShowBubblesComeFirstInTheirOrderAndRestartThePriorityCo
     EXPECT_EQ(ShowsOver(30.0), (Shows{"C", "A", "A", "B", "Priority", "C"}));
 }
 
-TEST_F(BubbleCycle, AFirstShowBubbleWithoutAnAdHoldsBackEveryOtherUntilItsAdIsReady) {
+TEST_F(BubbleRun, AFirstShowBubbleWithoutAnAdHoldsBackEveryOtherUntilItsAdIsReady) {
     const std::vector<BubbleSpec> bubbles{{.name = "A", .place = PLACE::BoosterCoinsMulty},
                                           {.name = "B", .place = PLACE::BoosterHintMulty}};
     Start(BubbleConfig(bubbles, {"B"}), bubbles);
@@ -141,7 +79,7 @@ TEST_F(BubbleCycle, AFirstShowBubbleWithoutAnAdHoldsBackEveryOtherUntilItsAdIsRe
     EXPECT_EQ(ShowsOver(9.0), (Shows{"B", "A"}));
 }
 
-TEST_F(BubbleCycle, ABubbleWithoutAnAdGivesItsTurnOnlyWhenItSkips) {
+TEST_F(BubbleRun, ABubbleWithoutAnAdGivesItsTurnOnlyWhenItSkips) {
     struct Case {
         bool skip;
         Shows whileMissing;
@@ -169,7 +107,7 @@ TEST_F(BubbleCycle, ABubbleWithoutAnAdGivesItsTurnOnlyWhenItSkips) {
     }
 }
 
-TEST_F(BubbleCycle, ABubbleOutsideTheCycleNeverShowsNorDoesAnyWhenNoneIsInIt) {
+TEST_F(BubbleRun, ABubbleOutsideTheCycleNeverShowsNorDoesAnyWhenNoneIsInIt) {
     const std::vector<BubbleSpec> bubbles{{.name = "A", .usedInCycle = false},
                                           {.name = "Priority", .sequenceOrder = 1, .chance = 1.0f, .usedInCycle = false}};
     Start(BubbleConfig(bubbles, {"A"}), bubbles);
@@ -177,7 +115,7 @@ TEST_F(BubbleCycle, ABubbleOutsideTheCycleNeverShowsNorDoesAnyWhenNoneIsInIt) {
     EXPECT_TRUE(ShowsOver(60.0).empty());
 }
 
-TEST_F(BubbleCycle, AOneTimeBubbleShowsOncePerSessionNumberAcrossRestarts) {
+TEST_F(BubbleRun, AOneTimeBubbleShowsOncePerSessionNumberAcrossRestarts) {
     const std::vector<BubbleSpec> bubbles{{.name = "Once", .place = PLACE::BoosterBombMulty, .oneTime = true},
                                           {.name = "A", .place = PLACE::BoosterCoinsMulty}};
     const std::string config = BubbleConfig(bubbles);
@@ -203,7 +141,25 @@ TEST_F(BubbleCycle, AOneTimeBubbleShowsOncePerSessionNumberAcrossRestarts) {
     EXPECT_EQ(Engine::Preferences::GetInt("RBLastSessionsCount"), 5);
 }
 
-TEST_F(BubbleCycle, AOneTimeBubbleAtTheEndOfTheSequenceHandsTheNextTurnToTheStart) {
+// Where the analytics session tracker writes no session number, the player's launch count is it.
+TEST_F(BubbleRun, WithoutASessionNumberTheLaunchCountDecidesWhenOneTimeBubblesComeBack) {
+    const std::vector<BubbleSpec> bubbles{{.name = "Once", .place = PLACE::BoosterBombMulty, .oneTime = true},
+                                          {.name = "A", .place = PLACE::BoosterCoinsMulty}};
+    struct Run {
+        int launches;
+        Shows expected;
+    };
+    for (const Run& run : {Run{2, {"Once", "A"}}, Run{2, {"A", "A"}}, Run{3, {"Once", "A"}}}) {
+        Restart();
+        CreateService<TestPlayer>("Player").sessions = run.launches;
+        Start(BubbleConfig(bubbles), bubbles);
+        screen.Open();
+        EXPECT_EQ(ShowsOver(10.0), run.expected) << "launch " << run.launches;
+    }
+    EXPECT_FALSE(Engine::Preferences::HasKey("sessionsCount"));
+}
+
+TEST_F(BubbleRun, AOneTimeBubbleAtTheEndOfTheSequenceHandsTheNextTurnToTheStart) {
     const std::vector<BubbleSpec> bubbles{{.name = "A", .place = PLACE::BoosterCoinsMulty},
                                           {.name = "B", .place = PLACE::BoosterHintMulty},
                                           {.name = "Last", .place = PLACE::BoosterBombMulty, .oneTime = true}};
@@ -214,7 +170,7 @@ TEST_F(BubbleCycle, AOneTimeBubbleAtTheEndOfTheSequenceHandsTheNextTurnToTheStar
 
 // A one-time priority bubble leaves the cycle without shortening the regular sequence: every
 // regular bubble keeps its turn.
-TEST_F(BubbleCycle, AOneTimePriorityBubbleLeavesTheCycleAndEveryRegularBubbleKeepsItsTurn) {
+TEST_F(BubbleRun, AOneTimePriorityBubbleLeavesTheCycleAndEveryRegularBubbleKeepsItsTurn) {
     const std::vector<BubbleSpec> bubbles{
         {.name = "A", .place = PLACE::BoosterCoinsMulty},
         {.name = "Gift", .place = PLACE::BoosterBombMulty, .sequenceOrder = 2, .chance = 1.0f, .oneTime = true},
@@ -226,7 +182,7 @@ TEST_F(BubbleCycle, AOneTimePriorityBubbleLeavesTheCycleAndEveryRegularBubbleKee
     EXPECT_EQ(ShowsOver(40.0), (Shows{"A", "Gift", "B", "C", "A", "B", "C", "A"}));
 }
 
-TEST_F(BubbleCycle, APauseHidesTheBubbleAndAPlayWaitsTheStartDelayAgainUntilTheFirstShowTimeHasRun) {
+TEST_F(BubbleRun, APauseHidesTheBubbleAndAPlayWaitsTheStartDelayAgainUntilTheFirstShowTimeHasRun) {
     const std::vector<BubbleSpec> bubbles{{.name = "A", .place = PLACE::BoosterCoinsMulty},
                                           {.name = "B", .place = PLACE::BoosterHintMulty}};
     Start(BubbleConfig(bubbles), bubbles);
@@ -258,7 +214,7 @@ TEST_F(BubbleCycle, APauseHidesTheBubbleAndAPlayWaitsTheStartDelayAgainUntilTheF
     EXPECT_TRUE(log.Contains("RewardBubbleService: Play Cycle"));
 }
 
-TEST_F(BubbleCycle, BalancesSwitchBubblesOffOrLockOneBubble) {
+TEST_F(BubbleRun, BalancesSwitchBubblesOffOrLockOneBubble) {
     const std::string ledgerConfig = R"({"CurrencyTypes":[{"UniqueID":"Coins","DefaultValue":11},
         {"UniqueID":"DisableRewardBubbles","DefaultValue":0},{"UniqueID":"DisableRewardBubblesVip","DefaultValue":0},
         {"UniqueID":"UnlimitedBoost","DefaultValue":0}]})";
