@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ads/build/AdsPrefabs.h"
+#include "ads/build/PromoPrefabs.h"
 #include "ads/build/StubAdsPlatformPrefabs.h"
 #include "ads/desktop/DesktopAdsPrefab.h"
 #include "ads/mock/MockAdsUIPrefab.h"
@@ -249,6 +250,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());
     Lobby::RegisterLobbyPrefabs(loop.PrefabRegistry());
     Ads::RegisterAdsViewPrefabs(loop.PrefabRegistry());
+    Ads::RegisterPromoPrefabs(loop.PrefabRegistry());
     Coloring::RegisterColoringPrefabs(loop.PrefabRegistry());
     Economy::RegisterCurrencyPrefabs(loop.PrefabRegistry());
     Ads::RegisterDesktopAdsPrefab(loop.PrefabRegistry());

@@ -3,6 +3,7 @@
 #include "ads/mock/MockAdsService.h"
 #include "ads/bubbles/RewardBubbleService.h"
 #include "ads/mock/MockAdsUIPrefab.h"
+#include "ads/promo/PromoManagerLocal.h"
 #include "ads/service/AdsService.h"
 #include "app/GameTexts.h"
 #include "coloring/PatternPictureClass.h"
@@ -175,7 +176,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // chests through the items and show them in the popups. The catalogue and the unlocker come last, in a chunk of their
 // own: the catalogue reads its files after the save service, the user info and the content load
 // service are loaded, and finishes later. The albums follow them: they expand their picture lists
-// through the loaded catalogue and unlock through the unlocker.
+// through the loaded catalogue and unlock through the unlocker. The promo manager comes last: its
+// loading check opens the promos of the start (the daily bonus) over a game that is all there.
 constexpr LoaderChild LoaderChildren[] = {
     {"AnalyticsManager", &AddAnalyticsStandIn, 0.0f},
     ServicesObject<Core::ScreenUtility>("ScreenUtility"),
@@ -221,6 +223,7 @@ constexpr LoaderChild LoaderChildren[] = {
     {"ContentUnlockerService", &AddContentUnlocker, 0.0f},
     Wait("LoaderWait", CatalogueWaitLimitSeconds),
     ServicesObject<Progression::ContentAlbumsService>("ContentAlbumsService"),
+    ServicesObject<Ads::PromoManagerLocal>("PromoManagerLocal"),
     Wait("LoaderWait"),
 };
 

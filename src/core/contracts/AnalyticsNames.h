@@ -26,6 +26,8 @@ inline constexpr const char* ContentCompletedPrefix = "content_completed_";
 inline constexpr const char* ResourcesAdd = "tn_resources_add";
 inline constexpr const char* ResourcesRemove = "tn_resources_remove";
 inline constexpr const char* ResourcesBalance = "tn_resources_balance";
+inline constexpr const char* PromoShowed = "tn_promo_showed";
+inline constexpr const char* PromoCompleted = "tn_promo_completed";
 }  // namespace Events
 
 namespace Properties {

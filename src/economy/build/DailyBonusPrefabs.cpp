@@ -19,6 +19,7 @@
 #include "ui/IconLoader.h"
 #include "ui/UiBuild.h"
 #include "ui/popups/PopupFrame.h"
+#include "ui/promo/OneShowPerDay.h"
 #include "ui/text/UniversalText.h"
 
 namespace Tintora::Economy {
@@ -144,11 +145,15 @@ void BuildClaimButtons(Engine::SceneObject& panel, DailyBonusPopup& popup) {
     popup._doubleButton = &doubled;
 }
 
+// The week shows once a day by itself: its close marks the day of its promo.
 Engine::SceneObject& BuildWeekPopup(Engine::SceneObject& parent, std::string name, const char* lineId,
-                                    const char* titleKey) {
+                                    const char* titleKey, const char* promoId) {
     auto frame = Build::PopupFrame<DailyBonusPopup>(parent, std::move(name), Panel);
     DailyBonusPopup& popup = frame.popup;
     popup._configID = lineId;
+    auto& dayMark = frame.root.AddComponent<UI::OneShowPerDayPromoTrigger>();
+    dayMark._promoPopup = &popup;
+    dayMark._promoID = promoId;
     Build::Localised(Look::Title(frame.panel, "Daily bonus").GameObject(), titleKey);
     UI::UniversalText& line = Look::TextLine(frame.panel, "Subtitle", -150.0f, 70.0f, "Come back every day for a reward",
                                              Look::BodySize, Palette::InkSoft, false);
@@ -160,11 +165,11 @@ Engine::SceneObject& BuildWeekPopup(Engine::SceneObject& parent, std::string nam
 }
 
 Engine::SceneObject& BuildDailyBonusPopup(Engine::SceneObject& parent) {
-    return BuildWeekPopup(parent, "DailyBonusPopup", DailyLineId, "DailyBonusTitle");
+    return BuildWeekPopup(parent, "DailyBonusPopup", DailyLineId, "DailyBonusTitle", DailyBonusPromoId);
 }
 
 Engine::SceneObject& BuildVipDailyBonusPopup(Engine::SceneObject& parent) {
-    return BuildWeekPopup(parent, "VipDailyBonusPopup", VipLineId, "VipDailyBonusTitle");
+    return BuildWeekPopup(parent, "VipDailyBonusPopup", VipLineId, "VipDailyBonusTitle", VipDailyBonusPromoId);
 }
 
 // The lobby's button: a round violet face with the calendar, its caption under it.

@@ -22,6 +22,9 @@ void RegisterShopPrefabs(Engine::Prefabs& prefabs);
 // The daily-bonus weeks and the lobby's daily-bonus button.
 void RegisterDailyBonusPrefabs(Engine::Prefabs& prefabs);
 inline constexpr const char* DailyBonusButtonAddress = "Buttons/DailyBonus";
+// The promo ids whose day the weeks' closes mark (one show of each per day).
+inline constexpr const char* DailyBonusPromoId = "DailyBonus";
+inline constexpr const char* VipDailyBonusPromoId = "VipDailyBonus";
 // The trophy road's popup and step, and the lobby's trophy button.
 void RegisterTrophyRoadPrefabs(Engine::Prefabs& prefabs);
 inline constexpr const char* TrophyRoadButtonAddress = "Buttons/TrophyRoad";

@@ -12,6 +12,7 @@
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "ui/promo/PromoAddress.h"
 
 namespace Tintora::Economy {
 
@@ -48,7 +49,7 @@ Engine::Routine ShopCategoryPromo::MakeBanners(std::vector<Ads::PromoConfig> ban
     }
     Engine::Prefabs& prefabs = OwnerLoop().PrefabRegistry();
     for (const Ads::PromoConfig& promo : banners) {
-        if (!promo.Enabled) continue;
+        if (!promo.Enabled || !UI::PromoAddress::Check(promo.ShopPromoBanner, promo.PromoID, "shop banner")) continue;
         const Engine::InstantiateOperation operation = prefabs.InstantiateAsync(promo.ShopPromoBanner, container);
         while (!operation.IsDone()) co_await Engine::WaitForNextFrame{};
         Engine::SceneObject* made = operation.Succeeded() ? operation.Result().Get() : nullptr;

@@ -61,6 +61,8 @@ public:
     Vector2 MouseScrollDelta() const { return _scrollDelta; }
 
     bool GetKey(KeyCode key) const { return _keysHeld.test(KeyIndex(key)); }
+    // Some key is held.
+    bool AnyKey() const { return _keysHeld.any(); }
     bool GetKeyDown(KeyCode key) const { return _keysDown.test(KeyIndex(key)); }
     bool GetKeyUp(KeyCode key) const { return _keysUp.test(KeyIndex(key)); }
     bool IsBackPressed() const { return GetKeyDown(KeyCode::Escape); }

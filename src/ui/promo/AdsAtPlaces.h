@@ -15,7 +15,7 @@
 namespace Tintora::UI {
 
 // The places reached where promotions are checked.
-inline constexpr std::array PromoCheckedPlaces{PLACE::ContentPercent10};
+inline constexpr std::array PromoCheckedPlaces{PLACE::Lobby, PLACE::EnterContent, PLACE::ContentPercent10};
 
 class PromoPlacementChecks final : public Engine::Component {
 public:

@@ -5,23 +5,35 @@
 
 namespace Tintora::UI {
 
+bool PromoPopup::MayShow() const {
+    if (!_promoConfig) return true;
+    const Ads::IPromoManager* promos = Core::ServiceLocator::Get<Ads::IPromoManager>();
+    return promos && promos->IsPromoCanBeShowed(*_promoConfig);
+}
+
 void PromoPopup::Show(const std::any& data) {
-    if (_promoConfig) {
-        const Ads::IPromoManager* promos = Core::ServiceLocator::Get<Ads::IPromoManager>(true);
-        if (promos && !promos->IsPromoCanBeShowed(*_promoConfig)) {
-            Engine::Log::Info("PromoPopup: the promo " + _promoConfig->ID + " may not show any more, closing", this);
-            Close();
-            return;
-        }
+    if (!MayShow()) {
+        Engine::Log::Info(RefusedShowMessage, this);
+        Close();
+        return;
     }
     Popup::Show(data);
     _shownForPromo = _promoConfig.has_value();
 }
 
+void PromoPopup::UnHide() {
+    if (!MayShow()) {
+        Engine::Log::Info(RefusedUnHideMessage, this);
+        Close();
+        return;
+    }
+    Popup::UnHide();
+}
+
 void SimplePromoPopup::Close() {
-    if (ShownForPromo() && !_completed) {
+    if (GetPromoConfig() && !_completed) {
         _completed = true;
-        if (Ads::IPromoManager* promos = Core::ServiceLocator::Get<Ads::IPromoManager>()) {
+        if (Ads::IPromoManager* promos = Core::ServiceLocator::Get<Ads::IPromoManager>(true)) {
             promos->CompletePromo(*GetPromoConfig());
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
-// Popups shown as a promotion. A PromoPopup keeps the PromoConfig of the promo that opened it
-// (none when something else opened it); when it shows, it asks the promo manager again whether
-// the promo may still show and closes itself when not. A SimplePromoPopup completes its promo
-// when it closes after it was shown for it.
+// Popups shown as a promotion. The promo manager hands a PromoPopup the PromoConfig of its promo
+// before it shows (InitPromo); when it shows, and again when it comes back to the top of the
+// stack, the popup asks the promo manager whether the promo may still show and closes itself
+// when not. A popup opened by something else (a lobby button) has no promo config and shows as
+// an ordinary popup. A SimplePromoPopup completes its promo on its ordinary close, also the
+// close of a refusal; a forced close completes nothing.
 
 #include <any>
 #include <optional>
@@ -14,16 +16,25 @@ namespace Tintora::UI {
 
 class PromoPopup : public Popup {
 public:
+    static constexpr const char* RefusedShowMessage = "PromoPopup can't be shown cause promo can't be";
+    static constexpr const char* RefusedUnHideMessage = "PromoPopup can't be unhided cause promo can't be shown";
+
     const std::optional<Ads::PromoConfig>& GetPromoConfig() const { return _promoConfig; }
-    // Called by the promo manager before the popup shows.
-    void SetPromoConfig(std::optional<Ads::PromoConfig> config) { _promoConfig = std::move(config); }
+    // Called by the promo manager before the popup shows; derived popups read the settings here.
+    virtual void InitPromo(const Ads::PromoConfig& initialPromoConfig) { _promoConfig = initialPromoConfig; }
 
     void Show(const std::any& data) override;
+    void UnHide() override;
 
 protected:
+    // The popup was shown for its promo (its promo may still show then).
     bool ShownForPromo() const { return _shownForPromo; }
 
 private:
+    // Whether the popup may show: always without a promo config, else when the promo manager
+    // exists and lets the promo show.
+    bool MayShow() const;
+
     std::optional<Ads::PromoConfig> _promoConfig;
     bool _shownForPromo = false;
 };

@@ -42,12 +42,12 @@ public:
         for (const auto& name : known) {
             if (name != id) continue;
             Ads::PromoConfig config;
-            config.ID = id;
+            config.PromoID = id;
             return config;
         }
         return std::nullopt;
     }
-    void ShowPromo(const Ads::PromoConfig& config) override { shown.push_back(config.ID); }
+    void ShowPromo(const Ads::PromoConfig& config) override { shown.push_back(config.PromoID); }
 };
 
 class Placements : public ::testing::Test {

@@ -127,7 +127,7 @@ TEST(TutorialPager, AnEntryOutsideThePagesShowsNoPage) {
 class FakePromoManager final : public Engine::Component, public Tintora::Ads::IPromoManager {
 public:
     void CheckPromoPlacement(Tintora::PLACE) override {}
-    void CompletePromo(const Tintora::Ads::PromoConfig& config) override { completed.push_back(config.ID); }
+    void CompletePromo(const Tintora::Ads::PromoConfig& config) override { completed.push_back(config.PromoID); }
     bool IsPromoCanBeShowed(const Tintora::Ads::PromoConfig&) const override { return canShow; }
     std::vector<Tintora::Ads::PromoConfig> GetAllPromoShopBanners() const override { return {}; }
     std::optional<Tintora::Ads::PromoConfig> GetPromoConfigByID(const std::string&) const override { return std::nullopt; }
@@ -147,7 +147,7 @@ protected:
     Engine::Ref<PopupTutorialPromo> Open(std::string settings, int pageCount = 4) {
         auto& popup = BuildPopup<PopupTutorialPromo>(frames, pageCount, controls);
         popup._bottom = controls;
-        popup.SetPromoConfig(Tintora::Ads::PromoConfig{"tutorial_promo", true, "", std::move(settings)});
+        popup.InitPromo(Tintora::Ads::PromoConfig{.PromoID = "tutorial_promo", .CustomSettings = std::move(settings)});
         const Engine::Ref<PopupTutorialPromo> opened = &popup;
         popup.GameObject().SetActive(true);
         popup.Show({});
@@ -189,10 +189,11 @@ TEST_F(PromoTutorialTest, ClosingCompletesThePromoOnce) {
     EXPECT_EQ(promos->completed, std::vector<std::string>{"tutorial_promo"});
 }
 
-TEST_F(PromoTutorialTest, APromoThatMayNoLongerShowClosesWithoutCompleting) {
+// The refusal is an ordinary close: a simple promo popup completes its promo then too.
+TEST_F(PromoTutorialTest, APromoThatMayNoLongerShowClosesAndCompletes) {
     promos->canShow = false;
     EXPECT_FALSE(Open("1,2"));
-    EXPECT_TRUE(promos->completed.empty());
+    EXPECT_EQ(promos->completed, std::vector<std::string>{"tutorial_promo"});
 }
 
 }  // namespace

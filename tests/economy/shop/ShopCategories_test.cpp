@@ -45,24 +45,24 @@ public:
     std::vector<PromoConfig> GetAllPromoShopBanners() const override { return banners; }
     std::optional<PromoConfig> GetPromoConfigByID(const std::string& id) const override {
         for (const PromoConfig& promo : banners) {
-            if (promo.ID == id) return promo;
+            if (promo.PromoID == id) return promo;
         }
         return std::nullopt;
     }
     bool IsPromoCanBeShowed(const PromoConfig&) const override { return canShow; }
-    void ShowPromo(const PromoConfig& config) override { shown.push_back(config.ID); }
+    void ShowPromo(const PromoConfig& config) override { shown.push_back(config.PromoID); }
 };
 
 // A banner that writes the promo it was given.
 class RecordingBanner final : public Engine::Component, public Ads::IPromoView {
 public:
     std::string promo;
-    void Init(const PromoConfig& config) override { promo = config.ID; }
+    void Init(const PromoConfig& config) override { promo = config.PromoID; }
 };
 
 PromoConfig Promo(std::string id, std::string banner, bool enabled = true) {
     PromoConfig promo;
-    promo.ID = std::move(id);
+    promo.PromoID = std::move(id);
     promo.ShopPromoBanner = std::move(banner);
     promo.Enabled = enabled;
     return promo;
