@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(PlaceReactions, PromotionsAreCheckedAtTheTenthOfAPictureAndBubblesPausedAtItsCompletionOnly) {
+TEST_F(PlaceReactions, PromotionsAreCheckedAtTheirPlacesAndBubblesPausedAtAPicturesCompletionOnly) {
     auto& promos = frames.Create("Promos").AddComponent<RecordingPromos>();
     auto& bubbles = frames.Create("Bubbles").AddComponent<RecordingBubbles>();
     Tintora::Core::ServiceLocator::BindServicesFromComponent(promos);
@@ -58,7 +58,7 @@ TEST_F(PlaceReactions, PromotionsAreCheckedAtTheTenthOfAPictureAndBubblesPausedA
     listeners.AddComponent<Tintora::UI::RewardBubblePause>();
 
     ReachEveryPlace();
-    EXPECT_THAT(promos.checked, ElementsAre(PLACE::ContentPercent10));
+    EXPECT_THAT(promos.checked, ElementsAre(PLACE::EnterContent, PLACE::Lobby, PLACE::ContentPercent10));
     EXPECT_EQ(bubbles.pauses, 1);
 
     // Disabled, they hear nothing; without their services, a place costs nothing.
@@ -68,7 +68,7 @@ TEST_F(PlaceReactions, PromotionsAreCheckedAtTheTenthOfAPictureAndBubblesPausedA
     Tintora::Core::ServiceLocator::Unbind<Tintora::Ads::IPromoManager>();
     Tintora::Core::ServiceLocator::Unbind<Tintora::Ads::IRewardBubbleService>();
     ReachEveryPlace();
-    EXPECT_THAT(promos.checked, ElementsAre(PLACE::ContentPercent10));
+    EXPECT_THAT(promos.checked, ElementsAre(PLACE::EnterContent, PLACE::Lobby, PLACE::ContentPercent10));
     EXPECT_EQ(bubbles.pauses, 1);
 }
 

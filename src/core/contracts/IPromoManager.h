@@ -20,15 +20,15 @@ namespace Tintora::Ads {
 // other promotions. Read by field name from the promo manager's config.
 struct PromoConfig {
     // The promo's identity: key of its saved facts and of its custom behaviour.
-    std::string PromoID;
+    std::string PromoID{};
     // The POPUP member name of its popup.
-    std::string PopupID;
+    std::string PopupID{};
     // A disabled promo never shows.
     bool Enabled = true;
     // Larger shows earlier in a check and stands earlier in the banner lists.
     int Priority = 0;
     // PLACE member names of the places whose check considers it.
-    std::vector<std::string> Placements;
+    std::vector<std::string> Placements{};
     bool OneTimeForSession = false;
     int MinSecAfterStartSession = 0;
     // Whole days after the install moment; 0: no bound.
@@ -39,36 +39,36 @@ struct PromoConfig {
     // 0: never; else whole days after the last completion before the counter returns to 0.
     int CompleteCounterResetDays = 0;
     // A yearly window "dd/MM" to "dd/MM", inclusive; only when both are set.
-    std::string StartDate;
-    std::string EndDate;
+    std::string StartDate{};
+    std::string EndDate{};
     // English day names ("Monday"); when not empty, the promo shows only on those days.
-    std::vector<std::string> Weekdays;
+    std::vector<std::string> Weekdays{};
     // Minutes the promo is live from its first show; 0: no period.
     int ActivePeriod = 0;
     // Hours after the period's end before it may start anew; 0: never again.
     int ShowInterval = 0;
     // A promo that must have been completed first (stored configs spell the name with a
     // Cyrillic capital A).
-    std::string АfterCompletePromo;
+    std::string АfterCompletePromo{};
     // A promo whose active period must have run out first.
-    std::string AfterEndedPomo;
+    std::string AfterEndedPomo{};
     // Address of the lobby banner template; empty when the promo has none.
-    std::string MainPromoBanner;
+    std::string MainPromoBanner{};
     // Address of the shop banner template; empty when the promo has none.
-    std::string ShopPromoBanner;
+    std::string ShopPromoBanner{};
     // Balances that must be at least, or at most, their counts.
-    std::vector<Economy::CurrencyReward> MinCurrency;
-    std::vector<Economy::CurrencyReward> MaxCurrency;
+    std::vector<Economy::CurrencyReward> MinCurrency{};
+    std::vector<Economy::CurrencyReward> MaxCurrency{};
     // Free text read by the promo's own popup or banner.
-    std::string CustomSettings;
+    std::string CustomSettings{};
     // Address of the template with the promo's custom condition; empty: none.
-    std::string CustomPromoBehavior;
+    std::string CustomPromoBehavior{};
     // Promos after which this one is not shown in the same check.
-    std::vector<std::string> DontShowAfterPromo;
+    std::vector<std::string> DontShowAfterPromo{};
     // When not empty, it shows only right after one of these in the same check.
-    std::vector<std::string> ShowOnlyAfterThisPromo;
+    std::vector<std::string> ShowOnlyAfterThisPromo{};
     // It is not shown once any of these has been completed.
-    std::vector<std::string> DontShowIfCompletePromo;
+    std::vector<std::string> DontShowIfCompletePromo{};
 
     TINTORA_RECORD(PromoConfig, PromoID, PopupID, Enabled, Priority, Placements, OneTimeForSession,
                    MinSecAfterStartSession, MinDaysAfterInstall, MaxDaysAfterInstall, MaxCompleteCount,
