@@ -6,6 +6,8 @@
 // kept in failedStep). Steps run inside the run, so they see its services. Ad breaks and
 // interstitials that come in the script's way are played through as a player does, the script
 // waiting meanwhile (see AdBreaks.h); a test that plays them itself turns that off.
+// A promo popup in the way is closed with its close button, as a player does (PromosInTheWay),
+// unless the test turns closePromos off to meet the promo itself.
 
 #include <functional>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/Math.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/time/Clock.h"
+#include "PromosInTheWay.h"
 
 namespace AppTests {
 
@@ -67,6 +70,7 @@ public:
         if (watch) watch();
         if (Finished() || !_failedStep.empty()) return;
         if (playThroughAds && adBreaks.Step([this](Engine::Vector2 at) { Tap(at); })) return;
+        if (closePromos && _promos.Step(*_loop, [this](Engine::Vector2 at) { Tap(at); })) return;
         Step& step = _steps[_next];
         if (step.done()) {
             ++_next;
@@ -85,6 +89,9 @@ public:
     // Ad breaks and interstitials in the script's way are played through; what was closed is kept.
     bool playThroughAds = true;
     AdBreaks adBreaks;
+    bool closePromos = true;
+    // The promos closed on the way, in order.
+    const std::vector<std::string>& PromosClosed() const { return _promos.closed; }
 
 private:
     struct Step {
@@ -93,6 +100,7 @@ private:
         int maxFrames;
     };
 
+    PromosInTheWay _promos;
     std::vector<Step> _steps;
     size_t _next = 0;
     int _stepFrames = 0;

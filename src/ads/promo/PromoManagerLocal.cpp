@@ -129,13 +129,13 @@ void PromoManagerLocal::ShowPopupPromo(const PromoConfig& config) {
     }
     if (_popupsManager) {
         const Engine::Ref<PromoManagerLocal> self = this;
-        _popupsManager
-            ->ShowPopupAsyncWithInit(ConstantsConvert::StringToPopup(config.PopupID), UI::PopupShow::STACK,
-                                     [self, config](UI::Popup& popup) {
-                                         if (PromoManagerLocal* manager = self.Get()) manager->OnPromoPopupMade(config, popup);
-                                     },
-                                     {})
-            .Forget();
+        _promoPopupShow = _popupsManager->ShowPopupAsyncWithInit(
+            ConstantsConvert::StringToPopup(config.PopupID), UI::PopupShow::STACK,
+            [self, config](UI::Popup& popup) {
+                if (PromoManagerLocal* manager = self.Get()) manager->OnPromoPopupMade(config, popup);
+            },
+            {});
+        _promoPopupShow.Forget();
     } else {
         Engine::Log::Error("PromoManager: no popups manager; the popup of the promo " + config.PromoID + " can't be shown",
                            this);

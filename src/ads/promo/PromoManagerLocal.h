@@ -64,6 +64,8 @@ public:
     // The ids waiting in the current check's queue, the next one last.
     std::vector<std::string> QueuedIds() const;
     const std::vector<std::string>& ShowedInThisSession() const { return _showedInThisSession; }
+    // A promo's popup was asked for and is not shown, discarded or failed yet.
+    bool IsPromoPopupLoading() const { return _promoPopupShow.IsValid() && !_promoPopupShow.IsCompleted(); }
 
 private:
     void ReadSave();
@@ -103,6 +105,7 @@ private:
     std::optional<std::string> _lastShownPromo;
     std::map<std::string, Engine::Ref<IPromoCustomBehavior>> _customBehaviors;
     Engine::SubscriptionId _allClosedSubscription = 0;
+    Engine::Task<void> _promoPopupShow;
 };
 
 }  // namespace Tintora::Ads

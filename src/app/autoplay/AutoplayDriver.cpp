@@ -20,7 +20,8 @@ AutoplayDriver::AutoplayDriver(Engine::Loop& loop, AutoplayInput& input, Setting
       _quests(input, _rewards),
       _trophyRoad(input),
       _tutorial(input),
-      _ads(input) {
+      _ads(input),
+      _promos(input) {
     _loop.UserInput().SetSource(&_input);
     _loop.Hooks().Add(Engine::FramePhase::Destroy, this);
 }
@@ -38,6 +39,7 @@ void AutoplayDriver::OnFramePhase(Engine::FramePhase) {
     _seconds = _loop.FrameTime().RealTimeSinceStartup();
     // An ad in the way is closed first, whatever stage the run is at.
     if (_ads.Step(_loop)) return;
+    if (_promos.Step(_loop)) return;
     switch (_stage) {
         case Stage::Lobby: StepLobby(); break;
         case Stage::Coloring: StepColoring(); break;
@@ -115,9 +117,9 @@ std::string AutoplayDriver::Summary() const {
                                 : !_failure.empty()    ? "not completed: " + _failure
                                                        : std::string("not completed: the run was stopped");
     return Engine::Format(
-        "Autoplay: {0} {1}; {2} of {3} segments filled, {4} frames, {5:F1} seconds; {6}; {7}; {8}; trophy road: {9}; {10}",
+        "Autoplay: {0} {1}; {2} of {3} segments filled, {4} frames, {5:F1} seconds; {6}; {7}; {8}; trophy road: {9}; {10}; {11}",
         picture, outcome, _coloring.SegmentsFilled(), _coloring.SegmentsTotal(), _frames, _seconds, _rewards.Summary(),
-        _quests.Summary(), AchievementsSummary(), _trophyRoad.Summary(), _ads.Summary());
+        _quests.Summary(), AchievementsSummary(), _trophyRoad.Summary(), _ads.Summary(), _promos.Summary());
 }
 
 }  // namespace Tintora::App

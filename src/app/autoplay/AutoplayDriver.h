@@ -7,8 +7,9 @@
 // completed were collected (see QuestsAutoplay) and the trophy road was visited (see
 // TrophyRoadAutoplay; unless told not to), when the run has to stop, or when the frame cap is
 // reached. Its summary is one line: the picture, the segments filled, the frames and the seconds
-// of the run, the reward popups it collected, the day's quests, and what it took on the trophy
-// road.
+// of the run, the reward popups it collected, the day's quests, what it took on the trophy road
+// and the promos it closed. A promo popup in the way (see PromoAutoplay) is closed before the
+// stage goes on.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@
 #include "app/autoplay/CompletionAutoplay.h"
 #include "app/autoplay/HouseAdAutoplay.h"
 #include "app/autoplay/LobbyAutoplay.h"
+#include "app/autoplay/PromoAutoplay.h"
 #include "app/autoplay/RewardPopupAutoplay.h"
 #include "app/autoplay/QuestsAutoplay.h"
 #include "app/autoplay/TrophyRoadAutoplay.h"
@@ -67,6 +69,7 @@ public:
     int64_t Frames() const { return _frames; }
     const ColoringAutoplay& Coloring() const { return _coloring; }
     const RewardPopupAutoplay& Rewards() const { return _rewards; }
+    const PromoAutoplay& Promos() const { return _promos; }
 
 private:
     void Fail(std::string why);
@@ -90,6 +93,7 @@ private:
     TrophyRoadAutoplay _trophyRoad;
     TutorialAutoplay _tutorial;
     HouseAdAutoplay _ads;
+    PromoAutoplay _promos;
     Stage _stage = Stage::Lobby;
     std::string _failure;
     int64_t _frames = 0;
