@@ -164,6 +164,8 @@ TEST_F(AutoplayRun, TheSmallestPictureIsColouredToTheEndAndSaved) {
     // that the lobby's trophy button opens.
     EXPECT_TRUE(log.Contains("Autoplay: opening the trophy road"));
     EXPECT_NE(printed.find("; trophy road: took the common reward of step 1 (10 Coins)"), std::string::npos) << printed;
+    // The daily bonus the promo manager showed over the lobby was collected on the way.
+    EXPECT_NE(printed.find("; promos closed: DailyBonus (collected)"), std::string::npos) << printed;
     const auto road = nlohmann::json::parse(Tintora::Core::SaveTextEscaping::Unescape(
         document.at("TrophyRoadProgress").at("TrophyRoadProgress").get<std::string>()));
     EXPECT_EQ(road.at("RewardsData").at(0).at("IsCommonRewardTaked"), true) << road.dump();
