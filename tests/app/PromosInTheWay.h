@@ -3,7 +3,7 @@
 // the start of a day): a player closes such a popup with its close button before going on. While
 // a promo's popup is loading or current, the script waits; once the close button has come to
 // rest (the popup grows in) it is tapped. A popup still there a while after its tap is tapped
-// again.
+// again. (The house interstitial the promo manager plays as a picture opens is an ad: AdBreaks.h.)
 
 #include <functional>
 #include <string>
