@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SeenPromos.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "content/IContentLoadService.h"
@@ -60,8 +61,10 @@ constexpr long ArrivedFrame = 150;
 // The build's packed pictures: the desktop game's content CDN.
 std::string PackedPictures() { return (std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn").string(); }
 
-// A run as the game makes it, its content CDN the build's packed pictures.
+// A run as the game makes it, its content CDN the build's packed pictures. These runs are about
+// the game's start, its options and its files: the daily bonus is taken as seen.
 AppOptions HeadlessOptions(const TestSupport::TempDir& dir, long frames) {
+    AppTests::DailyBonusAlreadySeen(dir.Path());
     AppOptions options;
     options.cdnDir = PackedPictures();
     options.headless = true;

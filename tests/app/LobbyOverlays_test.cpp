@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SeenPromos.h"
 #include "FinishedOnTheDevice.h"
 #include "HeadlessGameTest.h"
 #include "ShippedConfigs.h"
@@ -112,6 +113,8 @@ protected:
         }
     }
     AppOptions Options(long frames, const char* screenshot) const {
+        // The taps fall on the lobby at fixed frames: the day's daily bonus is taken as seen.
+        DailyBonusAlreadySeen(dir.Path());
         AppOptions options = Headless(frames);
         options.cdnDir = PackedPictures().string();
         options.screenshotPath = Shot(screenshot).string();

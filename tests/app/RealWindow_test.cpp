@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SeenPromos.h"
 #include "GameProcess.h"
 #include "app/autoplay/SegmentSpots.h"
 #include "coloring/format/PatternMetaData.h"
@@ -172,6 +173,8 @@ std::optional<fs::path> FindProgress(const fs::path& data, const std::string& pi
 
 void ClickCellPaletteAndSegmentThenClose() {
     TestSupport::TempDir dir;
+    // The clicks are about the window's input: the day's daily bonus is taken as seen.
+    AppTests::DailyBonusAlreadySeen(dir / "data");
     const fs::path output = dir / "game-output.txt";
     GameProcess game({TINTORA_GAME_EXECUTABLE, "--window", std::to_string(WindowWidth) + "x" + std::to_string(WindowHeight),
                       "--data-dir", (dir / "data").string(), "--assets-dir", TINTORA_ASSETS_DIR, "--cdn-dir",

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SeenPromos.h"
 #include "HeadlessGameTest.h"
 #include "app/GameApp.h"
 #include "engine/Log.h"
@@ -99,6 +100,8 @@ TEST_F(ScreenSettling, TheGameWritesTheSettledLobbyWithOrWithoutAFrameCountOrAft
     for (const std::vector<std::string>& flags : runs) {
         SCOPED_TRACE(flags.empty() ? "no flag" : flags[0]);
         TestSupport::TempDir run;
+        // The shot is of the lobby settling: the day's daily bonus is taken as seen.
+        AppTests::DailyBonusAlreadySeen(run / "data");
         const std::filesystem::path shot = run / "shot.png";
         std::vector<std::string> arguments{TINTORA_GAME_EXECUTABLE, "--headless",  "--screenshot",
                                            shot.string(),           "--data-dir",  (run / "data").string(),
