@@ -5,6 +5,8 @@
 // a generous cap and asserts nothing about how long it took. The game's usual words: headless,
 // colouring a picture by itself in a data folder of the test's.
 
+#include "SeenPromos.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -169,8 +171,10 @@ private:
 inline const std::vector<std::string> GameProcessEnvironment{"ASAN_OPTIONS=detect_leaks=0:intercept_tls_get_addr=0"};
 
 // The built game, headless, colouring `picture` by itself (the autoplay) in the data folder, on
-// the packed pictures and the repository's assets.
+// the packed pictures and the repository's assets. These runs are about the picture and its
+// saves: the day's daily bonus is taken as seen.
 inline std::vector<std::string> AutoplayPictureArguments(const std::filesystem::path& data, const std::string& picture) {
+    DailyBonusAlreadySeen(data);
     return {TINTORA_GAME_EXECUTABLE, "--headless",  "--autoplay-picture", picture, "--data-dir", data.string(),
             "--assets-dir",          TINTORA_ASSETS_DIR, "--cdn-dir",      PackedPictures().string()};
 }

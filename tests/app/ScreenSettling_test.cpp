@@ -82,6 +82,7 @@ protected:
         if (!std::filesystem::exists(PackedPictures() / "catalog.json")) GTEST_SKIP() << "the build packed no pictures";
     }
     Tintora::App::AppOptions ScreenshotRun(long frames) const {
+        DailyBonusAlreadySeen(dir.Path());  // the shots are of the lobby settling
         Tintora::App::AppOptions options = Headless(frames);
         options.cdnDir = PackedPictures().string();
         options.screenshotPath = Shot().string();

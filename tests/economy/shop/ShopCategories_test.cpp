@@ -133,13 +133,13 @@ TEST_F(ShopCategoriesTest, APromoCategoryWithoutManagerOrBannersHidesAndTheListG
 }
 
 // One banner per enabled promo, in order; a banner whose template fails is skipped with a
-// warning, without the wait; a list whose promos are all disabled leaves the category shown and
-// empty.
+// warning, without the wait, and one whose address is no plain relative path never reaches the
+// templates; a list whose promos are all disabled leaves the category shown and empty.
 TEST_F(ShopCategoriesTest, ThePromoCategoryMakesABannerPerEnabledPromoInOrder) {
     StartEconomy(0, PromoThenPacks);
     RegisterBanner("Test/Banner");
     BindPromos({Promo("first", "Test/Banner"), Promo("off", "Test/Banner", false), Promo("broken", "Test/Missing"),
-                Promo("last", "Test/Banner")});
+                Promo("outside", "../Test/Banner"), Promo("last", "Test/Banner")});
     Economy::Shop& list = OpenShop(120);
     ASSERT_TRUE(list.IsBuilt());
     auto* promo = Engine::FindObjectOfType<Economy::ShopCategoryPromo>();
@@ -147,6 +147,8 @@ TEST_F(ShopCategoriesTest, ThePromoCategoryMakesABannerPerEnabledPromoInOrder) {
     EXPECT_TRUE(promo->IsLoaded());
     EXPECT_THAT(BannersShown(), ElementsAre("first", "last"));
     EXPECT_TRUE(log.Contains("ShopCategoryPromo: the banner template Test/Missing can't be loaded"));
+    EXPECT_TRUE(log.ContainsSubstring("Promo outside: the shop banner address '../Test/Banner' is refused"));
+    EXPECT_FALSE(log.ContainsSubstring("the banner template ../Test/Banner"));
 
     Restart();
     StartEconomy(0, PromoThenPacks);
