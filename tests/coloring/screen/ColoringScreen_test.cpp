@@ -382,11 +382,11 @@ TEST_F(ColoringScreenTest, AFailedWriteIsToldOnceForARunOfFailuresAndAgainForThe
 TEST_F(ColoringScreenTest, TheTenPercentPromoComesOnceOnTheFillThatReachesIt) {
     const std::vector<std::vector<int>> elevenColours(11, std::vector<int>{4});
     Open(Picture(elevenColours), {{0, 0}});  // 1 of 11: below 10 %
-    EXPECT_TRUE(promos->checked.empty());
+    EXPECT_EQ(promos->checked, (std::vector<Tintora::PLACE>{Tintora::PLACE::EnterContent})) << "the opening's own check";
     controller->Fill(1, 0);
-    EXPECT_EQ(promos->checked, (std::vector<Tintora::PLACE>{Tintora::PLACE::ContentPercent10}));
+    EXPECT_EQ(promos->checked, (std::vector<Tintora::PLACE>{Tintora::PLACE::EnterContent, Tintora::PLACE::ContentPercent10}));
     controller->Fill(2, 0);
-    EXPECT_EQ(promos->checked.size(), 1u);
+    EXPECT_EQ(promos->checked.size(), 2u);
 }
 
 TEST_F(ColoringScreenTest, ThePictureOpenedAndATenthOfItColouredArePlacesReached) {
@@ -409,7 +409,8 @@ TEST_F(ColoringScreenTest, APictureOpenedPastTenPercentOrReachingItWithABoosterN
     controller->Fill(1, 0);
     controller->BoosterActivation(false);
     controller->Fill(2, 0);
-    EXPECT_TRUE(promos->checked.empty());
+    EXPECT_EQ(promos->checked, (std::vector<Tintora::PLACE>{Tintora::PLACE::EnterContent, Tintora::PLACE::EnterContent}))
+        << "only the openings' own checks";
 }
 
 TEST_F(ColoringScreenTest, TheFirstSegmentReportsTheStartOnceAndAFinishedColourRaisesProgress) {
