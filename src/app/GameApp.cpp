@@ -8,6 +8,7 @@
 
 #include "ads/build/AdsPrefabs.h"
 #include "ads/build/PromoPrefabs.h"
+#include "ads/build/OfferPrefabs.h"
 #include "ads/build/StubAdsPlatformPrefabs.h"
 #include "ads/desktop/DesktopAdsPrefab.h"
 #include "ads/mock/MockAdsUIPrefab.h"
@@ -259,6 +260,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());
     Progression::RegisterProgressionPrefabs(loop.PrefabRegistry());
     Ads::RegisterStubAdsPlatformPrefabs(loop.PrefabRegistry());
+    Ads::RegisterOfferPrefabs(loop.PrefabRegistry());
     Ads::RegisterMockAdsUIPrefab(loop.PrefabRegistry());
     AddLaunchScreen(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);

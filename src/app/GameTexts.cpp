@@ -197,7 +197,12 @@ constexpr Text EnglishTexts[] = {
     {"Stories/GardenTitle", "A Walk in the Garden"},
     {"Stories/GardenDescription", "From the first blossoms to the pond: colour a garden waking up, one bed at a time."},
     {"Stories/HarbourTitle", "Harbour Town"},
-    {"Stories/HarbourDescription", "Stroll down from the cottages to the quay and set sail at the end of the road."},
+    {"Stories/HarbourDescription", "Stroll down from the cottages to the quay and set sail at the end of the road."},    // The offer wall's block of the feed.
+    {"OffersTitle", "Offer wall"},
+    {"OffersDescription", "Complete offers from our partners and earn coins."},
+    {"OffersWaiting", "New offers are waiting for you!"},
+    {"OffersOpen", "Open offers"},
+    {"OffersNone", "No offers right now. Please come back later."},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ads/mock/MockAdsService.h"
 #include "ads/bubbles/RewardBubbleService.h"
 #include "ads/mock/MockAdsUIPrefab.h"
+#include "ads/offers/OfferService.h"
 #include "ads/promo/PromoManagerLocal.h"
 #include "ads/service/AdsService.h"
 #include "app/GameTexts.h"
@@ -165,7 +166,7 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // registers its balances with the save service, and the refill, the drop tables, the items and
 // the coins grant and spend through it; the ads service grants rewarded places through the
 // ledger and starts its network (the desktop house ads) with the player's id, and the reward
-// bubbles offer its rewarded ads; the daily bonus,
+// bubbles offer its rewarded ads; the offer wall grants what offers pay through the ledger; the daily bonus,
 // after the coins, reads whether coins are on, and the hourly bonus exchanges what it grants through the drop tables; the step
 // ladder and the trophy road register their progress and grant through the ledger. The daily
 // quests grant through the ledger and register their day with the save service, and the stories
@@ -200,6 +201,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Economy::CoinsService>("CoinsService"),
     ServicesObject<Ads::AdsService>("AdsService"),
     ServicesObject<Ads::RewardBubbleService>("RewardBubbleService"),
+    ServicesObject<Ads::OfferService>("OfferService"),
     ServicesObject<Economy::DailyBonusService>("DailyBonusService"),
     ServicesObject<Economy::HourlyBonusManager>("HourlyBonusManager"),
     ServicesObject<Economy::VipHourlyBonus>("VipHourlyBonus"),

@@ -25,6 +25,8 @@ inline constexpr const char* MyFeedQuestsAddress = "Feed/Quests";
 // templates come with the achievements).
 inline constexpr const char* MyFeedAchievementsAddress = "Feed/Achievements";
 inline constexpr const char* MyFeedBadgeAddress = "Feed/NewBadge";
+// The offer wall's block of the feed page (its template comes with the offer wall).
+inline constexpr const char* MyFeedOffersAddress = "Feed/Offers";
 // The stories page's cover cell (its template comes with the stories).
 inline constexpr const char* StoryCoverAddress = "Cells/Story";
 

@@ -313,8 +313,8 @@ Engine::SceneObject& BuildProgressPage(Engine::SceneObject& parent) {
     return frame.root;
 }
 
-// The feed page: its title row over a vertical scroll of the feed's blocks (the daily quests and
-// the achievements), made from their template addresses one under another.
+// The feed page: its title row over a vertical scroll of the feed's blocks (the daily quests, the
+// achievements and the offer wall), made from their template addresses one under another.
 Engine::SceneObject& BuildMyFeedPage(Engine::SceneObject& parent) {
     constexpr float FeedMargin = 30.0f;
     constexpr float BlockGap = 30.0f;
@@ -336,7 +336,7 @@ Engine::SceneObject& BuildMyFeedPage(Engine::SceneObject& parent) {
     content.AddComponent<Engine::UI::ContentSizeFitter>().SetVerticalFit(
         Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
     feed.Container = &content;
-    feed._myFeedCategories = {MyFeedQuestsAddress, MyFeedAchievementsAddress};
+    feed._myFeedCategories = {MyFeedQuestsAddress, MyFeedAchievementsAddress, MyFeedOffersAddress};
     return root;
 }
 
