@@ -4,6 +4,7 @@
 
 #include "ads/build/OfferPrefabs.h"
 
+#include "ads/build/AdapterTemplates.h"
 #include "ads/offers/OfferPlatformStubs.h"
 #include "ads/offers/OfferViews.h"
 #include "engine/Prefabs.h"
@@ -31,18 +32,9 @@ constexpr Vector2 DescriptionSize{TextWidth, 100.0f};
 constexpr float DescriptionTop = -HeaderHeight;
 constexpr Vector2 BannerSize{TextWidth, 72.0f};
 constexpr float BannerTop = -215.0f;
-constexpr Vector2 OpenButtonSize{320.0f, 86.0f};
+constexpr Vector2 OpenButtonSize{380.0f, 86.0f};
 constexpr float BottomRowY = 40.0f;
-constexpr Vector2 NoteSize{600.0f, 86.0f};
-
-template <class TAdapter>
-void RegisterAdapter(Engine::Prefabs& prefabs, const char* address, const char* objectName) {
-    prefabs.Register(address, [objectName](Engine::SceneObject& parent) -> Engine::SceneObject& {
-        auto& root = parent.CreateChild(objectName);
-        root.AddComponent<TAdapter>();
-        return root;
-    });
-}
+constexpr Vector2 NoteSize{560.0f, 86.0f};
 
 Engine::SceneObject& TextIn(Engine::SceneObject& object, const char* key, const char* english, int size,
                             Engine::Color color, TextAnchor alignment, bool bold) {
@@ -104,8 +96,8 @@ Engine::SceneObject& BuildOfferPromoBehavior(Engine::SceneObject& parent) {
 }  // namespace
 
 void RegisterOfferPrefabs(Engine::Prefabs& prefabs) {
-    RegisterAdapter<OfferPlatformFyber>(prefabs, FyberOfferPlatformAddress, "OfferPlatformFyber");
-    RegisterAdapter<OfferPlatformMistplay>(prefabs, MistplayOfferPlatformAddress, "OfferPlatformMistplay");
+    RegisterAdapterTemplate<OfferPlatformFyber>(prefabs, FyberOfferPlatformAddress, "OfferPlatformFyber");
+    RegisterAdapterTemplate<OfferPlatformMistplay>(prefabs, MistplayOfferPlatformAddress, "OfferPlatformMistplay");
     prefabs.Register(OfferPromoBehaviorAddress, BuildOfferPromoBehavior);
     prefabs.Register(Lobby::MyFeedOffersAddress, BuildFeedBlock);
 }
