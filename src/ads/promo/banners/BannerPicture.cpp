@@ -13,7 +13,12 @@ namespace Tintora::Ads {
 void BannerPicture::Load(Engine::Component& banner, const std::string& address, const std::string& promoID,
                          std::function<void(const Core::Files::TexturePtr&)> arrived) {
     auto* files = Core::ServiceLocator::Get<Core::Files::IFilesLoader>(true);
-    if (!UI::PromoAddress::Check(address, promoID, "banner picture") || !files) {
+    // A refused address has its error line already.
+    if (!UI::PromoAddress::Check(address, promoID, "banner picture")) {
+        banner.GameObject().SetActive(false);
+        return;
+    }
+    if (!files) {
         HideBanner(banner, address);
         return;
     }

@@ -100,7 +100,7 @@ void BannersSlideshow::OnDestroy() { StopListening(); }
 void BannersSlideshow::Reinit() {
     if (!GameObject().ActiveInHierarchy()) return;
     StopAllRoutines();
-    _scrolling = {};
+    _isScrolling = false;
     StartRoutine(Initialise());
 }
 
@@ -272,6 +272,8 @@ int BannersSlideshow::Clamped(int index) const {
 void BannersSlideshow::ScrollToTargetIndex(int index) {
     _targetIndex = Clamped(index);
     StopScrolling();
+    // A scroll with no way to go ends within StartRoutine.
+    _isScrolling = true;
     _scrolling = StartRoutine(Scroll());
     UpdateToggles();
 }
@@ -284,8 +286,8 @@ void BannersSlideshow::SetTargetIndex(int index) {
 }
 
 void BannersSlideshow::StopScrolling() {
-    if (_scrolling.IsValid()) StopRoutine(_scrolling);
-    _scrolling = {};
+    if (_isScrolling) StopRoutine(_scrolling);
+    _isScrolling = false;
 }
 
 Engine::Routine BannersSlideshow::Scroll() {
@@ -306,7 +308,7 @@ Engine::Routine BannersSlideshow::Scroll() {
     }
     SetContentX(to);
     if (UI::ScrollRectNested* again = _scrollRect.Get()) again->SetEnabled(true);
-    _scrolling = {};
+    _isScrolling = false;
 }
 
 void BannersSlideshow::UpdateToggles() {
@@ -341,7 +343,7 @@ void BannersSlideshow::OnEnable() {
 void BannersSlideshow::OnDisable() {
     _timeAccum = 0.0f;
     _isDragging = false;
-    _scrolling = {};
+    _isScrolling = false;
 }
 
 }  // namespace Tintora::Ads

@@ -86,7 +86,7 @@ public:
     // The slots, left to right.
     std::vector<BannerContainer*> Slots() const;
     const std::vector<Engine::Ref<Engine::UI::Toggle>>& Toggles() const { return _toggles; }
-    bool IsScrolling() const { return _scrolling.IsValid(); }
+    bool IsScrolling() const { return _isScrolling; }
 
 private:
     Engine::Routine Initialise();
@@ -122,6 +122,7 @@ private:
     float _offset = 0.0f;
     float _timeAccum = 0.0f;
     bool _isDragging = false;
+    bool _isScrolling = false;
     bool _limited = false;
     int _targetIndex = 0;
     bool _listening = false;
