@@ -114,6 +114,13 @@ constexpr Text EnglishTexts[] = {
     // The hourly bonus's button names its currency.
     {"Coins", "coins"},
     // The trophy road and the step ladder.
+    // The lobby's promo banners.
+    {"PromoBanner/QuestsTitle", "Daily quests"},
+    {"PromoBanner/QuestsBody", "Finish today's tasks for rewards"},
+    {"PromoBanner/DailyTitle", "Picture of the day"},
+    {"PromoBanner/DailyBody", "A new picture every day"},
+    {"PromoBanner/TrophyTitle", "Trophy road"},
+    {"PromoBanner/TrophyBody", "Finish pictures, climb, win rewards"},
     {"TrophyRoadButton", "Trophies"},
     {"TrophyRoadTitle", "Trophy road"},
     {"TrophySeasonEnds", "Season ends {0}"},

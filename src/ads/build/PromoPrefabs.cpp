@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/build/PromoBannerPrefabs.h"
 #include "ads/promo/behaviours/OneShowPerDayPromoBehavior.h"
 #include "economy/build/EconomyPrefabs.h"
 #include "engine/Prefabs.h"
@@ -23,6 +24,7 @@ Engine::PrefabBuilder OneShowPerDay(std::string promoId) {
 void RegisterPromoPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register(DailyBonusBehaviorAddress, OneShowPerDay(Economy::DailyBonusPromoId));
     prefabs.Register(VipDailyBonusBehaviorAddress, OneShowPerDay(Economy::VipDailyBonusPromoId));
+    RegisterPromoBannerPrefabs(prefabs);
 }
 
 }  // namespace Tintora::Ads

@@ -28,6 +28,8 @@
 #include "lobby/pages/PagesScrollList.h"
 #include "lobby/popups/ContinueColoring.h"
 #include "lobby/tabs/PagesScrollTabs.h"
+#include "ui/layout/BelowOptionalBand.h"
+#include "ui/layout/OptionalTemplate.h"
 #include "ui/text/UniversalText.h"
 
 namespace Tintora::Lobby {
@@ -109,9 +111,29 @@ Engine::SceneObject& BuildStoriesPage(Engine::SceneObject& parent) {
     return root;
 }
 
+// The promotions' banner carousel, made by address when they have one, and the height of its band.
+constexpr const char* PromoCarouselAddress = "Ads/PromoCarousel";
+constexpr float PromoCarouselHeight = 300.0f;
+
+// The area of a nested pages list under parent, below its strip. With the carousel registered
+// (and `prefabs` given), the carousel's band stands at the area's top and the list under it; the
+// list takes the band's room once the carousel hides itself for want of banners.
+Engine::SceneObject& PagesArea(Engine::SceneObject& parent, float top, Engine::Prefabs* prefabs) {
+    Engine::SceneObject& pages = Look::Between(parent, "Pages", top, 0.0f);
+    if (!prefabs || !prefabs->IsRegistered(PromoCarouselAddress)) return pages;
+    Engine::SceneObject& band = Look::TopBand(parent, "PromoBand", top, PromoCarouselHeight);
+    Engine::SceneObject* carousel = UI::OptionalTemplate(*prefabs, PromoCarouselAddress, band);
+    auto& below = pages.AddComponent<UI::BelowOptionalBand>();
+    below._band = carousel;
+    below._top = top;
+    below._bandHeight = PromoCarouselHeight;
+    below.Apply();
+    return pages;
+}
+
 // A nested pages list under parent, below its strip.
-PagesScrollList& NestedList(Engine::SceneObject& parent, float top, int defaultIndex) {
-    Engine::SceneObject& object = Look::Between(parent, "Pages", top, 0.0f);
+PagesScrollList& NestedList(Engine::SceneObject& parent, float top, int defaultIndex, Engine::Prefabs* prefabs = nullptr) {
+    Engine::SceneObject& object = PagesArea(parent, top, prefabs);
     Engine::UI::ScrollRect& scroll = Look::ScrollView(object, true, false);
     scroll.SetInertia(false);
     auto& list = object.AddComponent<PagesScrollList>();
@@ -155,12 +177,13 @@ struct PageFrame {
 // A lobby page whose content is a nested pages list below its strip, opening on the list's page
 // at defaultIndex, with the banner following its grids. The caller builds the strip.
 template <class TContent>
-PageFrame<TContent> BuildPageFrame(Engine::SceneObject& parent, std::string name, int defaultIndex) {
+PageFrame<TContent> BuildPageFrame(Engine::SceneObject& parent, std::string name, int defaultIndex,
+                                   Engine::Prefabs* prefabs = nullptr) {
     Engine::SceneObject& root = Build::Filling(parent, std::move(name));
     auto& page = root.AddComponent<Page>();
     auto& content = root.AddComponent<TContent>();
     page._content = &content;
-    PagesScrollList& list = NestedList(root, Look::StripHeight, defaultIndex);
+    PagesScrollList& list = NestedList(root, Look::StripHeight, defaultIndex, prefabs);
     content._pagesScrollList = &list;
     FollowWithBanner(root, page, list);
     return {root, page, content, list};
@@ -234,9 +257,10 @@ void AddContinuePanel(Engine::SceneObject& root, Page& page) {
     panel._page = &page;
 }
 
-// The catalogue: the daily button and the category strip over the category pages.
-Engine::SceneObject& BuildCatalogPage(Engine::SceneObject& parent) {
-    auto [root, page, view, list] = BuildPageFrame<ContentCatalogContent>(parent, "CatalogPage", 1);
+// The catalogue: the daily button and the category strip over the promotions' carousel and the
+// category pages.
+Engine::SceneObject& BuildCatalogPage(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
+    auto [root, page, view, list] = BuildPageFrame<ContentCatalogContent>(parent, "CatalogPage", 1, &prefabs);
     Engine::SceneObject& strip = Look::TopBand(root, "Strip", 0.0f, Look::StripHeight);
     Engine::SceneObject& tabs = Look::Between(strip, "Tabs", 0.0f, 0.0f);
     Engine::UI::SetOffsetMin(tabs, {DailyButtonLeft + DailyButtonNarrow + StripGap, 0.0f});
@@ -348,7 +372,9 @@ void RegisterPagePrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register("Pages/Category", BuildCategoryPage);
     prefabs.Register("Pages/ProgressGrid", BuildCategoryPage);
     prefabs.Register("Pages/DailyGrid", BuildDailyGridPage);
-    prefabs.Register("Pages/Catalog", BuildCatalogPage);
+    prefabs.Register("Pages/Catalog", [&prefabs](Engine::SceneObject& parent) -> Engine::SceneObject& {
+        return BuildCatalogPage(parent, prefabs);
+    });
     prefabs.Register("Pages/Daily", BuildDailyPage);
     prefabs.Register("Pages/Progress", BuildProgressPage);
     prefabs.Register("Pages/Stories", BuildStoriesPage);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/contracts/IAdsManager.h"
 #include "core/screen/ScreenUtility.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectMath.h"
 
@@ -109,7 +109,10 @@ Engine::Routine BannersSlideshow::Initialise() {
     Clear();
     _promoList = _promoManager ? _promoManager->GetAllPromoMainBanners() : std::vector<PromoConfig>{};
     const int count = static_cast<int>(_promoList.size());
-    if (count == 0) co_return;
+    if (count == 0) {
+        if (_hideWhenEmpty) HideEmpty();
+        co_return;
+    }
     Engine::SceneObject* original = _originalBanner.Get();
     Engine::SceneObject* content = _contentContainer.Get();
     if (!original || !content) {
@@ -133,6 +136,11 @@ Engine::Routine BannersSlideshow::Initialise() {
     MakeSlots();
     MakeToggles();
     if (!_limited) SetTargetIndex(0);
+}
+
+void BannersSlideshow::HideEmpty() {
+    Engine::Log::Info("BannersSlideshow: no banners to show; the carousel is hidden", this);
+    GameObject().SetActive(false);
 }
 
 void BannersSlideshow::Clear() {
@@ -184,6 +192,7 @@ void BannersSlideshow::MakeToggles() {
     if (!_toggles.empty()) {
         if (Engine::UI::Toggle* first = _toggles.front().Get()) first->SetIsOnWithoutNotify(true);
     }
+    Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*parent);
 }
 
 void BannersSlideshow::UpdateItem(int index, Engine::SceneObject& slot) {

@@ -9,7 +9,8 @@
 // by itself. When all banners fit the view side by side they stand still, centred: no looping,
 // no automatic turn, and a sideways drag goes to the lobby's pages.
 //
-// It rebuilds itself from the manager's list on every promo completion and screen size change.
+// It rebuilds itself from the manager's list on every promo completion and screen size change;
+// with _hideWhenEmpty, a carousel that finds no banners hides itself.
 
 #include <list>
 #include <map>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "ads/promo/banners/BannerContainer.h"
+// The safe-area container beside the nested scroll view holds the ads service by reference.
+#include "core/contracts/IAdsManager.h"
 #include "core/contracts/IPromoManager.h"
 #include "engine/Component.h"
 #include "engine/EventSource.h"
@@ -56,6 +59,8 @@ public:
     Engine::Ref<UI::ScrollRectNested> _scrollRect;
     float _dragThresholdX = 50.0f;
     float _durationPerUnitCoefficient = 0.3f;
+    // Without banners the carousel hides itself, so its owner can give its room to others.
+    bool _hideWhenEmpty = false;
 
     // The remainder of index by max in 0 ... max - 1; -1 (with an error log) when max is 0.
     static int GetLoopIndex(int index, int max);
@@ -92,6 +97,7 @@ private:
     Engine::Routine Initialise();
     Engine::Routine Scroll();
     void Clear();
+    void HideEmpty();
     void MakeSlots();
     void MakeToggles();
     void UpdateItem(int index, Engine::SceneObject& slot);
