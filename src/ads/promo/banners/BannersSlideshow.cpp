@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectMath.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace Tintora::Ads {
 namespace {
@@ -67,6 +68,7 @@ int BannersSlideshow::DragStep(float dx, float threshold) {
 
 void BannersSlideshow::Start() {
     _promoManager = Core::ServiceLocator::Get<IPromoManager>(true);
+    _popupsManager = Core::ServiceLocator::Get<UI::IPopupsManager>(true);
     Listen();
     Reinit();
 }
@@ -261,7 +263,8 @@ void BannersSlideshow::RecycleSlots() {
 
 void BannersSlideshow::AdvanceByItself() {
     const UI::ScrollRectNested* scroll = _scrollRect.Get();
-    const bool active = _automaticSlideshowTime > 0.0f && scroll && scroll->Enabled() && !_isDragging;
+    const bool covered = _popupsManager && _popupsManager->IsPopupShowing();
+    const bool active = _automaticSlideshowTime > 0.0f && scroll && scroll->Enabled() && !_isDragging && !covered;
     if (!active) {
         _timeAccum = 0.0f;
         return;

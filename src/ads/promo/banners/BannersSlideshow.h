@@ -6,7 +6,7 @@
 // banner of its new slot index (the banner index is the slot index modulo the banner count), so
 // the banners go round without end. A drag past _dragThresholdX turns one banner on; a shorter
 // one snaps back; every _automaticSlideshowTime seconds of game time without a drag it turns on
-// by itself. When all banners fit the view side by side they stand still, centred: no looping,
+// by itself, but not while a popup covers the lobby (a covered screen stays still). When all banners fit the view side by side they stand still, centred: no looping,
 // no automatic turn, and a sideways drag goes to the lobby's pages.
 //
 // It rebuilds itself from the manager's list on every promo completion and screen size change;
@@ -28,6 +28,10 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Toggle.h"
 #include "ui/layout/LayoutContainers.h"
+
+namespace Tintora::UI {
+class IPopupsManager;
+}
 
 namespace Tintora::Ads {
 
@@ -114,6 +118,7 @@ private:
     void StopListening();
 
     IPromoManager* _promoManager = nullptr;
+    const UI::IPopupsManager* _popupsManager = nullptr;
     std::map<const Engine::SceneObject*, Engine::Ref<BannerContainer>> _containers;
     float _bannerWidth = 0.0f;
     std::list<Engine::Ref<Engine::SceneObject>> _itemsLinkedList;

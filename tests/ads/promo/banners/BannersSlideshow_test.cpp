@@ -180,8 +180,8 @@ TEST_F(Carousel, SlotsAreReusedAsItTurnsAndTheBannersGoRoundBothWays) {
     }
 }
 
-// Every two seconds without a drag it turns one banner on; a drag of 40 pixels snaps back, one
-// of 60 to the left turns one on.
+// Every two seconds without a drag or a popup it turns one banner on; a drag of 40 pixels snaps
+// back, one of 60 to the left turns one on.
 TEST_F(Carousel, ItTurnsByItselfAndADragPastTheThresholdTurnsIt) {
     Ads::BannersSlideshow& carousel = Make(FivePromos());
     PassFrames(110, Frame);
@@ -190,6 +190,12 @@ TEST_F(Carousel, ItTurnsByItselfAndADragPastTheThresholdTurnsIt) {
     EXPECT_EQ(carousel.TargetIndex(), 1);
     PassFrames(30, Frame);
     EXPECT_FLOAT_EQ(ContentX(carousel), -BannerWidth);
+
+    // A popup over the lobby holds it still.
+    popups->current = POPUP::Message;
+    PassFrames(300, Frame);
+    EXPECT_EQ(carousel.TargetIndex(), 1);
+    popups->current.reset();
 
     UI::ScrollRectNested& scroll = *carousel._scrollRect;
     const auto drag = [&](float dx) {
