@@ -81,7 +81,8 @@ protected:
     static constexpr float ViewWidth = 1000.0f;
     static constexpr float BannerWidth = 300.0f;
 
-    Ads::BannersSlideshow& Make(const std::vector<std::string>& promos, float bannerWidth = BannerWidth) {
+    Ads::BannersSlideshow& Make(const std::vector<std::string>& promos, float bannerWidth = BannerWidth,
+                                bool hideWhenEmpty = false) {
         Engine::Prefabs& prefabs = RunLoop().PrefabRegistry();
         prefabs.Register("Test/Banner", [](Engine::SceneObject& parent) -> Engine::SceneObject& {
             Engine::SceneObject& banner = parent.CreateChild("Banner");
@@ -114,6 +115,7 @@ protected:
         carousel._scrollRect = &scroll;
         carousel._toggleContainer = &dots;
         carousel._toggleAddress = "Test/Dot";
+        carousel._hideWhenEmpty = hideWhenEmpty;
         PassFrames(2, Frame);
         return carousel;
     }
@@ -245,6 +247,12 @@ TEST_F(Carousel, NoBannersLeaveItEmpty) {
     EXPECT_TRUE(carousel.Slots().empty());
     EXPECT_EQ(carousel._contentContainer->ChildCount(), 0u);
     EXPECT_FALSE(log.Contains(Ads::BannersSlideshow::NoBannersError));
+    EXPECT_TRUE(carousel.GameObject().ActiveSelf()) << "kept unless told to hide";
+}
+
+TEST_F(Carousel, ACarouselToldToHideWhenEmptyHidesWithoutBanners) {
+    Ads::BannersSlideshow& carousel = Make({}, BannerWidth, true);
+    EXPECT_FALSE(carousel.GameObject().ActiveSelf());
 }
 
 TEST_F(Carousel, APromoWithoutItsTemplateLeavesItsSlotEmptyWithOneWarning) {

@@ -5,8 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/contracts/IPromoManager.h"
 #include "core/events/ProfileEvents.h"
 #include "economy/EconomyPopupsSupport.h"
 #include "engine/Loop.h"
@@ -20,6 +23,7 @@
 #include "progression/quests/QuestsTestSupport.h"
 #include "progression/quests/views/MyFeedQuests.h"
 #include "progression/quests/views/PopupQuests.h"
+#include "progression/quests/views/QuestsBanner.h"
 
 namespace Tintora::ProgressionTests {
 namespace {
@@ -79,6 +83,47 @@ TEST_F(QuestViews, ThePopupCountsTheCollectedQuestsAndItsCollectButtonCollects) 
     EXPECT_FALSE(Shown(third->_buttonCollect));
     const size_t points = quests->GetSaveDailyQuests().DailyQuests[2].IsFulfillmentPoints.size();
     EXPECT_EQ(Text(third->_countPointsNormal), std::to_string(points) + "/" + std::to_string(points));
+}
+
+// The promo manager as the quests banner uses it: it records the completions it is told of.
+class CompletionsOnly final : public Engine::Component, public Ads::IPromoManager {
+public:
+    void CheckPromoPlacement(PLACE) override {}
+    void CompletePromo(const Ads::PromoConfig& config) override { completed.push_back(config.PromoID); }
+    std::vector<Ads::PromoConfig> GetAllPromoShopBanners() const override { return {}; }
+    std::optional<Ads::PromoConfig> GetPromoConfigByID(const std::string&) const override { return std::nullopt; }
+    bool IsPromoCanBeShowed(const Ads::PromoConfig&) const override { return true; }
+    void ShowPromo(const Ads::PromoConfig&) override {}
+
+    std::vector<std::string> completed;
+};
+
+// The quests banner counts down while the day's quests are open; collecting the last one hides
+// its timer and completes its promo. A press opens the daily quests popup.
+TEST_F(QuestViews, TheQuestsBannerCompletesItsPromoWithTheDayAndOpensThePopup) {
+    auto& promos = World().Create("Promos").AddComponent<CompletionsOnly>();
+    Core::ServiceLocator::Bind<Ads::IPromoManager>(&promos);
+    Engine::SceneObject& object = World().Create("QuestsBanner");
+    object.AddComponent<Engine::UI::Button>();
+    Engine::SceneObject& timer = object.CreateChild("Timer");
+    auto& banner = object.AddComponent<Progression::QuestsBanner>();
+    banner._timerParent = &timer;
+    Ads::PromoConfig config;
+    config.PromoID = "QuestsBanner";
+    banner.Init(config);
+    World().Step();
+    EXPECT_TRUE(Shown(banner._timerParent));
+
+    CompleteAll();
+    for (size_t i = 0; i < quests->GetSaveDailyQuests().DailyQuests.size(); ++i) quests->CollectQuest(i, {});
+    EXPECT_FALSE(Shown(banner._timerParent));
+    EXPECT_EQ(promos.completed, std::vector<std::string>{"QuestsBanner"});
+
+    popups->CloseAllPopups();
+    World().Step(2);
+    Click(banner.GetButton());
+    World().Step(2);
+    EXPECT_NE(popups->GetCurrentPopup<Progression::PopupQuests>(), nullptr);
 }
 
 TEST_F(QuestViews, AnOpenQuestsCardShowsItsPointsAndCannotBeCollected) {
