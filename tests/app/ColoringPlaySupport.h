@@ -24,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
+#include "engine/ui/ScrollRect.h"
 #include "lobby/cells/ContentCatalogItemView.h"
 #include "ui/popups/IPopupsManager.h"
 #include "ui/screens/IScreenService.h"
@@ -106,6 +107,13 @@ inline bool InLobbyView(Engine::Vector2 point, Engine::Vector2 screen) {
     return point.x > 60.0f && point.x < screen.x - 60.0f && point.y > 0.15f * screen.y && point.y < 0.75f * screen.y;
 }
 
+// Whether the cell's middle shows in its grid's view: not scrolled out under what stands over the
+// grid's edges (the category strip, the promotions' carousel).
+inline bool InItsGridsView(const Engine::SceneObject& cell) {
+    const auto* grid = cell.GetComponentInParent<Engine::UI::ScrollRect>();
+    return !grid || Engine::UI::WorldRect(grid->ViewRect()).Contains(Centre(cell));
+}
+
 // Which pictures a cell search takes by the stories that hold them: a story picture's
 // completion offers its story, any other picture's the next pictures.
 enum class InStory { Either, No, Yes };
@@ -127,7 +135,7 @@ inline Tintora::Lobby::ContentCatalogItemView* FreeCellInView(Engine::Vector2 sc
         if (info->ClosedForDay != Tintora::ContentApp::ContentInfo::NotDaily) continue;
         if (!id.empty() && info->ID != id) continue;
         if (inStory != InStory::Either && StoryOfPicture(info->ID).has_value() != (inStory == InStory::Yes)) continue;
-        if (InLobbyView(Centre(cell->GameObject()), screen)) cells.push_back(cell);
+        if (InLobbyView(Centre(cell->GameObject()), screen) && InItsGridsView(cell->GameObject())) cells.push_back(cell);
     }
     std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) {
         const Engine::Vector2 pa = Centre(a->GameObject()), pb = Centre(b->GameObject());
