@@ -20,6 +20,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/time/Clock.h"
+#include "support/CustomEventsOnlyAnalytics.h"
 #include "support/FakeSaveService.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
@@ -27,28 +28,25 @@
 namespace Tintora::EconomyTests {
 
 // Every custom event as "<event> <amount> <parameter>=<value> ..." in the journal it is given.
-class JournalAnalytics final : public Core::Service, public Analytics::IAnalyticsManager {
+class JournalAnalytics final : public Core::Service, public TestSupport::CustomEventsOnlyAnalytics {
     TINTORA_LOCATOR_CLASS(Tintora::EconomyTests::JournalAnalytics)
     TINTORA_SERVICE_BIND(Analytics::IAnalyticsManager)
 public:
     void UseJournal(std::vector<std::string>& journal) { _journal = &journal; }
-    void LoadingStart() override {}
-    void LoadingStep(int, int) override {}
-    void LoadingEnd(int) override {}
+    bool IsLoaded() const override { return Core::Service::IsLoaded(); }
     void CustomEvent(const std::string& eventKey, int amount, const Analytics::AnalyticsParameters& parameters) override {
         std::string line = eventKey + " " + std::to_string(amount);
         for (const auto& [key, value] : parameters) line += " " + key + "=" + ValueText(value);
         if (_journal) _journal->push_back(line);
     }
-    void LoadingConfigs(const std::string&, const std::string&, int) override {}
-    void SetGeneralParameterToAllEvents(const std::string&, const Analytics::AnalyticsValue&) override {}
 
 private:
     static std::string ValueText(const Analytics::AnalyticsValue& value) {
         if (const auto* text = std::get_if<std::string>(&value)) return *text;
         if (const auto* number = std::get_if<int64_t>(&value)) return std::to_string(*number);
         if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
-        return std::to_string(std::get<double>(value));
+        if (const auto* number = std::get_if<double>(&value)) return std::to_string(*number);
+        return "null";
     }
     std::vector<std::string>* _journal = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "support/CustomEventsOnlyAnalytics.h"
 #include "support/SteppedLoop.h"
 #include "ui/popups/PopupOverlay.h"
 #include "ui/popups/PopupsLayer.h"
@@ -27,20 +28,16 @@ namespace Tintora::UiTests {
 using namespace Tintora::UI;
 
 // Writes each event as the log line "analytics <event> <pr_content_id>".
-class JournalAnalytics final : public Core::Service, public Analytics::IAnalyticsManager {
+class JournalAnalytics final : public Core::Service, public TestSupport::CustomEventsOnlyAnalytics {
     TINTORA_LOCATOR_CLASS(Tintora::UiTests::JournalAnalytics)
     TINTORA_SERVICE_BIND(Analytics::IAnalyticsManager)
 public:
-    void LoadingStart() override {}
-    void LoadingStep(int, int) override {}
-    void LoadingEnd(int) override {}
+    bool IsLoaded() const override { return Core::Service::IsLoaded(); }
     void CustomEvent(const std::string& eventKey, int, const Analytics::AnalyticsParameters& parameters) override {
         const auto id = parameters.find(PopupsManager::ContentIdParameter);
         const std::string* text = id == parameters.end() ? nullptr : std::get_if<std::string>(&id->second);
         Engine::Log::Info("analytics " + eventKey + " " + (text ? *text : std::string()));
     }
-    void LoadingConfigs(const std::string&, const std::string&, int) override {}
-    void SetGeneralParameterToAllEvents(const std::string&, const Analytics::AnalyticsValue&) override {}
 };
 
 // A popup that keeps the data it was shown with.

@@ -142,7 +142,7 @@ TEST_F(Sharing, AnImageIsTheFinishedPreviewWrittenAsScreenshotJpegAndHandedToThe
     EXPECT_EQ(Engine::DecodeImage(bytes.value).image.Width(), 8);
     EXPECT_TRUE(log.Contains("Share filepath = " + path.string()));
     EXPECT_EQ(analytics->Calls(),
-              (std::vector<std::string>{"CustomEvent tn_share_checkout 0 pr_content_id=Progress pr_placement=Progress",
+              (std::vector<std::string>{"ShareCheckout Progress Progress",
                                         "CustomEvent tn_share_checkout 0 pr_content=photo"}));
     // The desktop's share sheet keeps a copy in the outbox.
     EXPECT_TRUE(Engine::Files::Exists(temp.Path() / "data" / "Outbox" / "screenshot.jpg"));

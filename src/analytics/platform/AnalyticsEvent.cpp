@@ -1,0 +1,46 @@
+#include "analytics/platform/AnalyticsEvent.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/text/NumberText.h"
+
+namespace Tintora::Analytics {
+
+namespace {
+
+struct ValueTextVisitor {
+    std::string operator()(const std::string& text) const { return text; }
+    std::string operator()(int64_t number) const { return Engine::NumberText::FromInt64(number); }
+    // An analytics service takes a number it can read: never "NaN" or "Infinity".
+    std::string operator()(double number) const {
+        return std::isfinite(number) ? Engine::NumberText::FromDouble(number) : std::string("0");
+    }
+    std::string operator()(bool flag) const { return Engine::NumberText::FromBool(flag); }
+    std::string operator()(AnalyticsNull) const { return {}; }
+};
+
+int ParseDecimalInt(const std::string& text) {
+    int value = 0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && stop == end ? value : 0;
+}
+
+}  // namespace
+
+std::string AnalyticsValueText(const AnalyticsValue& value) { return std::visit(ValueTextVisitor{}, value); }
+
+std::string AnalyticsEvent::GetStringParameter(AnalyticsProperties propertyKey) const {
+    const auto found = Parameters.find(EnumToString(propertyKey));
+    return found == Parameters.end() ? std::string() : AnalyticsValueText(found->second);
+}
+
+int AnalyticsEvent::GetIntParameter(AnalyticsProperties propertyKey) const {
+    const auto found = Parameters.find(EnumToString(propertyKey));
+    return found == Parameters.end() ? 0 : ParseDecimalInt(AnalyticsValueText(found->second));
+}
+
+}  // namespace Tintora::Analytics
