@@ -2,11 +2,11 @@
 // A log sink that keeps the lines in a file.
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <mutex>
 
 #include "engine/Log.h"
+#include "engine/io/RollingTextFile.h"
 
 namespace Engine {
 
@@ -18,16 +18,10 @@ public:
     explicit FileLogSink(std::filesystem::path path, uintmax_t maxBytes = DefaultMaxBytes);
     ~FileLogSink() override;
     void Write(const LogRecord& record) override;
-    const std::filesystem::path& Path() const { return _path; }
+    const std::filesystem::path& Path() const { return _file.Path(); }
 
 private:
-    void OpenLocked();
-    void RollOverLocked();
-
-    std::filesystem::path _path;
-    uintmax_t _maxBytes;
-    uintmax_t _size = 0;
-    std::FILE* _file = nullptr;
+    RollingTextFile _file;
     bool _failed = false;
     std::mutex _mutex;
 };

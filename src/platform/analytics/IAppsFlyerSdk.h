@@ -1,0 +1,24 @@
+#pragma once
+// What the game calls of the attribution SDK. Its desktop stand-in writes what it would send to
+// the SDK's event file; tests record the calls.
+
+#include <map>
+#include <string>
+
+namespace Tintora::Core::Platform {
+
+class IAppsFlyerSdk {
+public:
+    using Values = std::map<std::string, std::string>;
+    virtual ~IAppsFlyerSdk() = default;
+
+    virtual void SetIsDebug(bool debug) = 0;
+    virtual void SetCustomerUserId(const std::string& userId) = 0;
+    virtual void InitSdk(const std::string& devKey, const std::string& appId) = 0;
+    virtual void StartSdk() = 0;
+    virtual void SendEvent(const std::string& name, const Values& values) = 0;
+    // The SDK's own log of a callback it received.
+    virtual void Log(const std::string& method, const std::string& text) = 0;
+};
+
+}  // namespace Tintora::Core::Platform

@@ -1,0 +1,134 @@
+// The attribution adapter over a recording SDK: its start under the player's id (retried each
+// second until the player's info is there), the standard events it maps four reports to, and the
+// rest sent under their own keys with the quantity the SDK wants.
+
+#include "analytics/platforms/AppsFlyerAnalyticServicePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/services/ServiceLocator.h"
+#include "core/services/Service.h"
+#include "core/user/IUserInfoService.h"
+#include "engine/Log.h"
+#include "engine/RunContext.h"
+#include "support/SteppedLoop.h"
+
+namespace Tintora::AnalyticsTests {
+namespace {
+
+using Tintora::Analytics::AppsFlyerAnalyticServicePlatform;
+using Values = Tintora::Core::Platform::IAppsFlyerSdk::Values;
+
+class RecordingAppsFlyerSdk final : public Tintora::Core::Platform::IAppsFlyerSdk {
+public:
+    void SetIsDebug(bool) override {}
+    void SetCustomerUserId(const std::string& userId) override { customerUserId = userId; }
+    void InitSdk(const std::string& devKey, const std::string&) override { initKey = devKey; }
+    void StartSdk() override { ++starts; }
+    void SendEvent(const std::string& name, const Values& values) override { sent.emplace_back(name, values); }
+    void Log(const std::string&, const std::string&) override {}
+
+    std::string customerUserId;
+    std::string initKey;
+    int starts = 0;
+    std::vector<std::pair<std::string, Values>> sent;
+};
+
+class Player final : public Tintora::Core::Service, public Tintora::Core::IUserInfoService {
+    TINTORA_LOCATOR_CLASS(Tintora::AnalyticsTests::Player)
+    TINTORA_SERVICE_BIND(Tintora::Core::IUserInfoService)
+public:
+    bool IsFirstLaunch() const override { return false; }
+    Engine::DateTime InstallDate() override { return {}; }
+    Engine::DateTime PreviousLaunchDate() const override { return {}; }
+    int PlayingDaysCount() const override { return 1; }
+    int SessionCount() const override { return 1; }
+    const std::string& DeepLink() const override { return _text; }
+    void SetDeepLink(std::string) override {}
+    const std::string& PlayerName() const override { return _text; }
+    void SetPlayerName(std::string) override {}
+    std::string UserID() override { return "player-42"; }
+    bool IsNewPlayer() override { return false; }
+
+private:
+    std::string _text;
+};
+
+class AppsFlyerPlatformTest : public ::testing::Test {
+protected:
+    AppsFlyerPlatformTest() {
+        platform.AppsflyerDevKey = "dev-key-secret";
+        platform.UseSdk(sdk);
+    }
+    void AddPlayer() {
+        auto& player = world.Create("Player").AddComponent<Player>();
+        Tintora::Core::ServiceLocator::BindServicesFromComponent(player);
+    }
+    const std::vector<std::pair<std::string, Values>>& Sent() {
+        world.Step();
+        return sdk->sent;
+    }
+
+    Engine::RunContext run;
+    TestSupport::SteppedLoop world;
+    Engine::LogCapture log;
+    std::shared_ptr<RecordingAppsFlyerSdk> sdk = std::make_shared<RecordingAppsFlyerSdk>();
+    AppsFlyerAnalyticServicePlatform& platform = world.Create("AppsFlyer").AddComponent<AppsFlyerAnalyticServicePlatform>();
+};
+
+TEST_F(AppsFlyerPlatformTest, StartsUnderThePlayersIdOnceThePlayersInfoIsThereAndNeverLogsTheKey) {
+    platform.TryToInit();
+    EXPECT_FALSE(platform.IsInited());
+    world.Step(10, 0.05);
+    EXPECT_EQ(sdk->starts, 0) << "half a second: no retry yet";
+    AddPlayer();
+    world.Step(20, 0.05);
+    EXPECT_TRUE(platform.IsInited());
+    EXPECT_EQ(sdk->starts, 1);
+    EXPECT_EQ(sdk->customerUserId, "player-42");
+    EXPECT_EQ(sdk->initKey, "dev-key-secret");
+    for (const std::string& line : log.Messages()) EXPECT_EQ(line.find("dev-key-secret"), std::string::npos) << line;
+}
+
+TEST_F(AppsFlyerPlatformTest, WithoutADeveloperKeyItNeverStartsAndKeepsItsEvents) {
+    platform.AppsflyerDevKey.clear();
+    AddPlayer();
+    platform.TryToInit();
+    platform.RegisterEvent("tn_btn_click", {});
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(platform.QueuedEventCount(), 1u);
+    EXPECT_TRUE(log.Contains("AppsFlyerAnalyticServicePlatform: AppsflyerDevKey is not setuped!"));
+    EXPECT_TRUE(log.Contains("AppsFlyerAnalyticServicePlatform: appsflyer ValidateSettings error"));
+}
+
+TEST_F(AppsFlyerPlatformTest, FourReportsGoOutAsStandardEventsAndTheRestUnderTheirOwnKeys) {
+    AddPlayer();
+    platform.TryToInit();
+    using Tintora::Analytics::AnalyticsParameters;
+    platform.RegisterEvent("tn_user_level", {{"pr_level", int64_t{7}}, {"pr_amount", std::string("3")}});
+    platform.RegisterEvent("tn_tutorial_completed", {{"pr_step", int64_t{2}}});
+    platform.RegisterEvent("tn_achievement", {{"pr_content_id", std::string("painter")}});
+    platform.RegisterEvent("tn_social_signup", {});
+    platform.RegisterEvent("tn_ads_revenue", {{"pr_revenue", std::string("0.5")}});
+    platform.RegisterEvent("tn_btn_click", {{"pr_amount", std::string("0")}, {"pr_content_id", std::string("play")}});
+    platform.RegisterEvent("tn_x", {{"af_quantity", std::string("old")}, {"pr_amount", std::string("4")},
+                                    {"pr_revenue", std::string("1,25")}});
+    const auto& sent = Sent();
+    ASSERT_EQ(sent.size(), 6u) << "ad revenue is not sent as an event";
+    EXPECT_EQ(sent[0], (std::pair<std::string, Values>{"af_level_achieved", {{"af_level", "7"}}}));
+    EXPECT_EQ(sent[1], (std::pair<std::string, Values>{"af_tutorial_completion", {{"af_success", "true"}}}));
+    EXPECT_EQ(sent[2], (std::pair<std::string, Values>{"af_achievement_unlocked", {{"af_content_id", "painter"}}}));
+    EXPECT_EQ(sent[3], (std::pair<std::string, Values>{"af_login", {}}));
+    EXPECT_EQ(sent[4], (std::pair<std::string, Values>{
+                           "tn_btn_click", {{"pr_amount", "0"}, {"pr_content_id", "play"}, {"af_quantity", "0"}}}));
+    EXPECT_EQ(sent[5], (std::pair<std::string, Values>{
+                           "tn_x", {{"af_quantity", "4"}, {"pr_amount", "4"}, {"pr_revenue", "1.25"}}}))
+        << "a quantity already there is written over, and a decimal comma becomes a point";
+}
+
+}  // namespace
+}  // namespace Tintora::AnalyticsTests
