@@ -1,0 +1,46 @@
+#pragma once
+// The desktop's analytics SDKs: nothing leaves the machine; each event an SDK would send is a
+// line of Analytics/<sdk>.jsonl in the persistent folder.
+
+#include "platform/analytics/AnalyticsEventFile.h"
+#include "platform/analytics/IByteBrewSdk.h"
+#include "platform/analytics/IFirebaseAnalyticsSdk.h"
+
+namespace Tintora::Core::Platform {
+
+class DesktopFirebaseAnalyticsSdk final : public IFirebaseAnalyticsSdk {
+public:
+    static constexpr const char* SdkName = "Firebase";
+    DesktopFirebaseAnalyticsSdk() : _events(SdkName) {}
+
+    bool DependenciesAvailable() const override { return true; }
+    void SetAnalyticsCollectionEnabled(bool enabled) override { _collecting = enabled; }
+    void SetCrashlyticsCollectionEnabled(bool) override {}
+    void SetSessionTimeoutDuration(int) override {}
+    void LogEvent(const std::string& name, const Parameters& parameters) override;
+
+private:
+    AnalyticsEventFile _events;
+    bool _collecting = false;
+};
+
+class DesktopByteBrewSdk final : public IByteBrewSdk {
+public:
+    static constexpr const char* SdkName = "ByteBrew";
+    DesktopByteBrewSdk() : _events(SdkName) {}
+
+    void InitializeByteBrew() override {}
+    void NewCustomEvent(const std::string& name) override;
+    void NewCustomEventWithNumber(const std::string& name, float value) override;
+    void NewCustomEventWithText(const std::string& name, const std::string& value) override;
+    void NewProgressionEvent(ProgressionType status, const std::string& environment, const std::string& stage) override;
+    void NewProgressionEventWithValue(ProgressionType status, const std::string& environment, const std::string& stage,
+                                      float value) override;
+    void TrackAdEvent(AdType adType, const std::string& adLocation, const std::string& adId,
+                      const std::string& adProvider) override;
+
+private:
+    AnalyticsEventFile _events;
+};
+
+}  // namespace Tintora::Core::Platform
