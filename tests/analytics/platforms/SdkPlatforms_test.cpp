@@ -7,9 +7,14 @@
 #include <vector>
 
 #include "analytics/platforms/ByteBrewAnalyticsPlatform.h"
+#include "analytics/platforms/FacebookAnalyticServicePlatform.h"
 #include "analytics/platforms/FirebaseAnalyticServicePlatform.h"
 #include "engine/RunContext.h"
+#include "engine/io/PersistentFolder.h"
+#include "engine/io/Preferences.h"
+#include "platform/FacebookUtils.h"
 #include "support/SteppedLoop.h"
+#include "support/TestPaths.h"
 
 namespace Tintora::AnalyticsTests {
 namespace {
@@ -57,6 +62,63 @@ public:
     }
     std::vector<std::string> calls;
 };
+
+// Starts only when the test says its start-up is over; every app event as "name value".
+class RecordingFacebook final : public Core::Platform::IFacebookSdk {
+public:
+    bool IsInitialized() const override { return initialized; }
+    void Init(std::function<void()> onInitComplete) override {
+        ++inits;
+        completion = std::move(onInitComplete);
+    }
+    void ActivateApp() override { ++activations; }
+    void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const Parameters&) override {
+        events.push_back(name + " " + (valueToSum ? std::to_string(static_cast<int>(*valueToSum)) : std::string("-")));
+    }
+    bool AutoLogAppEventsEnabled() const override { return false; }
+    void Complete() {
+        initialized = true;
+        if (completion) completion();
+    }
+
+    bool initialized = false;
+    int inits = 0;
+    int activations = 0;
+    std::function<void()> completion;
+    std::vector<std::string> events;
+};
+
+TEST(FacebookPlatform, AStartUpBegunByTheLoginIsSharedAndTheInstallIsLoggedOncePerDevice) {
+    TestSupport::TempDir temp;
+    Engine::RunContext run;
+    Engine::PersistentFolder::Set(temp.Path());
+    TestSupport::SteppedLoop world;
+    Engine::LogCapture log;
+    auto sdk = std::make_shared<RecordingFacebook>();
+    // The login started the SDK first.
+    Core::Platform::FacebookUtils::SetFacebookInitializingStarted(true);
+    sdk->Init([] { Core::Platform::FacebookUtils::OnFacebookInitialized(); });
+    auto& platform = world.Create("Facebook").AddComponent<Analytics::FacebookAnalyticServicePlatform>();
+    platform.UseSdk(sdk);
+    platform.TryToInit();
+    EXPECT_EQ(sdk->inits, 1) << "the adapter does not start the SDK a second time";
+    EXPECT_FALSE(platform.IsInited());
+    platform.RegisterEvent("tn_tutorial_completed", {{"pr_step", int64_t{3}}, {"pr_amount", std::string("1")}});
+
+    sdk->Complete();
+    world.Step();
+    EXPECT_TRUE(platform.IsInited());
+    EXPECT_EQ(sdk->activations, 1);
+    EXPECT_EQ(sdk->events, (std::vector<std::string>{"fb_mobile_first_app_launch -", "fb_mobile_activate_app -",
+                                                     "tn_tutorial_completed 1", "fb_mobile_tutorial_completion 3"}));
+    EXPECT_EQ(Engine::Preferences::GetInt("fb_mobile_first_app_launch"), 1);
+
+    sdk->events.clear();
+    auto& again = world.Create("Facebook2").AddComponent<Analytics::FacebookAnalyticServicePlatform>();
+    again.UseSdk(sdk);
+    again.TryToInit();
+    EXPECT_EQ(sdk->events, (std::vector<std::string>{"fb_mobile_activate_app -"})) << "the install is logged once";
+}
 
 TEST(FirebasePlatform, StartsOnceItsDependenciesAreThereAndSendsParametersAsTextWithTheAmountAsValue) {
     Engine::RunContext run;
