@@ -18,6 +18,7 @@ inline constexpr const char* ButtonClick = "tn_btn_click";
 inline constexpr const char* ShareCheckout = "tn_share_checkout";
 inline constexpr const char* NetworkReconnect = "tn_network_reconnect";
 inline constexpr const char* UseBooster = "tn_use_booster";
+inline constexpr const char* NewPlayer = "tn_new_player";
 inline constexpr const char* PatternProgressPrefix = "tn_pattern_progress_";
 inline constexpr const char* ContentClicked = "content_clicked";
 inline constexpr const char* ContentStarted = "content_started";

@@ -1,6 +1,9 @@
 #include "platform/analytics/DesktopAnalyticsSdks.h"
 
+#include <cmath>
+
 #include "engine/text/NumberText.h"
+#include "engine/time/Clock.h"
 
 namespace Tintora::Core::Platform {
 
@@ -28,6 +31,9 @@ const char* AdTypeName(IByteBrewSdk::AdType adType) {
     }
     return "Unknown";
 }
+
+std::string Number(int64_t value) { return Engine::NumberText::FromInt64(value); }
+std::string Enum(auto value) { return Number(static_cast<int64_t>(value)); }
 
 }  // namespace
 
@@ -77,6 +83,83 @@ void DesktopFacebookSdk::LogAppEvent(const std::string& name, std::optional<floa
     Parameters params = parameters;
     if (valueToSum) params.insert_or_assign("_valueToSum", Engine::NumberText::FromFloat(*valueToSum));
     _events.Write(name, params);
+}
+
+double DesktopGameAnalyticsSdk::NowSeconds() { return Engine::CurrentClock().MonotonicSeconds(); }
+
+void DesktopGameAnalyticsSdk::NewDesignEvent(const std::string& name) { _events.Write("design", {{"name", name}}); }
+
+void DesktopGameAnalyticsSdk::NewDesignEventWithValue(const std::string& name, float value) {
+    _events.Write("design", {{"name", name}, {"value", Engine::NumberText::FromFloat(value)}});
+}
+
+void DesktopGameAnalyticsSdk::NewProgressionEvent(ProgressionStatus status, const std::string& progression01,
+                                                  const std::string& progression02, bool hasScore, int score) {
+    std::map<std::string, std::string> params{{"status", Enum(status)}, {"progression01", progression01}};
+    if (!progression02.empty()) params.emplace("progression02", progression02);
+    if (hasScore) params.emplace("score", Number(score));
+    _events.Write("progression", params);
+}
+
+void DesktopGameAnalyticsSdk::NewResourceEvent(ResourceFlowType flowType, const std::string& currency, float amount,
+                                               const std::string& itemType, const std::string& itemId) {
+    _events.Write("resource", {{"flowType", Enum(flowType)},
+                               {"currency", currency},
+                               {"amount", Engine::NumberText::FromFloat(amount)},
+                               {"itemType", itemType},
+                               {"itemId", itemId}});
+}
+
+void DesktopGameAnalyticsSdk::NewAdEvent(AdAction action, AdType type, const std::string& sdkName,
+                                         const std::string& placement) {
+    _events.Write("ad", {{"action", Enum(action)}, {"type", Enum(type)}, {"sdk", sdkName}, {"placement", placement}});
+}
+
+void DesktopGameAnalyticsSdk::NewAdEventWithDuration(AdAction action, AdType type, const std::string& sdkName,
+                                                     const std::string& placement, int64_t duration) {
+    _events.Write("ad", {{"action", Enum(action)},
+                         {"type", Enum(type)},
+                         {"sdk", sdkName},
+                         {"placement", placement},
+                         {"duration", Number(duration)}});
+}
+
+void DesktopGameAnalyticsSdk::NewAdEventWithError(AdAction action, AdType type, const std::string& sdkName,
+                                                  const std::string& placement, AdError error) {
+    _events.Write("ad", {{"action", Enum(action)},
+                         {"type", Enum(type)},
+                         {"sdk", sdkName},
+                         {"placement", placement},
+                         {"error", Enum(error)}});
+}
+
+void DesktopGameAnalyticsSdk::NewErrorEvent(ErrorSeverity severity, const std::string& message) {
+    _events.Write("error", {{"severity", Enum(severity)}, {"message", message}});
+}
+
+void DesktopGameAnalyticsSdk::StartTimer(const std::string& key) { _timers.insert_or_assign(key, Timer{0.0, NowSeconds(), false}); }
+
+int64_t DesktopGameAnalyticsSdk::StopTimer(const std::string& key) {
+    const auto found = _timers.find(key);
+    if (found == _timers.end()) return 0;
+    const Timer& timer = found->second;
+    const double seconds = timer.runSeconds + (timer.paused ? 0.0 : NowSeconds() - timer.since);
+    _timers.erase(found);
+    return static_cast<int64_t>(std::llround(seconds));
+}
+
+void DesktopGameAnalyticsSdk::PauseTimer(const std::string& key) {
+    const auto found = _timers.find(key);
+    if (found == _timers.end() || found->second.paused) return;
+    found->second.runSeconds += NowSeconds() - found->second.since;
+    found->second.paused = true;
+}
+
+void DesktopGameAnalyticsSdk::ResumeTimer(const std::string& key) {
+    const auto found = _timers.find(key);
+    if (found == _timers.end() || !found->second.paused) return;
+    found->second.since = NowSeconds();
+    found->second.paused = false;
 }
 
 }  // namespace Tintora::Core::Platform

@@ -2,9 +2,13 @@
 // The desktop's analytics SDKs: nothing leaves the machine; each event an SDK would send is a
 // line of Analytics/<sdk>.jsonl in the persistent folder.
 
+#include <map>
+#include <string>
+
 #include "platform/analytics/AnalyticsEventFile.h"
 #include "platform/analytics/IByteBrewSdk.h"
 #include "platform/analytics/IFacebookSdk.h"
+#include "platform/analytics/IGameAnalyticsSdk.h"
 #include "platform/analytics/IFirebaseAnalyticsSdk.h"
 
 namespace Tintora::Core::Platform {
@@ -59,6 +63,42 @@ public:
 private:
     AnalyticsEventFile _events;
     bool _initialized = false;
+};
+
+class DesktopGameAnalyticsSdk final : public IGameAnalyticsSdk {
+public:
+    static constexpr const char* SdkName = "GameAnalytics";
+    DesktopGameAnalyticsSdk() : _events(SdkName) {}
+
+    void Initialize() override {}
+    void NewDesignEvent(const std::string& name) override;
+    void NewDesignEventWithValue(const std::string& name, float value) override;
+    void NewProgressionEvent(ProgressionStatus status, const std::string& progression01, const std::string& progression02,
+                             bool hasScore, int score) override;
+    void NewResourceEvent(ResourceFlowType flowType, const std::string& currency, float amount,
+                          const std::string& itemType, const std::string& itemId) override;
+    void NewAdEvent(AdAction action, AdType type, const std::string& sdkName, const std::string& placement) override;
+    void NewAdEventWithDuration(AdAction action, AdType type, const std::string& sdkName, const std::string& placement,
+                                int64_t duration) override;
+    void NewAdEventWithError(AdAction action, AdType type, const std::string& sdkName, const std::string& placement,
+                             AdError error) override;
+    void NewErrorEvent(ErrorSeverity severity, const std::string& message) override;
+    void StartTimer(const std::string& key) override;
+    int64_t StopTimer(const std::string& key) override;
+    void PauseTimer(const std::string& key) override;
+    void ResumeTimer(const std::string& key) override;
+    void SubscribeMaxImpressions() override {}
+
+private:
+    struct Timer {
+        double runSeconds = 0.0;
+        double since = 0.0;
+        bool paused = false;
+    };
+    static double NowSeconds();
+
+    AnalyticsEventFile _events;
+    std::map<std::string, Timer> _timers;
 };
 
 }  // namespace Tintora::Core::Platform
