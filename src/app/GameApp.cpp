@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ads/build/AdsPrefabs.h"
+#include "ads/build/AlbumsPromoPrefabs.h"
 #include "ads/build/PromoPrefabs.h"
 #include "ads/build/OfferPrefabs.h"
 #include "ads/build/StubAdsPlatformPrefabs.h"
@@ -261,6 +262,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Progression::RegisterProgressionPrefabs(loop.PrefabRegistry());
     Ads::RegisterStubAdsPlatformPrefabs(loop.PrefabRegistry());
     Ads::RegisterOfferPrefabs(loop.PrefabRegistry());
+    Ads::RegisterAlbumsPromoPrefabs(loop.PrefabRegistry());
     Ads::RegisterMockAdsUIPrefab(loop.PrefabRegistry());
     AddLaunchScreen(loop);
     loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);

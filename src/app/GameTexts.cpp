@@ -210,6 +210,11 @@ constexpr Text EnglishTexts[] = {
     {"OffersWaiting", "New offers are waiting for you!"},
     {"OffersOpen", "Open offers"},
     {"OffersNone", "No offers right now. Please come back later."},
+    {"OffersPromoTitle", "Free coins"},
+    // The albums teaser.
+    {"AlbumsPromoTitle", "Picture albums"},
+    {"AlbumsPromoDescription", "Collect pictures of one theme into albums and colour them one after another."},
+    {"AlbumsPromoTry", "Open albums"},
 };
 
 }  // namespace

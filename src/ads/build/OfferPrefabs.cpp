@@ -1,12 +1,15 @@
 // The offers block of the feed: a white card with the wall's title and what it does, the banner
 // that says offers are waiting (shown only while there are), and the button that opens the wall
-// with the note that tells the player when it has nothing to show.
+// with the note that tells the player when it has nothing to show. The offer promo's popup: the
+// same words, the button that opens the wall (and closes the popup) and the close cross.
 
 #include "ads/build/OfferPrefabs.h"
 
 #include "ads/build/AdapterTemplates.h"
 #include "ads/offers/OfferPlatformStubs.h"
 #include "ads/offers/OfferViews.h"
+#include "core/constants/EnumNames.h"
+#include "economy/build/EconomyLook.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -15,6 +18,9 @@
 #include "lobby/build/LobbyLook.h"
 #include "lobby/build/LobbyPrefabs.h"
 #include "ui/UiBuild.h"
+#include "ui/popups/PopupButtons.h"
+#include "ui/popups/PopupFrame.h"
+#include "ui/promo/PromoPopup.h"
 
 namespace Tintora::Ads {
 namespace {
@@ -87,6 +93,28 @@ Engine::SceneObject& BuildFeedBlock(Engine::SceneObject& parent) {
     return root;
 }
 
+constexpr Vector2 PromoPanel{880.0f, 620.0f};
+constexpr Vector2 PromoTextSize{760.0f, 90.0f};
+constexpr Vector2 PromoButton{440.0f, 132.0f};
+
+Engine::SceneObject& BuildOfferPromoPopup(Engine::SceneObject& parent) {
+    auto frame = Build::PopupFrame<UI::SimplePromoPopup>(parent, "PopupOfferWall", PromoPanel);
+    TextIn(Build::Placed(frame.panel, "Title", UI::Anchors::Top, {0.0f, -60.0f}, PromoTextSize), "OffersPromoTitle",
+           "Free coins", 60, Palette::Ink, TextAnchor::MiddleCenter, true);
+    TextIn(Build::Placed(frame.panel, "Description", UI::Anchors::Top, {0.0f, -180.0f}, {PromoTextSize.x, 180.0f}),
+           "OffersDescription", "Complete offers from our partners and earn coins.", 42, Palette::InkSoft,
+           TextAnchor::MiddleCenter, false)
+        .GetComponent<Engine::UI::Text>()
+        ->SetWrap(true);
+    Engine::UI::Button& open = Build::PillButton(frame.panel, "ShowOffersButton", UI::Anchors::Bottom, {0.0f, 60.0f},
+                                                 PromoButton, Palette::Violet, "Open offers");
+    Build::Localised(*open.GameObject().Child(0), "OffersOpen");
+    open.GameObject().AddComponent<ShowOffersWindowButton>();
+    open.GameObject().AddComponent<UI::ButtonCloseCurrent>();
+    Economy::Look::CloseCross(frame.panel);
+    return frame.root;
+}
+
 Engine::SceneObject& BuildOfferPromoBehavior(Engine::SceneObject& parent) {
     Engine::SceneObject& root = parent.CreateChild("OfferCustomPromo");
     root.AddComponent<OfferCustomPromo>();
@@ -100,6 +128,7 @@ void RegisterOfferPrefabs(Engine::Prefabs& prefabs) {
     RegisterAdapterTemplate<OfferPlatformMistplay>(prefabs, MistplayOfferPlatformAddress, "OfferPlatformMistplay");
     prefabs.Register(OfferPromoBehaviorAddress, BuildOfferPromoBehavior);
     prefabs.Register(Lobby::MyFeedOffersAddress, BuildFeedBlock);
+    prefabs.Register("Popups/" + EnumToString(POPUP::PopupOfferWall), BuildOfferPromoPopup);
 }
 
 }  // namespace Tintora::Ads

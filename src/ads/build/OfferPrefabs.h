@@ -1,7 +1,7 @@
 #pragma once
 // The offer wall's templates by address: the provider adapters a build without their libraries
-// carries, the offer promo's condition, and the feed page's offers block (the button that opens the
-// wall and the banner that shows while offers are available).
+// carries, the offer promo's condition and popup, and the feed page's offers block (the button
+// that opens the wall and the banner that shows while offers are available).
 
 namespace Engine {
 class Prefabs;
