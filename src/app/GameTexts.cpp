@@ -215,6 +215,22 @@ constexpr Text EnglishTexts[] = {
     {"AlbumsPromoTitle", "Picture albums"},
     {"AlbumsPromoDescription", "Collect pictures of one theme into albums and colour them one after another."},
     {"AlbumsPromoTry", "Open albums"},
+    // The feature promos and rate-us.
+    {"PromoBoosterForAdTitle", "Free boosters"},
+    {"PromoBoosterForAdDescription", "Watch a short video and get {0} boosters for free!"},
+    {"PromoBoosterForAdHints", "Watch a short video and get {0} hints: each one shows you a part to fill!"},
+    {"PromoBoosterForAdWatch", "Watch an ad"},
+    {"PromoTry", "Let's go"},
+    {"PromoDailyTaskTitle", "Daily tasks"},
+    {"PromoDailyTaskDescription", "New tasks wait every day. Finish them for coins and boosters!"},
+    {"PromoStoryTitle", "Stories"},
+    {"PromoStoryDescription", "Colour a story picture by picture and watch it come alive!"},
+    {"RateUsTitle", "Do you enjoy colouring?"},
+    {"RateUsChoose", "Tap a star to rate the game"},
+    {"RateUsGood", "Thank you! Would you tell others in the store?"},
+    {"RateUsLow", "Thank you! We will keep making the game better for you."},
+    {"RateUsRate", "Rate"},
+    {"RateUsNotNow", "Not now"},
 };
 
 }  // namespace

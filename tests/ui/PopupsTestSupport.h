@@ -57,11 +57,15 @@ protected:
     static constexpr POPUP B = POPUP::RateUs;
     static constexpr POPUP C = POPUP::DailyBonus;
 
-    PopupsTest() {
+    PopupsTest() : PopupsTest(true) {}
+    // Without the test popups, for tests that bring the game's own templates of those ids.
+    explicit PopupsTest(bool withTestPopups) {
         Engine::Resources::SetRoot(TINTORA_ASSETS_DIR);
         frames.loop.Ui().SetScreen({Screen});
         frames.loop.UserInput().SetSource(&input);
-        for (POPUP id : {A, B, C}) RegisterTestPopup(id);
+        if (withTestPopups) {
+            for (POPUP id : {A, B, C}) RegisterTestPopup(id);
+        }
     }
 
     void RegisterTestPopup(POPUP id, bool withoutOverlay = false) {

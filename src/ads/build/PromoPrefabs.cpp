@@ -4,6 +4,7 @@
 
 #include "ads/build/PromoBannerPrefabs.h"
 #include "ads/promo/behaviours/OneShowPerDayPromoBehavior.h"
+#include "ads/promo/rateus/RateUsPromo.h"
 #include "economy/build/EconomyPrefabs.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
@@ -19,11 +20,22 @@ Engine::PrefabBuilder OneShowPerDay(std::string promoId) {
     };
 }
 
+Engine::SceneObject& BuildRateUsBehavior(Engine::SceneObject& parent) {
+    Engine::SceneObject& root = parent.CreateChild("RateUsPromo");
+    root.AddComponent<RateUsPromo>();
+    return root;
+}
+
 }  // namespace
 
 void RegisterPromoPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register(DailyBonusBehaviorAddress, OneShowPerDay(Economy::DailyBonusPromoId));
     prefabs.Register(VipDailyBonusBehaviorAddress, OneShowPerDay(Economy::VipDailyBonusPromoId));
+    prefabs.Register(BoostersForAdBehaviorAddress, OneShowPerDay(BoostersForAdPromoId));
+    prefabs.Register(DailyTaskBehaviorAddress, OneShowPerDay(DailyTaskPromoId));
+    prefabs.Register(StoryBehaviorAddress, OneShowPerDay(StoryPromoId));
+    prefabs.Register(RateUsBehaviorAddress, BuildRateUsBehavior);
+    RegisterFeaturePromoPrefabs(prefabs);
     RegisterPromoBannerPrefabs(prefabs);
 }
 

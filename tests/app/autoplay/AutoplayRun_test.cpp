@@ -2,7 +2,8 @@
 // the build's packed pictures: runs that cannot complete their picture and say why, a picture low
 // in its grid opened by dragging the grid and tapping its cell, a picture sold for coins bought
 // through its popup, and a whole picture coloured to the end by taps, its reward popups collected
-// on the way, and saved, and the trophy road's first step taken in the lobby after it.
+// on the way, and saved, the promo it brings to the lobby closed, and the trophy road's first step
+// taken in the lobby after it.
 
 #include <gtest/gtest.h>
 
@@ -164,8 +165,10 @@ TEST_F(AutoplayRun, TheSmallestPictureIsColouredToTheEndAndSaved) {
     // that the lobby's trophy button opens.
     EXPECT_TRUE(log.Contains("Autoplay: opening the trophy road"));
     EXPECT_NE(printed.find("; trophy road: took the common reward of step 1 (10 Coins)"), std::string::npos) << printed;
-    // The daily bonus the promo manager showed over the lobby was collected on the way.
+    // The daily bonus the promo manager showed over the lobby was collected on the way, and the
+    // boosters offer that the finished picture brought to the lobby was closed.
     EXPECT_NE(printed.find("; promos closed: DailyBonus (collected)"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("promos closed: DailyBonus (collected), BoostersForAd"), std::string::npos) << printed;
     const auto road = nlohmann::json::parse(Tintora::Core::SaveTextEscaping::Unescape(
         document.at("TrophyRoadProgress").at("TrophyRoadProgress").get<std::string>()));
     EXPECT_EQ(road.at("RewardsData").at(0).at("IsCommonRewardTaked"), true) << road.dump();

@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
 #include "ui/PopupsTestSupport.h"
+#include "ui/promo/ScriptedPromos.h"
 #include "ui/promo/OneShowPerDay.h"
 #include "ui/promo/PromoPopup.h"
 
@@ -16,18 +17,7 @@ using namespace Tintora::UI;
 
 namespace {
 
-class ScriptedPromos final : public Engine::Component, public Ads::IPromoManager {
-public:
-    void CheckPromoPlacement(PLACE) override {}
-    void CompletePromo(const Ads::PromoConfig& config) override { completed.push_back(config.PromoID); }
-    bool IsPromoCanBeShowed(const Ads::PromoConfig&) const override { return canShow; }
-    std::vector<Ads::PromoConfig> GetAllPromoShopBanners() const override { return {}; }
-    std::optional<Ads::PromoConfig> GetPromoConfigByID(const std::string&) const override { return std::nullopt; }
-    void ShowPromo(const Ads::PromoConfig&) override {}
-
-    std::vector<std::string> completed;
-    bool canShow = true;
-};
+using UiTests::ScriptedPromos;
 
 constexpr POPUP PromoId = POPUP::NewSkinPromo;
 constexpr POPUP OtherId = POPUP::Settings;
