@@ -19,6 +19,7 @@
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
 #include "PlayedGame.h"
+#include "SeenPromos.h"
 #include "ads/desktop/HouseAdView.h"
 #include "coloring/PatternTestData.h"
 #include "ads/desktop/HouseAdView.h"
@@ -588,6 +589,8 @@ TEST_F(ColoringPlay, TheCompletionPopupShowsTheFinishedPictureBeforeItsReplay) {
 // finished one. Tapping one closes the popup, the colouring screen goes back to the lobby, and the
 // tapped picture opens from there.
 TEST_F(ColoringPlay, ANextPictureTappedOnTheCompletionPopupOpensOnceThePopupAndTheScreenHaveClosed) {
+    // The lobby passed on the way is looked at bare: the promos it would bring count as seen.
+    DailyBonusAlreadySeen(dir.Path());
     PlayedGame game;
     std::string id, next, opened;
     bool lobbyShownBetween = false;
