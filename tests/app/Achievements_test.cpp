@@ -6,6 +6,7 @@
 
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
+#include "LobbyPages.h"
 #include "PlayedGame.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "core/services/ServiceLocator.h"
@@ -55,16 +56,7 @@ TEST_F(AchievementsInGame, AFinishedTierIsCollectedOnceInThePopupThatTheFeedsBlo
         Achievements()->SaveAchievement(Achievement, 0, 1);
         return FirstTierOf(Achievement) && FirstTierOf(Achievement)->IsFinished();
     });
-    int framesSinceTap = 0;
-    game.Then("the feed tab is tapped until the feed is in front", [&game, &framesSinceTap] {
-        for (auto* tab : Engine::FindObjectsOfType<Lobby::LobbyTabButton>()) {
-            const Lobby::Page* page = tab->GetPage();
-            if (!page || page->UniqueID() != "MyFeed") continue;
-            if (page->IsFocused()) return true;
-            if (++framesSinceTap % 60 == 1) game.Tap(Centre(tab->GameObject()));
-        }
-        return false;
-    }, LobbyFrames);
+    BringLobbyPageToFront(game, "MyFeed", LobbyFrames);
     game.Wait(90);
     game.Then("the feed's achievements block is loaded", [] {
         const auto* block = Engine::FindObjectOfType<Progression::MyFeedAchievements>();

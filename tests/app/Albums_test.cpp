@@ -11,6 +11,7 @@
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
 #include "PackedPictures.h"
+#include "LobbyPages.h"
 #include "PlayedGame.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "core/services/ServiceLocator.h"
@@ -63,16 +64,7 @@ protected:
     }
     static void ToTheAlbumsPage(PlayedGame& game) {
         game.Then("the lobby is up", [] { return ScreenShown("Lobby") && NoPopupShowing() && Albums(); }, LobbyFrames);
-        auto framesSinceTap = std::make_shared<int>(0);
-        game.Then("the albums tab is tapped until the albums are in front", [&game, framesSinceTap] {
-            for (auto* tab : Engine::FindObjectsOfType<Lobby::LobbyTabButton>()) {
-                const Lobby::Page* page = tab->GetPage();
-                if (!page || page->UniqueID() != "Albums") continue;
-                if (page->IsFocused()) return true;
-                if (++*framesSinceTap % 60 == 1) game.Tap(Centre(tab->GameObject()));
-            }
-            return false;
-        }, LobbyFrames);
+        BringLobbyPageToFront(game, "Albums", LobbyFrames);
         game.Wait(90);
     }
     static void TapAlbumCell(PlayedGame& game, const char* id) {

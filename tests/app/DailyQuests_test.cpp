@@ -12,6 +12,7 @@
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
 #include "PackedPictures.h"
+#include "LobbyPages.h"
 #include "PlayedGame.h"
 #include "core/constants/ConstantsConvert.h"
 #include "core/contracts/ICurrencyManager.h"
@@ -165,16 +166,7 @@ TEST_F(DailyQuests, HintsCompleteTheHintQuestWhoseCollectionIsGrantedOnceAcrossA
         restarted = Balances();
         return true;
     });
-    int framesSinceTap = 0;
-    next.Then("the feed tab is tapped until the feed is in front", [&next, &framesSinceTap] {
-        for (auto* tab : Engine::FindObjectsOfType<Lobby::LobbyTabButton>()) {
-            const Lobby::Page* page = tab->GetPage();
-            if (!page || page->UniqueID() != "MyFeed") continue;
-            if (page->IsFocused()) return true;
-            if (++framesSinceTap % 60 == 1) next.Tap(Centre(tab->GameObject()));
-        }
-        return false;
-    }, LobbyFrames);
+    BringLobbyPageToFront(next, "MyFeed", LobbyFrames);
     next.Wait(90);
     next.Then("the feed with the quests is seen", [] { return Engine::SaveScreenshotPng(Shot("feed_quests.png")).ok; });
     const Engine::ScopedCurrentClock wallClock(next.clock);

@@ -7,6 +7,7 @@
 
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
+#include "LobbyPages.h"
 #include "PlayedGame.h"
 #include "ads/offers/OfferPlatformStubs.h"
 #include "ads/offers/OfferViews.h"
@@ -33,16 +34,7 @@ TEST_F(OfferWallInGame, WithoutOffersTheFeedsBlockHidesItsBannerAndSaysSoWhenPre
     bool noteShown = false;
     PlayedGame game;
     game.Then("the lobby is up", [] { return ScreenShown("Lobby") && NoPopupShowing(); }, LobbyFrames);
-    int framesSinceTap = 0;
-    game.Then("the feed tab is tapped until the feed is in front", [&game, &framesSinceTap] {
-        for (auto* tab : Engine::FindObjectsOfType<Lobby::LobbyTabButton>()) {
-            const Lobby::Page* page = tab->GetPage();
-            if (!page || page->UniqueID() != "MyFeed") continue;
-            if (page->IsFocused()) return true;
-            if (++framesSinceTap % 60 == 1) game.Tap(Centre(tab->GameObject()));
-        }
-        return false;
-    }, LobbyFrames);
+    BringLobbyPageToFront(game, "MyFeed", LobbyFrames);
     game.Then("the feed's offers block is made and scrolled into view", [] {
         Ads::ShowOffersWindowButton* button = OffersButton();
         auto* scroll = button ? button->GameObject().GetComponentInParent<Engine::UI::ScrollRect>() : nullptr;

@@ -1,8 +1,10 @@
 #include "analytics/platform/AnalyticsEvent.h"
 
-#include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 
+#include "core/dates/DateTimeFormat.h"
 #include "engine/text/NumberText.h"
 
 namespace Tintora::Analytics {
@@ -20,13 +22,11 @@ struct ValueTextVisitor {
     std::string operator()(AnalyticsNull) const { return {}; }
 };
 
+// 0 for a text that is not a whole number fitting an int.
 int ParseDecimalInt(const std::string& text) {
-    int value = 0;
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    if (begin != end && *begin == '+') ++begin;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && stop == end ? value : 0;
+    const std::optional<int64_t> value = Core::DateTimeFormat::ReadInteger(text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return 0;
+    return static_cast<int>(*value);
 }
 
 }  // namespace

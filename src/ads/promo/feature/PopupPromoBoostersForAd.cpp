@@ -1,6 +1,6 @@
 #include "ads/promo/feature/PopupPromoBoostersForAd.h"
 
-#include <charconv>
+#include <limits>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -10,11 +10,13 @@
 #include "core/contracts/IAdsManager.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/contracts/ILocalisationManager.h"
+#include "core/dates/DateTimeFormat.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "engine/io/SafePath.h"
 #include "ui/IconLoader.h"
 #include "ui/text/LocalizedText.h"
 #include "ui/text/UniversalText.h"
@@ -34,19 +36,11 @@ std::string Translate(const std::string& key, const std::vector<std::string>& va
 
 bool IsMissing(const std::string& translation) { return translation.starts_with(MissingTextMark); }
 
-// A decimal integer, an optional sign first; nothing when the text is anything else or too large.
+// A whole number of seconds that fits an int; nothing for any other text.
 std::optional<int> ReadInteger(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// An icon name names a template beside the other big currency icons, never a path.
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-           name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+    const std::optional<int64_t> value = Core::DateTimeFormat::ReadInteger(text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 }  // namespace
@@ -162,7 +156,8 @@ void PopupPromoBoostersForAd::ShowIcon() {
     UI::IconView* icon = _icon.Get();
     if (!icon) return;
     const std::string_view name = std::string_view(_iconPath).substr(std::string_view(IconPrefix).size());
-    if (!_iconPath.starts_with(IconPrefix) || !IsPlainName(name) || !OwnerLoop().PrefabRegistry().IsRegistered(_iconPath)) {
+    if (!_iconPath.starts_with(IconPrefix) || !Engine::SafePath::IsSafeName(name) ||
+        !OwnerLoop().PrefabRegistry().IsRegistered(_iconPath)) {
         Engine::Log::Warning(LogPrefix + std::string("there is no icon ") + _iconPath + "; " + DefaultIconPath + " shows",
                              this);
         _iconPath = DefaultIconPath;
