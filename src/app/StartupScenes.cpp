@@ -6,6 +6,7 @@
 #include "ads/offers/OfferService.h"
 #include "ads/promo/PromoManagerLocal.h"
 #include "ads/service/AdsService.h"
+#include "app/AnalyticsTrackers.h"
 #include "app/GameTexts.h"
 #include "coloring/PatternPictureClass.h"
 #include "content/ContentLoadHandler.h"
@@ -226,6 +227,7 @@ constexpr LoaderChild LoaderChildren[] = {
     Wait("LoaderWait", CatalogueWaitLimitSeconds),
     ServicesObject<Progression::ContentAlbumsService>("ContentAlbumsService"),
     ServicesObject<Ads::PromoManagerLocal>("PromoManagerLocal"),
+    {"AnalyticsTrackers", &AddAnalyticsTrackers, 0.0f},
     Wait("LoaderWait"),
 };
 

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "ads/bubbles/RewardBubbleServiceConfig.h"
+#include "core/contracts/SessionsCount.h"
 
 namespace Tintora::Ads::BubbleGates {
 
 inline constexpr const char* PREFS_KEY_SHOWED_BUBBLE = "bubbleShowed_";
-inline constexpr const char* PREFS_KEY_SESSIONS_COUNT = "sessionsCount";
+inline constexpr const char* PREFS_KEY_SESSIONS_COUNT = Analytics::SessionsCountPreferenceKey;
 inline constexpr const char* PREFS_KEY_LAST_SESSIONS_COUNT = "RBLastSessionsCount";
 inline constexpr const char* CURRENCY_KEY = "DisableRewardBubbles";
 inline constexpr const char* CURRENCY_KEY_VIP = "DisableRewardBubblesVip";

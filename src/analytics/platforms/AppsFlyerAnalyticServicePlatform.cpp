@@ -7,7 +7,7 @@
 #include "core/user/IUserInfoService.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "platform/analytics/DesktopAppsFlyerSdk.h"
+#include "platform/analytics/RunAppsFlyerSdk.h"
 
 namespace Tintora::Analytics {
 
@@ -46,7 +46,7 @@ void AppsFlyerAnalyticServicePlatform::TryToInit() {
             Engine::Log::Error("AppsFlyerAnalyticServicePlatform: appsflyer ValidateSettings error", this);
             return;
         }
-        if (!_sdk) _sdk = std::make_shared<Core::Platform::DesktopAppsFlyerSdk>();
+        if (!_sdk) _sdk = Core::Platform::RunAppsFlyerSdk();
         _sdk->SetIsDebug(true);
         auto* userInfo = Core::ServiceLocator::Get<Core::IUserInfoService>(true);
         if (!userInfo) {

@@ -18,7 +18,7 @@ public:
     static constexpr const char* QuantityKey = "af_quantity";
     static constexpr double UserInfoRetrySeconds = 1.0;
 
-    // The SDK the adapter talks to; the desktop stand-in when none is given before TryToInit.
+    // The SDK the adapter talks to; the run's (RunAppsFlyerSdk) when none is given before TryToInit.
     void UseSdk(std::shared_ptr<Core::Platform::IAppsFlyerSdk> sdk) { _sdk = std::move(sdk); }
 
     void TryToInit() override;

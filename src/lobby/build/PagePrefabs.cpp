@@ -1,6 +1,7 @@
 // The lobby's pages: the catalogue (its category strip with the daily button over the category
 // pages), the daily page, the progress pages, the stories page, and the grid pages they nest.
 
+#include "analytics/trackers/ButtonClickTracker.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
@@ -34,6 +35,11 @@
 
 namespace Tintora::Lobby {
 namespace {
+
+// What the lobby's buttons without a click report of their own report as their clicks.
+constexpr const char* DailyButtonClickKey = "daily";
+constexpr const char* AllCategoriesClickKey = "all_categories";
+constexpr const char* ContinueClickKey = "continue_coloring";
 
 namespace Palette = UI::Palette;
 namespace Build = UI::Build;
@@ -203,6 +209,7 @@ void AddAllCategoriesButton(Engine::SceneObject& strip, Page& page, PagesScrollL
     button.AddComponent<Engine::UI::Button>().OnClick().AddListener([allRef] {
         if (ListAllCategories* pressed = allRef.Get()) pressed->Show();
     });
+    button.AddComponent<Analytics::ButtonClickTracker>(AllCategoriesClickKey);
 }
 
 // The continue panel: a card at the bottom of the page that slides in with the picture last
@@ -254,6 +261,7 @@ void AddContinuePanel(Engine::SceneObject& root, Page& page) {
     panel._animator = &animator;
     panel._contentPreview = &preview;
     panel._button = &card.AddComponent<Engine::UI::Button>();
+    card.AddComponent<Analytics::ButtonClickTracker>(ContinueClickKey);
     panel._page = &page;
 }
 
@@ -301,6 +309,7 @@ Engine::SceneObject& BuildCatalogPage(Engine::SceneObject& parent, Engine::Prefa
     button.AddComponent<Engine::UI::Button>().OnClick().AddListener([dailyRef] {
         if (LobbyDailyButton* pressed = dailyRef.Get()) pressed->OnPressButton();
     });
+    button.AddComponent<Analytics::ButtonClickTracker>(DailyButtonClickKey);
     return root;
 }
 

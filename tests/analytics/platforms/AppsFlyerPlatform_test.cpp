@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "analytics/trackers/MistplayTimeTrackingAppsFlyer.h"
 #include "core/services/ServiceLocator.h"
 #include "core/services/Service.h"
 #include "core/user/IUserInfoService.h"
 #include "engine/Log.h"
 #include "engine/RunContext.h"
+#include "platform/analytics/RunAppsFlyerSdk.h"
 #include "support/SteppedLoop.h"
 
 namespace Tintora::AnalyticsTests {
@@ -92,6 +94,20 @@ TEST_F(AppsFlyerPlatformTest, StartsUnderThePlayersIdOnceThePlayersInfoIsThereAn
     EXPECT_EQ(sdk->customerUserId, "player-42");
     EXPECT_EQ(sdk->initKey, "dev-key-secret");
     for (const std::string& line : log.Messages()) EXPECT_EQ(line.find("dev-key-secret"), std::string::npos) << line;
+}
+
+TEST_F(AppsFlyerPlatformTest, WithoutAnSdkOfItsOwnItStartsTheRunsWhichThePartnersPlayTimeSendsThrough) {
+    auto runSdk = std::make_shared<RecordingAppsFlyerSdk>();
+    Tintora::Core::Platform::UseRunAppsFlyerSdk(runSdk);
+    auto& ofRun = world.Create("AppsFlyerOfRun").AddComponent<AppsFlyerAnalyticServicePlatform>();
+    ofRun.AppsflyerDevKey = "dev-key-secret";
+    AddPlayer();
+    ofRun.TryToInit();
+    EXPECT_EQ(runSdk->starts, 1);
+    Tintora::Analytics::MistplayTimeTrackingAppsFlyer::OnDeepLinkValueReceived("mistplay_install");
+    Tintora::Analytics::MistplayTimeTrackingAppsFlyer::SendEvent();
+    ASSERT_EQ(runSdk->sent.size(), 1u);
+    EXPECT_EQ(runSdk->sent[0].first, "Playtime");
 }
 
 TEST_F(AppsFlyerPlatformTest, WithoutADeveloperKeyItNeverStartsAndKeepsItsEvents) {
