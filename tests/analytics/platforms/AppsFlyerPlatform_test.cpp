@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "analytics/trackers/MistplayTimeTrackingAppsFlyer.h"
 #include "core/services/ServiceLocator.h"
 #include "core/services/Service.h"
 #include "core/user/IUserInfoService.h"
@@ -96,7 +95,7 @@ TEST_F(AppsFlyerPlatformTest, StartsUnderThePlayersIdOnceThePlayersInfoIsThereAn
     for (const std::string& line : log.Messages()) EXPECT_EQ(line.find("dev-key-secret"), std::string::npos) << line;
 }
 
-TEST_F(AppsFlyerPlatformTest, WithoutAnSdkOfItsOwnItStartsTheRunsWhichThePartnersPlayTimeSendsThrough) {
+TEST_F(AppsFlyerPlatformTest, WithoutAnSdkOfItsOwnItStartsAndSendsThroughTheRunsSdk) {
     auto runSdk = std::make_shared<RecordingAppsFlyerSdk>();
     Tintora::Core::Platform::UseRunAppsFlyerSdk(runSdk);
     auto& ofRun = world.Create("AppsFlyerOfRun").AddComponent<AppsFlyerAnalyticServicePlatform>();
@@ -104,10 +103,11 @@ TEST_F(AppsFlyerPlatformTest, WithoutAnSdkOfItsOwnItStartsTheRunsWhichThePartner
     AddPlayer();
     ofRun.TryToInit();
     EXPECT_EQ(runSdk->starts, 1);
-    Tintora::Analytics::MistplayTimeTrackingAppsFlyer::OnDeepLinkValueReceived("mistplay_install");
-    Tintora::Analytics::MistplayTimeTrackingAppsFlyer::SendEvent();
+    ofRun.RegisterEvent("tn_social_signup", {});
+    world.Step();
     ASSERT_EQ(runSdk->sent.size(), 1u);
-    EXPECT_EQ(runSdk->sent[0].first, "Playtime");
+    EXPECT_EQ(runSdk->sent[0].first, "af_login");
+    EXPECT_TRUE(sdk->sent.empty()) << "the other adapter's own SDK sees nothing of it";
 }
 
 TEST_F(AppsFlyerPlatformTest, WithoutADeveloperKeyItNeverStartsAndKeepsItsEvents) {

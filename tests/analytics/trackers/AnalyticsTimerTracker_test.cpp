@@ -16,6 +16,7 @@
 #include "engine/LoopServices.h"
 #include "engine/io/Preferences.h"
 #include "platform/analytics/RunAppsFlyerSdk.h"
+#include "support/AllocationCounter.h"
 
 namespace Tintora::AnalyticsTests {
 namespace {
@@ -82,6 +83,17 @@ TEST_F(PlayTimeTest, PlayTimeGoesOnFromTheSaveAtTheNextLaunchAndIsSavedOnPause) 
     Play(100.0);
     EXPECT_EQ(ReportsStartingWith("CustomEvent tn_lifetime_"), (Reported{"CustomEvent tn_lifetime_3 3"}))
         << "the first minute was reported in the first launch";
+}
+
+TEST_F(PlayTimeTest, CountingAndCheckingBetweenReportsAllocatesNothing) {
+    if (!TestSupport::ScopedAllocationCounter::IsSupported()) GTEST_SKIP() << "counts in the sanitizer build only";
+    StoreSave(1, 1, 70.0f);
+    Launch();
+    Play(3.0);
+    TestSupport::ScopedAllocationCounter allocations;
+    Play(30.0);  // checks in the second minute, where nothing is due
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(PlayTimeTest, TheTimerDoesNotRunOnceTheLastMinutePointWasReported) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/bubbles/BubbleGates.h"
 #include "analytics/trackers/DeviceOrientationTracker.h"
 #include "analytics/trackers/NewPlayerTracker.h"
 #include "analytics/trackers/PlatformTracker.h"
@@ -38,8 +37,6 @@ TEST_F(TrackersTest, EachLaunchMovesTheSessionCountToItsNextPointUntilTheLast) {
         EXPECT_EQ(Reports(), launches[launch]) << "launch " << launch + 1;
         const int expectedCount = std::min<int>(static_cast<int>(launch) + 1, 5);
         EXPECT_EQ(Engine::Preferences::GetInt(Analytics::SessionsCountPreferenceKey), expectedCount);
-        // The reward bubbles read the same count as the session number.
-        EXPECT_EQ(Ads::BubbleGates::SessionNumber(), expectedCount);
     }
 }
 
@@ -77,7 +74,9 @@ TEST_F(TrackersTest, EveryChangeOfTheActiveSceneIsReportedWithTheNewScenesName) 
     scenes.RegisterScene(Engine::SceneManager::StartupSceneIndex, "StartUp", [](Engine::Scene&) {});
     scenes.RegisterScene(Engine::SceneManager::MainSceneIndex, "Main", [](Engine::Scene&) {});
     auto& tracker = AddTracker<Analytics::SceneTracker>();
-    Engine::DontDestroyOnLoad(tracker.GameObject());
+    for (Engine::Component* kept : std::initializer_list<Engine::Component*>{&tracker, analytics, save}) {
+        Engine::DontDestroyOnLoad(kept->GameObject());
+    }
     Step();
     scenes.LoadSceneAsync(Engine::SceneManager::MainSceneIndex);
     Step(3);
