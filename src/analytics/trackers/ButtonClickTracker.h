@@ -4,6 +4,7 @@
 // whose own behaviour reports nothing of the click.
 
 #include <string>
+#include <utility>
 
 #include "ui/ButtonClickListener.h"
 

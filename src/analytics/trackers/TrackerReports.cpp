@@ -9,7 +9,7 @@ namespace {
 
 void WritePreferences(std::string_view key, const Engine::ILogContext* context) {
     if (const Engine::FileResult written = Engine::Preferences::Save(); !written.ok) {
-        Engine::Log::Error("Trackers: the preference " + std::string(key) + " could not be written: " + written.error,
+        Engine::Log::Error("TrackerReports: the preference " + std::string(key) + " could not be written: " + written.error,
                            context);
     }
 }

@@ -18,6 +18,8 @@
 #include "engine/SceneManager.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/RenderService.h"
+#include "engine/io/AtomicFile.h"
+#include "support/FullDisk.h"
 #include "support/RecordingScreens.h"
 
 namespace Tintora::AnalyticsTests {
@@ -58,6 +60,20 @@ TEST_F(TrackersTest, TheNewPlayerIsReportedAtTheFirstLaunchOnlyAndRememberedOnTh
     AddTracker<Analytics::NewPlayerTracker>();
     Step();
     EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(TrackersTest, AFactThatCantBeWrittenToTheDeviceIsLoggedAndReportedAgainNextTime) {
+    {
+        TestSupport::FullDisk fullDisk(TestSupport::FullDisk::Named("prefs.json"));
+        Engine::ScopedFileOps failing(fullDisk);
+        AddTracker<Analytics::NewPlayerTracker>();
+        Step();
+    }
+    EXPECT_TRUE(log.ContainsSubstring("TrackerReports: the preference newPLayerFirstLogin could not be written"));
+    Restart();
+    AddTracker<Analytics::NewPlayerTracker>();
+    Step();
+    EXPECT_EQ(Reports(), (Reported{"CustomEvent tn_new_player 0"}));
 }
 
 TEST_F(TrackersTest, TheStoreOfTheBuildIsReportedAtEveryStart) {
