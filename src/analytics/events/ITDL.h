@@ -1,0 +1,34 @@
+#pragma once
+// The event library as the game calls it: started once with its configuration, told the device
+// and advertising ids, and handed game events to record. Reached through TDLInstance().
+
+#include <functional>
+#include <string>
+
+#include "analytics/events/ConfigurationTDL.h"
+#include "analytics/events/GameEventTDL.h"
+
+namespace Tintora::TintoraDL {
+
+// What the library wants done after recording an event; an empty action asks for nothing.
+using EventAction = std::function<void()>;
+
+class ITDL {
+public:
+    virtual ~ITDL() = default;
+
+    virtual void StartSDK(const ConfigurationTDL& config) = 0;
+    virtual bool HasStarted() const = 0;
+
+    virtual const std::string& DeviceID() const = 0;
+    virtual void SetDeviceID(std::string deviceId) = 0;
+    virtual const std::string& AdvertisingID() const = 0;
+    virtual void SetAdvertisingID(std::string advertisingId) = 0;
+    // The current session's id; empty before the start.
+    virtual const std::string& SessionID() const = 0;
+
+    // Records the event; the caller runs the returned action at once.
+    virtual EventAction RecordEvent(const GameEventTDL& gameEvent) = 0;
+};
+
+}  // namespace Tintora::TintoraDL
