@@ -35,9 +35,13 @@ TEST(InMemoryTDL, EachStartKeepsTheConfigurationAndBeginsANewSession) {
     InMemoryTDL library;
     EXPECT_FALSE(library.HasStarted());
     EXPECT_TRUE(library.SessionID().empty());
-    library.StartSDK({.environmentKey = 1, .environmentKeyLive = "PNTR_prod"});
+    TintoraDL::ConfigurationTDL live;
+    live.environmentKey = 1;
+    library.StartSDK(live);
     const std::string first = library.SessionID();
-    library.StartSDK({.environmentKey = 0, .environmentKeyDev = "PNTR_dev"});
+    TintoraDL::ConfigurationTDL dev;
+    dev.environmentKeyDev = "PNTR_dev";
+    library.StartSDK(dev);
     EXPECT_TRUE(library.HasStarted());
     EXPECT_FALSE(first.empty());
     EXPECT_NE(library.SessionID(), first);

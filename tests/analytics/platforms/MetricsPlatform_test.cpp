@@ -140,7 +140,9 @@ TEST_F(MetricsPlatformTest, AnEventIsDroppedOnlyWhileTheNetworkManagerReportsNoC
                                       : "no manager";
         EXPECT_EQ(Arrived().size(), expected) << label;
         EXPECT_EQ(platform.QueuedEventCount(), 0u) << label << ": a dropped event is not kept";
-        if (manager) EXPECT_EQ(manager->asks, std::vector<bool>{false}) << label << ": asked without its no-network actions";
+        if (manager) {
+            EXPECT_EQ(manager->asks, std::vector<bool>{false}) << label << ": asked without its no-network actions";
+        }
     }
 }
 
