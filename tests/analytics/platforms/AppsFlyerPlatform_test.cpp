@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "analytics/platforms/PlayerInfo.h"
 #include "core/services/ServiceLocator.h"
-#include "core/services/Service.h"
-#include "core/user/IUserInfoService.h"
 #include "engine/Log.h"
 #include "engine/RunContext.h"
 #include "platform/analytics/RunAppsFlyerSdk.h"
@@ -39,26 +38,6 @@ public:
     std::vector<std::pair<std::string, Values>> sent;
 };
 
-class Player final : public Tintora::Core::Service, public Tintora::Core::IUserInfoService {
-    TINTORA_LOCATOR_CLASS(Tintora::AnalyticsTests::Player)
-    TINTORA_SERVICE_BIND(Tintora::Core::IUserInfoService)
-public:
-    bool IsFirstLaunch() const override { return false; }
-    Engine::DateTime InstallDate() override { return {}; }
-    Engine::DateTime PreviousLaunchDate() const override { return {}; }
-    int PlayingDaysCount() const override { return 1; }
-    int SessionCount() const override { return 1; }
-    const std::string& DeepLink() const override { return _text; }
-    void SetDeepLink(std::string) override {}
-    const std::string& PlayerName() const override { return _text; }
-    void SetPlayerName(std::string) override {}
-    std::string UserID() override { return "player-42"; }
-    bool IsNewPlayer() override { return false; }
-
-private:
-    std::string _text;
-};
-
 class AppsFlyerPlatformTest : public ::testing::Test {
 protected:
     AppsFlyerPlatformTest() {
@@ -66,7 +45,7 @@ protected:
         platform.UseSdk(sdk);
     }
     void AddPlayer() {
-        auto& player = world.Create("Player").AddComponent<Player>();
+        auto& player = world.Create("Player").AddComponent<PlayerInfo>();
         Tintora::Core::ServiceLocator::BindServicesFromComponent(player);
     }
     const std::vector<std::pair<std::string, Values>>& Sent() {

@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "analytics/events/TDLInstance.h"
+#include "analytics/platforms/PlayerInfo.h"
 #include "core/services/ServiceLocator.h"
-#include "core/services/Service.h"
-#include "core/user/IUserInfoService.h"
 #include "engine/Log.h"
 #include "engine/RunContext.h"
 #include "platform/DeviceIdentity.h"
@@ -85,26 +84,6 @@ public:
 
     bool tester = false;
     std::vector<std::string> debugLines;
-};
-
-class DataLakePlayer final : public Core::Service, public Core::IUserInfoService {
-    TINTORA_LOCATOR_CLASS(Tintora::AnalyticsTests::DataLakePlayer)
-    TINTORA_SERVICE_BIND(Tintora::Core::IUserInfoService)
-public:
-    bool IsFirstLaunch() const override { return false; }
-    Engine::DateTime InstallDate() override { return {}; }
-    Engine::DateTime PreviousLaunchDate() const override { return {}; }
-    int PlayingDaysCount() const override { return 1; }
-    int SessionCount() const override { return 1; }
-    const std::string& DeepLink() const override { return _text; }
-    void SetDeepLink(std::string) override {}
-    const std::string& PlayerName() const override { return _text; }
-    void SetPlayerName(std::string) override {}
-    std::string UserID() override { return "player-42"; }
-    bool IsNewPlayer() override { return false; }
-
-private:
-    std::string _text;
 };
 
 class DataLakePlatformTest : public ::testing::Test {
@@ -203,7 +182,7 @@ TEST_F(DataLakePlatformTest, LogsItsStartWithThePlayersIdOrSaysThatThereIsNone) 
                                         "TintoraDataLakeAnalyticServicePlatform InitComplete. userID: NULL, "
                                         "deviceID:device-7, sessionID:session-1"}));
 
-    auto& player = world.Create("Player").AddComponent<DataLakePlayer>();
+    auto& player = world.Create("Player").AddComponent<PlayerInfo>();
     Core::ServiceLocator::BindServicesFromComponent(player);
     analytics.debugLines.clear();
     TintoraDL::ScopedTDL installed{std::make_shared<RecordingLibrary>()};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -107,14 +108,16 @@ TEST_F(MetricsPlatformTest, EachEventArrivesAsOneGetNamingTheAppAndTheEventInAnE
     platform.RegisterEvent("tn_btn_click", {{"pr_content_id", std::string("play")}});
     platform.RegisterEvent("tn_level&opened", {});
     ASSERT_TRUE(SendAndSettle());
-    const std::vector<ArrivedRequest> arrived = Arrived();
+    std::vector<ArrivedRequest> arrived = Arrived();
     ASSERT_EQ(arrived.size(), 2u);
+    // The requests run side by side, so they may arrive in either order.
+    std::sort(arrived.begin(), arrived.end(), [](const auto& a, const auto& b) { return a.eventId < b.eventId; });
     for (const ArrivedRequest& request : arrived) {
         EXPECT_EQ(request.path, "/metrics/input");
         EXPECT_EQ(request.appId, "Color Painter GooglePlay");
     }
-    EXPECT_EQ(arrived[0].target, "/metrics/input?appid=Color%20Painter%20GooglePlay&eventid=tn_btn_click");
     EXPECT_EQ(arrived[0].eventId, "tn_btn_click");
+    EXPECT_EQ(arrived[0].target, "/metrics/input?appid=Color%20Painter%20GooglePlay&eventid=tn_btn_click");
     EXPECT_EQ(arrived[1].eventId, "tn_level&opened") << "a key is one query value, whatever it holds";
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
     EXPECT_FALSE(platform.CanTesterBeTracked());
