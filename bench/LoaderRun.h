@@ -58,6 +58,7 @@ public:
         _loader->AddComponent<Tintora::Loading::Loader>();
         for (int i = 0; i < LoadFrames; ++i) Frame();
     }
+    Engine::Loop& GameLoop() { return _loop; }
     void Frame() {
         _clock.AdvanceSeconds(FrameSeconds);
         _loop.RunFrame();

@@ -2,6 +2,7 @@
 
 #include "analytics/platform/AnalyticsServicePlatform.h"
 #include "core/constants/StoreConstants.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Prefabs.h"
@@ -30,8 +31,40 @@ void AnalyticsService::OnEnable() {
     Core::ServiceWithConfig<AnalyticsServiceConfig>::OnEnable();
     _isDebug = Engine::Log::IsDebugBuild();
     _consent = true;
+    _consentStatus = Core::ServiceLocator::Get<Consent::IConsentStatus>(true);
+    if (_consentStatus) {
+        _consentSubscription =
+            _consentStatus->AnswerChanged().Subscribe([this](Consent::ConsentAnswer answer) { OnConsentAnswer(answer); });
+        if (ConsentRefused()) DropQueue("consent is refused");
+    }
     // A drain stopped by a disable would leave the queue waiting for good: start another.
     if (!_queue.empty()) StartRoutine(DrainQueue());
+}
+
+void AnalyticsService::OnDisable() {
+    if (_consentStatus) _consentStatus->AnswerChanged().Unsubscribe(_consentSubscription);
+    _consentStatus = nullptr;
+    _consentSubscription = 0;
+    Core::ServiceWithConfig<AnalyticsServiceConfig>::OnDisable();
+}
+
+bool AnalyticsService::ConsentGiven() const {
+    return _consent && (!_consentStatus || _consentStatus->Answer() == Consent::ConsentAnswer::Given);
+}
+
+bool AnalyticsService::ConsentRefused() const {
+    return _consentStatus && _consentStatus->Answer() == Consent::ConsentAnswer::Refused;
+}
+
+void AnalyticsService::OnConsentAnswer(Consent::ConsentAnswer answer) {
+    if (answer == Consent::ConsentAnswer::Refused) DropQueue("consent was refused");
+}
+
+void AnalyticsService::DropQueue(const char* reason) {
+    if (_queue.empty()) return;
+    Engine::Log::Info(Engine::Format("AnalyticsService: {0} events dropped, because {1}", _queue.size(), reason), this);
+    _droppedForConsent += _queue.size();
+    _queue.clear();
 }
 
 void AnalyticsService::Load() {
@@ -103,6 +136,19 @@ void AnalyticsService::CheckLoaded(const char* reportName) {
 
 void AnalyticsService::SendToPlatforms(const std::string& eventKey, const OwnKeys& ownKeys,
                                        const AnalyticsParameters* callers, bool onlyTesterPlatforms) {
+    if (ConsentRefused()) {
+        ++_droppedForConsent;
+        return;
+    }
+    if (!ConsentGiven()) {
+        Enqueue({eventKey, ownKeys, callers ? *callers : AnalyticsParameters{}, onlyTesterPlatforms, false});
+        return;
+    }
+    DeliverToPlatforms(eventKey, ownKeys, callers, onlyTesterPlatforms);
+}
+
+void AnalyticsService::DeliverToPlatforms(const std::string& eventKey, const OwnKeys& ownKeys,
+                                          const AnalyticsParameters* callers, bool onlyTesterPlatforms) {
     const bool skipNonTesterPlatforms = onlyTesterPlatforms && IsTesterUser();
     for (AnalyticsServicePlatform* platform : _platforms) {
         if (skipNonTesterPlatforms && !platform->CanTesterBeTracked()) continue;
@@ -117,33 +163,50 @@ void AnalyticsService::SendToPlatforms(const std::string& eventKey, const OwnKey
 // Custom events ---------------------------------------------------------------------------------
 
 void AnalyticsService::CustomEvent(const std::string& eventKey, int amount, const AnalyticsParameters& parameters) {
-    if (IsLoaded() && _consent && _queue.empty()) {
-        SendCustomEvent({eventKey, amount, parameters});
+    if (ConsentRefused()) {
+        ++_droppedForConsent;
         return;
     }
+    QueuedEvent event{eventKey, {{EnumToString(AnalyticsProperties::pr_amount), Engine::NumberText::FromInt64(amount)}},
+                      {}, false, true};
+    if (IsLoaded() && ConsentGiven() && _queue.empty()) {
+        LogDebug("CustomEvent " + eventKey + " " + AnalyticsValueText(event.Own.front().second), false);
+        DeliverToPlatforms(event.EventKey, event.Own, &parameters, false);
+        return;
+    }
+    LogDebug("Added an event to the queue. Event: " + eventKey, false);
+    // The queue keeps a copy: the caller's dictionary may change or go before the event leaves.
+    event.Callers = parameters;
+    Enqueue(std::move(event));
+}
+
+void AnalyticsService::Enqueue(QueuedEvent event) {
     if (_queue.empty()) {
         LogDebug("Started waiting for the service to load to send the event in order.", false);
         StartRoutine(DrainQueue());
     }
-    LogDebug("Added an event to the queue. Event: " + eventKey, false);
-    // The queue keeps a copy: the caller's dictionary may change or go before the event leaves.
-    _queue.push_back({eventKey, amount, parameters});
+    _queue.push_back(std::move(event));
 }
 
-void AnalyticsService::SendCustomEvent(const EventData& event) {
-    const std::string amount = Engine::NumberText::FromInt64(event.Value);
-    LogDebug("CustomEvent " + event.EventKey + " " + amount, false);
-    SendToPlatforms(event.EventKey, {{EnumToString(AnalyticsProperties::pr_amount), amount}}, &event.Parameters);
+void AnalyticsService::Deliver(const QueuedEvent& event) {
+    if (event.IsCustom) {
+        LogDebug("CustomEvent " + event.EventKey + " " + AnalyticsValueText(event.Own.front().second), false);
+    }
+    DeliverToPlatforms(event.EventKey, event.Own, &event.Callers, event.OnlyTesterPlatforms);
 }
 
 Engine::Routine AnalyticsService::DrainQueue() {
-    const auto ready = [this] { return IsLoaded() && _consent; };
+    const auto ready = [this] { return (IsLoaded() && ConsentGiven()) || ConsentRefused(); };
     co_await Engine::WaitUntil(ready);
+    if (ConsentRefused()) {
+        DropQueue("consent is refused");
+        co_return;
+    }
     LogDebug("The service is loaded, start sending events from the queue.", false);
     while (!_queue.empty()) {
-        const EventData event = std::move(_queue.front());
+        const QueuedEvent event = std::move(_queue.front());
         _queue.pop_front();
-        SendCustomEvent(event);
+        Deliver(event);
     }
 }
 

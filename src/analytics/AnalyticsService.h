@@ -5,7 +5,9 @@
 // alone, from the report's own keys, then the general parameters, then the caller's, a key once
 // present never replaced. Typed reports go to the platforms at once; custom events (and the
 // loading and balance reports built on them) wait in order in a queue until the service is loaded
-// and consent is given, drained by one routine.
+// and consent is given, drained by one routine. With a consent gate in the run, nothing leaves
+// while its answer is pending (typed reports wait in the same queue), and a refusal drops what
+// waits and everything reported after it.
 
 #include <deque>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "core/contracts/AnalyticsEvents.h"
 #include "core/contracts/AnalyticsProperties.h"
 #include "core/contracts/IAnalyticsManager.h"
+#include "core/contracts/IConsentStatus.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "core/services/ServiceWithConfig.h"
 #include "engine/time/DateTime.h"
@@ -38,6 +41,7 @@ public:
 
     void Load() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     void LoadingConfigs(const std::string& loadingStage, const std::string& loadingReason, int iterationCount) override;
     void LoadingStart() override;
@@ -92,15 +96,20 @@ public:
 
     const std::vector<AnalyticsServicePlatform*>& Platforms() const { return _platforms; }
     size_t QueuedCustomEventCount() const { return _queue.size(); }
+    // How many reports a refused consent dropped.
+    size_t DroppedForConsentCount() const { return _droppedForConsent; }
 
 private:
-    struct EventData {
-        std::string EventKey;
-        int Value = 0;
-        AnalyticsParameters Parameters;
-    };
     // One key and its value of a report's own keys, in the order they are added.
     using OwnKeys = std::vector<std::pair<std::string, AnalyticsValue>>;
+    // A report waiting to be handed to the platforms: its own keys and a copy of the caller's.
+    struct QueuedEvent {
+        std::string EventKey;
+        OwnKeys Own;
+        AnalyticsParameters Callers;
+        bool OnlyTesterPlatforms = false;
+        bool IsCustom = false;
+    };
 
     void CreatePlatforms(const AnalyticsServiceConfig::AnalyticsServiceStoreConfig& store);
     void CreatePlatform(const std::string& address);
@@ -109,8 +118,16 @@ private:
     // Hands one event to every platform (a tester's only to those that track testers, when asked).
     void SendToPlatforms(const std::string& eventKey, const OwnKeys& ownKeys, const AnalyticsParameters* callers,
                          bool onlyTesterPlatforms = false);
-    void SendCustomEvent(const EventData& event);
+    void DeliverToPlatforms(const std::string& eventKey, const OwnKeys& ownKeys, const AnalyticsParameters* callers,
+                            bool onlyTesterPlatforms);
+    void Deliver(const QueuedEvent& event);
+    void Enqueue(QueuedEvent event);
     Engine::Routine DrainQueue();
+    // Whether the consent gate (when the run has one) lets events leave, or refuses them.
+    bool ConsentGiven() const;
+    bool ConsentRefused() const;
+    void OnConsentAnswer(Consent::ConsentAnswer answer);
+    void DropQueue(const char* reason);
     void ResourceReport(AnalyticsEvents event, const char* reportName, const std::string& currency, int amount,
                         const std::string& itemID, const std::string& itemType, const std::string& placement,
                         int userBalance, const AnalyticsParameters& customParameters);
@@ -121,8 +138,11 @@ private:
     std::vector<AnalyticsServicePlatform*> _platforms;
     Engine::DateTime _lastTutorialStepTime;
     AnalyticsParameters _generalParameters;
-    std::deque<EventData> _queue;
+    std::deque<QueuedEvent> _queue;
     bool _consent = false;
+    Consent::IConsentStatus* _consentStatus = nullptr;
+    Engine::SubscriptionId _consentSubscription = 0;
+    size_t _droppedForConsent = 0;
     bool _isDebug = false;
 };
 

@@ -13,6 +13,7 @@
 #include "ads/build/StubAdsPlatformPrefabs.h"
 #include "ads/desktop/DesktopAdsPrefab.h"
 #include "ads/mock/MockAdsUIPrefab.h"
+#include "analytics/build/AnalyticsPlatformPrefabs.h"
 #include "app/ScreenSettling.h"
 #include "app/StartupScenes.h"
 #include "app/autoplay/AutoplayDriver.h"
@@ -247,6 +248,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     // Saved dates of older versions are read in the device's order of day and month.
     Engine::CultureInfo::SetCurrent(Engine::CultureInfo::DeviceCultureFromEnvironment());
     Core::RegisterSaveStoragePrefabs(loop.PrefabRegistry());
+    Analytics::RegisterAnalyticsPlatformPrefabs(loop.PrefabRegistry());
     UI::RegisterSplashScreenPrefab(loop.PrefabRegistry());
     UI::RegisterGenericPopupPrefabs(loop.PrefabRegistry());
     UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());

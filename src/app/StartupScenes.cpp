@@ -6,6 +6,7 @@
 #include "ads/offers/OfferService.h"
 #include "ads/promo/PromoManagerLocal.h"
 #include "ads/service/AdsService.h"
+#include "analytics/AnalyticsService.h"
 #include "app/AnalyticsTrackers.h"
 #include "app/GameTexts.h"
 #include "coloring/PatternPictureClass.h"
@@ -24,7 +25,6 @@
 #include "core/remote/RemoteConfigManagerFirebase.h"
 #include "core/save/SaveService.h"
 #include "core/screen/ScreenUtility.h"
-#include "core/standins/FakeAnalyticsManager.h"
 #include "core/standins/FakeLocalisationManager.h"
 #include "core/user/UserInfoServiceLocal.h"
 #include "economy/coins/CoinsService.h"
@@ -84,11 +84,6 @@ void AddServices(Engine::SceneObject& object) {
 template <class... Services>
 constexpr LoaderChild ServicesObject(const char* name) {
     return {name, &AddServices<Services...>, 0.0f};
-}
-
-// Until the game reports to real analytics services, its events go to the log.
-void AddAnalyticsStandIn(Engine::SceneObject& object) {
-    object.AddComponent<Analytics::FakeAnalyticsManager>(Analytics::FakeAnalyticsManager::Mode::Log);
 }
 
 // The splash shows from the first chunk on, over everything, with its bar following the loader.
@@ -181,7 +176,7 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // through the loaded catalogue and unlock through the unlocker. The promo manager comes last: its
 // loading check opens the promos of the start (the daily bonus) over a game that is all there.
 constexpr LoaderChild LoaderChildren[] = {
-    {"AnalyticsManager", &AddAnalyticsStandIn, 0.0f},
+    ServicesObject<Analytics::AnalyticsService>("AnalyticsManager"),
     ServicesObject<Core::ScreenUtility>("ScreenUtility"),
     ServicesObject<Core::SpriteAtlasLateBindingService>("SpriteAtlasLateBindingService"),
     {"SplashScreenService", &AddSplashScreen, 0.0f},

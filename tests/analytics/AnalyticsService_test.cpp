@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "analytics/platform/RecordingPlatform.h"
+#include "core/contracts/IConsentStatus.h"
+#include "core/services/Service.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
@@ -22,6 +24,27 @@
 #include "engine/io/Resources.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
+
+namespace Tintora::AnalyticsTests {
+
+// A consent gate whose answer the test gives.
+class ConsentGate final : public Tintora::Core::Service, public Tintora::Consent::IConsentStatus {
+    TINTORA_LOCATOR_CLASS(Tintora::AnalyticsTests::ConsentGate)
+    TINTORA_SERVICE_BIND(Tintora::Consent::IConsentStatus)
+public:
+    Tintora::Consent::ConsentAnswer Answer() const override { return _answer; }
+    Engine::EventSource<Tintora::Consent::ConsentAnswer>& AnswerChanged() override { return _changed; }
+    void Give(Tintora::Consent::ConsentAnswer answer) {
+        _answer = answer;
+        _changed.Raise(answer);
+    }
+
+private:
+    Tintora::Consent::ConsentAnswer _answer = Tintora::Consent::ConsentAnswer::Pending;
+    Engine::EventSource<Tintora::Consent::ConsentAnswer> _changed;
+};
+
+}  // namespace Tintora::AnalyticsTests
 
 namespace AnalyticsTests {
 namespace {
@@ -41,6 +64,9 @@ std::string StoreEntry(int store, const std::string& templates) {
     return R"({"Store":)" + std::to_string(store) + R"(,"AnalyticsPlatformConfigTemplates":[)" + templates + "]}";
 }
 const std::string GooglePlay = std::to_string(static_cast<int>(Tintora::STORE::GooglePlay));
+
+using Tintora::Consent::ConsentAnswer;
+using Tintora::AnalyticsTests::ConsentGate;
 
 class AnalyticsServiceTest : public ::testing::Test {
 protected:
@@ -210,6 +236,46 @@ TEST_F(AnalyticsServiceTest, ATutorialStepSendsTheWholeSecondsSinceThePreviousSt
     EXPECT_EQ(sent[0].pr_content_id(), "pick");
     EXPECT_EQ(sent[0].GetIntParameter(Tintora::Analytics::AnalyticsProperties::pr_amount), 2);
     EXPECT_EQ(sent[1].GetIntParameter(Tintora::Analytics::AnalyticsProperties::pr_amount), 10);
+}
+
+// With a consent gate in the run, nothing reaches a platform while the answer is pending: custom
+// events and typed reports wait together in order and leave once consent is given; a refusal
+// drops what waits and what comes after.
+class AnalyticsConsentTest : public AnalyticsServiceTest {
+protected:
+    // Three reports while the answer is pending, the answer, then one more; what the platform got.
+    std::vector<std::string> KeysSentAround(ConsentAnswer answer) {
+        auto& gate = world.Create("Consent").AddComponent<ConsentGate>();
+        Tintora::Core::ServiceLocator::BindServicesFromComponent(gate);
+        service = &LoadedService();
+        service->CustomEvent("tn_first", 1, {{"pr_content_id", std::string("cat")}});
+        service->UserLevelAchieved(7, {});
+        service->CustomEvent("tn_second", 2, {});
+        world.Step(5);
+        EXPECT_TRUE(Sent().empty()) << "the answer is pending";
+        EXPECT_EQ(service->QueuedCustomEventCount(), 3u);
+        gate.Give(answer);
+        world.Step();
+        service->CustomEvent("tn_after", 3, {});
+        std::vector<std::string> keys;
+        for (const AnalyticsEvent& event : Sent()) keys.push_back(event.EventKey);
+        EXPECT_EQ(service->QueuedCustomEventCount(), 0u);
+        return keys;
+    }
+    AnalyticsService* service = nullptr;
+};
+
+TEST_F(AnalyticsConsentTest, GivenConsentSendsWhatWaitedInOrder) {
+    EXPECT_EQ(KeysSentAround(ConsentAnswer::Given),
+              (std::vector<std::string>{"tn_first", "tn_user_level", "tn_second", "tn_after"}));
+    EXPECT_EQ(service->DroppedForConsentCount(), 0u);
+    EXPECT_EQ(platforms[0]->tracked[0].pr_content_id(), "cat");
+}
+
+TEST_F(AnalyticsConsentTest, RefusedConsentDropsWhatWaitedAndWhatFollows) {
+    EXPECT_TRUE(KeysSentAround(ConsentAnswer::Refused).empty());
+    EXPECT_EQ(service->DroppedForConsentCount(), 4u);
+    EXPECT_TRUE(log.Contains("AnalyticsService: 3 events dropped, because consent was refused"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
 #include "PlayedGame.h"
+#include "SentAnalytics.h"
 #include "SeenPromos.h"
 #include "ads/desktop/HouseAdView.h"
 #include "coloring/PatternTestData.h"
@@ -549,6 +550,15 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
     EXPECT_TRUE(Engine::Files::Exists(PictureFolder(id) / "completed"));
     EXPECT_TRUE(log.Contains("ColoringScreen : CompletePatternColoringAsync"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "no error on the way";
+    // The completion reached the analytics adapters, the first finished picture's event among them.
+    const auto sent = AppTests::SentAnalyticsEvents(dir.Path());
+    EXPECT_TRUE(AppTests::WasSent(sent, "content_completed", {{"pr_item_id", id}}));
+    EXPECT_TRUE(AppTests::WasSent(sent, "content_completed_1"));
+    bool designEvent = false;
+    for (const auto& event : AppTests::SentAnalyticsEvents(dir.Path(), "GameAnalytics")) {
+        designEvent = designEvent || (event.event == "design" && event.params.contains("name") && event.params.at("name").starts_with("content_completed:" + id));
+    }
+    EXPECT_TRUE(designEvent) << "GameAnalytics got the picture's design events";
 }
 
 // A picture is finished: its completion popup shows the finished picture (its saved preview)

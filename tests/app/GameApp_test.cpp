@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SeenPromos.h"
+#include "SentAnalytics.h"
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 #include "content/IContentLoadService.h"
@@ -417,7 +418,8 @@ TEST_F(GameApp, TheDailyTabOfTheLobbyShowsTheDailyPictures) {
 
     ASSERT_EQ(run.Run(options), 0);
     EXPECT_EQ(run.last.lobbyPage, "Daily");
-    EXPECT_TRUE(log.Contains("Analytics: CustomEvent tn_btn_click 0 pr_content_id=tab_Daily"));
+    EXPECT_TRUE(AppTests::WasSent(AppTests::SentAnalyticsEvents(dir.Path()), "tn_btn_click",
+                                  {{"pr_amount", "0"}, {"pr_content_id", "tab_Daily"}}));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 

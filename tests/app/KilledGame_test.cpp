@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "SentAnalytics.h"
 #include "ShippedConfigs.h"
 #include "coloring/PatternTestData.h"
 #include "coloring/SavedProgressCheck.h"
@@ -72,9 +73,20 @@ constexpr std::chrono::milliseconds KillAfterTerm{45};
 constexpr const char* StageGiven = R"(ContentProgressRewardService: Stage (\d+) give reward item)";
 constexpr const char* StageGave = R"(ContentProgressRewardService: Stage (\d+) of \w+ gave ([^(]*) \()";
 constexpr const char* FirstStagePopupShown = "ContentProgressRewardService: Stage 0 reward popup shown";
-// Every change of the coin balance the ledger reports, whatever gave or took the coins (the
-// chests, the trophy road, a quest the autoplay collected).
-constexpr const char* CoinsChanged = R"(Analytics: CustomEvent tn_resources_(add|remove) -?\d+ pr_amount=(\d+) .*pr_currency=Coins )";
+// The coins of every change of the coin balance the ledger reported to analytics after the first
+// `skipped` events, whatever gave or took them (the chests, the trophy road, a quest the autoplay
+// collected).
+int CoinsChangedAfter(const fs::path& data, size_t skipped) {
+    const std::vector<AppTests::SentEvent> events = AppTests::SentAnalyticsEvents(data);
+    int coins = 0;
+    for (size_t index = skipped; index < events.size(); ++index) {
+        const AppTests::SentEvent& event = events[index];
+        const bool added = event.event == "tn_resources_add";
+        if ((!added && event.event != "tn_resources_remove") || event.params.at("pr_currency") != "Coins") continue;
+        coins += (added ? 1 : -1) * std::stoi(event.params.at("pr_amount"));
+    }
+    return coins;
+}
 
 // Fills counted from the session progress the saver logs (a tenth a fill, summed in floats).
 int FillsOf(const std::string& progress) { return static_cast<int>(std::lround(std::stod(progress) * 10.0)); }
@@ -239,6 +251,7 @@ TEST(KilledGame, KilledWithAStageRewardPopupOpenTheRewardIsGivenExactlyOnce) {
     EXPECT_EQ(afterTheKill.coins, coinsAtStart + firstChestCoins) << "the first chest's coins reached the device";
     EXPECT_EQ(afterTheKill.nextStage, 1) << "with the first stage's mark";
 
+    const size_t sentBeforeTheRestart = AppTests::SentAnalyticsEvents(data).size();
     const fs::path output = dir / "restarted.txt";
     GameProcess game(AutoplayPictureArguments(data, SmallPicture), output, GameProcessEnvironment);
     ASSERT_TRUE(game.Started());
@@ -253,8 +266,7 @@ TEST(KilledGame, KilledWithAStageRewardPopupOpenTheRewardIsGivenExactlyOnce) {
     EXPECT_EQ(std::count(stages.begin(), stages.end(), "0"), 0) << "the first stage was not given again";
     EXPECT_FALSE(stages.empty()) << "the later stages and the final chest were given";
     EXPECT_EQ(std::set<std::string>(stages.begin(), stages.end()).size(), stages.size()) << "each once";
-    int laterCoins = 0;
-    for (const Groups& change : log.All(CoinsChanged)) laterCoins += (change[1] == "add" ? 1 : -1) * std::stoi(change[2]);
+    const int laterCoins = CoinsChangedAfter(data, sentBeforeTheRestart);
     EXPECT_EQ(ReadSave(data).coins, coinsAtStart + firstChestCoins + laterCoins) << "the restarted run's coins counted once";
 }
 

@@ -1,8 +1,10 @@
 #include "ads/platform/AdsPlatformApplovin.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
+#include "core/contracts/AdRevenueEvents.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/constants/EnumNames.h"
 #include "core/services/ServiceLocator.h"
@@ -238,7 +240,10 @@ void AdsPlatformApplovin::CarryOut(const Recorded& recorded) {
         return;
     }
     if (notice.kind == Kind::RevenuePaid) {
-        if (recorded.unit != Unit::None) ReportRevenue(notice.info);
+        if (recorded.unit != Unit::None) {
+            ReportRevenue(notice.info);
+            PassOnRevenue(recorded.unit, notice);
+        }
         return;
     }
     switch (recorded.unit) {
@@ -406,6 +411,16 @@ void AdsPlatformApplovin::ReportRevenue(const Core::Platform::AdsSdkAdInfo& info
     if (auto* analytics = Core::ServiceLocator::Get<Analytics::IAnalyticsManager>(true)) {
         analytics->AdRevenue("USD", info.revenue, info.networkName, info.adFormat, info.placement);
     }
+}
+
+void AdsPlatformApplovin::PassOnRevenue(Unit unit, const Core::Platform::AdsSdkNotice& notice) const {
+    std::optional<AdRevenueFormat> format;
+    if (unit == Unit::Rewarded) format = AdRevenueFormat::Rewarded;
+    if (unit == Unit::Interstitial) format = AdRevenueFormat::Interstitial;
+    if (unit == Unit::Banner) format = AdRevenueFormat::Banner;
+    if (!format) return;
+    const Core::Platform::AdsSdkAdInfo& info = notice.info;
+    AdRevenuePaidEvent(*format).Raise({notice.unit, info.networkName, info.revenue, info.adFormat, info.placement});
 }
 
 std::string AdsPlatformApplovin::RunningPlatform() const { return OwnerLoop().Render().GetScreen().Profile().platform; }

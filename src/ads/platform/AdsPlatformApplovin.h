@@ -114,6 +114,8 @@ private:
     void LoadInterstitial();
     void LoadRewardedAd();
     void ReportRevenue(const Core::Platform::AdsSdkAdInfo& info) const;
+    // The paid impression of a rewarded, interstitial or banner unit, to the run's revenue events.
+    void PassOnRevenue(Unit unit, const Core::Platform::AdsSdkNotice& notice) const;
     std::string RunningPlatform() const;
 
     AdsPlatformApplovinSettings _settings;

@@ -64,11 +64,44 @@ void AppsFlyerAnalyticServicePlatform::TryToInit() {
 void AppsFlyerAnalyticServicePlatform::StartSdk() {
     _sdk->InitSdk(AppsflyerDevKey, AppIdentifier);
     _sdk->StartSdk();
+    StartRoutine(StartAdRevenueConnectorAfterASecond());
+    LogDebug("AppsFlyerAnalyticServicePlatform:: AdRevenueConnector: invoke StartAdRevenueConnectorIfNeed 1s", false);
     InitComplete();
     LogDebug("AppsFlyerAnalyticServicePlatform InitComplete IosAppNumberID: " + IosAppNumberID + " UwpAppID: " +
                  UwpAppID + " AppIdentifier: " + AppIdentifier +
                  " DebugLogging: " + (_analyticsManager && _analyticsManager->IsTesterUser() ? "True" : "False"),
              true);
+}
+
+Engine::Routine AppsFlyerAnalyticServicePlatform::StartAdRevenueConnectorAfterASecond() {
+    co_await Engine::WaitForRealSeconds{AdRevenueConnectorDelaySeconds};
+    StartAdRevenueConnector();
+}
+
+void AppsFlyerAnalyticServicePlatform::StartAdRevenueConnector() {
+    if (!_revenueSubscriptions.empty()) return;
+    _sdk->StartAdRevenue();
+    LogDebug("AppsFlyerAnalyticServicePlatform:: AdRevenueConnector: AppsFlyerAdRevenue.start()", false);
+    _sdk->SetAdRevenueIsDebug(false);
+    for (const Ads::AdRevenueFormat format :
+         {Ads::AdRevenueFormat::Rewarded, Ads::AdRevenueFormat::Interstitial, Ads::AdRevenueFormat::Banner}) {
+        const Engine::SubscriptionId id =
+            Ads::AdRevenuePaidEvent(format).Subscribe([this](const Ads::AdRevenuePaid& paid) { OnAdRevenuePaidEvent(paid); });
+        _revenueSubscriptions.emplace_back(format, id);
+    }
+    LogDebug("AppsFlyerAnalyticServicePlatform:: AdRevenueConnector: Callbacks", false);
+}
+
+void AppsFlyerAnalyticServicePlatform::OnAdRevenuePaidEvent(const Ads::AdRevenuePaid& paid) {
+    _sdk->LogAdRevenue(paid.networkName, MediationNetwork, paid.revenue, RevenueCurrency,
+                       {{"ad_unit", paid.adUnitIdentifier}, {"ad_type", paid.adFormat}});
+    LogDebug("AppsFlyerAnalyticServicePlatform:: AdRevenueConnector: OnAdRevenuePaidEvent", false);
+}
+
+void AppsFlyerAnalyticServicePlatform::OnDestroy() {
+    for (const auto& [format, id] : _revenueSubscriptions) Ads::AdRevenuePaidEvent(format).Unsubscribe(id);
+    _revenueSubscriptions.clear();
+    AnalyticsServicePlatform::OnDestroy();
 }
 
 Engine::Routine AppsFlyerAnalyticServicePlatform::RetryInitAfterASecond() {

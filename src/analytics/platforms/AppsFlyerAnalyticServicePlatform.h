@@ -6,8 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analytics/platform/AnalyticsServicePlatform.h"
+#include "core/contracts/AdRevenueEvents.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "platform/analytics/IAppsFlyerSdk.h"
 
@@ -17,11 +20,16 @@ class AppsFlyerAnalyticServicePlatform final : public AnalyticsServicePlatform {
 public:
     static constexpr const char* QuantityKey = "af_quantity";
     static constexpr double UserInfoRetrySeconds = 1.0;
+    static constexpr double AdRevenueConnectorDelaySeconds = 1.0;
+    // How paid impressions reach the attribution service: served by this mediation, in dollars.
+    static constexpr const char* MediationNetwork = "applovin_max";
+    static constexpr const char* RevenueCurrency = "USD";
 
     // The SDK the adapter talks to; the run's (RunAppsFlyerSdk) when none is given before TryToInit.
     void UseSdk(std::shared_ptr<Core::Platform::IAppsFlyerSdk> sdk) { _sdk = std::move(sdk); }
 
     void TryToInit() override;
+    void OnDestroy() override;
     virtual void setCustomerUserID(const std::string& userID);
 
     // The SDK's callbacks: logged, nothing else changes.
@@ -44,10 +52,16 @@ private:
     bool ValidateSettings() const;
     void StartSdk();
     Engine::Routine RetryInitAfterASecond();
+    // The ad-revenue connector starts a second after the SDK and passes on every paid rewarded,
+    // interstitial and banner impression until the adapter goes.
+    Engine::Routine StartAdRevenueConnectorAfterASecond();
+    void StartAdRevenueConnector();
+    void OnAdRevenuePaidEvent(const Ads::AdRevenuePaid& paid);
     void LogDebug(const std::string& message, bool force) const;
 
     std::shared_ptr<Core::Platform::IAppsFlyerSdk> _sdk;
     IAnalyticsManager* _analyticsManager = nullptr;
+    std::vector<std::pair<Ads::AdRevenueFormat, Engine::SubscriptionId>> _revenueSubscriptions;
 };
 
 }  // namespace Tintora::Analytics

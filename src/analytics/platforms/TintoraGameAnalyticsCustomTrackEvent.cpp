@@ -48,20 +48,20 @@ bool TintoraGameAnalyticsCustomTrackEvent::SendEventIfItCustom(const AnalyticsEv
         sdk.NewDesignEvent(key + ":" + Required(event, Properties::ContentId));
         return false;
     }
-    const std::string item = key + ":" + (key.starts_with("content_") ? Required(event, Properties::ItemId) + ":" +
-                                                                           Required(event, Properties::ItemType)
-                                                                     : std::string());
+    // Only the three picture events name their picture; other keys that begin alike (the
+    // numbered "content_completed_" events) carry no picture and go on to the platform.
+    const auto item = [&] { return key + ":" + Required(event, Properties::ItemId) + ":" + Required(event, Properties::ItemType); };
     if (key == Events::ContentClicked) {
-        sdk.NewDesignEvent(item + ":" + Required(event, Properties::Section) + ":" + Required(event, Properties::PurchaseType));
+        sdk.NewDesignEvent(item() + ":" + Required(event, Properties::Section) + ":" + Required(event, Properties::PurchaseType));
         return false;
     }
     if (key == Events::ContentStarted) {
-        sdk.NewDesignEvent(item + ":" + Required(event, Properties::Colors, true) + ":" +
+        sdk.NewDesignEvent(item() + ":" + Required(event, Properties::Colors, true) + ":" +
                            Required(event, Properties::Segments, true));
         return false;
     }
     if (key == Events::ContentCompleted) {
-        sdk.NewDesignEvent(item + ":" + Required(event, Properties::Minutes, true) + ":" +
+        sdk.NewDesignEvent(item() + ":" + Required(event, Properties::Minutes, true) + ":" +
                            Required(event, Properties::BoosterUse, true));
         return false;
     }

@@ -21,11 +21,20 @@ std::filesystem::path RollingTextFile::RolledPath() const {
 bool RollingTextFile::Open() {
     std::error_code ec;
     if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ec);
-    _file = std::fopen(_path.c_str(), "ab");
+    _file = std::fopen(_path.c_str(), "ab+");
     if (!_file) return false;
     _size = std::filesystem::file_size(_path, ec);
     if (ec) _size = 0;
+    EndCutLine();
     return true;
+}
+
+// A process killed while it wrote may have left its last line without its ending: that line is
+// ended first, so the next one stands on its own instead of being glued to the broken one.
+void RollingTextFile::EndCutLine() {
+    if (_size == 0 || std::fseek(_file, -1, SEEK_END) != 0) return;
+    const int last = std::fgetc(_file);
+    if (last != EOF && last != '\n' && std::fputc('\n', _file) != EOF) ++_size;
 }
 
 void RollingTextFile::RollOver() {

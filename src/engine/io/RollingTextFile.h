@@ -26,6 +26,7 @@ public:
 
 private:
     bool Open();
+    void EndCutLine();
     void RollOver();
 
     std::filesystem::path _path;

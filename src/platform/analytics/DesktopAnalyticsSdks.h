@@ -24,6 +24,9 @@ public:
     void SetSessionTimeoutDuration(int) override {}
     void LogEvent(const std::string& name, const Parameters& parameters) override;
 
+    // How many bytes of event lines the stand-in wrote.
+    uintmax_t BytesWritten() const { return _events.BytesWritten(); }
+
 private:
     AnalyticsEventFile _events;
     bool _collecting = false;
@@ -44,6 +47,9 @@ public:
     void TrackAdEvent(AdType adType, const std::string& adLocation, const std::string& adId,
                       const std::string& adProvider) override;
 
+    // How many bytes of event lines the stand-in wrote.
+    uintmax_t BytesWritten() const { return _events.BytesWritten(); }
+
 private:
     AnalyticsEventFile _events;
 };
@@ -59,6 +65,9 @@ public:
     void ActivateApp() override {}
     void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const Parameters& parameters) override;
     bool AutoLogAppEventsEnabled() const override { return false; }
+
+    // How many bytes of event lines the stand-in wrote.
+    uintmax_t BytesWritten() const { return _events.BytesWritten(); }
 
 private:
     AnalyticsEventFile _events;

@@ -1,6 +1,9 @@
 #include "platform/analytics/DesktopAppsFlyerSdk.h"
 
+#include <cmath>
+
 #include "engine/Log.h"
+#include "engine/text/NumberText.h"
 
 namespace Tintora::Core::Platform {
 
@@ -11,6 +14,24 @@ void DesktopAppsFlyerSdk::SendEvent(const std::string& name, const Values& value
         return;
     }
     _events.Write(name, values);
+}
+
+void DesktopAppsFlyerSdk::LogAdRevenue(const std::string& networkName, const std::string& mediationNetwork,
+                                       double revenue, const std::string& currency, const Values& additional) {
+    if (!_adRevenueStarted) {
+        Engine::Log::Warning("DesktopAppsFlyerSdk: ad revenue logged before the connector was started; dropped");
+        return;
+    }
+    if (!std::isfinite(revenue)) {
+        Engine::Log::Warning("DesktopAppsFlyerSdk: ad revenue of " + networkName + " is not a number; dropped");
+        return;
+    }
+    Values values = additional;
+    values.insert_or_assign("monetization_network", networkName);
+    values.insert_or_assign("mediation_network", mediationNetwork);
+    values.insert_or_assign("event_revenue", Engine::NumberText::FromDouble(revenue));
+    values.insert_or_assign("event_revenue_currency", currency);
+    _events.Write(AdRevenueEvent, values);
 }
 
 void DesktopAppsFlyerSdk::Log(const std::string& method, const std::string& text) {

@@ -19,11 +19,23 @@ public:
     void StartSdk() override { _started = true; }
     void SendEvent(const std::string& name, const Values& values) override;
     void Log(const std::string& method, const std::string& text) override;
+    void StartAdRevenue() override { _adRevenueStarted = true; }
+    void SetAdRevenueIsDebug(bool) override {}
+    // One line "ad_revenue" with the revenue as invariant text; a revenue that is no finite
+    // number is refused with a warning.
+    void LogAdRevenue(const std::string& networkName, const std::string& mediationNetwork, double revenue,
+                      const std::string& currency, const Values& additional) override;
+
+    static constexpr const char* AdRevenueEvent = "ad_revenue";
+
+    // How many bytes of event lines the stand-in wrote.
+    uintmax_t BytesWritten() const { return _events.BytesWritten(); }
 
 private:
     AnalyticsEventFile _events;
     std::string _customerUserId;
     bool _started = false;
+    bool _adRevenueStarted = false;
 };
 
 }  // namespace Tintora::Core::Platform

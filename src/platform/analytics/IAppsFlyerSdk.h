@@ -19,6 +19,14 @@ public:
     virtual void SendEvent(const std::string& name, const Values& values) = 0;
     // The SDK's own log of a callback it received.
     virtual void Log(const std::string& method, const std::string& text) = 0;
+
+    // The ad-revenue connector, a module of its own beside the SDK (a build may leave it out,
+    // so its calls do nothing unless an SDK carries it).
+    virtual void StartAdRevenue() {}
+    virtual void SetAdRevenueIsDebug(bool /*debug*/) {}
+    // One paid impression: its network, the mediation that served it, the revenue in the currency.
+    virtual void LogAdRevenue(const std::string& /*networkName*/, const std::string& /*mediationNetwork*/,
+                              double /*revenue*/, const std::string& /*currency*/, const Values& /*additional*/) {}
 };
 
 }  // namespace Tintora::Core::Platform

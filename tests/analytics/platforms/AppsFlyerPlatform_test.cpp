@@ -31,7 +31,20 @@ public:
     void StartSdk() override { ++starts; }
     void SendEvent(const std::string& name, const Values& values) override { sent.emplace_back(name, values); }
     void Log(const std::string&, const std::string&) override {}
+    void StartAdRevenue() override { ++revenueStarts; }
+    void LogAdRevenue(const std::string& network, const std::string& mediation, double revenue,
+                      const std::string& currency, const Values& additional) override {
+        revenues.push_back({network, mediation, revenue, currency, additional});
+    }
 
+    struct Revenue {
+        std::string network, mediation;
+        double revenue = 0.0;
+        std::string currency;
+        Values additional;
+    };
+    int revenueStarts = 0;
+    std::vector<Revenue> revenues;
     std::string customerUserId;
     std::string initKey;
     int starts = 0;
@@ -123,6 +136,33 @@ TEST_F(AppsFlyerPlatformTest, FourReportsGoOutAsStandardEventsAndTheRestUnderThe
     EXPECT_EQ(sent[5], (std::pair<std::string, Values>{
                            "tn_x", {{"af_quantity", "4"}, {"pr_amount", "4"}, {"pr_revenue", "1.25"}}}))
         << "a quantity already there is written over, and a decimal comma becomes a point";
+}
+
+// A second after the start, the ad-revenue connector passes every paid rewarded, interstitial and
+// banner impression to the SDK in dollars, until the adapter goes.
+TEST_F(AppsFlyerPlatformTest, TheRevenueConnectorStartsASecondLaterAndPassesOnPaidImpressionsUntilTheAdapterGoes) {
+    using Tintora::Ads::AdRevenueFormat;
+    using Tintora::Ads::AdRevenuePaidEvent;
+    AddPlayer();
+    platform.TryToInit();
+    AdRevenuePaidEvent(AdRevenueFormat::Rewarded).Raise({"unit-r", "house", 0.5, "REWARDED", "BoosterHint"});
+    world.Step(19, 0.05);
+    EXPECT_EQ(sdk->revenueStarts, 0) << "not before a second has passed";
+    world.Step(2, 0.05);
+    EXPECT_EQ(sdk->revenueStarts, 1);
+    AdRevenuePaidEvent(AdRevenueFormat::Rewarded).Raise({"unit-r", "house", 0.5, "REWARDED", "BoosterHint"});
+    AdRevenuePaidEvent(AdRevenueFormat::Interstitial).Raise({"unit-i", "house", 0.25, "INTER", "Start"});
+    AdRevenuePaidEvent(AdRevenueFormat::Banner).Raise({"unit-b", "house", 0.01, "BANNER", "Coloring"});
+    ASSERT_EQ(sdk->revenues.size(), 3u) << "only the impressions after the connector's start";
+    EXPECT_EQ(sdk->revenues[0].network, "house");
+    EXPECT_EQ(sdk->revenues[0].mediation, AppsFlyerAnalyticServicePlatform::MediationNetwork);
+    EXPECT_EQ(sdk->revenues[0].currency, "USD");
+    EXPECT_EQ(sdk->revenues[1].revenue, 0.25);
+    EXPECT_EQ(sdk->revenues[2].additional, (Values{{"ad_unit", "unit-b"}, {"ad_type", "BANNER"}}));
+
+    Engine::DestroyImmediate(platform.GameObject());
+    AdRevenuePaidEvent(AdRevenueFormat::Rewarded).Raise({"unit-r", "house", 0.5, "REWARDED", "BoosterHint"});
+    EXPECT_EQ(sdk->revenues.size(), 3u) << "a destroyed adapter is no longer called";
 }
 
 }  // namespace

@@ -102,6 +102,8 @@ TEST_F(GameAnalyticsPlatformTest, TheGamesMapperHandlesItsEventsAloneOrBeforeThe
               V{"progression 2 daily 4 80"});
     EXPECT_EQ(Send("tn_loading_end", {}), (V{"design tn_loading_end", "progression 2 Loading"}));
     EXPECT_EQ(Send("tn_x", {{"pr_amount", std::string("5")}}), V{"design tn_x 5"});
+    EXPECT_EQ(Send("content_completed_1", {{"pr_amount", std::string("0")}}), V{"design content_completed_1 0"})
+        << "a numbered completion names no picture and goes on to the platform";
 }
 
 TEST_F(GameAnalyticsPlatformTest, AnEventWithoutAValueTheMapperNeedsSendsNothingAndTheNextGoesOut) {

@@ -1,0 +1,17 @@
+#pragma once
+// The templates of the analytics platform adapters: one object per adapter, with the settings the
+// game ships for it. The analytics service makes the ones its config names for the build's store.
+
+#include "engine/Prefabs.h"
+
+namespace Tintora::Analytics {
+
+inline constexpr const char* AppsFlyerPlatformAddress = "AnalyticsPlatforms/AppsFlyer";
+inline constexpr const char* FirebasePlatformAddress = "AnalyticsPlatforms/Firebase";
+inline constexpr const char* FacebookPlatformAddress = "AnalyticsPlatforms/Facebook";
+inline constexpr const char* ByteBrewPlatformAddress = "AnalyticsPlatforms/ByteBrew";
+inline constexpr const char* GameAnalyticsPlatformAddress = "AnalyticsPlatforms/GameAnalytics";
+
+void RegisterAnalyticsPlatformPrefabs(Engine::Prefabs& prefabs);
+
+}  // namespace Tintora::Analytics
