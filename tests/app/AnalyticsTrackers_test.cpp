@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HeadlessGameTest.h"
+#include "SentAnalytics.h"
 #include "app/GameApp.h"
 #include "engine/Log.h"
 
@@ -18,13 +19,14 @@ namespace {
 
 constexpr long TrackerFrames = 30;
 
-// The custom events the run reported ("tn_new_player 0"), read from the lines the game's
-// analytics writes to the log.
-std::vector<std::string> ReportedCustomEvents(const Engine::LogCapture& log) {
-    constexpr std::string_view Prefix = "Analytics: CustomEvent ";
+// The custom events the runs so far reported, from the first `skipped` on ("tn_new_player 0"),
+// as the Firebase stand-in wrote them: it takes every event under its own key with its amount.
+std::vector<std::string> ReportedCustomEvents(const std::filesystem::path& dataDir, size_t skipped = 0) {
     std::vector<std::string> events;
-    for (const std::string& message : log.Messages()) {
-        if (message.starts_with(Prefix)) events.push_back(message.substr(Prefix.size()));
+    const std::vector<SentEvent> sent = SentAnalyticsEvents(dataDir, "Firebase");
+    for (size_t index = skipped; index < sent.size(); ++index) {
+        const auto amount = sent[index].params.find("pr_amount");
+        events.push_back(sent[index].event + " " + (amount == sent[index].params.end() ? "" : amount->second));
     }
     return events;
 }
@@ -36,20 +38,15 @@ bool Has(const std::vector<std::string>& events, const std::string& event) {
 class TrackersInGame : public HeadlessGameTest {};
 
 TEST_F(TrackersInGame, AFreshStartReportsTheFirstSessionAndTheNewPlayerAndTheNextStartOnlyItsSession) {
-    std::vector<std::string> first;
-    {
-        Engine::LogCapture log;
-        ASSERT_EQ(Tintora::App::RunGame(Headless(TrackerFrames), clock), 0);
-        first = ReportedCustomEvents(log);
-    }
+    ASSERT_EQ(Tintora::App::RunGame(Headless(TrackerFrames), clock), 0);
+    const std::vector<std::string> first = ReportedCustomEvents(dir.Path());
     for (const char* event : {"tn_session_start_1 1", "tn_new_player 0", "tn_store_GooglePlay 0",
                               "tn_firstload_orient_vertical 0"}) {
         EXPECT_TRUE(Has(first, event)) << event;
     }
 
-    Engine::LogCapture log;
     ASSERT_EQ(Tintora::App::RunGame(Headless(TrackerFrames), clock), 0);
-    const std::vector<std::string> second = ReportedCustomEvents(log);
+    const std::vector<std::string> second = ReportedCustomEvents(dir.Path(), first.size());
     EXPECT_TRUE(Has(second, "tn_session_start_2 2"));
     EXPECT_TRUE(Has(second, "tn_store_GooglePlay 0"));
     EXPECT_FALSE(Has(second, "tn_new_player 0"));
