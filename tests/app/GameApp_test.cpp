@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <iterator>
 
 #include <csignal>
 #include <filesystem>
@@ -488,6 +489,9 @@ TEST_F(GameApp, ASecondRunInTheSameProcessStartsCleanAndSeesWhatTheFirstSaw) {
         constexpr std::string_view HourlyBonusTimeLine = "HourlyBonusManager LastTakeBonusTime ";
         constexpr std::string_view FramesDrawnLine = "GameApp: ";
         constexpr std::string_view FramesDrawnCount = " frames drawn, ";
+        // Each new player gets an id of its own, and each start of the event library a session.
+        constexpr std::string_view PlayerIdLine = "AnalyticsService: AppsFlyerAnalyticServicePlatform::setCustomerUserID";
+        constexpr std::string_view EventLibraryStartLine = "TintoraDataLakeAnalyticServicePlatform InitComplete.";
         for (std::string message : log.Messages()) {
             for (size_t at = message.find(dir.Path().string()); at != std::string::npos;
                  at = message.find(dir.Path().string())) {
@@ -495,6 +499,10 @@ TEST_F(GameApp, ASecondRunInTheSameProcessStartsCleanAndSeesWhatTheFirstSaw) {
             }
             if (message.starts_with(InstallDateLine)) message = std::string(InstallDateLine) + "<date>";
             if (message.starts_with(HourlyBonusTimeLine)) message = std::string(HourlyBonusTimeLine) + "<date>";
+            if (message.starts_with(PlayerIdLine)) message = std::string(PlayerIdLine) + "<id>";
+            if (const size_t at = message.find(EventLibraryStartLine); at != std::string::npos) {
+                message = message.substr(0, at + EventLibraryStartLine.size()) + "<ids>";
+            }
             if (message.starts_with(FramesDrawnLine) && message.find(FramesDrawnCount) != std::string::npos) {
                 message = std::string(FramesDrawnLine) + "<frames drawn>";
             }
@@ -514,7 +522,13 @@ TEST_F(GameApp, ASecondRunInTheSameProcessStartsCleanAndSeesWhatTheFirstSaw) {
     EXPECT_EQ(second.objectsBeforeStart, first.objectsBeforeStart);
     EXPECT_FALSE(first.screensBoundBeforeStart);
     EXPECT_FALSE(second.screensBoundBeforeStart);
-    EXPECT_EQ(second.messages, first.messages);
+    std::vector<std::string> onlyFirst, onlySecond;
+    std::set_difference(first.messages.begin(), first.messages.end(), second.messages.begin(), second.messages.end(),
+                        std::back_inserter(onlyFirst));
+    std::set_difference(second.messages.begin(), second.messages.end(), first.messages.begin(), first.messages.end(),
+                        std::back_inserter(onlySecond));
+    EXPECT_EQ(onlyFirst, std::vector<std::string>{}) << "lines of the first run only";
+    EXPECT_EQ(onlySecond, std::vector<std::string>{}) << "lines of the second run only";
     EXPECT_EQ(first.last.screen, "Lobby");
     EXPECT_EQ(second.last.screen, first.last.screen);
     EXPECT_EQ(second.last.splashShown, first.last.splashShown);

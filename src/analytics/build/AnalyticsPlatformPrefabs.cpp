@@ -8,7 +8,10 @@
 #include "analytics/platforms/FacebookAnalyticServicePlatform.h"
 #include "analytics/platforms/FirebaseAnalyticServicePlatform.h"
 #include "analytics/platforms/GameAnalyticsAnalyticServicePlatform.h"
+#include "analytics/platforms/TintoraDataLakeAnalyticServicePlatform.h"
 #include "analytics/platforms/TintoraGameAnalyticsCustomTrackEvent.h"
+#include "analytics/platforms/TintoraMetricsAnalyticServicePlatform.h"
+#include "analytics/platforms/UnavailableAnalyticServicePlatforms.h"
 #include "engine/SceneObject.h"
 
 namespace Tintora::Analytics {
@@ -18,6 +21,9 @@ namespace {
 // key only has to be present; a device build takes its own from its template.
 constexpr const char* DesktopAppsFlyerDevKey = "desktop-build";
 constexpr const char* DesktopAppIdentifier = "com.tintora.colorbynumber";
+// The environment keys of the desktop build's events when no project code names them.
+constexpr const char* DesktopEnvironmentKeyDev = "tintora_desktop_dev";
+constexpr const char* DesktopEnvironmentKeyLive = "tintora_desktop_prod";
 
 // One object named after its adapter, carrying it with the settings the setter gives it.
 template <class TPlatform>
@@ -51,6 +57,18 @@ void RegisterAnalyticsPlatformPrefabs(Engine::Prefabs& prefabs) {
         [](Engine::SceneObject& object, GameAnalyticsAnalyticServicePlatform&) {
             object.AddComponent<TintoraGameAnalyticsCustomTrackEvent>();
         });
+    // The desktop build has no data-lake host or metrics endpoint of its own: the data lake keeps
+    // its events in the event library, and the metrics adapter says once that it sends nothing.
+    RegisterPlatform<TintoraDataLakeAnalyticServicePlatform>(
+        prefabs, DataLakePlatformAddress, "TintoraDataLakeAnalyticServicePlatform",
+        [](Engine::SceneObject&, TintoraDataLakeAnalyticServicePlatform& platform) {
+            platform.configuration = {DesktopEnvironmentKeyDev, DesktopEnvironmentKeyLive};
+        });
+    RegisterPlatform<TintoraMetricsAnalyticServicePlatform>(prefabs, MetricsPlatformAddress,
+                                                            "TintoraMetricsAnalyticServicePlatform");
+    RegisterPlatform<AdjustAnalyticServicePlatform>(prefabs, AdjustPlatformAddress, "AdjustAnalyticServicePlatform");
+    RegisterPlatform<DeltaDNAAnalyticServicePlatform>(prefabs, DeltaDNAPlatformAddress, "DeltaDNAAnalyticServicePlatform");
+    RegisterPlatform<CloudAnalyticServicePlatform>(prefabs, CloudPlatformAddress, "CloudAnalyticServicePlatform");
 }
 
 }  // namespace Tintora::Analytics

@@ -11,6 +11,12 @@ inline constexpr const char* FirebasePlatformAddress = "AnalyticsPlatforms/Fireb
 inline constexpr const char* FacebookPlatformAddress = "AnalyticsPlatforms/Facebook";
 inline constexpr const char* ByteBrewPlatformAddress = "AnalyticsPlatforms/ByteBrew";
 inline constexpr const char* GameAnalyticsPlatformAddress = "AnalyticsPlatforms/GameAnalytics";
+inline constexpr const char* DataLakePlatformAddress = "AnalyticsPlatforms/DataLake";
+inline constexpr const char* MetricsPlatformAddress = "AnalyticsPlatforms/Metrics";
+// The services this build does not carry: their adapters only say so when they are made.
+inline constexpr const char* AdjustPlatformAddress = "AnalyticsPlatforms/Adjust";
+inline constexpr const char* DeltaDNAPlatformAddress = "AnalyticsPlatforms/DeltaDNA";
+inline constexpr const char* CloudPlatformAddress = "AnalyticsPlatforms/Cloud";
 
 void RegisterAnalyticsPlatformPrefabs(Engine::Prefabs& prefabs);
 

@@ -17,6 +17,7 @@
 
 #include "app/GameApp.h"
 #include "app/HeadlessGameTest.h"
+#include "app/SentAnalytics.h"
 #include "app/autoplay/AutoplayDriver.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "core/save/SaveTextEscaping.h"
@@ -192,14 +193,15 @@ TEST_F(AutoplayRun, PinchesOnASmallScreenKeepTheirFingersOnTheField) {
 // The waves stand low on the grid of the first catalogue page that lists them, All.
 TEST_F(AutoplayRun, APictureLowOnItsPageIsOpenedByTappingItsCell) {
     const std::string picture = "pattern_waves";
-    const std::string tapped = "pr_item_id=" + picture;
-    EXPECT_EQ(Run(Autoplay(picture, 3000), [&] { return log.ContainsSubstring(tapped); }),
-              Tintora::App::ExitCodeAutoplayUnfinished)
-        << "stopped once the cell was tapped";
+    const auto clickReported = [&] {
+        return log.Contains("Autoplay: tapping the cell of pattern_waves") &&
+               AppTests::WasSent(AppTests::SentAnalyticsEvents(dir.Path(), "Firebase"), "content_clicked",
+                                 {{"pr_item_id", picture}});
+    };
+    EXPECT_EQ(Run(Autoplay(picture, 3000), clickReported), Tintora::App::ExitCodeAutoplayUnfinished)
+        << "stopped once the cell was tapped and its click reported";
     EXPECT_TRUE(log.Contains("Autoplay: playing pattern_waves from the catalogue page All"));
-    EXPECT_TRUE(log.Contains("Autoplay: tapping the cell of pattern_waves"));
-    EXPECT_TRUE(log.ContainsSubstring("content_clicked"));
-    EXPECT_TRUE(log.ContainsSubstring(tapped));
+    EXPECT_TRUE(clickReported());
 }
 
 // A picture sold for coins opens through its buy popup, whose buy button the run taps as a player
