@@ -1,21 +1,24 @@
 #pragma once
 // The settings the event library starts with: which environment its events belong to, where it
-// uploads them and how the upload is signed.
+// uploads them, how the upload is signed and which client version events carry. The game builds
+// it in code; ReadConfiguration (ConfigurationReader.h) fills one from an XML text.
 
 #include <string>
 
 namespace Tintora::TintoraDL {
 
 struct ConfigurationTDL {
-    // 0 chooses environmentKeyDev, any other value environmentKeyLive.
-    int environmentKey = 0;
     std::string environmentKeyDev;
     std::string environmentKeyLive;
-    // Whether events carry the app's version as their client version.
-    bool useApplicationVersion = true;
+    // 0 chooses environmentKeyDev, any other value environmentKeyLive.
+    int environmentKey = 0;
     std::string collectUrl;
     // The upload address is signed with it; empty: no signature.
     std::string hashSecret;
+    // Sent as the client version when useApplicationVersion is false and it is not empty.
+    std::string clientVersion;
+    // Whether events carry the app's version as their client version.
+    bool useApplicationVersion = true;
 };
 
 }  // namespace Tintora::TintoraDL
