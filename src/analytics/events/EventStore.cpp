@@ -29,13 +29,17 @@ EventStore::~EventStore() { Dispose(); }
 // The names the preferences give, unless they are not the store's two distinct files (an edited
 // or damaged preference file): then the defaults, so that no other file is ever opened.
 void EventStore::ChooseNames() {
-    _inName = Engine::Preferences::GetString(InFileKey, FileA);
-    _outName = Engine::Preferences::GetString(OutFileKey, FileB);
-    if (IsStoreFileName(_inName) && IsStoreFileName(_outName) && _inName != _outName) return;
-    Logger::LogWarning("Event file names in the preference store are not usable ('" + _inName + "', '" + _outName +
-                       "'), using " + std::string(FileA) + " and " + std::string(FileB));
-    _inName = FileA;
-    _outName = FileB;
+    std::string inName = Engine::Preferences::GetString(InFileKey, FileA);
+    std::string outName = Engine::Preferences::GetString(OutFileKey, FileB);
+    const bool usable = IsStoreFileName(inName) && IsStoreFileName(outName) && inName != outName;
+    if (!usable) {
+        // Built by appending: "...'" + std::string trips a false g++ 12 -Wrestrict warning at -O3.
+        std::string warning = "Event file names in the preference store are not usable ('";
+        warning.append(inName).append("', '").append(outName).append("'), using A and B");
+        Logger::LogWarning(warning);
+    }
+    _inName = usable ? std::move(inName) : std::string(FileA);
+    _outName = usable ? std::move(outName) : std::string(FileB);
 }
 
 bool EventStore::Open(std::string_view folder) {
