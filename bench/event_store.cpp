@@ -76,9 +76,10 @@ void Report(benchmark::State& state, const Totals& totals, uint64_t fsyncs) {
     state.counters["batched_events"] = double(totals.batchedEvents) / iterations;
 }
 
-void BM_PushAndReadEvents(benchmark::State& state) {
-    const std::string text = "{\"eventName\":\"tn_event\",\"eventParams\":{\"pad\":\"" +
-                             std::string(TypicalEventBytes - 48, 'x') + "\"}}";
+// Pushes Events texts made by eventText(i) into a new store of a run of its own, uploading as it
+// fills, and reports the totals.
+template <class EventText>
+void PushAndRead(benchmark::State& state, EventText eventText) {
     Totals totals;
     uint64_t fsyncs = 0;
     for (auto _ : state) {
@@ -86,7 +87,7 @@ void BM_PushAndReadEvents(benchmark::State& state) {
         StoreRun run;
         Tintora::TintoraDL::EventStore store(Folder, true);
         state.ResumeTiming();
-        for (int i = 0; i < Events; ++i) PushOrUpload(store, text, totals);
+        for (int i = 0; i < Events; ++i) PushOrUpload(store, eventText(i), totals);
         Upload(store, totals);
         state.PauseTiming();
         fsyncs += store.FsyncCount();
@@ -94,6 +95,12 @@ void BM_PushAndReadEvents(benchmark::State& state) {
         state.ResumeTiming();
     }
     Report(state, totals, fsyncs);
+}
+
+void BM_PushAndReadEvents(benchmark::State& state) {
+    const std::string text = "{\"eventName\":\"tn_event\",\"eventParams\":{\"pad\":\"" +
+                             std::string(TypicalEventBytes - 48, 'x') + "\"}}";
+    PushAndRead(state, [&text](int) -> const std::string& { return text; });
 }
 BENCHMARK(BM_PushAndReadEvents)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -105,29 +112,15 @@ void BM_RecordAndReadEvents(benchmark::State& state) {
     fields.clientVersion = "1.0.0";
     fields.platform = "ANDROID";
     fields.eventTimestamp = "2026-01-01 12:00:00.000";
-    Totals totals;
-    uint64_t fsyncs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        StoreRun run;
-        Tintora::TintoraDL::EventStore store(Folder, true);
-        state.ResumeTiming();
-        for (int i = 0; i < Events; ++i) {
-            fields.eventNumber = i + 1;
-            Tintora::TintoraDL::Params params;
-            params.AddParam("pr_level", i).AddParam("pr_picture", "picture_0042").AddParam("pr_amount", 1.5);
-            const auto event = Tintora::TintoraDL::EventRecord::Compose("tn_level_complete", std::move(params), fields);
-            std::string text;
-            Tintora::TintoraDL::EventJson::Write(event, text);
-            PushOrUpload(store, text, totals);
-        }
-        Upload(store, totals);
-        state.PauseTiming();
-        fsyncs += store.FsyncCount();
-        store.Dispose();
-        state.ResumeTiming();
-    }
-    Report(state, totals, fsyncs);
+    PushAndRead(state, [&fields](int i) {
+        fields.eventNumber = i + 1;
+        Tintora::TintoraDL::Params params;
+        params.AddParam("pr_level", i).AddParam("pr_picture", "picture_0042").AddParam("pr_amount", 1.5);
+        const auto event = Tintora::TintoraDL::EventRecord::Compose("tn_level_complete", std::move(params), fields);
+        std::string text;
+        Tintora::TintoraDL::EventJson::Write(event, text);
+        return text;
+    });
 }
 BENCHMARK(BM_RecordAndReadEvents)->Unit(benchmark::kMillisecond)->UseRealTime();
 
