@@ -10,13 +10,6 @@ namespace {
 constexpr const char* FormContentType = "application/x-www-form-urlencoded";
 constexpr const char* JsonContentType = "application/json";
 
-std::string Escaped(std::string_view text) {
-    // Since libcurl 7.82 the handle argument is ignored, so no easy handle is needed.
-    std::unique_ptr<char, void (*)(void*)> escaped(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-    return escaped ? std::string(escaped.get()) : std::string();
-}
-
 std::vector<uint8_t> BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
 }  // namespace
@@ -34,11 +27,18 @@ std::string EncodeFormFields(const WebFormFields& fields) {
     std::string encoded;
     for (const auto& [name, value] : fields) {
         if (!encoded.empty()) encoded += '&';
-        encoded += Escaped(name);
+        encoded += EscapeUrlComponent(name);
         encoded += '=';
-        encoded += Escaped(value);
+        encoded += EscapeUrlComponent(value);
     }
     return encoded;
+}
+
+std::string EscapeUrlComponent(std::string_view text) {
+    // Since libcurl 7.82 the handle argument is ignored, so no easy handle is needed.
+    std::unique_ptr<char, void (*)(void*)> escaped(
+        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+    return escaped ? std::string(escaped.get()) : std::string();
 }
 
 WebRequest WebRequest::Get(std::string url) {

@@ -41,6 +41,9 @@ struct WebRequestOptions {
     // Credentials when they are not part of the URL (FTP login, HTTP basic authentication).
     std::string userName;
     std::string password;
+    // A PEM file of the certificate authorities to trust for https instead of the system's
+    // (a private endpoint, a test server); empty keeps the system's.
+    std::string caCertificateFile;
 };
 
 struct WebRequest {
@@ -58,6 +61,9 @@ struct WebRequest {
     static WebRequest PostJson(std::string url, std::string_view json);
     static WebRequest Upload(std::string url, std::vector<uint8_t> bytes);
 };
+
+// The text with every byte outside A-Z a-z 0-9 - . _ ~ percent-escaped, for one URL component.
+std::string EscapeUrlComponent(std::string_view text);
 
 // "a=1&b=x%20y": each name and value percent-escaped, joined in the given order.
 std::string EncodeFormFields(const WebFormFields& fields);

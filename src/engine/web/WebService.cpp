@@ -205,6 +205,7 @@ CURLcode ConfigureTransfer(Transfer& transfer) {
     config.Set(CURLOPT_MAXREDIRS, WebRequestOptions::DefaultMaxRedirects);
     if (!options.userName.empty()) config.Set(CURLOPT_USERNAME, options.userName.c_str());
     if (!options.password.empty()) config.Set(CURLOPT_PASSWORD, options.password.c_str());
+    if (!options.caCertificateFile.empty()) config.Set(CURLOPT_CAINFO, options.caCertificateFile.c_str());
 
     switch (request.method) {
         case WebMethod::Get: break;

@@ -1,0 +1,13 @@
+#pragma once
+// The settings a request to the collect endpoint runs under: its timeout and how often and how
+// far apart a failed one is tried again. The defaults are the library's.
+
+namespace Tintora::TintoraDL {
+
+struct CollectRequestSettings {
+    float HttpRequestRetryDelaySeconds = 2.0f;
+    int HttpRequestMaxRetries = 5;
+    int HttpRequestCollectTimeoutSeconds = 55;
+};
+
+}  // namespace Tintora::TintoraDL

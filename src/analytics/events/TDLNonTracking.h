@@ -1,0 +1,64 @@
+#pragma once
+// The library once the player asked to be forgotten or not to be tracked: it records and
+// uploads nothing; its only work is the forget-me request, sent at every start until the
+// collect endpoint accepted it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analytics/events/ForgetMeDocument.h"
+#include "analytics/events/ForgetMeRequest.h"
+#include "analytics/events/GameEventTDL.h"
+#include "analytics/events/ITDL.h"
+#include "engine/tasks/Task.h"
+
+namespace Tintora::TintoraDL {
+
+// What the non-tracking implementation takes from the facade it serves.
+class INonTrackingHost {
+public:
+    virtual ~INonTrackingHost() = default;
+    // A new session: new session id, session configuration, session times, event number 0.
+    virtual void NewSession() = 0;
+    virtual void RaiseSessionConfigured(bool configured) = 0;
+    // The facts of a forget-me document at this moment (time, session, user, platform, ...).
+    virtual ForgetMeFields ForgetMeFieldsNow() = 0;
+};
+
+class TDLNonTracking final {
+public:
+    // The forget-me request is shared with the facade, which also resends kept requests when
+    // a tracking implementation starts.
+    TDLNonTracking(INonTrackingHost& host, std::shared_ptr<ForgetMeRequest> forgetMe,
+                   std::shared_ptr<IEventLibraryLog> log);
+
+    void PauseStatusChanged(bool) {}
+    void Shutdown() {}
+    void StartSDK(bool newPlayer);
+    void StopSDK() { _started = false; }
+    // Nothing is stored or sent.
+    EventAction RecordEvent(const GameEventTDL&) { return {}; }
+    EventAction RecordEvent(const std::string&) { return {}; }
+    void RecordPushNotification(const std::string&) {}
+    void RequestSessionConfiguration() { _host.RaiseSessionConfigured(false); }
+    Engine::Task<void> Upload() { return Engine::Tasks::CompletedTask(); }
+    void ClearPersistentData() {}
+    void ForgetMe();
+    void StopTrackingMe();
+    bool HasStarted() const { return _started; }
+    bool IsUploading() const { return _forgetMe->IsUploading(); }
+
+    // Held in memory only.
+    std::string CrossGameUserID;
+    std::string PushNotificationToken;
+    std::string AndroidRegistrationID;
+
+private:
+    INonTrackingHost& _host;
+    std::shared_ptr<ForgetMeRequest> _forgetMe;
+    std::shared_ptr<IEventLibraryLog> _log;
+    bool _started = false;
+};
+
+}  // namespace Tintora::TintoraDL
