@@ -3,6 +3,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "support/ShellCommand.h"
+
 namespace TestSupport {
 namespace {
 
@@ -14,17 +16,35 @@ constexpr time_t KeepAliveSeconds = 1;
 
 }  // namespace
 
-LoopbackHttpServer::LoopbackHttpServer() { _server.set_keep_alive_timeout(KeepAliveSeconds); }
+LoopbackCertificate MakeLoopbackCertificate(const std::filesystem::path& folder) {
+    LoopbackCertificate made{folder / "loopback-cert.pem", folder / "loopback-key.pem"};
+    const CommandResult result = RunShellCommand(
+        ShellWords({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                    std::string("/CN=") + LoopbackHost, "-addext", std::string("subjectAltName=IP:") + LoopbackHost,
+                    "-keyout", made.keyFile.string(), "-out", made.certificateFile.string()}));
+    if (result.exitCode != 0) throw std::runtime_error("MakeLoopbackCertificate: openssl failed: " + result.output);
+    return made;
+}
+
+LoopbackHttpServer::LoopbackHttpServer() : _server(std::make_unique<httplib::Server>()) {
+    _server->set_keep_alive_timeout(KeepAliveSeconds);
+}
+
+LoopbackHttpServer::LoopbackHttpServer(const LoopbackCertificate& tls)
+    : _server(std::make_unique<httplib::SSLServer>(tls.certificateFile.c_str(), tls.keyFile.c_str())), _tls(true) {
+    if (!_server->is_valid()) throw std::runtime_error("LoopbackHttpServer: the certificate or key is not usable");
+    _server->set_keep_alive_timeout(KeepAliveSeconds);
+}
 
 LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
 
 void LoopbackHttpServer::Start() {
-    _port = _server.bind_to_any_port(LoopbackHost);
+    _port = _server->bind_to_any_port(LoopbackHost);
     if (_port <= 0) throw std::runtime_error("LoopbackHttpServer: cannot bind a port on 127.0.0.1");
-    _thread = std::thread([this] { _server.listen_after_bind(); });
+    _thread = std::thread([this] { _server->listen_after_bind(); });
     // The socket already accepts connections; wait for the accept loop so that Stop can end it.
     const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
-    while (!_server.is_running()) {
+    while (!_server->is_running()) {
         if (std::chrono::steady_clock::now() > deadline) {
             throw std::runtime_error("LoopbackHttpServer: the server did not start");
         }
@@ -39,13 +59,13 @@ void LoopbackHttpServer::Stop() {
     }
     _stopping.notify_all();
     if (_thread.joinable()) {
-        _server.stop();
+        _server->stop();
         _thread.join();
     }
 }
 
 std::string LoopbackHttpServer::Url(std::string_view path) const {
-    return "http://" + std::string(LoopbackHost) + ":" + std::to_string(_port) + std::string(path);
+    return (_tls ? "https://" : "http://") + std::string(LoopbackHost) + ":" + std::to_string(_port) + std::string(path);
 }
 
 bool LoopbackHttpServer::SleepUnlessStopping(double seconds) {

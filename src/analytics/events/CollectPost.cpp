@@ -28,7 +28,7 @@ Engine::Task<PostOutcome> PostWithRetries(HttpRequest request, CollectRequestSet
         if (!outcome.succeeded) log->LogDebug("Error posting events: " + error + " " + response);
     };
     for (int attempts = 0;;) {
-        co_await Network::SendRequest(request, onCompleted, token);
+        co_await Network::SendRequest(request, onCompleted, token, settings.trustedCertificateFile);
         if (outcome.succeeded) break;
         ++attempts;
         if (attempts >= settings.HttpRequestMaxRetries) break;

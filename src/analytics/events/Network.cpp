@@ -24,9 +24,10 @@ Engine::WebRequest WebRequestOf(const HttpRequest& request) {
 }  // namespace
 
 Engine::Task<void> Network::SendRequest(HttpRequest request, RequestCompletion completionHandler,
-                                        Engine::CancellationToken token) {
-    Engine::Task<std::optional<Engine::WebResult>> sending =
-        Core::Files::AwaitWebRequest(WebRequestOf(request), token);
+                                        Engine::CancellationToken token, std::string trustedCertificateFile) {
+    Engine::WebRequest web = WebRequestOf(request);
+    web.options.caCertificateFile = std::move(trustedCertificateFile);
+    Engine::Task<std::optional<Engine::WebResult>> sending = Core::Files::AwaitWebRequest(std::move(web), token);
     std::optional<Engine::WebResult> result = co_await sending;
     if (!result) throw Engine::OperationCanceledException();
     if (completionHandler) {

@@ -20,8 +20,9 @@ public:
     // Completes once the request has an answer, an error or timed out, after calling the
     // handler (when one is given). A cancelled token aborts the request and ends the task as
     // cancelled without calling the handler.
+    // trustedCertificateFile: the authorities of an https endpoint when not the system's.
     static Engine::Task<void> SendRequest(HttpRequest request, RequestCompletion completionHandler,
-                                          Engine::CancellationToken token = {});
+                                          Engine::CancellationToken token = {}, std::string trustedCertificateFile = {});
 };
 
 }  // namespace Tintora::TintoraDL

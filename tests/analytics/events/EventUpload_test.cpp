@@ -17,6 +17,7 @@
 #include "engine/RunContext.h"
 #include "engine/web/WebService.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestPaths.h"
 #include "support/WebSteppedLoop.h"
 
 namespace Tintora::AnalyticsTests {
@@ -29,6 +30,13 @@ constexpr const char* PlainTarget = "/collect?app_name=key-live&bulk";
 constexpr const char* Failed = "warning: Event upload failed - try again later.";
 constexpr const char* Delivered = "debug: Event upload successful.";
 constexpr const char* Rejected = "debug: Collect rejected events, possible corruption.";
+
+CollectRequestSettings WithAttempts(int attempts, int timeoutSeconds = CollectRequestSettings{}.HttpRequestCollectTimeoutSeconds) {
+    CollectRequestSettings settings;
+    settings.HttpRequestMaxRetries = attempts;
+    settings.HttpRequestCollectTimeoutSeconds = timeoutSeconds;
+    return settings;
+}
 
 class EventUploadTest : public ::testing::Test {
 protected:
@@ -163,7 +171,7 @@ TEST_F(EventUploadTest, AnUploadIsRefusedBeforeTheStartAndWhileAnotherRuns) {
 }
 
 TEST_F(EventUploadTest, AnAnswerThatNeverComesOrAnEndpointThatIsGoneKeepsTheBatch) {
-    upload = MakeUpload({.HttpRequestMaxRetries = 1, .HttpRequestCollectTimeoutSeconds = 1});
+    upload = MakeUpload(WithAttempts(1, 1));
     collector.slow = true;
     store->Push(R"({"eventName":"slow"})");
     ASSERT_TRUE(UploadNow());
@@ -180,7 +188,7 @@ TEST_F(EventUploadTest, AnAnswerThatNeverComesOrAnEndpointThatIsGoneKeepsTheBatc
 
 TEST_F(EventUploadTest, WithASecretTheBatchGoesToItsSignedAddressAndTheSecretIsNeverLogged) {
     const std::string secret = "s3cret-Value";
-    upload = MakeUpload({.HttpRequestMaxRetries = 2}, secret);
+    upload = MakeUpload(WithAttempts(2), secret);
     collector.status = 500;
     store->Push(R"({"eventName":"signed"})");
     ASSERT_TRUE(UploadNow());
@@ -203,6 +211,39 @@ TEST_F(EventUploadTest, AnUploadInFlightWhenItsOwnerGoesLeavesTheBatchForTheNext
     EXPECT_EQ(world.loop.Web().RunningCount(), 0u);
     EXPECT_EQ(store->out.size(), 1u);
     EXPECT_EQ(log->CountOf(Failed), 0u);
+}
+
+TEST(EventUploadTlsTest, ABatchGoesOverHttpsOnlyToAnEndpointWhoseCertificateIsTrusted) {
+    Engine::RunContext run;
+    TestSupport::TempDir folder;
+    const TestSupport::LoopbackCertificate certificate = TestSupport::MakeLoopbackCertificate(folder.Path());
+    TestSupport::LoopbackHttpServer server(certificate);
+    LoopbackCollector collector{server.Http(), &server};
+    server.Start();
+    TestSupport::WebSteppedLoop world;
+    Engine::LogCapture engineLog;
+    auto store = std::make_shared<MemoryBatchStore>();
+    auto log = std::make_shared<RecordingLibraryLog>();
+    const CollectEndpoint endpoint{server.Url("/collect"), EnvironmentKey, std::nullopt};
+    ASSERT_EQ(endpoint.collectURL.rfind("https://", 0), 0u);
+
+    EventUpload untrusted(store, endpoint, WithAttempts(1), log, [] { return true; });
+    store->Push(R"({"eventName":"overTls"})");
+    ASSERT_TRUE(world.RunUntilDone(untrusted.Upload()));
+    EXPECT_EQ(collector.Count(), 0u) << "an unknown certificate is refused before anything is sent";
+    EXPECT_EQ(store->out.size(), 1u);
+    EXPECT_EQ(log->CountOf(Failed), 1u);
+
+    CollectRequestSettings trusting;
+    trusting.trustedCertificateFile = certificate.certificateFile.string();
+    EventUpload trusted(store, endpoint, trusting, log, [] { return true; });
+    ASSERT_TRUE(world.RunUntilDone(trusted.Upload()));
+    const std::vector<ArrivedPost> arrived = collector.Arrived();
+    ASSERT_EQ(arrived.size(), 1u);
+    EXPECT_EQ(arrived[0].target, PlainTarget);
+    EXPECT_EQ(arrived[0].body, R"({"eventList":[{"eventName":"overTls"}]})");
+    EXPECT_TRUE(store->out.empty());
+    EXPECT_EQ(log->CountOf(Delivered), 1u);
 }
 
 }  // namespace
