@@ -10,12 +10,6 @@
 #include "engine/io/Preferences.h"
 
 namespace Tintora::TintoraDL {
-namespace {
-
-bool IsSet(std::string_view key) { return Engine::Preferences::GetInt(key, 0) == PrivacyKeys::Set; }
-
-}  // namespace
-
 ForgetMeRequest::ForgetMeRequest(std::filesystem::path pendingFolder, CollectEndpoint endpoint,
                                  CollectRequestSettings settings, std::shared_ptr<IEventLibraryLog> log)
     : _pending(std::move(pendingFolder), log), _endpoint(std::move(endpoint)), _settings(settings), _log(std::move(log)) {}
@@ -23,14 +17,14 @@ ForgetMeRequest::ForgetMeRequest(std::filesystem::path pendingFolder, CollectEnd
 ForgetMeRequest::~ForgetMeRequest() { _alive.Cancel(); }
 
 void ForgetMeRequest::ForgetMe(const ForgetMeFields& fields) {
-    if (IsSet(PrivacyKeys::Forgotten)) {
+    if (PrivacyKeys::IsSet(PrivacyKeys::Forgotten)) {
         _log->LogDebug("Already forgotten user " + fields.userID);
         return;
     }
     _log->LogDebug("Forgetting user " + fields.userID);
     Engine::Preferences::SetInt(PrivacyKeys::ForgetMe, PrivacyKeys::Set);
     if (_uploading) return;
-    if (_pending.Documents().empty()) {
+    if (!IsKeptFor(fields.userID)) {
         const ForgetMeDocumentResult built = BuildForgetMeDocument(fields);
         if (!built.document) {
             _log->LogWarning("Unable to generate JSON for 'tdlForgetMe' event. " + built.error);
@@ -41,6 +35,13 @@ void ForgetMeRequest::ForgetMe(const ForgetMeFields& fields) {
         _pending.Keep(Engine::Guid::NewGuid().ToString(), *built.document);
     }
     SendPending();
+}
+
+bool ForgetMeRequest::IsKeptFor(const std::string& userId) const {
+    for (const PendingDocument& pending : _pending.Documents()) {
+        if (UserIdOf(pending.document) == userId) return true;
+    }
+    return false;
 }
 
 void ForgetMeRequest::SendPending() {
@@ -62,7 +63,9 @@ Engine::Task<void> ForgetMeRequest::SendAll() {
         _log->LogDebug("Forgot user " + UserIdOf(pending.document));
         // A request kept from before a wipe belongs to an earlier player: the player of this
         // run is marked forgotten only when it asked to be.
-        if (IsSet(PrivacyKeys::ForgetMe)) Engine::Preferences::SetInt(PrivacyKeys::Forgotten, PrivacyKeys::Set);
+        if (PrivacyKeys::IsSet(PrivacyKeys::ForgetMe)) {
+            Engine::Preferences::SetInt(PrivacyKeys::Forgotten, PrivacyKeys::Set);
+        }
     }
     _uploading = false;
 }

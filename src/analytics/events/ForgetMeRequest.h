@@ -27,9 +27,10 @@ public:
     ForgetMeRequest(const ForgetMeRequest&) = delete;
     ForgetMeRequest& operator=(const ForgetMeRequest&) = delete;
 
-    // Marks the player as to be forgotten and sends the request: the one kept from an earlier
-    // run when there is one, else a new document of these fields. Nothing once the endpoint
-    // accepted it, nothing new while a send runs.
+    // Marks the player as to be forgotten and sends the request: the one kept for this player
+    // from an earlier run when there is one, else a new document of these fields (with any
+    // kept for earlier players). Nothing once the endpoint accepted it, nothing new while a
+    // send runs.
     void ForgetMe(const ForgetMeFields& fields);
     // Sends what is kept from earlier runs (at a start, whoever the player is now).
     void SendPending();
@@ -39,6 +40,7 @@ public:
 
 private:
     Engine::Task<void> SendAll();
+    bool IsKeptFor(const std::string& userId) const;
 
     PendingForgetMe _pending;
     CollectEndpoint _endpoint;

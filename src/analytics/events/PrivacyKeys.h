@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/io/Preferences.h"
+
 namespace Tintora::TintoraDL {
 
 struct PrivacyKeys {
@@ -11,6 +13,8 @@ struct PrivacyKeys {
     static constexpr std::string_view StopTrackingMe = "TDLSKD_STOP_TRACKING_ME";
     static constexpr std::string_view AdvertisingId = "TDLSDK_ADVERTISING_ID";
     static constexpr int Set = 1;
+
+    static bool IsSet(std::string_view key) { return Engine::Preferences::GetInt(key, 0) == Set; }
 };
 
 }  // namespace Tintora::TintoraDL

@@ -6,12 +6,6 @@
 #include "engine/io/Preferences.h"
 
 namespace Tintora::TintoraDL {
-namespace {
-
-bool IsSet(std::string_view key) { return Engine::Preferences::GetInt(key, 0) == PrivacyKeys::Set; }
-
-}  // namespace
-
 TDLNonTracking::TDLNonTracking(INonTrackingHost& host, std::shared_ptr<ForgetMeRequest> forgetMe,
                                std::shared_ptr<IEventLibraryLog> log)
     : _host(host), _forgetMe(std::move(forgetMe)), _log(std::move(log)) {}
@@ -19,18 +13,18 @@ TDLNonTracking::TDLNonTracking(INonTrackingHost& host, std::shared_ptr<ForgetMeR
 void TDLNonTracking::StartSDK(bool /*newPlayer*/) {
     _started = true;
     _host.NewSession();
-    if (IsSet(PrivacyKeys::ForgetMe) && !IsSet(PrivacyKeys::Forgotten)) ForgetMe();
+    if (PrivacyKeys::IsSet(PrivacyKeys::ForgetMe) && !PrivacyKeys::IsSet(PrivacyKeys::Forgotten)) ForgetMe();
 }
 
 void TDLNonTracking::ForgetMe() { _forgetMe->ForgetMe(_host.ForgetMeFieldsNow()); }
 
 void TDLNonTracking::StopTrackingMe() {
     const std::string userId = _host.ForgetMeFieldsNow().userID;
-    if (IsSet(PrivacyKeys::Forgotten)) {
+    if (PrivacyKeys::IsSet(PrivacyKeys::Forgotten)) {
         _log->LogDebug("Already forgotten user " + userId);
         return;
     }
-    if (IsSet(PrivacyKeys::StopTrackingMe)) {
+    if (PrivacyKeys::IsSet(PrivacyKeys::StopTrackingMe)) {
         _log->LogDebug("Already stopped tracking user " + userId);
         return;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analytics/events/EventUpload.h"
+#include "analytics/events/HttpRequest.h"
 
 namespace Tintora::AnalyticsTests {
 namespace {
@@ -66,6 +67,16 @@ TEST(CollectAddressTest, TheBatchDocumentHoldsTheStoredTextsAsTheyAreInFileOrder
               R"({"eventList":[{"eventName":"a","n":1},{"eventName":"b", "s":"x,]}"}]})");
     EXPECT_EQ(BatchDocument({"{}"}), R"({"eventList":[{}]})");
     EXPECT_EQ(BatchDocument({}), R"({"eventList":[]})");
+}
+
+TEST(CollectAddressTest, AJsonPostCarriesItsTypeOnceAndReadsAsOneLogText) {
+    HttpRequest request = JsonPost("https://h?app_name=k&bulk", R"({"eventList":[]})", 55);
+    request.headers["Content-Type"] = "application/json";
+    EXPECT_EQ(request.headers.size(), 1u) << "setting a header again replaces it";
+    EXPECT_EQ(request.HTTPMethod, HTTPMethodType::POST);
+    EXPECT_EQ(request.TimeoutSeconds, 55);
+    EXPECT_EQ(request.ToString(), "HttpRequest: https://h?app_name=k&bulk\nPOST\n{\"eventList\":[]}\n");
+    EXPECT_EQ(HttpRequest{}.HTTPMethod, HTTPMethodType::GET);
 }
 
 }  // namespace

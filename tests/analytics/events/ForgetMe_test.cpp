@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -156,6 +157,29 @@ TEST_F(ForgetMeTest, ForgetMeIsSentOnceAcrossARestartThatWipedEveryPreference) {
     ASSERT_EQ(uuids.size(), 2u);
     EXPECT_EQ(uuids[1], uuids[0]) << "the same request, not a new one";
     EXPECT_EQ(nlohmann::json::parse(collector.Arrived()[1].body)["userID"], "player-1");
+    EXPECT_TRUE(PendingFolderEmpty());
+}
+
+TEST_F(ForgetMeTest, ALaterPlayersForgetMeGoesBesideTheOneKeptForAnEarlierPlayer) {
+    collector.slow = true;
+    {
+        auto run = StartRun();
+        run->library->ForgetMe();
+        ASSERT_TRUE(run->world.RunUntil([&] { return collector.Count() == 1; }));
+        Preferences::DeleteAll();
+    }
+    collector.slow = false;
+    {
+        auto run = StartRun();
+        run->host.fields.userID = "player-2";
+        run->library->ForgetMe();
+        ASSERT_TRUE(run->Settle());
+        EXPECT_EQ(Preferences::GetInt(PrivacyKeys::Forgotten), 1) << "this run's player asked";
+    }
+    std::vector<std::string> users;
+    for (const ArrivedPost& post : collector.Arrived()) users.push_back(UserIdOf(post.body));
+    std::sort(users.begin() + 1, users.end());
+    EXPECT_EQ(users, (std::vector<std::string>{"player-1", "player-1", "player-2"}));
     EXPECT_TRUE(PendingFolderEmpty());
 }
 
