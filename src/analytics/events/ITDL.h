@@ -2,16 +2,13 @@
 // The event library as the game calls it: started once with its configuration, told the device
 // and advertising ids, and handed game events to record. Reached through TDLInstance().
 
-#include <functional>
 #include <string>
 
 #include "analytics/events/ConfigurationTDL.h"
+#include "analytics/events/EventAction.h"
 #include "analytics/events/GameEventTDL.h"
 
 namespace Tintora::TintoraDL {
-
-// What the library wants done after recording an event; an empty action asks for nothing.
-using EventAction = std::function<void()>;
 
 class ITDL {
 public:

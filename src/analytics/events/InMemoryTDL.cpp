@@ -16,7 +16,7 @@ EventAction InMemoryTDL::RecordEvent(const GameEventTDL& gameEvent) {
     _events.push_back(gameEvent);
     Engine::Log::Info(std::string(DebugTag) + "Recorded event " + gameEvent.EventName() + " with " +
                       std::to_string(gameEvent.Params().size()) + " parameters");
-    return {};
+    return EventAction::CreateEmpty(gameEvent);
 }
 
 }  // namespace Tintora::TintoraDL

@@ -26,7 +26,7 @@ public:
     void SetAdvertisingID(std::string advertisingId) override { _advertisingId = std::move(advertisingId); }
     const std::string& SessionID() const override { return _sessionId; }
 
-    // Keeps the event (dropping the oldest beyond MaxKeptEvents); asks for no action.
+    // Keeps the event (dropping the oldest beyond MaxKeptEvents); its action is empty.
     EventAction RecordEvent(const GameEventTDL& gameEvent) override;
 
     const ConfigurationTDL& Configuration() const { return _config; }

@@ -90,8 +90,7 @@ void TintoraDataLakeAnalyticServicePlatform::TrackEvent(const AnalyticsEvent& cu
     try {
         TintoraDL::GameEventTDL gameEvent(currentEvent.EventKey);
         for (const auto& [key, value] : currentEvent.Parameters) gameEvent.AddParam(key, value);
-        const TintoraDL::EventAction action = _library->RecordEvent(gameEvent);
-        if (action) action();
+        _library->RecordEvent(gameEvent).Run();
     } catch (const std::exception& exception) {
         Engine::Log::Error("TintoraDataLakeAnalyticServicePlatform: Exception", this);
         Engine::Log::Exception(exception, this);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/screen/OrientationChange.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
@@ -30,6 +31,15 @@ void NumbersView::Awake() {
     if (!_cameraController) _cameraController = Core::ServiceLocator::Get<ICameraController>();
     if (!_camera) _camera = Engine::Camera::Main();
     OnChangeOrientation();
+    WatchScreen();
+}
+
+void NumbersView::WatchScreen() {
+    auto& watcher = GameObject().AddComponent<TintoraDL::OrientationChange>();
+    const Engine::Ref<NumbersView> self{this};
+    watcher.onChange = [self] {
+        if (NumbersView* view = self.Get()) view->OnChangeOrientation();
+    };
 }
 
 void NumbersView::Start() {
@@ -144,11 +154,6 @@ void NumbersView::OnChangeOrientation() {
     Refresh();
 }
 
-void NumbersView::CheckScreenSize() {
-    const Engine::Screen& screen = OwnerLoop().Render().GetScreen();
-    if (screen.Width() != _screenWidth || screen.Height() != _screenHeight) OnChangeOrientation();
-}
-
 void NumbersView::OnZoom(float zoom) {
     _zoom = zoom;
     Refresh();
@@ -184,7 +189,6 @@ void NumbersView::HideTexts(const Engine::Rect& cameraRect) {
 }
 
 void NumbersView::Update() {
-    CheckScreenSize();
     if (_inited) ShowWaiting();
 }
 

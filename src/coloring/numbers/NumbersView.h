@@ -4,12 +4,12 @@
 // big enough to read at the current zoom (label scale x zoom >= MinScaleForView). The number is
 // the colour's sorted position + 1, as on the palette.
 //
-// A refresh (after Init, every zoom, move and orientation change) hides the labels that left the
-// view and queues the segments that came into it, in flat-list order; each frame shows at most
-// MaxCountAddedNumbersOneFrame queued labels, so a zoom-out never stalls a frame. Segments that
-// left the view while queued are shown in their turn and hidden by the next refresh. A coloured
-// segment leaves the queue and its label fades out. Labels are pooled children of the overlay,
-// never destroyed while it lives.
+// A refresh (after Init, every zoom and move, and every screen change that the watcher on the
+// overlay's object reports) hides the labels that left the view and queues the segments that came
+// into it, in flat-list order; each frame shows at most MaxCountAddedNumbersOneFrame queued
+// labels, so a zoom-out never stalls a frame. Segments that left the view while queued are shown
+// in their turn and hidden by the next refresh. A coloured segment leaves the queue and its label
+// fades out. Labels are pooled children of the overlay, never destroyed while it lives.
 //
 // Labels are drawn with the digit sprites of the UI atlas; until that atlas is bound they draw
 // nothing, and they get the digits as soon as it is.
@@ -100,7 +100,8 @@ private:
     NumberView* GetNumberFromPool();
     void ReleaseLabel(int flatIndex);
     void Unbind();
-    void CheckScreenSize();
+    // Adds the screen change watcher to the overlay's object; it recomputes the screen ratio.
+    void WatchScreen();
     // The digits from the UI atlas now, or once it is bound; every label gets them.
     void TakeDigits();
     void GiveDigits(NumberView& label) const;

@@ -23,7 +23,8 @@ TEST(InMemoryTDL, KeepsOnlyTheNewestEventsSoALongSessionStaysBounded) {
     InMemoryTDL library;
     constexpr size_t extra = 5;
     for (size_t i = 0; i < InMemoryTDL::MaxKeptEvents + extra; ++i) {
-        EXPECT_FALSE(library.RecordEvent(GameEventTDL("tn_event_" + std::to_string(i)))) << "it asks for no action";
+        const TintoraDL::EventAction action = library.RecordEvent(GameEventTDL("tn_event_" + std::to_string(i)));
+        EXPECT_TRUE(action.Triggers().empty()) << "it asks for no action";
     }
     ASSERT_EQ(library.RecordedEvents().size(), InMemoryTDL::MaxKeptEvents);
     EXPECT_EQ(library.RecordedEvents().front().EventName(), "tn_event_" + std::to_string(extra));

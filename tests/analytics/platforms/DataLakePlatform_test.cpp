@@ -46,14 +46,16 @@ public:
     TintoraDL::EventAction RecordEvent(const GameEventTDL& gameEvent) override {
         if (gameEvent.EventName() == refusedEvent) throw std::runtime_error("the store is full");
         recorded.push_back(gameEvent);
-        return [this] { ++actionsRun; };
+        TintoraDL::EventAction action = TintoraDL::EventAction::CreateEmpty(gameEvent);
+        action.Add([this](const GameEventTDL&, const TintoraDL::EventTrigger&) { return ++responsesOffered > 0; });
+        return action;
     }
 
     std::string startFailure;
     std::string refusedEvent;
     std::vector<ConfigurationTDL> starts;
     std::vector<GameEventTDL> recorded;
-    int actionsRun = 0;
+    int responsesOffered = 0;
     std::string deviceId = "library-device";
     std::string advertisingId = "library-ad";
     std::string sessionId;
@@ -235,7 +237,7 @@ TEST_F(DataLakePlatformTest, RecordsEveryEventWithAllItsParametersInOrderAndRuns
                                                                 {"pr_level", AnalyticsValue(int64_t{3})}}));
     EXPECT_EQ(library->recorded[1].EventName(), "tn_btn_click");
     EXPECT_TRUE(library->recorded[1].Params().empty());
-    EXPECT_EQ(library->actionsRun, 2);
+    EXPECT_EQ(library->responsesOffered, 0) << "running an action without triggers offers nothing";
 }
 
 TEST_F(DataLakePlatformTest, AnEventTheLibraryRefusesIsLoggedAndTheNextOneFollows) {

@@ -2,6 +2,7 @@
 
 #include "NumbersTestSupport.h"
 #include "coloring/numbers/NumbersView.h"
+#include "core/screen/OrientationChange.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SpriteAtlas.h"
@@ -174,6 +175,22 @@ TEST_F(NumbersViewTest, LabelsThatLeaveTheViewGoBackToThePoolAtOnce) {
     EXPECT_TRUE(Shown(view, 1));
     controller->move.Raise({0.0f, 0.0f});
     EXPECT_FALSE(Shown(view, 1));
+}
+
+// The view is [-100, 100) on the square screen; a screen twice as wide as high widens it to
+// [-200, 200) once the overlay's screen change watcher has seen the change.
+TEST_F(NumbersViewTest, AWiderScreenWidensTheViewOnceTheWatcherSeesIt) {
+    camera->SetOrthographicSize(100.0f);
+    NumbersView& view = MakeView(PlacedPattern(1, {{0, 500, 1024 + 150, 1024, 100}}));
+    ASSERT_NE(view.GameObject().GetComponent<Tintora::TintoraDL::OrientationChange>(), nullptr);
+    frames.Step();
+    EXPECT_FALSE(Shown(view, 0));
+    frames.loop.Render().GetScreen().SetSize(2000, 1000);
+    frames.Step();
+    EXPECT_FALSE(Shown(view, 0)) << "the watcher looks every 0.05 s of game time";
+    frames.Step(3);
+    EXPECT_TRUE(Shown(view, 0));
+    EXPECT_FLOAT_EQ(view.CameraRect().width, 400.0f);
 }
 
 }  // namespace
