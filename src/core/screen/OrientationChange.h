@@ -9,6 +9,7 @@
 // layer, so that both can reach it.
 
 #include <functional>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
