@@ -38,8 +38,8 @@ public:
     void StartSDK(bool newPlayer);
     void StopSDK() { _started = false; }
     // Nothing is stored or sent.
-    EventAction RecordEvent(const GameEventTDL&) { return {}; }
-    EventAction RecordEvent(const std::string&) { return {}; }
+    EventAction RecordEvent(const GameEventTDL& gameEvent) { return EventAction::CreateEmpty(gameEvent); }
+    EventAction RecordEvent(const std::string& eventName) { return EventAction::CreateEmpty(GameEventTDL(eventName)); }
     void RecordPushNotification(const std::string&) {}
     void RequestSessionConfiguration() { _host.RaiseSessionConfigured(false); }
     Engine::Task<void> Upload() { return Engine::Tasks::CompletedTask(); }

@@ -270,8 +270,8 @@ TEST_F(ForgetMeTest, TheNonTrackingLibraryRecordsAndUploadsNothing) {
     library.StartSDK(true);
     EXPECT_TRUE(library.HasStarted());
     EXPECT_EQ(run->host.sessions, 1);
-    EXPECT_FALSE(library.RecordEvent(GameEventTDL("levelOpened")));
-    EXPECT_FALSE(library.RecordEvent(std::string("gameEnded")));
+    EXPECT_TRUE(library.RecordEvent(GameEventTDL("levelOpened")).Triggers().empty());
+    EXPECT_TRUE(library.RecordEvent(std::string("gameEnded")).Triggers().empty());
     library.RequestSessionConfiguration();
     EXPECT_EQ(run->host.configuredRaised, std::vector<bool>{false});
     EXPECT_TRUE(library.Upload().IsCompleted());
