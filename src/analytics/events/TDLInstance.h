@@ -1,6 +1,8 @@
 #pragma once
-// The one event library of the run. It is made on first use unless a ScopedTDL put another in
-// place; the scope restores what was there when it ends, so scopes nest.
+// The one event library of the run: the facade TDL with its scene object (TDLObject), made on
+// first use unless a ScopedTDL put another in place; the scope restores what was there when it
+// ends, so scopes nest. Once the facade's object is gone (the run is ending) no library is made
+// again: TDLInstance then logs a warning and answers null.
 
 #include <memory>
 
@@ -8,8 +10,14 @@
 
 namespace Tintora::TintoraDL {
 
-// Never null.
+class TDL;
+
 std::shared_ptr<ITDL> TDLInstance();
+// The run's facade, made as by TDLInstance(); null as there, or when a ScopedTDL put a stand-in
+// in place.
+std::shared_ptr<TDL> TDLFacade();
+// The facade's object is destroyed: the run's library is given up.
+void MarkTDLQuitting();
 
 class ScopedTDL final {
 public:

@@ -10,7 +10,7 @@
 #include "analytics/events/ForgetMeDocument.h"
 #include "analytics/events/ForgetMeRequest.h"
 #include "analytics/events/GameEventTDL.h"
-#include "analytics/events/ITDL.h"
+#include "analytics/events/TDLBase.h"
 #include "engine/tasks/Task.h"
 
 namespace Tintora::TintoraDL {
@@ -26,28 +26,31 @@ public:
     virtual ForgetMeFields ForgetMeFieldsNow() = 0;
 };
 
-class TDLNonTracking final {
+class TDLNonTracking final : public TDLBase {
 public:
     // The forget-me request is shared with the facade, which also resends kept requests when
     // a tracking implementation starts.
     TDLNonTracking(INonTrackingHost& host, std::shared_ptr<ForgetMeRequest> forgetMe,
                    std::shared_ptr<IEventLibraryLog> log);
 
-    void PauseStatusChanged(bool) {}
-    void Shutdown() {}
-    void StartSDK(bool newPlayer);
-    void StopSDK() { _started = false; }
+    void PauseStatusChanged(bool) override {}
+    void Shutdown() override {}
+    void StartSDK(bool newPlayer) override;
+    void StopSDK() override { _started = false; }
     // Nothing is stored or sent.
-    EventAction RecordEvent(const GameEventTDL& gameEvent) { return EventAction::CreateEmpty(gameEvent); }
-    EventAction RecordEvent(const std::string& eventName) { return EventAction::CreateEmpty(GameEventTDL(eventName)); }
+    EventAction RecordEvent(const GameEventTDL& gameEvent) override { return EventAction::CreateEmpty(gameEvent); }
+    EventAction RecordEvent(const std::string& eventName) override {
+        return EventAction::CreateEmpty(GameEventTDL(eventName));
+    }
     void RecordPushNotification(const std::string&) {}
-    void RequestSessionConfiguration() { _host.RaiseSessionConfigured(false); }
-    Engine::Task<void> Upload() { return Engine::Tasks::CompletedTask(); }
-    void ClearPersistentData() {}
-    void ForgetMe();
-    void StopTrackingMe();
-    bool HasStarted() const { return _started; }
-    bool IsUploading() const { return _forgetMe->IsUploading(); }
+    void RequestSessionConfiguration() override { _host.RaiseSessionConfigured(false); }
+    Engine::Task<void> Upload() override { return Engine::Tasks::CompletedTask(); }
+    void ClearPersistentData() override {}
+    void ForgetMe() override;
+    void StopTrackingMe() override;
+    bool HasStarted() const override { return _started; }
+    bool IsUploading() const override { return _forgetMe->IsUploading(); }
+    bool Tracks() const override { return false; }
 
     // Held in memory only.
     std::string CrossGameUserID;

@@ -1,6 +1,7 @@
 #include "analytics/platforms/TintoraDataLakeAnalyticServicePlatform.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "analytics/events/TDLInstance.h"
 #include "analytics/platforms/HttpAddress.h"
@@ -43,6 +44,7 @@ void TintoraDataLakeAnalyticServicePlatform::StartLibrary() {
     }
     const TintoraDL::ConfigurationTDL config = MakeConfiguration();
     _library = TintoraDL::TDLInstance();
+    if (!_library) throw std::runtime_error("the event library is gone with the ending run");
     _library->StartSDK(config);
     if (GetDeviceAndAdIdByTDL) GiveDeviceAndAdvertisingIds();
     InitComplete();

@@ -1,0 +1,103 @@
+#pragma once
+// A run of the event library for tests: a persistent folder of the test's own, a stepped loop
+// that is also the run's clock, a player whose newness the test sets, and the events the library
+// stored, read back from the store's files.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EventStoreFiles.h"
+#include "analytics/events/EventStore.h"
+#include "analytics/events/Params.h"
+#include "analytics/events/TDL.h"
+#include "core/services/ServiceLocator.h"
+#include "core/user/IUserInfoService.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/RunContext.h"
+#include "engine/io/Preferences.h"
+#include "engine/time/Clock.h"
+#include "support/WebSteppedLoop.h"
+
+namespace Tintora::AnalyticsTests {
+
+class Player final : public Engine::Component, public Core::IUserInfoService {
+public:
+    bool IsFirstLaunch() const override { return newPlayer; }
+    Engine::DateTime InstallDate() override { return {}; }
+    Engine::DateTime PreviousLaunchDate() const override { return {}; }
+    int PlayingDaysCount() const override { return 1; }
+    int SessionCount() const override { return 1; }
+    const std::string& DeepLink() const override { return _text; }
+    void SetDeepLink(std::string) override {}
+    const std::string& PlayerName() const override { return _text; }
+    void SetPlayerName(std::string) override {}
+    std::string UserID() override { return userId; }
+    bool IsNewPlayer() override { return newPlayer; }
+
+    bool newPlayer = true;
+    std::string userId = "player-1";
+
+private:
+    std::string _text;
+};
+
+struct EventLibraryWorld {
+    EventLibraryWorld() { Core::ServiceLocator::Bind<Core::IUserInfoService>(&player); }
+
+    // A library as the run makes it, with its settings adjusted before it starts.
+    std::shared_ptr<TintoraDL::TDL> MakeLibrary(bool backgroundUpload = false) {
+        auto library = std::make_shared<TintoraDL::TDL>();
+        library->Settings.BackgroundEventUpload = backgroundUpload;
+        return library;
+    }
+    static TintoraDL::ConfigurationTDL Configuration(std::string collectUrl) {
+        TintoraDL::ConfigurationTDL config;
+        config.environmentKeyDev = "key-dev";
+        config.environmentKeyLive = "key-live";
+        config.environmentKey = 1;
+        config.collectUrl = std::move(collectUrl);
+        config.useApplicationVersion = false;
+        config.clientVersion = "2.1";
+        return config;
+    }
+    // The library's end of the run: its object's destruction disposes of the store.
+    static void End(std::shared_ptr<TintoraDL::TDL>& library) {
+        library->ObjectDestroyed();
+        library.reset();
+    }
+    // Every stored event, both files, the in-file last.
+    std::vector<TintoraDL::EventValue> Stored() const {
+        const std::string in = Engine::Preferences::GetString(TintoraDL::EventStore::InFileKey, "A");
+        const std::string out = in == "A" ? "B" : "A";
+        std::vector<TintoraDL::EventValue> events;
+        for (const std::string& name : {out, in}) {
+            const Bytes bytes = files.Read(name);
+            for (const std::string& text : TintoraDL::EventRecords::Read(bytes, true).texts) {
+                events.push_back(TintoraDL::EventValue::parse(text));
+            }
+        }
+        return events;
+    }
+    std::vector<std::string> StoredNames() const {
+        std::vector<std::string> names;
+        for (const TintoraDL::EventValue& event : Stored()) names.push_back(event["eventName"].get<std::string>());
+        return names;
+    }
+    // Moves the run's UTC clock on without running frames (the app was away).
+    void Away(int64_t seconds) {
+        world.clock.SetUtcNowTicks(world.clock.UtcNowTicks() + seconds * Engine::TicksPerSecond);
+    }
+
+    Engine::RunContext run;
+    StoreFolder files;
+    TestSupport::WebSteppedLoop world{1.0};
+    Engine::ScopedCurrentClock clock{world.clock};
+    Engine::LogCapture log;
+    Player& player = world.Create("Player").AddComponent<Player>();
+};
+
+}  // namespace Tintora::AnalyticsTests
