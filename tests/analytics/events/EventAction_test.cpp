@@ -6,7 +6,6 @@
 
 #include <optional>
 
-#include "analytics/events/InMemoryTDL.h"
 
 namespace Tintora::AnalyticsTests {
 namespace {
@@ -31,15 +30,6 @@ TEST(EventAction, AnEmptyActionKeepsItsEventSharesTheEmptyTriggersAndRunsNoHandl
     EXPECT_EQ(&action.Triggers(), &EventAction::EMPTY_TRIGGERS);
     EXPECT_EQ(action.Store(), nullptr);
     EXPECT_FALSE(EventAction::CreateEmpty(std::nullopt).Event());
-}
-
-TEST(EventAction, EveryRecordingOfTheInMemoryLibraryReturnsAnEmptyActionForItsEvent) {
-    TintoraDL::InMemoryTDL library;
-    const EventAction action = library.RecordEvent(GameEventTDL("tn_btn_click"));
-    ASSERT_TRUE(action.Event());
-    EXPECT_EQ(action.Event()->EventName(), "tn_btn_click");
-    EXPECT_EQ(&action.Triggers(), &EventAction::EMPTY_TRIGGERS);
-    EXPECT_EQ(action.Store(), nullptr);
 }
 
 }  // namespace

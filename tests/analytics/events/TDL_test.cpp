@@ -38,7 +38,11 @@ protected:
 
 TEST_F(TDLTest, ANewPlayersFirstStartSendsNewPlayerGameStartedAndClientDeviceNumberedOneToThree) {
     auto library = StartLibrary(true);
-    library->RecordEvent(GameEventTDL("tn_level_up").AddParam("level", int64_t(2))).Run();
+    const EventAction action = library->RecordEvent(GameEventTDL("tn_level_up").AddParam("level", int64_t(2)));
+    ASSERT_TRUE(action.Event());
+    EXPECT_EQ(action.Event()->EventName(), "tn_level_up");
+    EXPECT_EQ(&action.Triggers(), &EventAction::EMPTY_TRIGGERS);
+    action.Run();
 
     const std::vector<EventValue> events = Stored();
     ASSERT_EQ(StoredNames(), (std::vector<std::string>{"newPlayer", "gameStarted", "clientDevice", "tn_level_up"}));
