@@ -138,22 +138,19 @@ void TDL::ClearPersistentData() {
     if (!_delegated->Tracks()) Replace(true);
 }
 
-void TDL::ForgetMe() {
-    if (Preferences::HasKey(PrivacyKeys::ForgetMe)) return;
-    const bool wasStarted = _delegated->HasStarted();
-    _delegated->ForgetMe();
-    Replace(false);
-    if (wasStarted) _delegated->StartSDK(false);
-    _delegated->ForgetMe();
-}
+void TDL::ForgetMe() { SwitchToNonTracking(PrivacyKeys::ForgetMe, &TDLBase::ForgetMe); }
 
-void TDL::StopTrackingMe() {
-    if (Preferences::HasKey(PrivacyKeys::StopTrackingMe)) return;
+void TDL::StopTrackingMe() { SwitchToNonTracking(PrivacyKeys::StopTrackingMe, &TDLBase::StopTrackingMe); }
+
+void TDL::SwitchToNonTracking(std::string_view guardKey, void (TDLBase::*request)()) {
+    if (Preferences::HasKey(guardKey)) return;
     const bool wasStarted = _delegated->HasStarted();
-    _delegated->StopTrackingMe();
+    // A started tracking implementation stops here, recording "gameEnded" and uploading it.
+    ((*_delegated).*request)();
     Replace(false);
     if (wasStarted) _delegated->StartSDK(false);
-    _delegated->StopTrackingMe();
+    // The guard key is set only now, so the start above sent no request of its own.
+    ((*_delegated).*request)();
 }
 
 void TDL::ApplicationPaused(bool paused) {

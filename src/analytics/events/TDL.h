@@ -117,6 +117,8 @@ private:
 
     std::unique_ptr<TDLBase> MakeImplementation(bool tracking);
     void Replace(bool tracking);
+    // Forget-me and stop-tracking: once only, guarded by their key.
+    void SwitchToNonTracking(std::string_view guardKey, void (TDLBase::*request)());
     void TakeConfiguration(const ConfigurationTDL& config);
     // A new player starts tracked: the session keys and the privacy flags of the last one go.
     bool ForgetNewPlayersPast(bool tracking);

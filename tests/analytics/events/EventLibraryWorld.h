@@ -1,6 +1,6 @@
 #pragma once
 // A run of the event library for tests: a persistent folder of the test's own, a stepped loop
-// that is also the run's clock, a player whose newness the test sets, and the events the library
+// that is also the run's clock, a player (new unless the test says otherwise), and the events the library
 // stored, read back from the store's files.
 
 #include <gtest/gtest.h>
@@ -13,9 +13,8 @@
 #include "analytics/events/EventStore.h"
 #include "analytics/events/Params.h"
 #include "analytics/events/TDL.h"
+#include "analytics/platforms/PlayerInfo.h"
 #include "core/services/ServiceLocator.h"
-#include "core/user/IUserInfoService.h"
-#include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/RunContext.h"
 #include "engine/io/Preferences.h"
@@ -24,29 +23,12 @@
 
 namespace Tintora::AnalyticsTests {
 
-class Player final : public Engine::Component, public Core::IUserInfoService {
-public:
-    bool IsFirstLaunch() const override { return newPlayer; }
-    Engine::DateTime InstallDate() override { return {}; }
-    Engine::DateTime PreviousLaunchDate() const override { return {}; }
-    int PlayingDaysCount() const override { return 1; }
-    int SessionCount() const override { return 1; }
-    const std::string& DeepLink() const override { return _text; }
-    void SetDeepLink(std::string) override {}
-    const std::string& PlayerName() const override { return _text; }
-    void SetPlayerName(std::string) override {}
-    std::string UserID() override { return userId; }
-    bool IsNewPlayer() override { return newPlayer; }
-
-    bool newPlayer = true;
-    std::string userId = "player-1";
-
-private:
-    std::string _text;
-};
-
 struct EventLibraryWorld {
-    EventLibraryWorld() { Core::ServiceLocator::Bind<Core::IUserInfoService>(&player); }
+    EventLibraryWorld() {
+        player.userId = "player-1";
+        player.newPlayer = true;
+        Core::ServiceLocator::BindServicesFromComponent(player);
+    }
 
     // A library as the run makes it, with its settings adjusted before it starts.
     std::shared_ptr<TintoraDL::TDL> MakeLibrary(bool backgroundUpload = false) {
@@ -97,7 +79,7 @@ struct EventLibraryWorld {
     TestSupport::WebSteppedLoop world{1.0};
     Engine::ScopedCurrentClock clock{world.clock};
     Engine::LogCapture log;
-    Player& player = world.Create("Player").AddComponent<Player>();
+    PlayerInfo& player = world.Create("Player").AddComponent<PlayerInfo>();
 };
 
 }  // namespace Tintora::AnalyticsTests

@@ -1,6 +1,6 @@
 #pragma once
-// The player's info as adapters read it: a returning player with the id "player-42". Bound with
-// ServiceLocator::BindServicesFromComponent.
+// The player's info as adapters and the event library read it: by default a returning player with
+// the id "player-42". Bound with ServiceLocator::BindServicesFromComponent.
 
 #include <string>
 
@@ -24,8 +24,11 @@ public:
     void SetDeepLink(std::string) override {}
     const std::string& PlayerName() const override { return _text; }
     void SetPlayerName(std::string) override {}
-    std::string UserID() override { return Id; }
-    bool IsNewPlayer() override { return false; }
+    std::string UserID() override { return userId; }
+    bool IsNewPlayer() override { return newPlayer; }
+
+    std::string userId = Id;
+    bool newPlayer = false;
 
 private:
     std::string _text;
