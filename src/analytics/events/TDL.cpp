@@ -95,12 +95,17 @@ void TDL::StartSDK(const ConfigurationTDL& config) {
                                                   RequestSettings(), _log);
     if (!_delegated->HasStarted() || tracking != _delegated->Tracks()) Replace(tracking);
     _delegated->StartSDK(newPlayer);
-    if (_delegated->Tracks()) _forgetMe->SendPending();
+    if (_delegated->Tracks() && _canUpload) _forgetMe->SendPending();
 }
 
 void TDL::TakeConfiguration(const ConfigurationTDL& config) {
     _endpoint.environmentKey = config.environmentKey == 0 ? config.environmentKeyDev : config.environmentKeyLive;
     _endpoint.collectURL = Utils::FixURL(config.collectUrl);
+    _canUpload = Utils::NamesHost(_endpoint.collectURL);
+    if (!_canUpload) {
+        Logger::LogWarning("Collect URL " + _endpoint.collectURL +
+                           " names no host: events are kept on the device and not uploaded");
+    }
     if (Platform.empty()) Platform = ClientInfo::Platform();
     if (!config.hashSecret.empty()) _endpoint.hashSecret = config.hashSecret;
     if (config.useApplicationVersion) {

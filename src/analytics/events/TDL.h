@@ -94,6 +94,8 @@ public:
     GeneralFields NextEventFields();
 
     const CollectEndpoint& Endpoint() const { return _endpoint; }
+    // False while the collect URL names no host: events are then kept on the device only.
+    bool CanUpload() const { return _canUpload; }
     CollectRequestSettings RequestSettings() const;
     const TDLBase& Delegated() const { return *_delegated; }
 
@@ -133,6 +135,7 @@ private:
     TimestampSource _timestampFunc;
     Engine::CancellationTokenSource _alive;
     int _lifetime = 0;
+    bool _canUpload = false;
     std::string _deviceID;
     std::string _advertisingID;
     std::string _sessionID;

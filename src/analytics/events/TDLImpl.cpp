@@ -81,7 +81,7 @@ void TDLImpl::StopSDK() {
     Logger::LogInfo("Stopping TDL SDK");
     RecordAndRun(GameEventTDL(GameEndedEvent));
     if (_repeating) _repeating->Cancel();
-    Upload();
+    if (_tdl.CanUpload()) Upload();
     _started = false;
     _hasSentDefaultEvents = false;
     _newPlayer = false;
@@ -149,7 +149,9 @@ void TDLImpl::SendClientDevice() {
 
 void TDLImpl::RecordAndRun(const GameEventTDL& gameEvent) { RecordEvent(gameEvent).Run(); }
 
-bool TDLImpl::UploadsInBackground() const { return _started && _tdl.Settings.BackgroundEventUpload; }
+bool TDLImpl::UploadsInBackground() const {
+    return _started && _tdl.Settings.BackgroundEventUpload && _tdl.CanUpload();
+}
 
 Engine::Task<void> TDLImpl::BackgroundUpload(Engine::CancellationToken token) {
     co_await Engine::Tasks::DelayRealSeconds(_tdl.Settings.BackgroundEventUploadStartDelaySeconds, token);

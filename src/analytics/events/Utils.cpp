@@ -52,6 +52,15 @@ bool Utils::IsLoopbackHttpURL(std::string_view url) {
     return false;
 }
 
+bool Utils::NamesHost(std::string_view url) {
+    for (const std::string_view scheme : {HttpsScheme, HttpScheme}) {
+        if (!StartsWithIgnoringCase(url, scheme)) continue;
+        const std::string_view rest = url.substr(scheme.size());
+        return !rest.empty() && rest.find_first_of("/?#") != 0;
+    }
+    return false;
+}
+
 std::string Utils::FixURL(std::string_view url) {
     if (StartsWithIgnoringCase(url, HttpsScheme)) return std::string(url);
     if (StartsWithIgnoringCase(url, HttpScheme)) {

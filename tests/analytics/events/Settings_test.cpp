@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "analytics/events/ConfigurationReader.h"
 #include "analytics/events/Logger.h"
@@ -73,6 +74,16 @@ TEST(TdlUtils, TheCollectAddressIsMadeToUseHttpsExceptOnTheLoopbackInterface) {
         EXPECT_EQ(Utils::FixURL(c.url), c.fixed);
         EXPECT_EQ(log.Contains("[TNSDK] [WARNING] Changing " + std::string(c.url) + " to use HTTPS"), c.warned);
     }
+}
+
+TEST(TdlSettings, OnlyAnAddressWithAHostAfterItsSchemeNamesOne) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://collect.example.com/x", true}, {"http://127.0.0.1:8080/collect", true},
+        {"HTTPS://c.example", true},             {"https://", false},
+        {"https:///stat_core/tdlqueue.php", false}, {"https://?app_name=k", false},
+        {"collect.example.com", false},
+    };
+    for (const auto& [url, named] : cases) EXPECT_EQ(Utils::NamesHost(url), named) << url;
 }
 
 TEST(TdlConfiguration, AnXmlConfigurationFillsItsElementsAndKeepsTheDefaultsOfTheRest) {

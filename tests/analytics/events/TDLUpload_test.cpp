@@ -99,6 +99,19 @@ TEST_F(TDLUploadTest, AFailedBatchStaysInTheStoreAndGoesWithTheNextUpload) {
     EXPECT_EQ(NamesOf(5), (std::vector<std::string>{"gameStarted", "clientDevice"}));
 }
 
+TEST_F(TDLUploadTest, ACollectUrlWithoutAHostKeepsTheEventsAndSendsNothing) {
+    auto library = MakeLibrary(true);
+    library->StartSDK(Configuration(""));
+    EXPECT_FALSE(library->CanUpload());
+    EXPECT_TRUE(log.ContainsSubstring("Collect URL https:// names no host: events are kept on the device and not uploaded"));
+    world.RunFor(5.0);
+    library->StopSDK();
+    world.RunFor(5.0);
+    EXPECT_EQ(world.loop.Web().RunningCount(), 0u);
+    EXPECT_FALSE(log.ContainsSubstring("Web request")) << "no request is made";
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"newPlayer", "gameStarted", "clientDevice", "gameEnded"}));
+}
+
 TEST_F(TDLUploadTest, ForgetMeOnAStartedLibraryEndsTheGameSendsOneRequestAndTheSecondCallDoesNothing) {
     auto library = StartUploading();
     ASSERT_TRUE(world.RunUntil([&] { return collector.Count() == 1 && !library->IsUploading(); }));
