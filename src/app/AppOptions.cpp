@@ -8,6 +8,7 @@
 #include <map>
 #include <system_error>
 
+#include "analytics/events/Utils.h"
 #include "engine/text/Format.h"
 
 namespace Tintora::App {
@@ -72,6 +73,20 @@ bool IsPictureID(const std::string& text) {
     });
 }
 
+// An event collector's base address: https, or http on this machine's loopback only, since
+// events must never cross a network in the clear; no blanks, a host, no query of its own.
+std::string CollectorUrlProblem(const std::string& url) {
+    constexpr std::string_view Https = "https://";
+    const bool https = url.starts_with(Https);
+    const bool loopbackHttp = TintoraDL::Utils::IsLoopbackHttpURL(url);
+    const size_t hostStart = url.find("://") == std::string::npos ? 0 : url.find("://") + 3;
+    const bool wellFormed = url.size() > hostStart && url[hostStart] != '/' &&
+                            url.find_first_of(" \t\r\n?#") == std::string::npos;
+    if ((https || loopbackHttp) && wellFormed) return {};
+    return "--collector-url needs an https address, or http on 127.0.0.1, localhost or [::1], without a query; got '" +
+           url + "'";
+}
+
 using ValueParser = std::function<std::string(AppOptions&, const std::string&)>;
 
 const std::map<std::string, ValueParser>& ValueFlags() {
@@ -96,6 +111,11 @@ const std::map<std::string, ValueParser>& ValueFlags() {
          [](AppOptions& o, const std::string& v) {
              o.cdnDir = v;
              return FolderProblem("--cdn-dir", v);
+         }},
+        {"--collector-url",
+         [](AppOptions& o, const std::string& v) {
+             o.collectorUrl = v;
+             return CollectorUrlProblem(v);
          }},
         {"--screenshot",
          [](AppOptions& o, const std::string& v) {
@@ -156,6 +176,9 @@ const char* AppUsage() {
            "                       colours and the open picture are placed on the screen\n"
            "  --mock-ads           fake full-screen ads, closed by their button after 5 s, in place of the\n"
            "                       ads service\n"
+           "  --collector-url URL  the event collector the game's events are uploaded to, its base address\n"
+           "                       (https, or http on 127.0.0.1, localhost or [::1]); the events go as\n"
+           "                       POSTs to URL/stat_core/tdlqueue.php\n"
            "  --help               print this and exit";
 }
 

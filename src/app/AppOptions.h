@@ -47,6 +47,9 @@ struct AppOptions {
     bool debugLog = false;
     // --mock-ads: the mock ads service with its fake full-screen ads in place of the ads service.
     bool mockAds = false;
+    // --collector-url: the base address of the event collector the data lake uploads to; empty:
+    // the build's own (none on the desktop).
+    std::string collectorUrl;
 };
 
 struct ParsedOptions {

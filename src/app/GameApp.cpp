@@ -248,7 +248,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     // Saved dates of older versions are read in the device's order of day and month.
     Engine::CultureInfo::SetCurrent(Engine::CultureInfo::DeviceCultureFromEnvironment());
     Core::RegisterSaveStoragePrefabs(loop.PrefabRegistry());
-    Analytics::RegisterAnalyticsPlatformPrefabs(loop.PrefabRegistry());
+    Analytics::RegisterAnalyticsPlatformPrefabs(loop.PrefabRegistry(), {.collectHost = options.collectorUrl});
     UI::RegisterSplashScreenPrefab(loop.PrefabRegistry());
     UI::RegisterGenericPopupPrefabs(loop.PrefabRegistry());
     UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());

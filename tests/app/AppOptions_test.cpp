@@ -54,7 +54,7 @@ std::vector<RefusedFlag> RefusedFlags(const std::filesystem::path& folder) {
     const std::string missing = (folder / "missing").string();
     const std::string file = (folder / "file.txt").string();
     std::ofstream(file) << "not a folder";
-    return {
+    std::vector<RefusedFlag> flags = {
         {{"--window", "99999x99999"}, "--window takes at most 16384x16384, got '99999x99999'"},
         {{"--window", "540x16385"}, "--window takes at most 16384x16384, got '540x16385'"},
         {{"--window", "99999999999x1"}, "--window needs WIDTHxHEIGHT, got '99999999999x1'"},
@@ -75,6 +75,14 @@ std::vector<RefusedFlag> RefusedFlags(const std::filesystem::path& folder) {
          "--autoplay-picture needs a picture ID of lower-case letters, digits and '_', got '../save'"},
         {{"--autoplay-picture", ""}, "--autoplay-picture needs a picture ID of lower-case letters, digits and '_', got ''"},
     };
+    // Events never cross a network in the clear: http only to this machine.
+    for (const std::string url : {"http://collect.example.com", "http://127.0.0.1.example.com", "ftp://127.0.0.1",
+                                  "https://", "https:///path", "https://host/?x=1", "https://ho st", "127.0.0.1:8080", ""}) {
+        flags.push_back({{"--collector-url", url},
+                         "--collector-url needs an https address, or http on 127.0.0.1, localhost or [::1], without a "
+                         "query; got '" + url + "'"});
+    }
+    return flags;
 }
 
 }  // namespace
@@ -96,6 +104,13 @@ TEST(AppOptions, ValuesTheGameCannotUseAreRefusedWithTheirReason) {
     EXPECT_EQ(largest.options->cdnDir, dir.Path().string());
     EXPECT_EQ(largest.options->assetsDir, dir.Path().string());
     EXPECT_EQ(largest.options->dataDir, newFolder);
+
+    for (const char* url : {"https://collect.example.com", "http://127.0.0.1:8080", "http://localhost:9000/events",
+                            "http://[::1]:8080"}) {
+        const ParsedOptions collector = ParseAppOptions({"--collector-url", url});
+        ASSERT_TRUE(collector.options) << collector.error;
+        EXPECT_EQ(collector.options->collectorUrl, url);
+    }
 }
 
 TEST(AppOptions, AutoplayIsAskedForOnItsOwnOrWithAPicture) {

@@ -25,6 +25,12 @@ constexpr const char* DesktopAppIdentifier = "com.tintora.colorbynumber";
 constexpr const char* DesktopEnvironmentKeyDev = "tintora_desktop_dev";
 constexpr const char* DesktopEnvironmentKeyLive = "tintora_desktop_prod";
 
+// "http://127.0.0.1:8080/" -> "http://127.0.0.1:8080": the collect path is joined with a "/".
+std::string WithoutTrailingSlashes(std::string address) {
+    while (address.ends_with('/')) address.pop_back();
+    return address;
+}
+
 // One object named after its adapter, carrying it with the settings the setter gives it.
 template <class TPlatform>
 void RegisterPlatform(Engine::Prefabs& prefabs, const char* address, const char* objectName,
@@ -39,7 +45,7 @@ void RegisterPlatform(Engine::Prefabs& prefabs, const char* address, const char*
 
 }  // namespace
 
-void RegisterAnalyticsPlatformPrefabs(Engine::Prefabs& prefabs) {
+void RegisterAnalyticsPlatformPrefabs(Engine::Prefabs& prefabs, const AnalyticsPlatformSettings& settings) {
     RegisterPlatform<AppsFlyerAnalyticServicePlatform>(
         prefabs, AppsFlyerPlatformAddress, "AppsFlyerAnalyticServicePlatform",
         [](Engine::SceneObject&, AppsFlyerAnalyticServicePlatform& platform) {
@@ -61,8 +67,10 @@ void RegisterAnalyticsPlatformPrefabs(Engine::Prefabs& prefabs) {
     // its events in the event library, and the metrics adapter says once that it sends nothing.
     RegisterPlatform<TintoraDataLakeAnalyticServicePlatform>(
         prefabs, DataLakePlatformAddress, "TintoraDataLakeAnalyticServicePlatform",
-        [](Engine::SceneObject&, TintoraDataLakeAnalyticServicePlatform& platform) {
+        [collectHost = WithoutTrailingSlashes(settings.collectHost)](Engine::SceneObject&,
+                                                                      TintoraDataLakeAnalyticServicePlatform& platform) {
             platform.configuration = {DesktopEnvironmentKeyDev, DesktopEnvironmentKeyLive};
+            if (!collectHost.empty()) platform.CollectHost = collectHost;
         });
     RegisterPlatform<TintoraMetricsAnalyticServicePlatform>(prefabs, MetricsPlatformAddress,
                                                             "TintoraMetricsAnalyticServicePlatform");

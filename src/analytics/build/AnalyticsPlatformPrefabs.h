@@ -2,6 +2,8 @@
 // The templates of the analytics platform adapters: one object per adapter, with the settings the
 // game ships for it. The analytics service makes the ones its config names for the build's store.
 
+#include <string>
+
 #include "engine/Prefabs.h"
 
 namespace Tintora::Analytics {
@@ -18,6 +20,13 @@ inline constexpr const char* AdjustPlatformAddress = "AnalyticsPlatforms/Adjust"
 inline constexpr const char* DeltaDNAPlatformAddress = "AnalyticsPlatforms/DeltaDNA";
 inline constexpr const char* CloudPlatformAddress = "AnalyticsPlatforms/Cloud";
 
-void RegisterAnalyticsPlatformPrefabs(Engine::Prefabs& prefabs);
+// What a run sets in the shipped templates.
+struct AnalyticsPlatformSettings {
+    // The event collector's base address the data lake uploads to; empty: the template's (none on
+    // the desktop).
+    std::string collectHost;
+};
+
+void RegisterAnalyticsPlatformPrefabs(Engine::Prefabs& prefabs, const AnalyticsPlatformSettings& settings = {});
 
 }  // namespace Tintora::Analytics
