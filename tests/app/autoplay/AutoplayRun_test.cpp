@@ -12,8 +12,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "app/HeadlessGameTest.h"
@@ -25,6 +29,7 @@
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/io/Files.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace {
 
@@ -228,6 +233,46 @@ TEST_F(AutoplayRun, APictureSoldForCoinsIsBoughtWithItsPopupsBuyButton) {
     EXPECT_TRUE(log.Contains("Autoplay: buying " + picture + " for coins"));
     ASSERT_GT(coinsAtStart, 0);
     EXPECT_LT(coinsOpened, coinsAtStart) << "the picture was paid for";
+}
+
+// The game's events reach an event collector given with --collector-url: what an autoplay
+// recorded arrives, the rest at the next start at the latest, each event once and in the order
+// it was recorded.
+TEST_F(AutoplayRun, TheEventsOfAnAutoplayReachTheCollectorInOrderEachOnce) {
+    TestSupport::LoopbackHttpServer collector;
+    std::mutex mutex;
+    std::vector<nlohmann::json> events;  // in the order they arrived
+    collector.Http().Post("/stat_core/tdlqueue.php", [&](const httplib::Request& request, httplib::Response& response) {
+        const nlohmann::json batch = nlohmann::json::parse(request.body, nullptr, false);
+        std::lock_guard lock(mutex);
+        if (batch.is_object() && batch.contains("eventList")) {
+            for (const nlohmann::json& event : batch["eventList"]) events.push_back(event);
+        }
+        response.status = 200;
+    });
+    collector.Start();
+    AppOptions options = Autoplay("vehicle_sailboat", 60000);
+    options.collectorUrl = collector.Url("");
+    ASSERT_EQ(Run(options), 0);
+    AppOptions later = Headless(240);
+    later.collectorUrl = collector.Url("");
+    ASSERT_EQ(Run(later), 0);
+
+    std::lock_guard lock(mutex);
+    std::set<std::string> uuids;
+    std::set<std::string> sessions;
+    std::string lastTime;  // "yyyy-MM-dd HH:mm:ss.fff" sorts as it reads
+    int completions = 0;
+    for (const nlohmann::json& event : events) {
+        EXPECT_TRUE(uuids.insert(event.value("eventUUID", "")).second) << "sent twice: " << event.dump();
+        const std::string time = event.value("eventTimestamp", "");
+        EXPECT_GE(time, lastTime) << "out of the order it was recorded in: " << event.dump();
+        lastTime = time;
+        sessions.insert(event.value("sessionID", ""));
+        completions += event.value("eventName", "") == "content_completed";
+    }
+    EXPECT_EQ(completions, 1) << "the finished picture's event arrived once";
+    EXPECT_EQ(sessions.size(), 2u) << "one session a run";
 }
 
 }  // namespace
