@@ -74,15 +74,12 @@ bool IsPictureID(const std::string& text) {
 }
 
 // An event collector's base address: https, or http on this machine's loopback only, since
-// events must never cross a network in the clear; no blanks, a host, no query of its own.
+// events must never cross a network in the clear; a host, no blanks, no query of its own.
 std::string CollectorUrlProblem(const std::string& url) {
-    constexpr std::string_view Https = "https://";
-    const bool https = url.starts_with(Https);
-    const bool loopbackHttp = TintoraDL::Utils::IsLoopbackHttpURL(url);
-    const size_t hostStart = url.find("://") == std::string::npos ? 0 : url.find("://") + 3;
-    const bool wellFormed = url.size() > hostStart && url[hostStart] != '/' &&
-                            url.find_first_of(" \t\r\n?#") == std::string::npos;
-    if ((https || loopbackHttp) && wellFormed) return {};
+    const bool https = url.starts_with("https://");
+    const bool allowedScheme = https || TintoraDL::Utils::IsLoopbackHttpURL(url);
+    const bool wellFormed = TintoraDL::Utils::NamesHost(url) && url.find_first_of(" \t\r\n?#") == std::string::npos;
+    if (allowedScheme && wellFormed) return {};
     return "--collector-url needs an https address, or http on 127.0.0.1, localhost or [::1], without a query; got '" +
            url + "'";
 }

@@ -15,7 +15,7 @@ public:
     // device there and a local test server speaks plain http.
     static std::string FixURL(std::string_view url);
     static bool IsLoopbackHttpURL(std::string_view url);
-    // Whether an address made by FixURL names a host to send to ("https:///path" names none).
+    // Whether an http or https address names a host to send to ("https:///path" names none).
     static bool NamesHost(std::string_view url);
 
     // A storage path of Settings ("{persistent_path}/tdlsdk/events/") as a name relative to the

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "analytics/events/TDLInstance.h"
-#include "analytics/platforms/HttpAddress.h"
+#include "analytics/events/Utils.h"
 #include "core/services/ServiceLocator.h"
 #include "core/user/IUserInfoService.h"
 #include "engine/Log.h"
@@ -37,7 +37,7 @@ void TintoraDataLakeAnalyticServicePlatform::TryToInit() {
 }
 
 void TintoraDataLakeAnalyticServicePlatform::StartLibrary() {
-    if (!IsHttpAddress(CollectHost)) {
+    if (!TintoraDL::Utils::NamesHost(CollectHost)) {
         Engine::Log::Warning("TintoraDataLakeAnalyticServicePlatform: the collect host '" + CollectHost +
                                  "' is not an http or https address; the event library can't upload its events",
                              this);

@@ -4,7 +4,7 @@
 #include <exception>
 #include <vector>
 
-#include "analytics/platforms/HttpAddress.h"
+#include "analytics/events/Utils.h"
 #include "core/constants/EnumNames.h"
 #include "core/constants/StoreConstants.h"
 #include "core/network/INetworkManager.h"
@@ -32,7 +32,7 @@ void TintoraMetricsAnalyticServicePlatform::TryToInit() {
     try {
         _appId = Core::Platform::CurrentDeviceIdentity().ProductName() + " " +
                  EnumToString(StoreConstants::GetCurrentStore());
-        _domainUsable = IsHttpAddress(domain);
+        _domainUsable = TintoraDL::Utils::NamesHost(domain);
         if (!_domainUsable) {
             Engine::Log::Warning("TintoraMetricsAnalyticServicePlatform: domain '" + domain +
                                      "' is not an http or https address; events are not sent",
