@@ -73,8 +73,16 @@ std::unique_ptr<TDLBase> TDL::MakeImplementation(bool tracking) {
 }
 
 void TDL::Replace(bool tracking) {
+    // The push token, the registration id and a launch notification live in the implementation's
+    // memory only: the new one holds them too, so what came before the start reaches its session.
+    const std::string pushToken = _delegated->PushNotificationToken();
+    const std::string registrationId = _delegated->AndroidRegistrationID();
+    std::optional<GameEventTDL> launch = _delegated->TakeLaunchNotification();
     _retired = std::move(_delegated);
     _delegated = MakeImplementation(tracking);
+    _delegated->SetPushNotificationToken(pushToken);
+    _delegated->SetAndroidRegistrationID(registrationId);
+    if (launch) _delegated->KeepLaunchNotification(std::move(*launch));
 }
 
 void TDL::StartSDK(const ConfigurationTDL& config) {

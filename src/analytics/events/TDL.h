@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analytics/events/CollectAddress.h"
 #include "analytics/events/CollectRequestSettings.h"
@@ -65,6 +66,16 @@ public:
     EventAction RecordEvent(const GameEventTDL& gameEvent) override { return _delegated->RecordEvent(gameEvent); }
 
     EventAction RecordEvent(const std::string& eventName) { return _delegated->RecordEvent(eventName); }
+    EventAction RecordEvent(const std::string& eventName, const std::vector<GameEventTDL::Param>& eventParams) {
+        return _delegated->RecordEvent(eventName, eventParams);
+    }
+    void RecordPushNotification(const std::string& payload) { _delegated->RecordPushNotification(payload); }
+    std::string CrossGameUserID() const { return _delegated->CrossGameUserID(); }
+    void SetCrossGameUserID(const std::string& id) { _delegated->SetCrossGameUserID(id); }
+    const std::string& PushNotificationToken() const { return _delegated->PushNotificationToken(); }
+    void SetPushNotificationToken(const std::string& token) { _delegated->SetPushNotificationToken(token); }
+    const std::string& AndroidRegistrationID() const { return _delegated->AndroidRegistrationID(); }
+    void SetAndroidRegistrationID(const std::string& id) { _delegated->SetAndroidRegistrationID(id); }
     void StopSDK() { _delegated->StopSDK(); }
     void NewSession() override;
     void RequestSessionConfiguration() { _delegated->RequestSessionConfiguration(); }

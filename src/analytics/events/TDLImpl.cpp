@@ -6,6 +6,7 @@
 #include "analytics/events/EventRecord.h"
 #include "analytics/events/EventStoreFolder.h"
 #include "analytics/events/Logger.h"
+#include "analytics/events/PushNotificationEvent.h"
 #include "analytics/events/TDL.h"
 #include "engine/io/Preferences.h"
 #include "engine/tasks/TaskWaits.h"
@@ -98,9 +99,51 @@ EventAction TDLImpl::RecordEvent(const GameEventTDL& gameEvent) {
 
 EventAction TDLImpl::RecordEvent(const std::string& eventName) { return RecordEvent(GameEventTDL(eventName)); }
 
+EventAction TDLImpl::RecordEvent(const std::string& eventName, const std::vector<GameEventTDL::Param>& eventParams) {
+    GameEventTDL gameEvent(eventName);
+    for (const auto& [key, value] : eventParams) gameEvent.AddParam(key, value);
+    return RecordEvent(gameEvent);
+}
+
+void TDLImpl::RecordPushNotification(const std::string& payload) {
+    Logger::LogDebug("Received push notification: " + payload);
+    GameEventTDL opened = PushNotificationEvent::FromPayload(payload);
+    if (_started) {
+        RecordAndRun(opened);
+    } else {
+        _launchNotificationEvent = std::move(opened);
+    }
+}
+
+std::string TDLImpl::CrossGameUserID() const { return Engine::Preferences::GetString(TDL::CrossGameUserIdKey); }
+
+void TDLImpl::SetCrossGameUserID(const std::string& id) {
+    if (id.empty()) {
+        Logger::LogWarning(CrossGameUserIDEmptyWarning);
+        return;
+    }
+    Engine::Preferences::SetString(TDL::CrossGameUserIdKey, id);
+    if (_started) RecordAndRun(GameEventTDL("tdlRegisterCrossGameUserID").AddParam("tdlCrossGameUserID", id));
+}
+
+void TDLImpl::SetPushNotificationToken(const std::string& token) {
+    SetNotificationService(_pushNotificationToken, "pushNotificationToken", token);
+}
+
+void TDLImpl::SetAndroidRegistrationID(const std::string& id) {
+    SetNotificationService(_androidRegistrationId, "androidRegistrationID", id);
+}
+
+void TDLImpl::SetNotificationService(std::string& held, const char* name, const std::string& value) {
+    if (value.empty() || value == held) return;
+    if (_started) RecordAndRun(GameEventTDL(NotificationServicesEvent).AddParam(name, value));
+    held = value;
+}
+
 void TDLImpl::RequestSessionConfiguration() {
     Logger::LogDebug("Requesting session configuration");
     _tdl.OnSessionConfigured.Raise(false);
+    RecordLaunchNotification();
     TriggerDefaultEvents();
     Logger::LogDebug("Session configured");
 }
@@ -110,6 +153,13 @@ void TDLImpl::ClearPersistentData() {
     LogWhenFailed(_actions.Clear(), "action store");
     LogWhenFailed(_imageMessages.Clear(), "image message cache");
     LogWhenFailed(_executionCounts.Clear(), "execution counts");
+}
+
+void TDLImpl::RecordLaunchNotification() {
+    if (!_launchNotificationEvent) return;
+    const GameEventTDL launch = std::move(*_launchNotificationEvent);
+    _launchNotificationEvent.reset();
+    RecordAndRun(launch);
 }
 
 void TDLImpl::TriggerDefaultEvents() {
@@ -129,7 +179,9 @@ void TDLImpl::SendGameStarted() {
     Logger::LogDebug("Sending 'gameStarted' event");
     GameEventTDL gameStarted("gameStarted");
     gameStarted.AddParam("clientVersion", _tdl.ClientVersion);
-    AddWhenSet(gameStarted, "tdlCrossGameUserID", Engine::Preferences::GetString(TDL::CrossGameUserIdKey));
+    AddWhenSet(gameStarted, "tdlCrossGameUserID", CrossGameUserID());
+    AddWhenSet(gameStarted, "pushNotificationToken", _pushNotificationToken);
+    AddWhenSet(gameStarted, "androidRegistrationID", _androidRegistrationId);
     RecordAndRun(gameStarted);
 }
 

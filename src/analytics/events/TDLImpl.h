@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analytics/events/ActionStore.h"
 #include "analytics/events/EventStore.h"
@@ -39,6 +41,12 @@ public:
     // Throws std::logic_error before the start.
     EventAction RecordEvent(const GameEventTDL& gameEvent) override;
     EventAction RecordEvent(const std::string& eventName) override;
+    EventAction RecordEvent(const std::string& eventName, const std::vector<GameEventTDL::Param>& eventParams) override;
+    // Recorded at once when started; before the start it is kept as the launch notification
+    // and recorded at the next session configuration.
+    void RecordPushNotification(const std::string& payload) override;
+    std::optional<GameEventTDL> TakeLaunchNotification() override { return std::exchange(_launchNotificationEvent, {}); }
+    void KeepLaunchNotification(GameEventTDL launch) override { _launchNotificationEvent = std::move(launch); }
     void RequestSessionConfiguration() override;
     Engine::Task<void> Upload() override { return _upload->Upload(); }
     void ClearPersistentData() override;
@@ -49,6 +57,17 @@ public:
     bool IsUploading() const override { return _upload->IsUploading(); }
     bool Tracks() const override { return true; }
 
+    static constexpr const char* CrossGameUserIDEmptyWarning = "CrossGameUserID cannot be null or empty";
+    static constexpr const char* NotificationServicesEvent = "notificationServices";
+    // Kept in the preferences; set, it records "tdlRegisterCrossGameUserID" when started.
+    std::string CrossGameUserID() const override;
+    void SetCrossGameUserID(const std::string& id) override;
+    // Held in memory; a new value records "notificationServices" when started.
+    const std::string& PushNotificationToken() const override { return _pushNotificationToken; }
+    void SetPushNotificationToken(const std::string& token) override;
+    const std::string& AndroidRegistrationID() const override { return _androidRegistrationId; }
+    void SetAndroidRegistrationID(const std::string& id) override;
+
     const EventStore& Store() const { return *_store; }
 
 private:
@@ -56,6 +75,9 @@ private:
     void SendGameStarted();
     void SendClientDevice();
     void RecordAndRun(const GameEventTDL& gameEvent);
+    void RecordLaunchNotification();
+    // Holds a new non-empty value and records it as "notificationServices" under `name`.
+    void SetNotificationService(std::string& held, const char* name, const std::string& value);
     bool UploadsInBackground() const;
     Engine::Task<void> BackgroundUpload(Engine::CancellationToken token);
 
@@ -68,6 +90,9 @@ private:
     ExecutionCountManager _executionCounts;
     std::unique_ptr<Engine::CancellationTokenSource> _repeating;
     std::optional<Engine::DateTime> _lastActive;
+    std::optional<GameEventTDL> _launchNotificationEvent;
+    std::string _pushNotificationToken;
+    std::string _androidRegistrationId;
     bool _started = false;
     bool _newPlayer = false;
     bool _hasSentDefaultEvents = false;

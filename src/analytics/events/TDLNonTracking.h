@@ -42,7 +42,12 @@ public:
     EventAction RecordEvent(const std::string& eventName) override {
         return EventAction::CreateEmpty(GameEventTDL(eventName));
     }
-    void RecordPushNotification(const std::string&) {}
+    EventAction RecordEvent(const std::string& eventName, const std::vector<GameEventTDL::Param>&) override {
+        return EventAction::CreateEmpty(GameEventTDL(eventName));
+    }
+    void RecordPushNotification(const std::string&) override {}
+    std::optional<GameEventTDL> TakeLaunchNotification() override { return std::nullopt; }
+    void KeepLaunchNotification(GameEventTDL) override {}
     void RequestSessionConfiguration() override { _host.RaiseSessionConfigured(false); }
     Engine::Task<void> Upload() override { return Engine::Tasks::CompletedTask(); }
     void ClearPersistentData() override {}
@@ -52,12 +57,18 @@ public:
     bool IsUploading() const override { return _forgetMe->IsUploading(); }
     bool Tracks() const override { return false; }
 
-    // Held in memory only.
-    std::string CrossGameUserID;
-    std::string PushNotificationToken;
-    std::string AndroidRegistrationID;
+    // Held in memory only; nothing is recorded when they are set.
+    std::string CrossGameUserID() const override { return _crossGameUserID; }
+    void SetCrossGameUserID(const std::string& id) override { _crossGameUserID = id; }
+    const std::string& PushNotificationToken() const override { return _pushNotificationToken; }
+    void SetPushNotificationToken(const std::string& token) override { _pushNotificationToken = token; }
+    const std::string& AndroidRegistrationID() const override { return _androidRegistrationID; }
+    void SetAndroidRegistrationID(const std::string& id) override { _androidRegistrationID = id; }
 
 private:
+    std::string _crossGameUserID;
+    std::string _pushNotificationToken;
+    std::string _androidRegistrationID;
     INonTrackingHost& _host;
     std::shared_ptr<ForgetMeRequest> _forgetMe;
     std::shared_ptr<IEventLibraryLog> _log;

@@ -5,6 +5,7 @@
 // for the game until that subsystem exists.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,16 @@ namespace Tintora::Localisation {
 // this language, for the fonts table's font at the same position.
 struct LocalisationLanguageData {
     std::string LanguageName;
+    bool Enable = true;
+    std::string LanguageCode;
     std::vector<std::string> localisedFontsReplacingTable;
+};
+
+// A language the player may choose: its display name and its code ("en").
+struct Language {
+    std::string name;
+    std::string code;
+    bool operator==(const Language&) const = default;
 };
 
 class ILocalisationManager : public virtual Core::IService {
@@ -28,8 +38,16 @@ public:
     // The key's text in the current language, with valuesForInsert put in by position ("{0}",
     // "{1}", ...); a key without a text gives "!" followed by the key.
     virtual std::string GetTranslation(std::string_view key, const std::vector<std::string>& valuesForInsert = {}) const = 0;
+    // The same in the language of that code (a name for back ends that name languages).
+    virtual std::string GetTranslationByLanguage(std::string_view key, std::string_view langCode,
+                                                 const std::vector<std::string>& valuesForInsert = {}) const = 0;
     virtual Engine::EventSource<>& CurrentLanguageChanged() = 0;
-    virtual std::string CurrentLanguage() const = 0;
+    // The languages the player may choose, in offer order.
+    virtual std::vector<Language> GetAllLanguages() const = 0;
+    // Raises CurrentLanguageChanged and keeps the language for the next start.
+    virtual void SetCurrentLanguage(const std::string& language) = 0;
+    // None when the current language is none of the known ones.
+    virtual std::optional<Language> GetCurrentLanguage() const = 0;
     // The language of that name; null when none (also from a back end without language data).
     virtual const LocalisationLanguageData* getLocalisationLanguageData(std::string_view languageName) const = 0;
     // The default fonts whose positions match each language's replacing table; null when none.

@@ -6,6 +6,13 @@ namespace Tintora::Localisation {
 namespace {
 constexpr std::string_view MissingTextMark = "!";
 
+std::string MissingText(std::string_view key) {
+    std::string text;
+    text.reserve(MissingTextMark.size() + key.size());
+    text.append(MissingTextMark).append(key);
+    return text;
+}
+
 }  // namespace
 
 void FakeLocalisationManager::Load() {
@@ -14,10 +21,21 @@ void FakeLocalisationManager::Load() {
 
 std::string FakeLocalisationManager::GetTranslation(std::string_view key,
                                                     const std::vector<std::string>& valuesForInsert) const {
-    const auto language = _texts.find(_language);
-    if (language == _texts.end()) return std::string(MissingTextMark) + std::string(key);
+    return GetTranslationByLanguage(key, _language, valuesForInsert);
+}
+
+std::vector<Language> FakeLocalisationManager::GetAllLanguages() const {
+    std::vector<Language> languages;
+    for (const auto& [name, texts] : _texts) languages.push_back({name, name});
+    return languages;
+}
+
+std::string FakeLocalisationManager::GetTranslationByLanguage(std::string_view key, std::string_view langCode,
+                                                              const std::vector<std::string>& valuesForInsert) const {
+    const auto language = _texts.find(std::string(langCode));
+    if (language == _texts.end()) return MissingText(key);
     const auto entry = language->second.find(key);
-    if (entry == language->second.end()) return std::string(MissingTextMark) + std::string(key);
+    if (entry == language->second.end()) return MissingText(key);
     std::string text = entry->second;
     for (size_t i = 0; i < valuesForInsert.size(); ++i) {
         std::string placeholder(1, '{');

@@ -24,8 +24,14 @@ public:
     bool IsLoaded() const override { return Core::Service::IsLoaded(); }
 
     std::string GetTranslation(std::string_view key, const std::vector<std::string>& valuesForInsert = {}) const override;
+    std::string GetTranslationByLanguage(std::string_view key, std::string_view langCode,
+                                         const std::vector<std::string>& valuesForInsert = {}) const override;
     Engine::EventSource<>& CurrentLanguageChanged() override { return _languageChanged; }
-    std::string CurrentLanguage() const override { return _language; }
+    // One language per table of texts, named and coded by its table's name.
+    std::vector<Language> GetAllLanguages() const override;
+    void SetCurrentLanguage(const std::string& language) override { SetLanguage(language); }
+    std::optional<Language> GetCurrentLanguage() const override { return Language{_language, _language}; }
+    std::string CurrentLanguage() const { return _language; }
     const LocalisationLanguageData* getLocalisationLanguageData(std::string_view languageName) const override;
     const std::vector<std::string>* GetLocalisedFontsTable() const override;
 

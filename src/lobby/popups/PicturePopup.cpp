@@ -54,10 +54,16 @@ void PicturePopup::StartShowingPicture() {
 
 Engine::Task<void> PicturePopup::ShowSavedPreview() {
     ContentApp::IContentLoadService* service = _contentLoadService.Get();
-    if (!service) return Engine::Tasks::CompletedTask();
+    if (!service) {
+        _coverPreviewSettled = true;
+        co_return;
+    }
     const Engine::Ref<PicturePopup> self = this;
-    return ContentApp::ShowPreviewAsCellShowsIt(*service, _contentCatalogService.Get(), _patternID, _hidePanel,
-                                                [self] { return self && !self->_coverFadeStarted; });
+    Engine::Task<void> shown = ContentApp::ShowPreviewAsCellShowsIt(
+        *service, _contentCatalogService.Get(), _patternID, _hidePanel,
+        [self] { return self && !self->_coverFadeStarted; });
+    co_await shown;
+    if (self) self->_coverPreviewSettled = true;
 }
 
 void PicturePopup::OnShowAnimationEnded() {
@@ -122,7 +128,15 @@ void PicturePopup::HandPictureToReplay(ContentApp::IContentLoadService& service)
 Engine::Routine PicturePopup::FadeCover() {
     Engine::UI::Image* cover = _hidePanel.Get();
     if (!cover) co_return;
+    // The cover shows the saved preview before it fades to the picture, so a picture that came in
+    // first waits for the preview a little, never long.
+    const double waitEnd = OwnerLoop().FrameTime().UnscaledTime() + CoverPreviewWaitSeconds;
+    while (!_coverPreviewSettled && OwnerLoop().FrameTime().UnscaledTime() < waitEnd) {
+        co_await Engine::WaitForNextFrame{};
+        if (!_hidePanel) co_return;
+    }
     _coverFadeStarted = true;
+    cover = _hidePanel.Get();
     cover->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     while (true) {
         co_await Engine::WaitForNextFrame{};

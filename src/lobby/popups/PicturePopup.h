@@ -58,6 +58,9 @@ public:
     // The cover's fade speed (per unscaled second) and where it snaps to transparent.
     static constexpr float CoverFadeSpeed = 4.0f;
     static constexpr float CoverSnapAlpha = 0.05f;
+    // How long (unscaled seconds) a picture that is in waits for its saved preview to reach the
+    // cover before the cover fades anyway; a device preview loads in a frame or two.
+    static constexpr double CoverPreviewWaitSeconds = 3.0;
 
     Engine::Ref<Engine::UI::Image> _hidePanel;
     Engine::Ref<Coloring::ColoringControllerFillAnimation> _coloringControllerFillAnimation;
@@ -111,6 +114,7 @@ private:
 
     bool _loadStarted = false;
     bool _coverFadeStarted = false;
+    bool _coverPreviewSettled = false;
     bool _pictureFailed = false;
 };
 

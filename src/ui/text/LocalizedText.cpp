@@ -144,8 +144,9 @@ void LocalizedText::SetLocalisedFont() {
     Localisation::ILocalisationManager* manager = _localisationManager.Get();
     UniversalText* label = _universalText.Get();
     if (!manager || !label) return;
+    const std::optional<Localisation::Language> current = manager->GetCurrentLanguage();
     const Localisation::LocalisationLanguageData* language =
-        manager->getLocalisationLanguageData(manager->CurrentLanguage());
+        current ? manager->getLocalisationLanguageData(current->name) : nullptr;
     const std::vector<std::string>* fonts = manager->GetLocalisedFontsTable();
     if (!language || !fonts || fonts->empty()) return;
     label->ResetFontsToDefault();

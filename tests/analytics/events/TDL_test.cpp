@@ -186,6 +186,73 @@ TEST_F(TDLTest, ANewPlayerStartsTrackedAgainAfterAnyPrivacyRequest) {
     }
 }
 
+// A push notification opened before the start is kept and recorded first at the next session
+// configuration, once; one opened while started is recorded at once.
+TEST_F(TDLTest, APushNotificationBeforeTheStartIsRecordedFirstAtTheNextSessionOnce) {
+    player.newPlayer = false;
+    auto library = MakeLibrary();
+    library->RecordPushNotification(R"({"_dlId":"42","_dlName":"comeback","_dlLaunch":"True"})");
+    EXPECT_TRUE(Stored().empty()) << "kept, not recorded, before the start";
+    Logger::SetLogLevel(Logger::Level::INFO);
+    library->StartSDK(Configuration(NoEndpoint));
+    ASSERT_EQ(StoredNames(), (std::vector<std::string>{"notificationOpened", "gameStarted", "clientDevice"}));
+    const EventValue opened = Stored().front()["eventParams"];
+    EXPECT_EQ(opened["notificationId"], 42);
+    EXPECT_EQ(opened["notificationLaunch"], true);
+    EXPECT_EQ(opened["communicationState"], "OPEN");
+
+    library->ApplicationPaused(true);
+    Away(601);
+    library->ApplicationPaused(false);
+    EXPECT_EQ(StoredNames().size(), 3u) << "the kept notification went with its session";
+    library->RecordPushNotification(R"({"_dlId":7})");
+    EXPECT_EQ(StoredNames().back(), "notificationOpened");
+}
+
+TEST_F(TDLTest, TheIdentitySettersRecordTheirEventsAndGameStartedCarriesThem) {
+    player.newPlayer = false;
+    auto library = MakeLibrary();
+    library->SetPushNotificationToken("token-0");
+    EXPECT_TRUE(Stored().empty()) << "held before the start";
+    Logger::SetLogLevel(Logger::Level::INFO);
+    library->StartSDK(Configuration(NoEndpoint));
+    EXPECT_EQ(Stored()[0]["eventParams"]["pushNotificationToken"], "token-0") << "the start's gameStarted has it";
+    const size_t before = Stored().size();
+    library->SetCrossGameUserID("");
+    EXPECT_TRUE(log.ContainsSubstring("CrossGameUserID cannot be null or empty"));
+    library->SetCrossGameUserID("studio-7");
+    library->SetPushNotificationToken("token-1");
+    library->SetPushNotificationToken("token-1");
+    library->SetPushNotificationToken("");
+    library->SetAndroidRegistrationID("reg-9");
+    const std::vector<EventValue> events = Stored();
+    ASSERT_EQ(events.size(), before + 3) << "an empty value and the value held are ignored";
+    EXPECT_EQ(events[before]["eventName"], "tdlRegisterCrossGameUserID");
+    EXPECT_EQ(events[before]["eventParams"]["tdlCrossGameUserID"], "studio-7");
+    EXPECT_EQ(events[before + 1]["eventParams"]["pushNotificationToken"], "token-1");
+    EXPECT_EQ(events[before + 2]["eventName"], "notificationServices");
+    EXPECT_EQ(events[before + 2]["eventParams"]["androidRegistrationID"], "reg-9");
+    EXPECT_EQ(library->CrossGameUserID(), "studio-7");
+    EXPECT_EQ(Preferences::GetString(TDL::CrossGameUserIdKey), "studio-7");
+
+    library->StopSDK();
+    library->StartSDK(Configuration(NoEndpoint));
+    ASSERT_EQ(StoredNames()[Stored().size() - 2], "gameStarted");
+    const EventValue started = Stored()[Stored().size() - 2]["eventParams"];
+    EXPECT_EQ(started["tdlCrossGameUserID"], "studio-7");
+    EXPECT_EQ(started["pushNotificationToken"], "token-1");
+    EXPECT_EQ(started["androidRegistrationID"], "reg-9");
+}
+
+TEST_F(TDLTest, AnEventOfANameAndParametersKeepsTheirOrder) {
+    auto library = StartLibrary(false);
+    library->RecordEvent("tn_shop", {{"zeta", int64_t(1)}, {"alpha", std::string("a")}}).Run();
+    const EventValue params = Stored().back()["eventParams"];
+    ASSERT_GE(params.size(), 2u);
+    EXPECT_EQ(params.begin().key(), "zeta");
+    EXPECT_EQ(std::next(params.begin()).key(), "alpha");
+}
+
 TEST_F(TDLTest, RecordingBeforeTheStartFailsWithTheStartError) {
     auto library = MakeLibrary();
     EXPECT_THROW(

@@ -88,8 +88,8 @@ TEST_F(TextsTest, WithoutALocalisationServiceTheTemplateTextStays) {
 TEST_F(TextsTest, SwitchingLanguagesPutsTheDefaultFontBackBeforeReplacingIt) {
     frames.Step();
     localisation->SetFontsTable({"DejaVuSans", "NotoSans"});
-    localisation->AddLanguageData({"Russian", {"RussianSans", "RussianSerif"}});
-    localisation->AddLanguageData({"Japanese", {"DroidSansFallback", "DroidSansFallback"}});
+    localisation->AddLanguageData({.LanguageName = "Russian", .Enable = true, .LanguageCode = "ru", .localisedFontsReplacingTable = {"RussianSans", "RussianSerif"}});
+    localisation->AddLanguageData({.LanguageName = "Japanese", .Enable = true, .LanguageCode = "ja", .localisedFontsReplacingTable = {"DroidSansFallback", "DroidSansFallback"}});
     LocalizedText& label = Label("title", "NotoSans");
     label.GameObject().SetActive(true);
     auto* text = label.GameObject().GetComponent<Engine::UI::Text>();
