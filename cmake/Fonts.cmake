@@ -12,6 +12,14 @@ set(TINTORA_FONT_SOURCES
   "fonts-dejavu-core|/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
   "fonts-noto-core|/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"
   "fonts-noto-core|/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"
+  "fonts-noto-core|/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf"
+  "fonts-noto-core|/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"
+  "fonts-noto-core|/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf"
+  "fonts-noto-core|/usr/share/fonts/truetype/noto/NotoSansHebrew-Bold.ttf"
+  "fonts-noto-core|/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf"
+  "fonts-noto-core|/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf"
+  "fonts-noto-core|/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf"
+  "fonts-noto-core|/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf"
   "fonts-droid-fallback|/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
   "fonts-font-awesome|/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf")
 

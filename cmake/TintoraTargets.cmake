@@ -9,7 +9,8 @@ set(TINTORA_WARNINGS -Wall -Wextra -Werror)
 # records expose nlohmann json to every layer, so that one is public.
 set(TINTORA_PUBLIC_SDKS_engine nlohmann_json::nlohmann_json)
 set(TINTORA_PRIVATE_SDKS_engine Threads::Threads CURL::libcurl OpenSSL::Crypto PkgConfig::SPNG
-    PkgConfig::TURBOJPEG SDL2::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_MIXER PkgConfig::GLES)
+    PkgConfig::TURBOJPEG SDL2::SDL2 PkgConfig::FREETYPE PkgConfig::HARFBUZZ PkgConfig::FRIBIDI PkgConfig::SDL2_MIXER
+    PkgConfig::GLES)
 set(TINTORA_PRIVATE_SDKS_tools_atlas pugixml::pugixml)
 set(TINTORA_PRIVATE_SDKS_coloring pugixml::pugixml)
 set(TINTORA_PRIVATE_SDKS_analytics pugixml::pugixml)

@@ -26,6 +26,14 @@ constexpr StandardFontFile StandardFontFiles[] = {
     {StandardFonts::DejaVuSans, FontStyle::Bold, "DejaVuSans-Bold.ttf"},
     {StandardFonts::NotoSans, FontStyle::Normal, "NotoSans-Regular.ttf"},
     {StandardFonts::NotoSans, FontStyle::Bold, "NotoSans-Bold.ttf"},
+    {StandardFonts::NotoSansArabic, FontStyle::Normal, "NotoSansArabic-Regular.ttf"},
+    {StandardFonts::NotoSansArabic, FontStyle::Bold, "NotoSansArabic-Bold.ttf"},
+    {StandardFonts::NotoSansHebrew, FontStyle::Normal, "NotoSansHebrew-Regular.ttf"},
+    {StandardFonts::NotoSansHebrew, FontStyle::Bold, "NotoSansHebrew-Bold.ttf"},
+    {StandardFonts::NotoSansDevanagari, FontStyle::Normal, "NotoSansDevanagari-Regular.ttf"},
+    {StandardFonts::NotoSansDevanagari, FontStyle::Bold, "NotoSansDevanagari-Bold.ttf"},
+    {StandardFonts::NotoSansThai, FontStyle::Normal, "NotoSansThai-Regular.ttf"},
+    {StandardFonts::NotoSansThai, FontStyle::Bold, "NotoSansThai-Bold.ttf"},
     {StandardFonts::Cjk, FontStyle::Normal, "DroidSansFallbackFull.ttf"},
     {StandardFonts::FontAwesome, FontStyle::Normal, "fontawesome-webfont.ttf"},
 };
@@ -40,11 +48,11 @@ struct FontLibrary::Face {
     // of many scripts is mostly never touched).
     MappedFile bytes;
     // Declared after `bytes`, which the open fonts read from, so they close first.
-    std::unordered_map<int, std::unique_ptr<TtfFont>> sizes;
+    std::unordered_map<int, std::unique_ptr<FreeTypeFont>> sizes;
 };
 
 FontLibrary::FontLibrary() {
-    if (!_runtime.IsReady()) Log::Error("FontLibrary: SDL2_ttf failed to start: " + _runtime.Error());
+    if (!_runtime.IsReady()) Log::Error("FontLibrary: FreeType failed to start: " + _runtime.Error());
 }
 
 FontLibrary::~FontLibrary() = default;
@@ -73,7 +81,7 @@ bool FontLibrary::RegisterFont(std::string_view name, const std::filesystem::pat
     face->file = file;
     face->bytes = std::move(read.value);
     std::string error;
-    std::unique_ptr<TtfFont> probe = TtfFont::Open(face->bytes.Bytes(), ValidationPixelSize, error);
+    std::unique_ptr<FreeTypeFont> probe = FreeTypeFont::Open(_runtime, face->bytes.Bytes(), ValidationPixelSize, error);
     if (!probe) {
         Log::Error(where + " is not a readable font: " + error);
         return false;
@@ -96,7 +104,9 @@ bool FontLibrary::RegisterStandardFonts(const std::filesystem::path& folder) {
     for (const StandardFontFile& font : StandardFontFiles)
         allLoaded = RegisterFont(font.family, folder / font.fileName, font.style) && allLoaded;
     if (HasFont(StandardFonts::DejaVuSans)) SetDefaultFont(StandardFonts::DejaVuSans);
-    SetFallbackFonts({std::string(StandardFonts::NotoSans), std::string(StandardFonts::Cjk),
+    SetFallbackFonts({std::string(StandardFonts::NotoSans), std::string(StandardFonts::NotoSansArabic),
+                      std::string(StandardFonts::NotoSansHebrew), std::string(StandardFonts::NotoSansDevanagari),
+                      std::string(StandardFonts::NotoSansThai), std::string(StandardFonts::Cjk),
                       std::string(StandardFonts::FontAwesome)});
     return allLoaded;
 }
@@ -153,20 +163,20 @@ void FontLibrary::ResolveStack(std::string_view name, FontStyle style, FontStack
 FontFaceId FontLibrary::FaceForCharacter(const FontStack& stack, int pixelSize, char32_t codepoint) {
     if (stack.IsEmpty()) return NoFace;
     for (const FontFaceId face : stack.faces) {
-        const TtfFont* font = OpenFace(face, pixelSize);
+        const FreeTypeFont* font = OpenFace(face, pixelSize);
         if (font && font->HasGlyph(codepoint)) return face;
     }
     return stack.faces.front();
 }
 
-const TtfFont* FontLibrary::OpenFace(FontFaceId faceId, int pixelSize) {
+const FreeTypeFont* FontLibrary::OpenFace(FontFaceId faceId, int pixelSize) {
     if (faceId >= _faces.size()) return nullptr;
     Face& face = *_faces[faceId];
     pixelSize = ClampPixelSize(pixelSize);
     const auto open = face.sizes.find(pixelSize);
     if (open != face.sizes.end()) return open->second.get();
     std::string error;
-    std::unique_ptr<TtfFont> font = TtfFont::Open(face.bytes.Bytes(), pixelSize, error);
+    std::unique_ptr<FreeTypeFont> font = FreeTypeFont::Open(_runtime, face.bytes.Bytes(), pixelSize, error);
     if (!font)
         Log::Error("FontLibrary: cannot open " + FaceName(faceId) + " at " + NumberText::FromInt64(pixelSize) +
                    " px: " + error);

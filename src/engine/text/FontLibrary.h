@@ -2,8 +2,8 @@
 // The fonts of the game, by name. A name ("DejaVuSans") has a normal face and optionally a bold
 // one, each read once from a font file and opened at each pixel size on first use (sizes stay
 // open). Text is drawn with a font stack: the named font first, then the library's fallback
-// fonts in order, chosen per character, so a Cyrillic or CJK character that the primary font
-// lacks comes from the first fallback that has it.
+// fonts in order, chosen per run of text (TextShaper), so an Arabic, Thai or CJK word that the
+// primary font lacks comes from the first fallback that has it.
 //
 // A name that is not registered logs one warning and uses the default font. One library per
 // loop (Loop::Fonts()); it keeps all its state in the object and is used on the main thread.
@@ -18,7 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/sdl/TtfFont.h"
+#include "engine/text/FreeTypeFont.h"
 
 namespace Engine {
 
@@ -36,6 +36,10 @@ struct FontStack {
 struct StandardFonts {
     static constexpr std::string_view DejaVuSans = "DejaVuSans";
     static constexpr std::string_view NotoSans = "NotoSans";
+    static constexpr std::string_view NotoSansArabic = "NotoSansArabic";
+    static constexpr std::string_view NotoSansHebrew = "NotoSansHebrew";
+    static constexpr std::string_view NotoSansDevanagari = "NotoSansDevanagari";
+    static constexpr std::string_view NotoSansThai = "NotoSansThai";
     static constexpr std::string_view Cjk = "DroidSansFallback";
     static constexpr std::string_view FontAwesome = "FontAwesome";
     static constexpr std::string_view Folder = "Fonts";
@@ -57,7 +61,8 @@ public:
     // font until SetDefaultFont.
     bool RegisterFont(std::string_view name, const std::filesystem::path& file, FontStyle style = FontStyle::Normal);
     // Registers the standard fonts from a folder (the build's assets/Fonts) and makes DejaVuSans
-    // the default with NotoSans, DroidSansFallback and FontAwesome as fallbacks. Returns false
+    // the default with NotoSans, the Noto fonts of Arabic, Hebrew, Devanagari and Thai,
+    // DroidSansFallback (CJK) and FontAwesome as fallbacks, in that order. Returns false
     // when any of them failed (each failure is logged); those that loaded stay registered.
     bool RegisterStandardFonts(const std::filesystem::path& folder);
 
@@ -79,7 +84,7 @@ public:
 
     // A face opened at a pixel size (clamped to MinPixelSize..MaxPixelSize), opened once and
     // kept. Null with an error log when it cannot be opened.
-    const TtfFont* OpenFace(FontFaceId face, int pixelSize);
+    const FreeTypeFont* OpenFace(FontFaceId face, int pixelSize);
     // "DejaVuSans" or "DejaVuSans Bold", for logs and tests.
     std::string FaceName(FontFaceId face) const;
     const std::string& FamilyOfFace(FontFaceId face) const;
@@ -107,7 +112,7 @@ private:
     const Family* FindFamily(std::string_view name) const;
     static FontFaceId FaceOfStyle(const Family& family, FontStyle style);
 
-    TtfRuntime _runtime;
+    FreeTypeRuntime _runtime;
     std::vector<std::unique_ptr<Face>> _faces;
     FamilyMap _families;
     std::string _defaultFamily;

@@ -62,8 +62,7 @@ bool CanBreakBetween(char32_t before, char32_t after) {
 
 int MeasureSpan(std::span<const ShapedCharacter> text, int begin, int end) {
     int width = 0;
-    for (int index = begin; index < end; ++index)
-        width += text[index].advance + (index > begin ? text[index].kernBefore : 0);
+    for (int index = begin; index < end; ++index) width += text[index].advance;
     return width;
 }
 
@@ -92,7 +91,7 @@ public:
                 pen = 0;
                 continue;
             }
-            const int end = pen + character.advance + (index > lineStart ? character.kernBefore : 0);
+            const int end = pen + character.advance;
             if (_wrap && character.kind == CharacterKind::Visible && static_cast<float>(end) > _maxWidth &&
                 HasVisibleBefore(lineStart, index)) {
                 const int next = breakAt > lineStart ? breakAt : index;
@@ -107,7 +106,7 @@ public:
             if (character.kind == CharacterKind::Space) {
                 breakAt = index + 1;
             } else if (character.kind == CharacterKind::Visible && index + 1 < count &&
-                       _text[index + 1].kind == CharacterKind::Visible &&
+                       _text[index + 1].kind == CharacterKind::Visible && !_text[index + 1].inCluster &&
                        CanBreakBetween(character.codepoint, _text[index + 1].codepoint)) {
                 breakAt = index + 1;
             }

@@ -1,6 +1,8 @@
 #pragma once
 // Splitting shaped text into lines: hard breaks at '\n', and with wrapping, greedy breaks at the
-// last opportunity that keeps the line within the width. Opportunities are after spaces and
+// last opportunity that keeps the line within the width. Characters are in logical order, each
+// with the advance that shaping gave its cluster (the first character of a cluster carries the
+// cluster's advance, the others none), so a break never falls inside a cluster. Opportunities are after spaces and
 // between CJK characters (not before closing or after opening punctuation). A word wider than
 // the width is broken between characters; a single character wider than the width keeps a
 // line to itself. Spaces where a line wraps are dropped.
@@ -15,14 +17,15 @@ namespace Engine {
 
 enum class CharacterKind : uint8_t { Visible, Space, Newline, Ignored };
 
-// One character placed by its font: advance and kerning against the character before it.
+// One character of shaped text, in logical order: the face its run was shaped with and the
+// advance of its cluster's glyphs (kerning and joining included).
 struct ShapedCharacter {
     char32_t codepoint = 0;
     FontFaceId face = 0;
     CharacterKind kind = CharacterKind::Visible;
     int advance = 0;
-    int kernBefore = 0;        // dropped at the start of a line
     uint32_t styledIndex = 0;  // index in the styled characters
+    bool inCluster = false;    // belongs to the cluster of the character before it: no break before it
 };
 
 // Characters [begin, end) of the shaped text; `end` excludes trailing spaces and the newline.

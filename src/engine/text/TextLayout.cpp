@@ -10,7 +10,6 @@ namespace {
 
 constexpr char32_t EllipsisCharacter = 0x2026;
 constexpr char32_t FullStop = '.';
-constexpr int TabWidthInSpaces = 4;
 constexpr uint32_t NoStyledIndex = UINT32_MAX;
 // Slack for sizes that come from float maths (rectangles set from layout).
 constexpr float FitTolerance = 0.001f;
@@ -31,14 +30,19 @@ void TextLayout::InvalidateLayout() {
     _resultValid = false;
     _preferredWidthValid = false;
     _preferredHeightValid = false;
-    _shapedSize = 0;
+}
+
+void TextLayout::InvalidateShapes() {
+    _shapeCount = 0;
+    _nextShapeToReplace = 0;
+    InvalidateLayout();
 }
 
 void TextLayout::SetText(std::string_view text) {
     if (text == _text) return;
     _text.assign(text);
     _styledValid = false;
-    InvalidateLayout();
+    InvalidateShapes();
 }
 
 void TextLayout::SetSettings(const TextSettings& settings) {
@@ -46,11 +50,14 @@ void TextLayout::SetSettings(const TextSettings& settings) {
     const bool colorOnly = LayoutFields(settings) == LayoutFields(_settings);
     if (settings.font != _settings.font) _fontsRevision = UINT64_MAX;
     if (settings.richText != _settings.richText) _styledValid = false;
+    const bool reshape = settings.font != _settings.font || settings.style != _settings.style ||
+                         settings.richText != _settings.richText;
     _settings = settings;
     if (colorOnly) {
         _colorsValid = false;
         return;
     }
+    if (reshape) InvalidateShapes();
     InvalidateLayout();
 }
 
@@ -65,7 +72,7 @@ void TextLayout::RefreshInputs() {
         _fonts.ResolveStack(_settings.font, FontStyle::Normal, _stacks[0]);
         _fonts.ResolveStack(_settings.font, FontStyle::Bold, _stacks[1]);
         _fontsRevision = _fonts.Revision();
-        InvalidateLayout();
+        InvalidateShapes();
     }
     if (!_styledValid) {
         ParseStyledText(_text, _settings.richText, _styled);
@@ -73,50 +80,40 @@ void TextLayout::RefreshInputs() {
     }
 }
 
-const TtfFont* TextLayout::PrimaryFont(int pixelSize) {
+const FreeTypeFont* TextLayout::PrimaryFont(int pixelSize) {
     return _stacks[0].IsEmpty() ? nullptr : _fonts.OpenFace(_stacks[0].faces.front(), pixelSize);
 }
 
 float TextLayout::LineHeightAt(int pixelSize) {
-    const TtfFont* font = PrimaryFont(pixelSize);
+    const FreeTypeFont* font = PrimaryFont(pixelSize);
     return font ? static_cast<float>(font->LineSkip()) * _settings.lineSpacing : 0.0f;
 }
 
-void TextLayout::Shape(int pixelSize) {
-    if (_shapedSize == pixelSize) return;
-    _shapedSize = pixelSize;
-    _shaped.clear();
-    if (!PrimaryFont(pixelSize)) return;
-    const bool allBold = _settings.style == FontStyle::Bold;
-    _shaped.reserve(_styled.size());
-    const ShapedCharacter* previous = nullptr;  // stays valid: the reserve keeps the buffer in place
-    for (size_t index = 0; index < _styled.size(); ++index) {
-        const StyledCharacter& styled = _styled[index];
-        const FontStack& stack = _stacks[allBold || styled.bold ? 1 : 0];
-        ShapedCharacter& shaped = _shaped.emplace_back();
-        shaped.codepoint = styled.codepoint;
-        shaped.kind = KindOf(styled.codepoint);
-        shaped.styledIndex = static_cast<uint32_t>(index);
-        shaped.face = stack.faces.front();
-        if (shaped.kind == CharacterKind::Newline || shaped.kind == CharacterKind::Ignored) {
-            previous = nullptr;
-            continue;
-        }
-        const bool tab = styled.codepoint == '\t';
-        const char32_t codepoint = tab ? U' ' : styled.codepoint;
-        shaped.face = _fonts.FaceForCharacter(stack, pixelSize, codepoint);
-        const CachedGlyph* glyph = _glyphs.Metrics(shaped.face, pixelSize, codepoint);
-        shaped.advance = glyph ? glyph->metrics.advance * (tab ? TabWidthInSpaces : 1) : 0;
-        if (previous && previous->face == shaped.face && previous->kind == CharacterKind::Visible &&
-            shaped.kind == CharacterKind::Visible)
-            shaped.kernBefore = _glyphs.Kerning(shaped.face, pixelSize, previous->codepoint, codepoint);
-        previous = &shaped;
+const ShapedText& TextLayout::Shape(int pixelSize) {
+    for (size_t index = 0; index < _shapeCount; ++index) {
+        if (_shapes[index].pixelSize != pixelSize) continue;
+        _shapedIndex = index;
+        return Shaped();
     }
+    if (_shapeCount < MaxShapedSizes) {
+        if (_shapeCount == _shapes.size()) _shapes.emplace_back();
+        _shapedIndex = _shapeCount++;
+    } else {
+        _shapedIndex = _nextShapeToReplace;
+        _nextShapeToReplace = (_nextShapeToReplace + 1) % MaxShapedSizes;
+    }
+    ShapedAtSize& shape = _shapes[_shapedIndex];
+    shape.pixelSize = pixelSize;
+    shape.text.Clear();
+    if (PrimaryFont(pixelSize)) {
+        const StyleStacks stacks{_stacks[0], _stacks[1], _settings.style == FontStyle::Bold};
+        _glyphs.Shaper().Shape(_styled, stacks, pixelSize, shape.text);
+    }
+    return shape.text;
 }
 
 bool TextLayout::FitsAt(int pixelSize) {
-    Shape(pixelSize);
-    BreakLines(_shaped, _settings.wrap, _rectSize.x, _lines);
+    BreakLines(Shape(pixelSize).characters, _settings.wrap, _rectSize.x, _lines);
     const float height = static_cast<float>(_lines.size()) * LineHeightAt(pixelSize);
     if (height > _rectSize.y + FitTolerance) return false;
     if (_settings.wrap) return true;
@@ -147,15 +144,15 @@ int TextLayout::ChooseSize() {
 
 TextLayout::Ellipsis TextLayout::ResolveEllipsis(int pixelSize) {
     Ellipsis ellipsis;
+    TextShaper& shaper = _glyphs.Shaper();
     const FontStack& stack = _stacks[_settings.style == FontStyle::Bold ? 1 : 0];
-    ellipsis.face = _fonts.FaceForCharacter(stack, pixelSize, EllipsisCharacter);
-    const TtfFont* font = _fonts.OpenFace(ellipsis.face, pixelSize);
-    const bool hasEllipsis = font && font->HasGlyph(EllipsisCharacter);
-    ellipsis.codepoint = hasEllipsis ? EllipsisCharacter : FullStop;
-    ellipsis.count = hasEllipsis ? 1 : 3;
-    if (!hasEllipsis) ellipsis.face = _fonts.FaceForCharacter(stack, pixelSize, FullStop);
-    const CachedGlyph* glyph = _glyphs.Metrics(ellipsis.face, pixelSize, ellipsis.codepoint);
-    ellipsis.advance = glyph ? glyph->metrics.advance : 0;
+    const FontFaceId face = _fonts.FaceForCharacter(stack, pixelSize, EllipsisCharacter);
+    if (shaper.ShapeCharacter(face, pixelSize, EllipsisCharacter, ellipsis.glyph)) {
+        ellipsis.count = 1;
+        return ellipsis;
+    }
+    if (shaper.ShapeCharacter(_fonts.FaceForCharacter(stack, pixelSize, FullStop), pixelSize, FullStop, ellipsis.glyph))
+        ellipsis.count = 3;
     return ellipsis;
 }
 
@@ -187,10 +184,15 @@ void TextLayout::CutLines(int pixelSize) {
         const int reserve = useEllipsis ? ellipsisWidth : 0;
         // Drop characters from the end until the line (and its ellipsis) fits; spaces left at
         // the end go too.
+        // Characters go in logical order, so on a right-to-left line from its left side.
+        const std::vector<ShapedCharacter>& characters = Shaped().characters;
         while (line.end > line.begin) {
-            const ShapedCharacter& last = _shaped[line.end - 1];
-            if (last.kind != CharacterKind::Space && static_cast<float>(line.width + reserve) <= maxWidth) break;
-            line.width -= last.advance + (line.end - 1 > line.begin ? last.kernBefore : 0);
+            const ShapedCharacter& last = characters[line.end - 1];
+            const bool endsCluster =
+                static_cast<size_t>(line.end) == characters.size() || !characters[line.end].inCluster;
+            if (last.kind != CharacterKind::Space && endsCluster && static_cast<float>(line.width + reserve) <= maxWidth)
+                break;
+            line.width -= last.advance;
             --line.end;
         }
     }
@@ -201,23 +203,56 @@ Color32 TextLayout::ColorOf(uint32_t styledIndex) const {
     return _settings.color.ToColor32();
 }
 
-void TextLayout::EmitQuad(FontFaceId face, int pixelSize, char32_t codepoint, Vector2 origin, uint32_t styledIndex) {
-    const CachedGlyph* glyph = _glyphs.Rendered(face, pixelSize, codepoint);
+void TextLayout::EmitQuad(const ShapedGlyph& shaped, int pixelSize, Vector2 pen, uint32_t styledIndex) {
+    const CachedGlyph* glyph = _glyphs.Rendered(shaped.face, pixelSize, shaped.glyph);
     if (!glyph || !glyph->place.IsValid()) return;
     GlyphQuad& quad = _result.quads.emplace_back();
     const GlyphMetrics& metrics = glyph->metrics;
+    const Vector2 origin{pen.x + static_cast<float>(shaped.offsetX), pen.y + static_cast<float>(shaped.offsetY)};
     quad.position = {origin.x + static_cast<float>(metrics.minX), origin.y + static_cast<float>(metrics.minY),
                      static_cast<float>(metrics.Width()), static_cast<float>(metrics.Height())};
     quad.uv = _glyphs.Atlas().UvRect(glyph->place);
     quad.page = glyph->place.page;
     quad.color = ColorOf(styledIndex);
-    quad.face = face;
+    quad.face = shaped.face;
     quad.sourceOffset = styledIndex != NoStyledIndex ? _styled[styledIndex].sourceBegin : 0;
     _quadStyledIndex.push_back(styledIndex);
 }
 
+const ShapedParagraph& TextLayout::ParagraphOf(const LineSpan& span) {
+    // Lines come in order: the paragraph of a line is the one of the line before or a later one.
+    const std::vector<ShapedParagraph>& paragraphs = Shaped().paragraphs;
+    while (_paragraphIndex + 1 < paragraphs.size() && span.begin > paragraphs[_paragraphIndex].end) ++_paragraphIndex;
+    return paragraphs[_paragraphIndex];
+}
+
+float TextLayout::EmitLineGlyphs(const LineSpan& span, int pixelSize, float pen, float baseline) {
+    const ShapedText& shaped = Shaped();
+    _lineRuns.clear();
+    _lineLevels.clear();
+    for (size_t run = 0; run < shaped.runs.size(); ++run) {
+        if (shaped.runs[run].end <= span.begin || shaped.runs[run].begin >= span.end) continue;
+        _lineRuns.push_back(static_cast<int>(run));
+        _lineLevels.push_back(shaped.runs[run].level);
+    }
+    VisualOrder(_lineLevels, _visualOrder);
+    for (const int position : _visualOrder) {
+        const ShapedRun& run = shaped.runs[_lineRuns[position]];
+        for (int index = run.firstGlyph; index < run.firstGlyph + run.glyphCount; ++index) {
+            const ShapedGlyph& glyph = shaped.glyphs[index];
+            if (glyph.character < static_cast<uint32_t>(span.begin) || glyph.character >= static_cast<uint32_t>(span.end))
+                continue;
+            const ShapedCharacter& character = shaped.characters[glyph.character];
+            if (character.kind == CharacterKind::Visible)
+                EmitQuad(glyph, pixelSize, {pen, baseline}, character.styledIndex);
+            pen += static_cast<float>(glyph.advance);
+        }
+    }
+    return pen;
+}
+
 void TextLayout::EmitQuads(int pixelSize) {
-    const TtfFont* primary = PrimaryFont(pixelSize);
+    const FreeTypeFont* primary = PrimaryFont(pixelSize);
     const float lineHeight = LineHeightAt(pixelSize);
     const float blockHeight = static_cast<float>(_lines.size()) * lineHeight;
     const Ellipsis ellipsis = _settings.overflow == TextOverflow::Ellipsis ? ResolveEllipsis(pixelSize) : Ellipsis{};
@@ -226,41 +261,49 @@ void TextLayout::EmitQuads(int pixelSize) {
     if (VerticalOf(_settings.alignment) == VerticalAlignment::Lower) top = blockHeight;
     top = RoundToPixel(top);
 
+    const ShapedText& shaped = Shaped();
+    _paragraphIndex = 0;
     float widest = 0.0f;
     for (size_t index = 0; index < _lines.size(); ++index) {
         const LineSpan& span = _lines[index];
         TextLine& line = _result.lines[index];
+        line.rightToLeft = IsRightToLeft(ParagraphOf(span).baseLevel);
         const float width = static_cast<float>(span.width + (line.ellipsis ? ellipsis.Width() : 0));
+        // Left, the default, aligns each line where its paragraph starts: a right-to-left
+        // paragraph at the right edge. Centre and right alignment stay as set.
+        HorizontalAlignment horizontal = HorizontalOf(_settings.alignment);
+        if (horizontal == HorizontalAlignment::Left && line.rightToLeft) horizontal = HorizontalAlignment::Right;
         float x = 0.0f;
-        if (HorizontalOf(_settings.alignment) == HorizontalAlignment::Center)
-            x = RoundToPixel((_rectSize.x - width) * 0.5f);
-        if (HorizontalOf(_settings.alignment) == HorizontalAlignment::Right) x = RoundToPixel(_rectSize.x - width);
+        if (horizontal == HorizontalAlignment::Center) x = RoundToPixel((_rectSize.x - width) * 0.5f);
+        if (horizontal == HorizontalAlignment::Right) x = RoundToPixel(_rectSize.x - width);
         const float lineTop = top - static_cast<float>(index) * lineHeight;
         line.rect = {x, lineTop - lineHeight, width, lineHeight};
         line.baseline = RoundToPixel(lineTop - static_cast<float>(primary->Ascent()));
         line.firstQuad = static_cast<int>(_result.quads.size());
         widest = std::max(widest, width);
 
+        // The ellipsis stands where the line's text was cut: at its logical end, which is the
+        // left side of a right-to-left line.
+        const uint32_t lastStyled =
+            span.end > span.begin ? shaped.characters[span.end - 1].styledIndex : NoStyledIndex;
         float pen = x;
-        uint32_t lastStyled = NoStyledIndex;
-        for (int character = span.begin; character < span.end; ++character) {
-            const ShapedCharacter& shaped = _shaped[character];
-            if (character > span.begin) pen += static_cast<float>(shaped.kernBefore);
-            if (shaped.kind == CharacterKind::Visible)
-                EmitQuad(shaped.face, pixelSize, shaped.codepoint, {pen, line.baseline}, shaped.styledIndex);
-            pen += static_cast<float>(shaped.advance);
-            lastStyled = shaped.styledIndex;
-        }
-        for (int dot = 0; line.ellipsis && dot < ellipsis.count; ++dot) {
-            EmitQuad(ellipsis.face, pixelSize, ellipsis.codepoint, {pen, line.baseline}, lastStyled);
-            pen += static_cast<float>(ellipsis.advance);
-        }
+        auto emitEllipsis = [&] {
+            for (int dot = 0; line.ellipsis && dot < ellipsis.count; ++dot) {
+                EmitQuad(ellipsis.glyph, pixelSize, {pen, line.baseline}, lastStyled);
+                pen += static_cast<float>(ellipsis.glyph.advance);
+            }
+        };
+        if (line.rightToLeft) emitEllipsis();
+        pen = EmitLineGlyphs(span, pixelSize, pen, line.baseline);
+        if (!line.rightToLeft) emitEllipsis();
+
         line.quadCount = static_cast<int>(_result.quads.size()) - line.firstQuad;
         const auto textSize = static_cast<uint32_t>(_text.size());
-        line.textBegin = span.begin < static_cast<int>(_shaped.size())
-                             ? _styled[_shaped[span.begin].styledIndex].sourceBegin
+        line.textBegin = span.begin < static_cast<int>(shaped.characters.size())
+                             ? _styled[shaped.characters[span.begin].styledIndex].sourceBegin
                              : textSize;
-        line.textEnd = span.end > span.begin ? _styled[_shaped[span.end - 1].styledIndex].sourceEnd : line.textBegin;
+        line.textEnd = span.end > span.begin ? _styled[shaped.characters[span.end - 1].styledIndex].sourceEnd
+                                             : line.textBegin;
     }
     _result.size = {widest, blockHeight};
 }
@@ -289,8 +332,7 @@ const TextLayoutResult& TextLayout::Build() {
     _result.fontSize = pixelSize;
     _result.lineHeight = LineHeightAt(pixelSize);
     if (!PrimaryFont(pixelSize)) return _result;
-    Shape(pixelSize);
-    BreakLines(_shaped, _settings.wrap, _rectSize.x, _lines);
+    BreakLines(Shape(pixelSize).characters, _settings.wrap, _rectSize.x, _lines);
     CutLines(pixelSize);
     EmitQuads(pixelSize);
     return _result;
@@ -299,8 +341,7 @@ const TextLayoutResult& TextLayout::Build() {
 float TextLayout::PreferredWidth() {
     RefreshInputs();
     if (_preferredWidthValid) return _preferredWidth;
-    Shape(FontLibrary::ClampPixelSize(_settings.size));
-    BreakLines(_shaped, false, 0.0f, _lines);
+    BreakLines(Shape(FontLibrary::ClampPixelSize(_settings.size)).characters, false, 0.0f, _lines);
     int widest = 0;
     for (const LineSpan& line : _lines) widest = std::max(widest, line.width);
     _preferredWidth = static_cast<float>(widest);
@@ -312,8 +353,7 @@ float TextLayout::PreferredHeightForWidth(float width) {
     RefreshInputs();
     if (_preferredHeightValid && (_preferredHeightWidth == width || !_settings.wrap)) return _preferredHeight;
     const int pixelSize = FontLibrary::ClampPixelSize(_settings.size);
-    Shape(pixelSize);
-    BreakLines(_shaped, _settings.wrap, width, _lines);
+    BreakLines(Shape(pixelSize).characters, _settings.wrap, width, _lines);
     _preferredHeight = static_cast<float>(_lines.size()) * LineHeightAt(pixelSize);
     _preferredHeightWidth = width;
     _preferredHeightValid = true;

@@ -9,9 +9,11 @@
 // into the shared atlas: upload the atlas pages' dirty rectangles after building, before drawing.
 //
 // Coordinates are pixels in the text rectangle, y-up: (0, 0) is its bottom-left corner and
-// (width, height) its top-right. Glyphs sit on whole pixels. Characters are placed one by one
-// with their font's advances and kerning (Latin, Cyrillic, Greek and CJK; scripts that need
-// contextual shaping, such as Arabic, are drawn unjoined).
+// (width, height) its top-right. Glyphs sit on whole pixels. Text is shaped (TextShaper: joined
+// and reordered letters, marks placed, kerning) once per text, font and size, and the shapes
+// of every size tried are kept, so a new rectangle lays out again without shaping. Lines are
+// broken in logical order with the shaped advances, then each line's runs are put in visual
+// order. Quads of a line are left to right.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +27,7 @@
 #include "engine/text/GlyphCache.h"
 #include "engine/text/LineBreaking.h"
 #include "engine/text/StyledText.h"
+#include "engine/text/TextShaper.h"
 #include "engine/text/TextSettings.h"
 
 namespace Engine {
@@ -35,17 +38,18 @@ struct GlyphQuad {
     int page = 0;   // atlas page
     Color32 color;
     FontFaceId face = 0;
-    uint32_t sourceOffset = 0;  // byte offset of the character in the text
+    uint32_t sourceOffset = 0;  // byte offset of the glyph's (first) character in the text
 };
 
 struct TextLine {
     Rect rect;             // the line's box: its advance width, one line height
     float baseline = 0.0f;
+    bool rightToLeft = false;  // of a right-to-left paragraph
     int firstQuad = 0;
     int quadCount = 0;
     uint32_t textBegin = 0;  // byte range of the line in the text
     uint32_t textEnd = 0;
-    bool ellipsis = false;   // ends with the ellipsis of a cut
+    bool ellipsis = false;   // ends with the ellipsis of a cut (on the left of a right-to-left line)
 };
 
 struct TextLayoutResult {
@@ -81,26 +85,36 @@ public:
     int BuildCount() const { return _buildCount; }
 
 private:
+    // The shapes of one text at one size.
+    struct ShapedAtSize {
+        int pixelSize = 0;
+        ShapedText text;
+    };
+    struct Ellipsis {
+        ShapedGlyph glyph;
+        int count = 0;
+        int Width() const { return count * glyph.advance; }
+    };
+    // Shapes kept per layout: best fit tries about log2(maxSize - minSize) sizes per rectangle.
+    static constexpr size_t MaxShapedSizes = 16;
+
     void RefreshInputs();
-    void Shape(int pixelSize);
+    const ShapedText& Shape(int pixelSize);
+    const ShapedText& Shaped() const { return _shapes[_shapedIndex].text; }
     float LineHeightAt(int pixelSize);
     bool FitsAt(int pixelSize);
     int ChooseSize();
     void CutLines(int pixelSize);
     void EmitQuads(int pixelSize);
-    void EmitQuad(FontFaceId face, int pixelSize, char32_t codepoint, Vector2 origin, uint32_t styledIndex);
-    struct Ellipsis {
-        FontFaceId face = 0;
-        char32_t codepoint = 0;
-        int count = 0;
-        int advance = 0;  // of one glyph
-        int Width() const { return count * advance; }
-    };
+    float EmitLineGlyphs(const LineSpan& span, int pixelSize, float pen, float baseline);
+    void EmitQuad(const ShapedGlyph& glyph, int pixelSize, Vector2 pen, uint32_t styledIndex);
     Ellipsis ResolveEllipsis(int pixelSize);
+    const ShapedParagraph& ParagraphOf(const LineSpan& span);
     void ApplyColors();
     Color32 ColorOf(uint32_t styledIndex) const;
-    const TtfFont* PrimaryFont(int pixelSize);
+    const FreeTypeFont* PrimaryFont(int pixelSize);
     void InvalidateLayout();
+    void InvalidateShapes();
 
     GlyphCache& _glyphs;
     FontLibrary& _fonts;
@@ -118,12 +132,19 @@ private:
     float _preferredWidth = 0.0f;
     float _preferredHeightWidth = 0.0f;
     float _preferredHeight = 0.0f;
-    int _shapedSize = 0;  // 0: not shaped
 
     FontStack _stacks[2];  // normal, bold
     std::vector<StyledCharacter> _styled;
-    std::vector<ShapedCharacter> _shaped;
+    std::vector<ShapedAtSize> _shapes;  // [0, _shapeCount) hold shapes of the current text
+    size_t _shapeCount = 0;
+    size_t _nextShapeToReplace = 0;
+    size_t _shapedIndex = 0;            // the shape in use, once Shape ran
     std::vector<LineSpan> _lines;
+    // Of the line being drawn: its runs in logical order, their levels and visual order.
+    std::vector<int> _lineRuns;
+    std::vector<BidiLevel> _lineLevels;
+    std::vector<int> _visualOrder;
+    size_t _paragraphIndex = 0;
     TextLayoutResult _result;
     std::vector<uint32_t> _quadStyledIndex;  // per quad; NoStyledIndex for the base colour
     int _buildCount = 0;

@@ -115,25 +115,28 @@ TEST_F(TextTest, AlignmentPlacesTheBlockInTheRectangle) {
     }
 }
 
-TEST_F(TextTest, PreferredWidthIsTheSumOfAdvancesOfTheWidestLine) {
+TEST_F(TextTest, PreferredWidthIsTheShapedWidthOfTheWidestLine) {
     constexpr std::string_view text = "AVo, World!";
     constexpr int size = 18;
-    FontStack stack;
-    fonts.ResolveStack("", FontStyle::Normal, stack);
-    const TtfFont* font = fonts.OpenFace(stack.faces[0], size);
+    std::vector<StyledCharacter> styled;
+    ParseStyledText(text, false, styled);
+    FontStack normal, bold;
+    fonts.ResolveStack("", FontStyle::Normal, normal);
+    fonts.ResolveStack("", FontStyle::Bold, bold);
+    ShapedText shaped;
+    glyphs.Shaper().Shape(styled, {normal, bold}, size, shaped);
     int expected = 0;
-    for (size_t index = 0; index < text.size(); ++index) {
-        expected += glyphs.Metrics(stack.faces[0], size, static_cast<unsigned char>(text[index]))->metrics.advance;
-        if (index > 0 && text[index - 1] != ' ' && text[index] != ' ') expected += font->Kerning(text[index - 1], text[index]);
-    }
-    EXPECT_NE(font->Kerning('A', 'V'), 0);  // the sum includes kerning
+    for (const ShapedGlyph& glyph : shaped.glyphs) expected += glyph.advance;
 
     TextSettings settings = Sized(size, true);
     TextLayout& layout = Lay(text, settings, {10.0f, 10.0f});
     EXPECT_EQ(layout.PreferredWidth(), static_cast<float>(expected));
-
     layout.SetText(std::string("ab\n") + std::string(text) + "\nc");
     EXPECT_EQ(layout.PreferredWidth(), static_cast<float>(expected));
+
+    // Kerning is part of the width: "AV" is narrower than its letters apart.
+    auto width = [&](std::string_view letters) { return Lay(letters, settings).PreferredWidth(); };
+    EXPECT_LT(width("AV"), width("A") + width("V"));
 }
 
 TEST_F(TextTest, PreferredHeightGrowsByWholeLinesAsTheWidthShrinks) {
