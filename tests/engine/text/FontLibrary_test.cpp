@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TextFixture.h"
 #include "engine/Log.h"
 #include "engine/io/Files.h"
@@ -105,4 +107,29 @@ TEST(FontLibraryTest, WithoutFontsTextIsEmptyAndReportedOnce) {
     other.Build();
     EXPECT_EQ(log.Messages(LogLevel::Error),
               std::vector<std::string>{"FontLibrary: no fonts are registered; text is not drawn"});
+}
+
+TEST(FontLibraryTest, AMissingScriptFontIsReportedAndItsTextStillDrawn) {
+    TestSupport::TempDir dir;
+    for (const auto& entry : std::filesystem::directory_iterator(TextTests::FontsFolder()))
+        if (entry.path().filename().string().rfind("NotoSansArabic", 0) != 0)
+            std::filesystem::create_symlink(entry.path(), dir / entry.path().filename().string());
+    FontLibrary fonts;
+    LogCapture log;
+    EXPECT_FALSE(fonts.RegisterStandardFonts(dir.Path()));
+    EXPECT_TRUE(log.ContainsSubstring("FontLibrary: font 'NotoSansArabic' from '" +
+                                      (dir / "NotoSansArabic-Regular.ttf").string() + "': the file does not exist"));
+    EXPECT_FALSE(fonts.HasFont(StandardFonts::NotoSansArabic));
+
+    GlyphCache glyphs(fonts);
+    TextLayout layout(glyphs);
+    TextSettings settings;
+    settings.font = std::string(StandardFonts::NotoSans);  // has no Arabic letters
+    settings.size = 24;
+    layout.SetSettings(settings);
+    layout.SetRectSize({300.0f, 100.0f});
+    layout.SetText("مرحبا");
+    const TextLayoutResult& result = layout.Build();
+    ASSERT_FALSE(result.quads.empty());
+    for (const GlyphQuad& quad : result.quads) EXPECT_TRUE(TextTests::HasInk(glyphs, quad));
 }

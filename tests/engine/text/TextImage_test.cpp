@@ -64,3 +64,27 @@ TEST_F(TextTest, TextPastTheImageEdgeIsCutOff) {
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 90; ++x) ASSERT_EQ(shifted.GetPixel32(x, y), whole.GetPixel32(x + 30, y + 20)) << x << "," << y;
 }
+
+TEST_F(TextTest, RightToLeftLabelIsDrawnFromTheRightEdge) {
+    // Arabic with a number: the number reads left to right at the line's left end.
+    TextSettings settings;
+    settings.size = 32;
+    settings.color = Color::FromColor32({255, 255, 255, 255});
+    const TextLayoutResult& result = Lay("لوّن الصورة ٣ مرات 2026", settings, {380.0f, 60.0f}).Build();
+    ASSERT_EQ(result.lines.size(), 1u);
+    ASSERT_TRUE(result.lines[0].rightToLeft);
+
+    constexpr Color32 Black{0, 0, 0, 255};
+    Image image(400, 80, PixelFormat::RGB24);
+    image.Fill(Black);
+    DrawTextOnImage(result, glyphs.Atlas(), image, 10, 10);
+    const RectInt ink = InkBounds(image, Black);
+    EXPECT_GE(ink.XMax(), 380);  // flush with the rectangle's right edge (its bearing aside)
+    EXPECT_LE(ink.XMax(), 390);
+    // The line is narrower than the rectangle: the space left over is on the left.
+    const float lineLeft = result.lines[0].rect.x;
+    EXPECT_GT(lineLeft, 10.0f);
+    EXPECT_GE(ink.x, 10 + static_cast<int>(lineLeft) - 3);
+    EXPECT_GE(ink.y, 10);
+    EXPECT_LE(ink.YMax(), 70);
+}

@@ -310,3 +310,172 @@ TEST_F(TextTest, LayingOutKnownGlyphsAgainDoesNotAllocate) {
     layout.PreferredHeightForWidth(100.0f);
     EXPECT_EQ(allocations.Count(), 0u);
 }
+
+namespace {
+
+// The source offsets of a line's quads, left to right as drawn.
+std::vector<uint32_t> DrawnOffsets(const TextLayoutResult& result, size_t lineIndex = 0) {
+    const TextLine& line = result.lines.at(lineIndex);
+    std::vector<uint32_t> offsets;
+    float previousX = -1e9f;
+    for (int index = line.firstQuad; index < line.firstQuad + line.quadCount; ++index) {
+        const GlyphQuad& quad = result.quads[index];
+        EXPECT_GE(quad.position.x + 1.0f, previousX) << "quads of a line run left to right";
+        previousX = quad.position.x;
+        offsets.push_back(quad.sourceOffset);
+    }
+    return offsets;
+}
+
+// The byte offsets of each character of a UTF-8 text, in order, spaces left out.
+std::vector<uint32_t> VisibleOffsets(std::string_view text, size_t from, size_t to) {
+    std::vector<uint32_t> offsets;
+    for (size_t index = from; index < to; ++index)
+        if ((static_cast<unsigned char>(text[index]) & 0xC0) != 0x80 && text[index] != ' ')
+            offsets.push_back(static_cast<uint32_t>(index));
+    return offsets;
+}
+
+std::vector<uint32_t> Reversed(std::vector<uint32_t> values) { return {values.rbegin(), values.rend()}; }
+
+std::vector<uint32_t> Concat(std::initializer_list<std::vector<uint32_t>> parts) {
+    std::vector<uint32_t> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+constexpr std::string_view Hebrew = "שלום";
+constexpr std::string_view ArabicWord = "مرحبا";
+constexpr std::string_view ArabicParagraph =
+    "يلون اللاعب كل منطقة مرقمة باللون الذي يحمل رقمها حتى تظهر الصورة كاملة أمامه";
+
+}  // namespace
+
+TEST_F(TextTest, MixedDirectionLinesAreDrawnInVisualOrder) {
+    // Hebrew with digits: the paragraph reads right to left, the number left to right at its end.
+    const std::string hebrewNumber = std::string(Hebrew) + " 123";
+    // Latin with an Arabic word inside: the word is reversed in place.
+    const std::string latinArabic = "Hi " + std::string(ArabicWord) + " you";
+    // Arabic with a Latin word inside: the Latin word reads left to right.
+    const std::string arabicLatin = std::string(ArabicWord) + " Hi";
+    const size_t arabicEnd = 3 + ArabicWord.size();
+    struct Case {
+        std::string text;
+        std::vector<uint32_t> offsets;
+        bool rightToLeft;
+    };
+    const Case cases[] = {
+        {hebrewNumber,
+         Concat({VisibleOffsets(hebrewNumber, Hebrew.size(), hebrewNumber.size()),
+                 Reversed(VisibleOffsets(hebrewNumber, 0, Hebrew.size()))}),
+         true},
+        {latinArabic,
+         Concat({VisibleOffsets(latinArabic, 0, 3), Reversed(VisibleOffsets(latinArabic, 3, arabicEnd)),
+                 VisibleOffsets(latinArabic, arabicEnd, latinArabic.size())}),
+         false},
+        {arabicLatin,
+         Concat({VisibleOffsets(arabicLatin, ArabicWord.size(), arabicLatin.size()),
+                 Reversed(VisibleOffsets(arabicLatin, 0, ArabicWord.size()))}),
+         true},
+    };
+    for (const Case& test : cases) {
+        const TextLayoutResult& result = Lay(test.text, Sized(24), {400.0f, 100.0f}).Build();
+        ASSERT_EQ(result.lines.size(), 1u) << test.text;
+        EXPECT_EQ(result.lines[0].rightToLeft, test.rightToLeft) << test.text;
+        EXPECT_EQ(DrawnOffsets(result), test.offsets) << test.text;
+    }
+}
+
+TEST_F(TextTest, RightToLeftParagraphsStartAtTheRightUnlessAlignedOtherwise) {
+    constexpr Vector2 rect{400.0f, 100.0f};
+    struct Case {
+        TextAnchor anchor;
+        bool atRight;
+    };
+    for (const Case test : {Case{TextAnchor::UpperLeft, true}, Case{TextAnchor::MiddleLeft, true},
+                            Case{TextAnchor::UpperCenter, false}, Case{TextAnchor::UpperRight, true}}) {
+        TextSettings settings = Sized(24);
+        settings.alignment = test.anchor;
+        const TextLine line = Lay(ArabicWord, settings, rect).Build().lines.at(0);
+        EXPECT_EQ(line.rect.XMax() == rect.x, test.atRight) << static_cast<int>(test.anchor);
+        EXPECT_GT(line.rect.x, 0.0f) << static_cast<int>(test.anchor);
+    }
+    // A left-to-right paragraph keeps its left alignment.
+    EXPECT_EQ(Lay("Hi", Sized(24), rect).Build().lines.at(0).rect.x, 0.0f);
+}
+
+TEST_F(TextTest, ArabicParagraphWrapsBetweenWholeWords) {
+    constexpr float width = 180.0f;
+    const TextLayoutResult& result = Lay(ArabicParagraph, Sized(20, true), {width, 1000.0f}).Build();
+    ASSERT_GE(result.lines.size(), 3u);
+    const std::vector<std::string> lines = LineTexts(result, ArabicParagraph);
+    EXPECT_EQ(Join(lines, " "), ArabicParagraph);  // every break is at a space: words stay whole
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const TextLine& line = result.lines[index];
+        EXPECT_TRUE(line.rightToLeft);
+        EXPECT_LE(line.rect.width, width) << lines[index];
+        EXPECT_EQ(line.rect.XMax(), width) << lines[index];
+        for (int quad = line.firstQuad; quad < line.firstQuad + line.quadCount; ++quad) {
+            EXPECT_GE(result.quads[quad].position.x, line.rect.x - 2.0f) << lines[index];
+            EXPECT_LE(result.quads[quad].position.XMax(), width + 2.0f) << lines[index];
+        }
+    }
+}
+
+TEST_F(TextTest, EllipsisOfAClippedRightToLeftLineIsOnItsLeft) {
+    TextSettings settings = Sized(20);
+    settings.overflow = TextOverflow::Ellipsis;
+    constexpr float width = 150.0f;
+    const TextLayoutResult& result = Lay(ArabicParagraph, settings, {width, 100.0f}).Build();
+    ASSERT_EQ(result.lines.size(), 1u);
+    const TextLine& line = result.lines[0];
+    EXPECT_TRUE(result.truncated);
+    EXPECT_TRUE(line.ellipsis);
+    EXPECT_LE(line.rect.width, width);
+    EXPECT_EQ(line.rect.XMax(), width);
+    // The text kept is the paragraph's beginning, cut after a whole character.
+    EXPECT_EQ(line.textBegin, 0u);
+    EXPECT_LT(line.textEnd, ArabicParagraph.size());
+    // The ellipsis is the leftmost quad, with the kept text to its right.
+    ASSERT_GE(line.quadCount, 2);
+    const GlyphQuad& ellipsis = result.quads[line.firstQuad];
+    for (int quad = line.firstQuad + 1; quad < line.firstQuad + line.quadCount; ++quad)
+        EXPECT_GE(result.quads[quad].position.x, ellipsis.position.XMax() - 1.0f);
+    EXPECT_LT(ellipsis.position.XMax(), width / 4.0f);
+}
+
+TEST_F(TextTest, BestFitShrinksShapedTextIntoItsBox) {
+    for (const std::string_view text : {ArabicParagraph, std::string_view("日本語のテキストが箱に収まるまで小さくなります")}) {
+        for (const bool wrap : {true, false}) {
+            TextSettings settings = Sized(99, wrap);
+            settings.bestFit = true;
+            settings.minSize = 6;
+            settings.maxSize = 40;
+            const Vector2 rect{240.0f, 60.0f};
+            const TextLayoutResult& result = Lay(text, settings, rect).Build();
+            EXPECT_LT(result.fontSize, 40) << text;
+            EXPECT_LE(result.size.x, rect.x) << text;
+            EXPECT_LE(result.size.y, rect.y) << text;
+            for (const GlyphQuad& quad : result.quads) {
+                EXPECT_GE(quad.position.x, -1.0f) << text;
+                EXPECT_LE(quad.position.XMax(), rect.x + 1.0f) << text;
+            }
+        }
+    }
+}
+
+TEST_F(TextTest, LayingOutAgainAtAKnownSizeDoesNotShape) {
+    TextLayout& layout = Lay(ArabicParagraph, Sized(20, true), {200.0f, 500.0f});
+    layout.Build();
+    const int shaped = glyphs.Shaper().RunsShaped();
+    layout.Build();
+    layout.SetRectSize({260.0f, 500.0f});
+    layout.Build();
+    layout.PreferredWidth();
+    EXPECT_EQ(glyphs.Shaper().RunsShaped(), shaped);
+    EXPECT_EQ(layout.BuildCount(), 2);
+
+    layout.SetText(Hebrew);
+    layout.Build();
+    EXPECT_GT(glyphs.Shaper().RunsShaped(), shaped);
+}
