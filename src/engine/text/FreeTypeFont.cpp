@@ -19,8 +19,27 @@ constexpr FT_Int32 GlyphLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
 // FreeType's 26.6 fixed point to whole pixels, rounding up.
 int CeilPixels(FT_Long value) { return static_cast<int>((value + 63) >> 6); }
 
+// FreeType's own message for an error code (its error table, as fterrors.h builds it on request;
+// Debian's library is built without FT_Error_String's texts).
+const char* FreeTypeErrorText(FT_Error code) {
+#undef FTERRORS_H_
+#define FT_ERRORDEF(name, value, text) {value, text},
+#define FT_ERROR_START_LIST {
+#define FT_ERROR_END_LIST }
+    struct Entry {
+        int code;
+        const char* text;
+    };
+    static constexpr Entry Errors[] =
+#include FT_ERRORS_H
+        ;
+    for (const Entry& entry : Errors)
+        if (entry.code == code) return entry.text;
+    return nullptr;
+}
+
 std::string FreeTypeError(const char* what, FT_Error code) {
-    const char* text = FT_Error_String(code);
+    const char* text = FreeTypeErrorText(code);
     return std::string(what) + ": " + (text ? text : "FreeType error " + NumberText::FromInt64(code));
 }
 

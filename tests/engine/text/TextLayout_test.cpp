@@ -467,13 +467,21 @@ TEST_F(TextTest, BestFitShrinksShapedTextIntoItsBox) {
 TEST_F(TextTest, LayingOutAgainAtAKnownSizeDoesNotShape) {
     TextLayout& layout = Lay(ArabicParagraph, Sized(20, true), {200.0f, 500.0f});
     layout.Build();
-    const int shaped = glyphs.Shaper().RunsShaped();
-    layout.Build();
     layout.SetRectSize({260.0f, 500.0f});
     layout.Build();
-    layout.PreferredWidth();
+    const int shaped = glyphs.Shaper().RunsShaped();
+    {
+        TestSupport::ScopedAllocationCounter allocations;
+        layout.Build();  // an idle frame
+        layout.SetRectSize({200.0f, 500.0f});
+        layout.Build();
+        layout.PreferredWidth();
+        if (TestSupport::ScopedAllocationCounter::IsSupported()) {
+            EXPECT_EQ(allocations.Count(), 0u);
+        }
+    }
     EXPECT_EQ(glyphs.Shaper().RunsShaped(), shaped);
-    EXPECT_EQ(layout.BuildCount(), 2);
+    EXPECT_EQ(layout.BuildCount(), 3);
 
     layout.SetText(Hebrew);
     layout.Build();
