@@ -11,7 +11,8 @@
 // Coordinates are pixels in the text rectangle, y-up: (0, 0) is its bottom-left corner and
 // (width, height) its top-right. Glyphs sit on whole pixels. Text is shaped (TextShaper: joined
 // and reordered letters, marks placed, kerning) once per text, font and size, and the shapes
-// of every size tried are kept, so a new rectangle lays out again without shaping. Lines are
+// of the last sizes tried (up to MaxShapedSizes) are kept, so a new rectangle lays out again
+// without shaping. Lines are
 // broken in logical order with the shaped advances, then each line's runs are put in visual
 // order. Quads of a line are left to right.
 
