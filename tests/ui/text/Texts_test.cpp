@@ -52,7 +52,7 @@ TEST_F(TextsTest, ParametersAndUpperCaseApplyToTheWholeText) {
     LocalizedText& label = Label("greeting");
     label.PrimaryTermModifier = TermModification::ToUpper;
     auto& params = label.GameObject().AddComponent<LocalizedTextParams>();
-    params.Params.push_back({"NAME", "anna"});
+    params._Params.push_back({"NAME", "anna"});
     label.GameObject().SetActive(true);
     EXPECT_EQ(TextOf(label), "HELLO, ANNA!");
     params.SetParameterValue("NAME", "jörg");
