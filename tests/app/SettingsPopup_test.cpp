@@ -1,7 +1,8 @@
 // The settings popup in the started game, reached as a player does, by a tap on the settings
 // button of the lobby's header: its language row lists the localisation service's languages, a
 // pick from the dropdown changes the game's language, and the next start of the game keeps it.
-// The runs write screenshots of the popup and of its open dropdown under screenshots/.
+// The runs write screenshots of the popup, of its open dropdown and of the popup after the pick
+// under screenshots/.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,7 @@ TEST_F(SettingsPopup, ALanguagePickedInTheSettingsPopupIsTheGamesLanguageNowAndA
         return true;  // one language only: nothing else to pick
     });
     game.Wait(SettleFrames);
+    game.Then("the popup is seen in that language", [] { return Engine::SaveScreenshotPng(Shot("settings_switched.png")).ok; });
     std::optional<std::string> after;
     game.Then("the language is read", [&] {
         after = CurrentLanguageName();

@@ -34,7 +34,7 @@ public:
     virtual const std::string& CurrentLanguage() const = 0;
     // Any name is taken as it is; a name no source has gives empty translations.
     virtual void SetCurrentLanguage(std::string_view languageName) = 0;
-    // The name of the sources' language of the device's locale, detected anew when forced (else
+    // The name of the sources' language of the device's system language, detected anew when forced (else
     // the last detection is kept); empty when no source has that language.
     virtual std::string DeviceLanguage(bool forceDetection) = 0;
 };

@@ -1,14 +1,18 @@
 #include "localisation/package/LanguageSheet.h"
 
+#include <variant>
+
 #include "engine/text/AsciiText.h"
 #include "engine/text/NumberText.h"
-#include "localisation/package/CsvRows.h"
+#include "localisation/sheet/CsvTable.h"
 
 namespace Tintora::Localisation {
 namespace {
 
 constexpr std::string_view KeyHeader = "key";
 constexpr std::string_view NameRowKey = "@name";
+
+bool IsBlank(const CsvRow& row) { return row.fields.size() == 1 && row.fields[0].empty(); }
 
 LanguageSheetResult Failure(int line, std::string_view what) {
     return {Engine::OperationResult::Failure("line " + Engine::NumberText::FromInt64(line) + ": " + std::string(what)),
@@ -33,21 +37,23 @@ const std::string& LanguageSheet::Text(std::string_view term, int languageIndex)
 }
 
 LanguageSheetResult ReadLanguageSheet(std::string_view text) {
-    CsvRowsResult csv = ReadCsvRows(text);
-    if (!csv.result) return {csv.result, {}};
-    if (csv.rows.empty() || csv.rows[0].fields[0] != KeyHeader) return Failure(1, "the header row does not begin with \"key\"");
-    const CsvRow& header = csv.rows[0];
-    if (csv.rows.size() < 2 || csv.rows[1].fields[0] != NameRowKey) {
-        return Failure(csv.rows.size() < 2 ? header.line : csv.rows[1].line, "no \"@name\" row after the header");
+    auto csv = ReadCsv(text);
+    if (const CsvError* error = std::get_if<CsvError>(&csv)) return Failure(error->line, error->message);
+    std::vector<CsvRow>& rows = std::get<std::vector<CsvRow>>(csv);
+    std::erase_if(rows, IsBlank);
+    if (rows.empty() || rows[0].fields[0] != KeyHeader) return Failure(1, "the header row does not begin with \"key\"");
+    const CsvRow& header = rows[0];
+    if (rows.size() < 2 || rows[1].fields[0] != NameRowKey) {
+        return Failure(rows.size() < 2 ? header.line : rows[1].line, "no \"@name\" row after the header");
     }
-    const CsvRow& names = csv.rows[1];
+    const CsvRow& names = rows[1];
     const size_t columns = header.fields.size();
     LanguageSheetResult out;
     for (size_t i = 1; i < columns; ++i) {
         out.sheet.languages.push_back({i < names.fields.size() ? names.fields[i] : header.fields[i], header.fields[i]});
     }
-    for (size_t r = 1; r < csv.rows.size(); ++r) {
-        CsvRow& row = csv.rows[r];
+    for (size_t r = 1; r < rows.size(); ++r) {
+        CsvRow& row = rows[r];
         if (row.fields.size() > columns) return Failure(row.line, "more cells than the header has");
         if (r == 1) continue;
         std::string term = std::move(row.fields[0]);

@@ -9,10 +9,19 @@ namespace {
 
 constexpr std::string_view NoSourceError = "LocalisationPackage: no language source";
 
+// The code of the platform's culture of that English name; empty when it knows none.
+std::string_view CultureCodeOf(std::string_view englishName) {
+    for (const Core::Platform::CultureName& culture : Core::Platform::AllCultures()) {
+        if (culture.englishName == englishName) return culture.code;
+    }
+    return {};
+}
+
 }  // namespace
 
-LocalisationPackage::LocalisationPackage(std::vector<LanguageSheet> sources, std::unique_ptr<IDeviceLocale> locale)
-    : _sources(std::move(sources)), _locale(std::move(locale)) {
+LocalisationPackage::LocalisationPackage(std::vector<LanguageSheet> sources,
+                                         std::unique_ptr<Core::Platform::IDeviceLanguage> device)
+    : _sources(std::move(sources)), _device(std::move(device)) {
     if (!_sources.empty() && !_sources.front().languages.empty()) _currentLanguage = _sources.front().languages.front().name;
 }
 
@@ -35,11 +44,15 @@ std::string LocalisationPackage::DeviceLanguage(bool forceDetection) {
 }
 
 std::string LocalisationPackage::DetectDeviceLanguage() const {
-    const std::string code = _locale ? LanguageCodeOfLocale(_locale->LocaleName()) : std::string();
-    if (code.empty()) return {};
+    const std::string name = _device ? _device->SystemLanguageName() : std::string();
+    if (name.empty()) return {};
+    const std::string_view code = CultureCodeOf(name);
     for (const LanguageSheet& source : _sources) {
         for (const SheetLanguage& language : source.languages) {
-            if (Engine::AsciiText::EqualsIgnoringCase(language.code, code)) return language.name;
+            if (Engine::AsciiText::EqualsIgnoringCase(language.name, name) ||
+                (!code.empty() && Engine::AsciiText::EqualsIgnoringCase(language.code, code))) {
+                return language.name;
+            }
         }
     }
     return {};
@@ -56,7 +69,7 @@ std::unique_ptr<ILocalisationPackage> MakeDefaultLocalisationPackage() {
     } else {
         sources.push_back(std::move(sheet.sheet));
     }
-    return std::make_unique<LocalisationPackage>(std::move(sources), std::make_unique<ProcessLocale>());
+    return std::make_unique<LocalisationPackage>(std::move(sources), std::make_unique<Core::Platform::LocaleDeviceLanguage>());
 }
 
 std::string CorrectRightToLeft(std::string text, const RightToLeftCorrection&) {

@@ -3,9 +3,8 @@
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/text/AsciiText.h"
-#include "engine/text/NumberText.h"
 #include "localisation/package/LocalisationPackage.h"
-#include "localisation/package/TranslationFormat.h"
+#include "localisation/poeditor/TranslationFormatting.h"
 
 namespace Tintora::Localisation {
 namespace {
@@ -114,13 +113,7 @@ std::string PackageLocalisationManager::Finish(std::string_view key, std::string
                                                const std::vector<std::string>& valuesForInsert) const {
     if (text.empty()) return MissingText(key);
     if (valuesForInsert.empty()) return text;
-    std::string formatted;
-    if (!TryFormatTranslation(formatted, text, valuesForInsert)) {
-        LogError("the text of '" + std::string(key) + "' does not fit its " +
-                 Engine::NumberText::FromInt64(static_cast<int64_t>(valuesForInsert.size())) + " values: " + text);
-        return text;
-    }
-    return formatted;
+    return FormatTranslation(key, std::move(text), valuesForInsert);
 }
 
 std::string PackageLocalisationManager::GetTranslation(std::string_view key,

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/io/Files.h"
-#include "localisation/package/DeviceLocale.h"
 #include "localisation/package/LanguageSheet.h"
 
 namespace Tintora::LocalisationTests {
@@ -68,9 +67,9 @@ TEST_P(MalformedSheets, FailWithTheLineAtFault) {
 INSTANTIATE_TEST_SUITE_P(
     LanguageSheet, MalformedSheets,
     ::testing::Values(
-        MalformedSheet{"OpenQuote", "key,en\n@name,English\nA,\"never closed\nB,b\n", "line 3: a quote that is never closed"},
-        MalformedSheet{"QuoteInside", "key,en\n@name,English\nA,sa\"y\n", "line 3: a quote inside an unquoted field"},
-        MalformedSheet{"TextAfterQuote", "key,en\n@name,English\nA,\"x\"y\n", "line 3: text after a closing quote"},
+        MalformedSheet{"OpenQuote", "key,en\n@name,English\nA,\"never closed\nB,b\n", "line 3: a quoted field is not closed"},
+        MalformedSheet{"QuoteInside", "key,en\n@name,English\nA,sa\"y\n", "line 3: a quote inside a field that is not quoted"},
+        MalformedSheet{"TextAfterQuote", "key,en\n@name,English\nA,\"x\"y\n", "line 3: text after the closing quote of a field"},
         MalformedSheet{"NoKeyHeader", "term,en\n@name,English\n", "line 1: the header row does not begin with \"key\""},
         MalformedSheet{"Empty", "", "line 1: the header row does not begin with \"key\""},
         MalformedSheet{"NoNameRow", "key,en\nA,a\n", "line 2: no \"@name\" row after the header"},
@@ -78,14 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedSheet{"TwiceGiven", "key,en\n@name,English\nA,a\nA,b\n", "line 4: a term given twice"},
         MalformedSheet{"NoTerm", "key,en\n@name,English\n,a\n", "line 3: a row without a term"}),
     [](const auto& info) { return std::string(info.param.what); });
-
-TEST(DeviceLocale, TheLanguageOfALocaleIsItsLeadingLettersInLowerCase) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"de_DE.UTF-8", "de"}, {"pt-BR", "pt"}, {"JA_JP", "ja"}, {"en", "en"},
-        {"C", ""},             {"C.UTF-8", ""}, {"POSIX", ""},   {"", ""}, {"_x", ""},
-    };
-    for (const auto& [locale, code] : cases) EXPECT_EQ(Localisation::LanguageCodeOfLocale(locale), code) << locale;
-}
 
 }  // namespace
 }  // namespace Tintora::LocalisationTests

@@ -1,5 +1,5 @@
 // The package localisation manager over a package read from the fixture sheet (English, German,
-// Arabic) with a device locale the test gives: the language of a first start, of later starts,
+// Arabic) on a device whose system language the test gives: the language of a first start, of later starts,
 // the texts with their values, languages, fonts and the first-session popup mark. Each launch
 // is a new run over the same asset and data folders.
 
@@ -33,10 +33,10 @@ using ::testing::ElementsAre;
 
 constexpr std::string_view LanguageKey = PackageLocalisationManager::CurrentLanguagePreference;
 
-class FixedLocale final : public Localisation::IDeviceLocale {
+class FixedDeviceLanguage final : public Core::Platform::IDeviceLanguage {
 public:
-    explicit FixedLocale(std::string name) : _name(std::move(name)) {}
-    std::string LocaleName() const override { return _name; }
+    explicit FixedDeviceLanguage(std::string name) : _name(std::move(name)) {}
+    std::string SystemLanguageName() const override { return _name; }
 
 private:
     std::string _name;
@@ -65,9 +65,9 @@ protected:
         ASSERT_TRUE(Engine::Files::WriteTextAtomic(path, json).ok);
     }
 
-    // A new run whose device has that locale; the package reads the fixture sheet unless told
-    // to have no source.
-    PackageLocalisationManager& Launch(const std::string& locale = "", bool withSources = true) {
+    // A new run whose device's system language is that one; the package reads the fixture
+    // sheet unless told to have no source.
+    PackageLocalisationManager& Launch(const std::string& device = "", bool withSources = true) {
         EndRun();
         _run.emplace();
         _world = std::make_unique<TestSupport::SteppedLoop>();
@@ -76,7 +76,7 @@ protected:
         Engine::PersistentFolder::Set(temp.Path() / "data");
         manager = &_world->Create("Localisation").AddComponent<PackageLocalisationManager>();
         manager->SetPackage(std::make_unique<Localisation::LocalisationPackage>(
-            withSources ? FixtureSources() : std::vector<Localisation::LanguageSheet>{}, std::make_unique<FixedLocale>(locale)));
+            withSources ? FixtureSources() : std::vector<Localisation::LanguageSheet>{}, std::make_unique<FixedDeviceLanguage>(device)));
         changes = 0;
         manager->CurrentLanguageChanged().Subscribe([this] { ++changes; });
         manager->MarkAsLoadedByLoader();
@@ -106,35 +106,46 @@ private:
 };
 
 struct FirstStart {
-    const char* locale;
+    const char* device;
     const char* language;
     int changes;
 };
 
 TEST_F(PackageManagerTest, AFirstStartTakesTheDevicesLanguageWhenTheGameOffersItElseEnglishAndStoresIt) {
     const FirstStart cases[] = {
-        {"de_DE.UTF-8", "German", 1},
-        {"ja_JP.UTF-8", "English", 2},  // no source has Japanese
-        {"ar_EG.UTF-8", "English", 2},  // known, but not offered
-        {"C", "English", 2},
+        {"German", "German", 1},
+        {"Japanese", "English", 2},  // no source has Japanese
+        {"Arabic", "English", 2},    // known, but not offered
+        {"", "English", 2},
     };
     for (const FirstStart& start : cases) {
-        Launch(start.locale);
+        Launch(start.device);
         EXPECT_TRUE(manager->IsLoaded());
-        EXPECT_EQ(manager->CurrentLanguageName(), start.language) << start.locale;
-        EXPECT_EQ(StoredLanguage(), start.language) << start.locale;
-        EXPECT_EQ(changes, start.changes) << start.locale;
+        EXPECT_EQ(manager->CurrentLanguageName(), start.language) << start.device;
+        EXPECT_EQ(StoredLanguage(), start.language) << start.device;
+        EXPECT_EQ(changes, start.changes) << start.device;
         Engine::Preferences::DeleteKey(LanguageKey);
     }
     EXPECT_TRUE(log.ContainsSubstring("PackageLocalisationManager: the language 'German' comes from the device"));
 }
 
+TEST(LocalisationPackage, FindsTheDevicesLanguageByItsNameOrByTheCodeOfItsCulture) {
+    const char* nativeNames = "key,en,de\n@name,English,Deutsch\nOK,OK,OK\n";
+    const std::pair<const char*, const char*> cases[] = {{"German", "Deutsch"}, {"english", "English"}, {"Japanese", ""}};
+    for (const auto& [device, found] : cases) {
+        Localisation::LocalisationPackage package({Localisation::ReadLanguageSheet(nativeNames).sheet},
+                                                  std::make_unique<FixedDeviceLanguage>(device));
+        EXPECT_EQ(package.DeviceLanguage(true), found) << device;
+        EXPECT_EQ(package.CurrentLanguage(), "English") << "the first language until one is set";
+    }
+}
+
 TEST_F(PackageManagerTest, AStoredLanguageWinsOverTheDevicesOnEveryLaterStart) {
-    Launch("de_DE.UTF-8");
+    Launch("German");
     manager->SetCurrentLanguage("English");
     EXPECT_EQ(StoredLanguage(), "English");
     for (int start = 0; start < 2; ++start) {
-        Launch("de_DE.UTF-8");
+        Launch("German");
         EXPECT_EQ(manager->CurrentLanguageName(), "English");
         EXPECT_EQ(manager->GetTranslation("Greeting", {"Anna"}), "Hello, Anna!");
     }
@@ -142,23 +153,23 @@ TEST_F(PackageManagerTest, AStoredLanguageWinsOverTheDevicesOnEveryLaterStart) {
 }
 
 TEST_F(PackageManagerTest, AStoredLanguageThatIsNoLongerOfferedGivesWayToEnglish) {
-    Launch("de_DE.UTF-8");
+    Launch("German");
     Engine::Preferences::SetString(LanguageKey, "Arabic");
-    Launch("ar_EG.UTF-8");
+    Launch("Arabic");
     EXPECT_EQ(manager->CurrentLanguageName(), "English");
     EXPECT_EQ(StoredLanguage(), "English");
 
     WriteConfig("{}");
     Engine::Preferences::SetString(LanguageKey, "German");
-    Launch("de_DE.UTF-8");
+    Launch("German");
     EXPECT_EQ(manager->CurrentLanguageName(), "English") << "no language offered at all";
     EXPECT_TRUE(manager->GetAllLanguages().empty());
 }
 
 TEST_F(PackageManagerTest, AStoredNameInOtherLetterCasePassesButFindsNoFontData) {
-    Launch("de_DE.UTF-8");
+    Launch("German");
     Engine::Preferences::SetString(LanguageKey, "german");
-    Launch("en_GB.UTF-8");
+    Launch("English");
     EXPECT_EQ(manager->CurrentLanguageName(), "german");
     EXPECT_EQ(manager->GetTranslation("OK"), "OK");
     EXPECT_EQ(manager->GetTranslation("Greeting", {"Anna"}), "Hallo, Anna!");
@@ -173,7 +184,7 @@ struct TextCase {
 };
 
 TEST_F(PackageManagerTest, TextsComeInTheCurrentLanguageWithTheirValuesAndAMissingOneAsTheKeyMarked) {
-    Launch("de_DE.UTF-8");
+    Launch("German");
     const TextCase cases[] = {
         {"Greeting", {"Anna"}, "Hallo, Anna!"},
         {"Greeting", {}, "Hallo, {0}!"},
@@ -187,19 +198,19 @@ TEST_F(PackageManagerTest, TextsComeInTheCurrentLanguageWithTheirValuesAndAMissi
 }
 
 TEST_F(PackageManagerTest, ATextWhosePlaceholdersDoNotFitItsValuesStaysUnformattedAndIsLogged) {
-    Launch("de_DE.UTF-8");
+    Launch("German");
     EXPECT_EQ(manager->GetTranslation("Broken", {"x"}), "Nur {1}");
-    EXPECT_TRUE(log.Contains("PackageLocalisationManager: the text of 'Broken' does not fit its 1 values: Nur {1}"));
+    EXPECT_TRUE(log.ContainsSubstring("'Broken' does not fit its 1 values"));
 }
 
 TEST_F(PackageManagerTest, APackageThatFailsIsLoggedAndAnswersTheKeyMarked) {
-    Launch("de_DE.UTF-8", false);
+    Launch("German", false);
     EXPECT_EQ(manager->GetTranslation("OK", {"x"}), "!OK");
     EXPECT_TRUE(log.Contains("PackageLocalisationManager: 'OK' could not be translated: LocalisationPackage: no language source"));
 }
 
 TEST_F(PackageManagerTest, ATextByLanguageFallsBackToTheCurrentLanguageWhereThatLanguageHasNone) {
-    Launch("de_DE.UTF-8");
+    Launch("German");
     // Arabic stays in its logical order: the text renderer orders it.
     EXPECT_EQ(manager->GetTranslationByLanguage("Greeting", "Arabic", {"Anna"}), "مرحبا Anna");
     EXPECT_EQ(manager->GetTranslationByLanguage("Greeting", "Klingon", {"Anna"}), "Hallo, Anna!");
@@ -210,7 +221,7 @@ TEST_F(PackageManagerTest, ATextByLanguageFallsBackToTheCurrentLanguageWhereThat
 }
 
 TEST_F(PackageManagerTest, TheOfferedLanguagesAreTheEnabledOnesAndTheCurrentOneHasNoCode) {
-    Launch("de_DE.UTF-8");
+    Launch("German");
     EXPECT_THAT(manager->GetAllLanguages(), ElementsAre(Language{"English", "en"}, Language{"German", "de"}));
     EXPECT_EQ(manager->GetCurrentLanguage(), (Language{"German", ""}));
     changes = 0;
