@@ -47,7 +47,9 @@ Engine::SceneObject* SettingsButton() {
     return nullptr;
 }
 
-Localisation::LocalisationSwitch* LanguageSwitch() { return Engine::FindObjectOfType<Localisation::LocalisationSwitch>(); }
+Localisation::LocalisationSwitch* LanguageSwitch() {
+    return Engine::FindObjectOfType<Localisation::LocalisationSwitch>();
+}
 
 class SettingsPopup : public HeadlessGameTest {};
 
@@ -92,7 +94,8 @@ TEST_F(SettingsPopup, ALanguagePickedInTheSettingsPopupIsTheGamesLanguageNowAndA
         return true;  // one language only: nothing else to pick
     });
     game.Wait(SettleFrames);
-    game.Then("the popup is seen in that language", [] { return Engine::SaveScreenshotPng(Shot("settings_switched.png")).ok; });
+    game.Then("the popup is seen in that language",
+              [] { return Engine::SaveScreenshotPng(Shot("settings_switched.png")).ok; });
     std::optional<std::string> after;
     game.Then("the language is read", [&] {
         after = CurrentLanguageName();

@@ -111,8 +111,8 @@ void AddLanguageRow(Engine::SceneObject& rows, UI::Popup& popup) {
     dropdown.SetItemHeight(DropdownItemHeight);
     dropdown.SetItemBuilder(DressDropdownItem);
     dropdown.SetCaptionText(&DropdownText(control, ""));
-    Engine::SceneObject& arrow = Look::Pinned(control, "Arrow", {1.0f, 0.5f}, {1.0f, 0.5f}, {-DropdownTextInset / 2.0f, 0.0f},
-                                              {ArrowSide, ArrowSide});
+    Engine::SceneObject& arrow = Look::Pinned(control, "Arrow", {1.0f, 0.5f}, {1.0f, 0.5f},
+                                              {-DropdownTextInset / 2.0f, 0.0f}, {ArrowSide, ArrowSide});
     arrow.GetTransform().rotationZ = ArrowDownDegrees;
     Build::Sprite(arrow, "back_arrow", Palette::InkSoft).SetPreserveAspect(true);
     auto& languages = control.AddComponent<Localisation::LocalisationSwitch>();

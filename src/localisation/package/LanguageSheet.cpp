@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "engine/text/AsciiText.h"
-#include "engine/text/NumberText.h"
+#include "engine/text/Format.h"
 #include "localisation/sheet/CsvTable.h"
 
 namespace Tintora::Localisation {
@@ -15,8 +15,7 @@ constexpr std::string_view NameRowKey = "@name";
 bool IsBlank(const CsvRow& row) { return row.fields.size() == 1 && row.fields[0].empty(); }
 
 LanguageSheetResult Failure(int line, std::string_view what) {
-    return {Engine::OperationResult::Failure("line " + Engine::NumberText::FromInt64(line) + ": " + std::string(what)),
-            {}};
+    return {Engine::OperationResult::Failure(Engine::Format("line {0}: {1}", line, what)), {}};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/text/AsciiText.h"
+#include "engine/text/Format.h"
 
 namespace Tintora::Localisation {
 namespace {
@@ -22,7 +23,9 @@ std::string_view CultureCodeOf(std::string_view englishName) {
 LocalisationPackage::LocalisationPackage(std::vector<LanguageSheet> sources,
                                          std::unique_ptr<Core::Platform::IDeviceLanguage> device)
     : _sources(std::move(sources)), _device(std::move(device)) {
-    if (!_sources.empty() && !_sources.front().languages.empty()) _currentLanguage = _sources.front().languages.front().name;
+    if (!_sources.empty() && !_sources.front().languages.empty()) {
+        _currentLanguage = _sources.front().languages.front().name;
+    }
 }
 
 PackageTranslation LocalisationPackage::GetTranslation(std::string_view term, std::string_view languageName,
@@ -62,14 +65,16 @@ std::unique_ptr<ILocalisationPackage> MakeDefaultLocalisationPackage() {
     std::vector<LanguageSheet> sources;
     const std::shared_ptr<const std::string> text = Engine::Resources::LoadText(DefaultLanguageSourceAsset);
     if (!text) {
-        Engine::Log::Warning("LocalisationPackage: no language source at " + std::string(DefaultLanguageSourceAsset));
+        Engine::Log::Warning(
+            Engine::Format("LocalisationPackage: no language source at {0}", DefaultLanguageSourceAsset));
     } else if (LanguageSheetResult sheet = ReadLanguageSheet(*text); !sheet.result) {
-        Engine::Log::Error("LocalisationPackage: the language source " + std::string(DefaultLanguageSourceAsset) +
-                           " is malformed, " + sheet.result.error);
+        Engine::Log::Error(Engine::Format("LocalisationPackage: the language source {0} is malformed, {1}",
+                                          DefaultLanguageSourceAsset, sheet.result.error));
     } else {
         sources.push_back(std::move(sheet.sheet));
     }
-    return std::make_unique<LocalisationPackage>(std::move(sources), std::make_unique<Core::Platform::LocaleDeviceLanguage>());
+    return std::make_unique<LocalisationPackage>(std::move(sources),
+                                                 std::make_unique<Core::Platform::LocaleDeviceLanguage>());
 }
 
 std::string CorrectRightToLeft(std::string text, const RightToLeftCorrection&) {

@@ -18,7 +18,7 @@ struct PackageLocalisationConfig : Core::ServiceConfig {
     // The languages the game knows, in offer order.
     std::vector<LocalisationLanguageData> AvailableLanguages;
     // Languages whose characters are gathered into one character set for the fonts.
-    std::vector<std::string> LanguagesToGroup = {"Ukrainian", "English", "German",   "French",     "Spanish",
+    std::vector<std::string> LanguagesToGroup = {"Ukrainian",  "English", "German",   "French",     "Spanish",
                                                  "Portuguese", "Italian", "Filipino", "Indonesian", "Malay"};
     TINTORA_RECORD(PackageLocalisationConfig, RemoteVarID, CanShowChoosePopupOnFirstSession, localisedFontsTable,
                    AvailableLanguages, LanguagesToGroup)

@@ -3,20 +3,22 @@
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/text/AsciiText.h"
+#include "engine/text/Format.h"
 #include "localisation/package/LocalisationPackage.h"
 #include "localisation/poeditor/TranslationFormatting.h"
 
 namespace Tintora::Localisation {
 namespace {
 
-constexpr std::string_view LogPrefix = "PackageLocalisationManager: ";
 constexpr std::string_view MissingTextMark = "!";
 // Texts are corrected for right-to-left display without a line-length limit, digits as they are.
 constexpr RightToLeftCorrection TextCorrection{true, 0, true};
 
-std::string MissingText(std::string_view key) { return std::string(MissingTextMark) + std::string(key); }
-
-void LogError(std::string_view message) { Engine::Log::Error(std::string(LogPrefix) + std::string(message)); }
+std::string MissingText(std::string_view key) {
+    std::string text(MissingTextMark);
+    text.append(key);
+    return text;
+}
 
 }  // namespace
 
@@ -34,13 +36,16 @@ Engine::Task<void> PackageLocalisationManager::LoadAsync() {
 void PackageLocalisationManager::DefineCurrentLanguage() {
     if (Engine::Preferences::HasKey(CurrentLanguagePreference)) {
         SetCurrentLanguageName(Engine::Preferences::GetString(CurrentLanguagePreference, _package->CurrentLanguage()));
-        Engine::Log::Info(std::string(LogPrefix) + "the language '" + CurrentLanguageName() + "' comes from the save");
+        Engine::Log::Info(Engine::Format("PackageLocalisationManager: the language '{0}' comes from the save",
+                                         CurrentLanguageName()));
     } else {
         SetCurrentLanguageName(_package->DeviceLanguage(true));
-        Engine::Log::Info(std::string(LogPrefix) + "the language '" + CurrentLanguageName() + "' comes from the device");
+        Engine::Log::Info(Engine::Format("PackageLocalisationManager: the language '{0}' comes from the device",
+                                         CurrentLanguageName()));
     }
     if (!IsOffered(CurrentLanguageName())) SetCurrentLanguageName(FallbackLanguage);
-    Engine::Log::Info(std::string(LogPrefix) + "the current language is '" + CurrentLanguageName() + "'");
+    Engine::Log::Info(
+        Engine::Format("PackageLocalisationManager: the current language is '{0}'", CurrentLanguageName()));
     Engine::Preferences::SetString(CurrentLanguagePreference, CurrentLanguageName());
 }
 
@@ -57,7 +62,8 @@ std::string PackageLocalisationManager::CurrentLanguageName() const {
 
 void PackageLocalisationManager::SetCurrentLanguageName(std::string_view languageName) {
     if (!_package) {
-        LogError("no localisation package to set the language '" + std::string(languageName) + "' on");
+        Engine::Log::Error(Engine::Format(
+            "PackageLocalisationManager: no localisation package to set the language '{0}' on", languageName));
         return;
     }
     _package->SetCurrentLanguage(languageName);
@@ -87,7 +93,8 @@ void PackageLocalisationManager::SetCurrentLanguage(const std::string& language)
     SetCurrentLanguageName(OfferedNameOf(language));
     Engine::Preferences::SetString(CurrentLanguagePreference, CurrentLanguageName());
     if (const Engine::FileResult saved = Engine::Preferences::Save(); !saved) {
-        LogError("the language '" + CurrentLanguageName() + "' is not saved: " + saved.error);
+        Engine::Log::Error(Engine::Format("PackageLocalisationManager: the language '{0}' is not saved: {1}",
+                                          CurrentLanguageName(), saved.error));
     }
 }
 
@@ -98,12 +105,14 @@ std::optional<Language> PackageLocalisationManager::GetCurrentLanguage() const {
 std::optional<std::string> PackageLocalisationManager::PackageText(std::string_view key,
                                                                    std::string_view languageName) const {
     if (!_package) {
-        LogError("no localisation package to translate '" + std::string(key) + "'");
+        Engine::Log::Error(
+            Engine::Format("PackageLocalisationManager: no localisation package to translate '{0}'", key));
         return std::nullopt;
     }
     PackageTranslation translation = _package->GetTranslation(key, languageName, TextCorrection);
     if (!translation.ok) {
-        LogError("'" + std::string(key) + "' could not be translated: " + translation.error);
+        Engine::Log::Error(
+            Engine::Format("PackageLocalisationManager: '{0}' could not be translated: {1}", key, translation.error));
         return std::nullopt;
     }
     return std::move(translation.text);
@@ -122,12 +131,13 @@ std::string PackageLocalisationManager::GetTranslation(std::string_view key,
     return text ? Finish(key, std::move(*text), valuesForInsert) : MissingText(key);
 }
 
-std::string PackageLocalisationManager::GetTranslationByLanguage(std::string_view key, std::string_view langCode,
-                                                                 const std::vector<std::string>& valuesForInsert) const {
+std::string PackageLocalisationManager::GetTranslationByLanguage(
+    std::string_view key, std::string_view langCode, const std::vector<std::string>& valuesForInsert) const {
     std::optional<std::string> text = PackageText(key, langCode);
     if (text && text->empty()) {
-        Engine::Log::Info(std::string(LogPrefix) + "no translation of '" + std::string(key) + "' in '" +
-                          std::string(langCode) + "', the current language's is taken");
+        Engine::Log::Info(Engine::Format(
+            "PackageLocalisationManager: no translation of '{0}' in '{1}', the current language's is taken", key,
+            langCode));
         text = PackageText(key, CurrentLanguageName());
     }
     return text ? Finish(key, std::move(*text), valuesForInsert) : MissingText(key);
@@ -161,7 +171,8 @@ bool PackageLocalisationManager::CanShowLocalisationPopup() const {
 void PackageLocalisationManager::LocalisationPopupShowed() {
     Engine::Preferences::SetInt(LanguagePopupPreference, 1);
     if (const Engine::FileResult saved = Engine::Preferences::Save(); !saved) {
-        LogError("the language popup's mark is not saved: " + saved.error);
+        Engine::Log::Error(
+            Engine::Format("PackageLocalisationManager: the language popup's mark is not saved: {0}", saved.error));
     }
 }
 
@@ -169,10 +180,16 @@ void PackageLocalisationManager::ValidateFont() const {
     const size_t fonts = Config().localisedFontsTable ? Config().localisedFontsTable->size() : 0;
     for (const LocalisationLanguageData& data : Config().AvailableLanguages) {
         if (data.localisedFontsReplacingTable.size() < fonts) {
-            LogError("the fonts replacing table of " + data.LanguageName + " is shorter than the fonts table");
+            Engine::Log::Error(Engine::Format(
+                "PackageLocalisationManager: the fonts replacing table of {0} is shorter than the fonts table",
+                data.LanguageName));
         }
         for (const std::string& font : data.localisedFontsReplacingTable) {
-            if (font.empty()) LogError("the fonts replacing table of " + data.LanguageName + " has an empty entry");
+            if (font.empty()) {
+                Engine::Log::Error(
+                    Engine::Format("PackageLocalisationManager: the fonts replacing table of {0} has an empty entry",
+                                   data.LanguageName));
+            }
         }
     }
 }

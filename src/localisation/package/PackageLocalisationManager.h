@@ -41,7 +41,8 @@ public:
     void Load() override;
     bool IsLoaded() const override { return Core::Service::IsLoaded(); }
 
-    std::string GetTranslation(std::string_view key, const std::vector<std::string>& valuesForInsert = {}) const override;
+    std::string GetTranslation(std::string_view key,
+                               const std::vector<std::string>& valuesForInsert = {}) const override;
     // In the language of that name; a language without a text for the key gives the current one's.
     std::string GetTranslationByLanguage(std::string_view key, std::string_view langCode,
                                          const std::vector<std::string>& valuesForInsert = {}) const override;

@@ -9,7 +9,8 @@
 namespace Tintora::Localisation {
 namespace {
 
-constexpr const char* LanguagesFailedError = "[LocalisationSwitch] Failed to get all languages from localisation manager";
+constexpr const char* LanguagesFailedError =
+    "[LocalisationSwitch] Failed to get all languages from localisation manager";
 
 bool IsSameLanguage(const Language& listed, const Language& current) {
     return listed.name == current.name || (!listed.code.empty() && listed.code == current.code);

@@ -18,7 +18,8 @@ using ::testing::ElementsAre;
 using ::testing::Field;
 
 std::string FixtureSheet() {
-    return Engine::Files::ReadText(std::string(TINTORA_SOURCE_DIR) + "/tests/localisation/data/language-source.csv").value;
+    return Engine::Files::ReadText(std::string(TINTORA_SOURCE_DIR) + "/tests/localisation/data/language-source.csv")
+        .value;
 }
 
 TEST(LanguageSheet, ReadsCodesNamesAndQuotedTextsOfEachLanguage) {
@@ -66,16 +67,20 @@ TEST_P(MalformedSheets, FailWithTheLineAtFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     LanguageSheet, MalformedSheets,
-    ::testing::Values(
-        MalformedSheet{"OpenQuote", "key,en\n@name,English\nA,\"never closed\nB,b\n", "line 3: a quoted field is not closed"},
-        MalformedSheet{"QuoteInside", "key,en\n@name,English\nA,sa\"y\n", "line 3: a quote inside a field that is not quoted"},
-        MalformedSheet{"TextAfterQuote", "key,en\n@name,English\nA,\"x\"y\n", "line 3: text after the closing quote of a field"},
-        MalformedSheet{"NoKeyHeader", "term,en\n@name,English\n", "line 1: the header row does not begin with \"key\""},
-        MalformedSheet{"Empty", "", "line 1: the header row does not begin with \"key\""},
-        MalformedSheet{"NoNameRow", "key,en\nA,a\n", "line 2: no \"@name\" row after the header"},
-        MalformedSheet{"LongRow", "key,en\n@name,English\n\"A\nB\",a\nC,c,extra\n", "line 5: more cells than the header has"},
-        MalformedSheet{"TwiceGiven", "key,en\n@name,English\nA,a\nA,b\n", "line 4: a term given twice"},
-        MalformedSheet{"NoTerm", "key,en\n@name,English\n,a\n", "line 3: a row without a term"}),
+    ::testing::Values(MalformedSheet{"OpenQuote", "key,en\n@name,English\nA,\"never closed\nB,b\n",
+                                     "line 3: a quoted field is not closed"},
+                      MalformedSheet{"QuoteInside", "key,en\n@name,English\nA,sa\"y\n",
+                                     "line 3: a quote inside a field that is not quoted"},
+                      MalformedSheet{"TextAfterQuote", "key,en\n@name,English\nA,\"x\"y\n",
+                                     "line 3: text after the closing quote of a field"},
+                      MalformedSheet{"NoKeyHeader", "term,en\n@name,English\n",
+                                     "line 1: the header row does not begin with \"key\""},
+                      MalformedSheet{"Empty", "", "line 1: the header row does not begin with \"key\""},
+                      MalformedSheet{"NoNameRow", "key,en\nA,a\n", "line 2: no \"@name\" row after the header"},
+                      MalformedSheet{"LongRow", "key,en\n@name,English\n\"A\nB\",a\nC,c,extra\n",
+                                     "line 5: more cells than the header has"},
+                      MalformedSheet{"TwiceGiven", "key,en\n@name,English\nA,a\nA,b\n", "line 4: a term given twice"},
+                      MalformedSheet{"NoTerm", "key,en\n@name,English\n,a\n", "line 3: a row without a term"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -43,7 +43,8 @@ private:
 };
 
 std::vector<Localisation::LanguageSheet> FixtureSources() {
-    const auto text = Engine::Files::ReadText(std::string(TINTORA_SOURCE_DIR) + "/tests/localisation/data/language-source.csv");
+    const auto text =
+        Engine::Files::ReadText(std::string(TINTORA_SOURCE_DIR) + "/tests/localisation/data/language-source.csv");
     return {Localisation::ReadLanguageSheet(text.value).sheet};
 }
 
@@ -60,7 +61,8 @@ protected:
     ~PackageManagerTest() override { EndRun(); }
 
     void WriteConfig(const std::string& json) const {
-        const std::filesystem::path path = temp.Path() / "assets" / "ServiceConfigs" / "PackageLocalisationManager.json";
+        const std::filesystem::path path =
+            temp.Path() / "assets" / "ServiceConfigs" / "PackageLocalisationManager.json";
         std::filesystem::create_directories(path.parent_path());
         ASSERT_TRUE(Engine::Files::WriteTextAtomic(path, json).ok);
     }
@@ -76,7 +78,8 @@ protected:
         Engine::PersistentFolder::Set(temp.Path() / "data");
         manager = &_world->Create("Localisation").AddComponent<PackageLocalisationManager>();
         manager->SetPackage(std::make_unique<Localisation::LocalisationPackage>(
-            withSources ? FixtureSources() : std::vector<Localisation::LanguageSheet>{}, std::make_unique<FixedDeviceLanguage>(device)));
+            withSources ? FixtureSources() : std::vector<Localisation::LanguageSheet>{},
+            std::make_unique<FixedDeviceLanguage>(device)));
         changes = 0;
         manager->CurrentLanguageChanged().Subscribe([this] { ++changes; });
         manager->MarkAsLoadedByLoader();
@@ -131,7 +134,8 @@ TEST_F(PackageManagerTest, AFirstStartTakesTheDevicesLanguageWhenTheGameOffersIt
 
 TEST(LocalisationPackage, FindsTheDevicesLanguageByItsNameOrByTheCodeOfItsCulture) {
     const char* nativeNames = "key,en,de\n@name,English,Deutsch\nOK,OK,OK\n";
-    const std::pair<const char*, const char*> cases[] = {{"German", "Deutsch"}, {"english", "English"}, {"Japanese", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"German", "Deutsch"}, {"english", "English"}, {"Japanese", ""}};
     for (const auto& [device, found] : cases) {
         Localisation::LocalisationPackage package({Localisation::ReadLanguageSheet(nativeNames).sheet},
                                                   std::make_unique<FixedDeviceLanguage>(device));
@@ -186,11 +190,9 @@ struct TextCase {
 TEST_F(PackageManagerTest, TextsComeInTheCurrentLanguageWithTheirValuesAndAMissingOneAsTheKeyMarked) {
     Launch("German");
     const TextCase cases[] = {
-        {"Greeting", {"Anna"}, "Hallo, Anna!"},
-        {"Greeting", {}, "Hallo, {0}!"},
+        {"Greeting", {"Anna"}, "Hallo, Anna!"}, {"Greeting", {}, "Hallo, {0}!"},
         {"Braces", {"x"}, "{wörtlich}"},  // no placeholder: only the doubled braces change
-        {"Braces", {}, "{{wörtlich}}"},
-        {"Quote", {"x"}, "!Quote"},  // empty in German
+        {"Braces", {}, "{{wörtlich}}"},         {"Quote", {"x"}, "!Quote"},  // empty in German
         {"NoSuchTerm", {"x"}, "!NoSuchTerm"},
     };
     for (const TextCase& text : cases) EXPECT_EQ(manager->GetTranslation(text.key, text.values), text.text) << text.key;
@@ -206,7 +208,8 @@ TEST_F(PackageManagerTest, ATextWhosePlaceholdersDoNotFitItsValuesStaysUnformatt
 TEST_F(PackageManagerTest, APackageThatFailsIsLoggedAndAnswersTheKeyMarked) {
     Launch("German", false);
     EXPECT_EQ(manager->GetTranslation("OK", {"x"}), "!OK");
-    EXPECT_TRUE(log.Contains("PackageLocalisationManager: 'OK' could not be translated: LocalisationPackage: no language source"));
+    EXPECT_TRUE(log.Contains(
+        "PackageLocalisationManager: 'OK' could not be translated: LocalisationPackage: no language source"));
 }
 
 TEST_F(PackageManagerTest, ATextByLanguageFallsBackToTheCurrentLanguageWhereThatLanguageHasNone) {
@@ -214,8 +217,9 @@ TEST_F(PackageManagerTest, ATextByLanguageFallsBackToTheCurrentLanguageWhereThat
     // Arabic stays in its logical order: the text renderer orders it.
     EXPECT_EQ(manager->GetTranslationByLanguage("Greeting", "Arabic", {"Anna"}), "مرحبا Anna");
     EXPECT_EQ(manager->GetTranslationByLanguage("Greeting", "Klingon", {"Anna"}), "Hallo, Anna!");
-    EXPECT_TRUE(log.Contains("PackageLocalisationManager: no translation of 'Greeting' in 'Klingon', the current "
-                             "language's is taken"));
+    EXPECT_TRUE(
+        log.Contains("PackageLocalisationManager: no translation of 'Greeting' in 'Klingon', the current "
+                     "language's is taken"));
     EXPECT_EQ(manager->GetTranslationByLanguage("Quote", "English"), "Say \"cheese\"\nand smile");
     EXPECT_EQ(manager->GetTranslationByLanguage("EnglishOnly", "Arabic"), "!EnglishOnly");
 }
@@ -258,9 +262,10 @@ TEST_F(PackageManagerTest, FontsComeFromTheConfigAndTheirTablesAreChecked) {
     EXPECT_EQ(manager->GetFirstFontByLanguageName("English"), nullptr) << "an empty table";
     EXPECT_EQ(manager->GetFirstFontByLanguageName("Klingon"), nullptr);
     manager->ValidateFont();
-    EXPECT_THAT(log.Messages(Engine::LogLevel::Error),
-                ElementsAre("PackageLocalisationManager: the fonts replacing table of English is shorter than the fonts table",
-                            "PackageLocalisationManager: the fonts replacing table of Arabic has an empty entry"));
+    EXPECT_THAT(
+        log.Messages(Engine::LogLevel::Error),
+        ElementsAre("PackageLocalisationManager: the fonts replacing table of English is shorter than the fonts table",
+                    "PackageLocalisationManager: the fonts replacing table of Arabic has an empty entry"));
     WriteConfig("{}");
     Launch();
     EXPECT_EQ(manager->GetLocalisedFontsTable(), nullptr);
