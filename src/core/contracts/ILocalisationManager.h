@@ -13,6 +13,7 @@
 #include "core/services/IService.h"
 #include "core/services/ServiceType.h"
 #include "engine/EventSource.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Localisation {
 
@@ -23,6 +24,7 @@ struct LocalisationLanguageData {
     bool Enable = true;
     std::string LanguageCode;
     std::vector<std::string> localisedFontsReplacingTable;
+    TINTORA_RECORD(LocalisationLanguageData, LanguageName, Enable, LanguageCode, localisedFontsReplacingTable)
 };
 
 // A language the player may choose: its display name and its code ("en").

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMath.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace Engine::UI {
@@ -62,10 +63,20 @@ std::string Dropdown::CaptionText() const {
     return _options.empty() ? std::string() : _options[static_cast<size_t>(_value)].text;
 }
 
+void Dropdown::SetCaptionText(Text* caption) {
+    _caption = caption;
+    RefreshShownValue();
+}
+
+void Dropdown::RefreshShownValue() {
+    if (Text* caption = _caption.Get()) caption->SetText(CaptionText());
+}
+
 void Dropdown::Set(int value, bool notify) {
     const int clamped = _options.empty() ? 0 : std::clamp(value, 0, static_cast<int>(_options.size()) - 1);
     if (clamped == _value) return;
     _value = clamped;
+    RefreshShownValue();
     if (notify) _onValueChanged.Invoke(_value);
 }
 
@@ -108,6 +119,7 @@ void Dropdown::BuildItem(SceneObject& list, int index) {
     auto& toggle = item.AddComponent<Toggle>();
     toggle.SetIsOnWithoutNotify(index == _value);
     toggle.OnValueChanged().AddListener([this, index](bool) { SelectItem(index); });
+    if (_itemBuilder) _itemBuilder(item, _options[static_cast<size_t>(index)], index == _value);
 }
 
 void Dropdown::SelectItem(int index) {

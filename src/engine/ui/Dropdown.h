@@ -3,12 +3,16 @@
 // them as child objects ("Dropdown List", one "Item <i>: <text>" toggle per option). The list
 // sits below the dropdown in its own canvas drawn above everything; a full-screen "Blocker"
 // under the root canvas, just below the list, closes it when the press lands elsewhere.
-// Choosing an item sets the value and closes the list.
+// Choosing an item sets the value and closes the list. What an item looks like is up to an
+// item builder (none: a plain graphic); a caption label, when set, shows the chosen option.
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine::UI {
@@ -22,6 +26,8 @@ public:
     struct OptionData {
         std::string text;
     };
+    // Dresses a built item of the shown list (its option, and whether it is the chosen one).
+    using ItemBuilder = std::function<void(SceneObject& item, const OptionData& option, bool chosen)>;
 
     const std::vector<OptionData>& Options() const { return _options; }
     void SetOptions(std::vector<OptionData> options);
@@ -35,6 +41,12 @@ public:
     UiEvent<int>& OnValueChanged() { return _onValueChanged; }
     // The selected option's text (empty without options).
     std::string CaptionText() const;
+    // The label that shows the chosen option's text; kept up to date by SetValue and
+    // RefreshShownValue.
+    void SetCaptionText(Text* caption);
+    // Puts the chosen option's text on the caption label (empty without options).
+    void RefreshShownValue();
+    void SetItemBuilder(ItemBuilder builder) { _itemBuilder = std::move(builder); }
 
     float ItemHeight() const { return _itemHeight; }
     void SetItemHeight(float height) { _itemHeight = height; }
@@ -53,6 +65,8 @@ private:
     void SelectItem(int index);
 
     UiEvent<int> _onValueChanged;
+    Ref<Text> _caption;
+    ItemBuilder _itemBuilder;
     std::vector<OptionData> _options;
     Ref<SceneObject> _list;
     Ref<SceneObject> _blocker;

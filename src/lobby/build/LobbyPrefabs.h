@@ -1,6 +1,7 @@
 #pragma once
 // The templates of the lobby: the lobby screen, its pages and their grids, the tab buttons and
-// tab icons, the picture cells and the popups of a started or finished picture, registered at
+// tab icons, the picture cells, the popups of a started or finished picture and the settings
+// popup, registered at
 // their addresses ("Screens/Lobby", "Pages/<id>", "Pages/TabIcons/<page>", "Cells/...",
 // "Popups/<id>").
 
@@ -38,6 +39,8 @@ void RegisterTabPrefabs(Engine::Prefabs& prefabs);
 void RegisterPagePrefabs(Engine::Prefabs& prefabs);
 void RegisterLobbyScreenPrefab(Engine::Prefabs& prefabs);
 void RegisterPopupPrefabs(Engine::Prefabs& prefabs);
+// The settings popup ("Popups/Settings"), which the lobby header's settings button opens.
+void RegisterSettingsPopupPrefab(Engine::Prefabs& prefabs);
 
 // A picture cell's card, preview, borders and badges around the cell component on root, for
 // cells of other kinds that show a picture as the lobby does.

@@ -8,6 +8,7 @@
 #include "core/contracts/IAdsManager.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
@@ -23,6 +24,7 @@
 #include "ui/IconLoader.h"
 #include "ui/layout/LayoutContainers.h"
 #include "ui/layout/OptionalTemplate.h"
+#include "ui/popups/PopupButtons.h"
 #include "ui/screens/ScreenService.h"
 #include "ui/screens/ScreensLayer.h"
 
@@ -38,9 +40,10 @@ using Engine::TextAnchor;
 constexpr float BannerHideThreshold = Look::HeaderHeight * 0.5f;
 constexpr float BannerOverPull = -60.0f;
 constexpr float BannerSpeed = 600.0f;
-// The title: the logo and the game's name, small enough to leave the header's buttons their room.
+// The title: the settings button and the game's name, small enough to leave the header's buttons their room.
 constexpr Engine::Vector2 TitleImageSize{330.0f, 110.0f};
 constexpr float LogoSide = 84.0f;
+constexpr float SettingsButtonLeft = 6.0f;
 constexpr float TitleTextLeft = 104.0f;
 constexpr int TitleTextSize = 52;
 constexpr float HeaderMargin = 30.0f;
@@ -69,6 +72,16 @@ constexpr const char* LobbyOpenCounterAddress = "Counters/OnStart/LobbyOpen";
 // The reward bubbles that float over the lobby.
 constexpr const char* RewardBubblesAddress = "Ads/RewardBubbles/Lobby";
 
+// The settings button stands where the title's logo would, left of the game's name.
+void AddSettingsButton(Engine::SceneObject& header) {
+    Engine::SceneObject& button = Look::RoundBadge(header, "Settings", {0.0f, 0.5f}, {HeaderMargin + SettingsButtonLeft, 0.0f},
+                                                   LogoSide, Palette::InkSoft, "settings_gear");
+    button.GetRectTransform().pivot = {0.0f, 0.5f};
+    button.GetComponent<Engine::UI::Image>()->SetRaycastTarget(true);
+    button.AddComponent<Engine::UI::Button>();
+    button.AddComponent<UI::ButtonOpenPopup>().PopupUniqueID = POPUP::Settings;
+}
+
 struct Banner {
     Engine::SceneObject& header;
     Engine::SceneObject& titleImage;
@@ -79,9 +92,7 @@ Banner AddHeader(Engine::SceneObject& body) {
     Engine::SceneObject& header = Look::TopBand(body, "Header", 0.0f, Look::HeaderHeight);
     Engine::SceneObject& titleImage =
         Look::Pinned(header, "TitleImage", {0.0f, 0.5f}, {0.0f, 0.5f}, {HeaderMargin, 0.0f}, TitleImageSize);
-    Engine::SceneObject& logo =
-        Look::Pinned(titleImage, "Logo", {0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, -4.0f}, {LogoSide, LogoSide});
-    Build::Sprite(logo, "splash_logo", Palette::White).SetPreserveAspect(true);
+    AddSettingsButton(header);
     Engine::SceneObject& title = Look::Between(titleImage, "Title", 0.0f, 0.0f);
     Engine::UI::SetOffsetMin(title, {TitleTextLeft, 0.0f});
     Build::Label(title, "Tintora", TitleTextSize, Palette::Violet, TextAnchor::MiddleLeft, true);
@@ -185,6 +196,7 @@ void RegisterLobbyPrefabs(Engine::Prefabs& prefabs) {
     RegisterPagePrefabs(prefabs);
     RegisterLobbyScreenPrefab(prefabs);
     RegisterPopupPrefabs(prefabs);
+    RegisterSettingsPopupPrefab(prefabs);
 }
 
 }  // namespace Tintora::Lobby

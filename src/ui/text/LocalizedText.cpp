@@ -1,7 +1,5 @@
 #include "ui/text/LocalizedText.h"
 
-#include <algorithm>
-
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -31,23 +29,6 @@ std::string ToUpperText(const std::string& text) {
     return out;
 }
 }  // namespace
-
-void LocalizedTextParams::SetParameterValue(const std::string& name, std::string value, bool localize) {
-    auto found = std::find_if(Params.begin(), Params.end(), [&name](const ParamValue& param) { return param.Name == name; });
-    if (found != Params.end()) {
-        found->Value = std::move(value);
-    } else {
-        Params.push_back({name, std::move(value)});
-    }
-    if (!localize) return;
-    if (LocalizedText* label = GetComponent<LocalizedText>()) label->UpdateText();
-}
-
-std::map<std::string, std::string> LocalizedTextParams::ToMap() const {
-    std::map<std::string, std::string> map;
-    for (const ParamValue& param : Params) map[param.Name] = param.Value;
-    return map;
-}
 
 void LocalizedText::Awake() {
     if (!_isInited) Init();

@@ -260,3 +260,26 @@ TEST(Dropdown, ShowsItsOptionsAsChildrenAndClosesOnAChoiceOrOutside) {
     ui.Click({200, 620});
     EXPECT_TRUE(dropdown.IsExpanded());
 }
+
+TEST(Dropdown, ItsCaptionShowsTheChosenOptionAndItsItemsAreDressedByItsBuilder) {
+    UiScene ui;
+    SceneObject& object = ui.Box("Dropdown", {100, 600, 200, 40});
+    auto& dropdown = object.AddComponent<Dropdown>();
+    auto& caption = ui.Box("Caption", object, {0, 0, 200, 40}, false).AddComponent<Text>();
+    dropdown.AddOptions({"Red", "Green"});
+    dropdown.SetCaptionText(&caption);
+    EXPECT_EQ(caption.GetText(), "Red");
+    std::vector<std::string> dressed;
+    dropdown.SetItemBuilder([&dressed](SceneObject& item, const Dropdown::OptionData& option, bool chosen) {
+        dressed.push_back(option.text + (chosen ? " chosen" : ""));
+        item.CreateChild("Label");
+    });
+    dropdown.SetValueWithoutNotify(1);
+    EXPECT_EQ(caption.GetText(), "Green");
+    dropdown.Show();
+    EXPECT_THAT(dressed, ElementsAre("Red", "Green chosen"));
+    EXPECT_EQ(dropdown.List()->Child(1)->ChildCount(), 1u);
+    dropdown.ClearOptions();
+    dropdown.RefreshShownValue();
+    EXPECT_EQ(caption.GetText(), "");
+}

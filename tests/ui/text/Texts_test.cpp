@@ -52,7 +52,7 @@ TEST_F(TextsTest, ParametersAndUpperCaseApplyToTheWholeText) {
     LocalizedText& label = Label("greeting");
     label.PrimaryTermModifier = TermModification::ToUpper;
     auto& params = label.GameObject().AddComponent<LocalizedTextParams>();
-    params.Params.push_back({"NAME", "anna"});
+    params._Params.push_back({"NAME", "anna"});
     label.GameObject().SetActive(true);
     EXPECT_EQ(TextOf(label), "HELLO, ANNA!");
     params.SetParameterValue("NAME", "jörg");
@@ -60,6 +60,39 @@ TEST_F(TextsTest, ParametersAndUpperCaseApplyToTheWholeText) {
     label.SetKey("title");
     localisation->SetLanguage("Russian");
     EXPECT_EQ(TextOf(label), "ГАЛЕРЕЯ");
+}
+
+TEST_F(TextsTest, AParameterValueReplacesEveryEntryOfItsNameOrIsAppended) {
+    struct Case {
+        std::vector<ParamValue> before;
+        std::vector<std::pair<std::string, std::string>> after;
+    };
+    const Case cases[] = {
+        {{}, {{"NAME", "anna"}}},
+        {{{"CITY", "Rome"}}, {{"CITY", "Rome"}, {"NAME", "anna"}}},
+        {{{"NAME", "old"}, {"CITY", "Rome"}, {"NAME", "older"}}, {{"NAME", "anna"}, {"CITY", "Rome"}, {"NAME", "anna"}}},
+    };
+    for (const Case& test : cases) {
+        // No label on the object: the value is still kept.
+        auto& params = frames.Create("Params").AddComponent<LocalizedTextParams>();
+        params._Params = test.before;
+        params.SetParameterValue("NAME", "anna");
+        std::vector<std::pair<std::string, std::string>> after;
+        for (const ParamValue& param : params._Params) after.emplace_back(param.Name, param.Value);
+        EXPECT_EQ(after, test.after);
+    }
+}
+
+TEST_F(TextsTest, AParameterSetWithoutLocalizeShowsWhenTheLabelAppliesItsKeyAgain) {
+    frames.Step();
+    LocalizedText& label = Label("greeting");
+    auto& params = label.GameObject().AddComponent<LocalizedTextParams>();
+    params._Params.push_back({"NAME", "anna"});
+    label.GameObject().SetActive(true);
+    params.SetParameterValue("NAME", "ben", false);
+    EXPECT_EQ(TextOf(label), "Hello, anna!");
+    label.UpdateText();
+    EXPECT_EQ(TextOf(label), "Hello, ben!");
 }
 
 TEST_F(TextsTest, AKeySetBeforeTheServiceHasLoadedShowsSoonAfterItLoads) {

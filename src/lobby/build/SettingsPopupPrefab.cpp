@@ -1,0 +1,142 @@
+// The settings popup, opened from the lobby's header: a title, a close button and a list of
+// rows, each a label on the left and its control on the right. Its one row so far is the
+// language, a dropdown of the localisation service's languages.
+
+#include "core/constants/EnumNames.h"
+#include "engine/Prefabs.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/Text.h"
+#include "lobby/build/LobbyLook.h"
+#include "lobby/build/LobbyPrefabs.h"
+#include "localisation/switch/LocalisationSwitch.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupButtons.h"
+#include "ui/popups/PopupFrame.h"
+#include "ui/popups/PopupsManager.h"
+
+namespace Tintora::Lobby {
+namespace {
+
+namespace Palette = UI::Palette;
+namespace Build = UI::Build;
+using Engine::TextAnchor;
+
+constexpr float Inset = 60.0f;
+constexpr float TitleTop = -60.0f;
+constexpr float TitleHeight = 84.0f;
+constexpr int TitleSize = 60;
+constexpr float CloseSide = 84.0f;
+constexpr float RowsTop = 200.0f;
+constexpr float RowHeight = 120.0f;
+constexpr float RowSpacing = 24.0f;
+// One per row that BuildSettingsPopup adds.
+constexpr int RowCount = 1;
+// The panel holds the title and the rows.
+constexpr Engine::Vector2 PanelSize{880.0f, RowsTop + RowCount * RowHeight + (RowCount - 1) * RowSpacing + Inset};
+constexpr int RowLabelSize = 46;
+constexpr Engine::Vector2 DropdownSize{420.0f, 104.0f};
+constexpr float DropdownItemHeight = 100.0f;
+constexpr int DropdownTextSize = 44;
+constexpr float DropdownTextInset = 36.0f;
+constexpr float ArrowSide = 40.0f;
+// The atlas's arrow points left; a quarter turn points it down.
+constexpr float ArrowDownDegrees = 90.0f;
+
+void AddTitle(Engine::SceneObject& panel) {
+    Engine::SceneObject& title = Build::Placed(panel, "Title", UI::Anchors::Top, {0.0f, TitleTop},
+                                               {PanelSize.x - 2.0f * (Inset + CloseSide), TitleHeight});
+    Build::Label(title, "Settings", TitleSize, Palette::Ink, TextAnchor::MiddleCenter, true);
+    Build::Localised(title, "Settings");
+}
+
+void AddCloseButton(Engine::SceneObject& panel) {
+    Engine::SceneObject& close = Look::RoundBadge(panel, "CloseButton", {1.0f, 1.0f}, {-Inset / 2.0f, -Inset / 2.0f},
+                                                  CloseSide, Palette::Groove, "close_x");
+    close.GetRectTransform().pivot = {1.0f, 1.0f};
+    close.GetComponent<Engine::UI::Image>()->SetRaycastTarget(true);
+    close.AddComponent<Engine::UI::Button>();
+    close.AddComponent<UI::ButtonCloseCurrent>();
+}
+
+// The rows stack down from under the title, in the order they are added.
+Engine::SceneObject& AddRows(Engine::SceneObject& panel) {
+    Engine::SceneObject& rows = Look::Between(panel, "Rows", RowsTop, Inset);
+    Engine::UI::SetOffsetMin(rows, {Inset, Inset});
+    Engine::UI::SetOffsetMax(rows, {-Inset, -RowsTop});
+    auto& stack = rows.AddComponent<Engine::UI::VerticalLayoutGroup>();
+    stack.SetSpacing(RowSpacing);
+    stack.SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    stack.SetChildControlWidth(true);
+    stack.SetChildControlHeight(false);
+    stack.SetChildForceExpandWidth(true);
+    stack.SetChildForceExpandHeight(false);
+    return rows;
+}
+
+// A row with its translated label; the control goes on the returned object, on the right.
+Engine::SceneObject& AddRow(Engine::SceneObject& rows, std::string name, const char* key, const char* english,
+                            Engine::Vector2 controlSize) {
+    Engine::SceneObject& row = rows.CreateChild(std::move(name));
+    row.GetRectTransform().sizeDelta = {0.0f, RowHeight};
+    Engine::SceneObject& label = Look::Between(row, "Label", 0.0f, 0.0f);
+    Engine::UI::SetOffsetMax(label, {-controlSize.x, 0.0f});
+    Build::Label(label, english, RowLabelSize, Palette::Ink, TextAnchor::MiddleLeft, true);
+    Build::Localised(label, key);
+    return Look::Pinned(row, "Control", {1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, controlSize);
+}
+
+Engine::UI::Text& DropdownText(Engine::SceneObject& parent, std::string_view text) {
+    Engine::SceneObject& object = Build::Filling(parent, "Label");
+    Engine::UI::SetOffsetMin(object, {DropdownTextInset, 0.0f});
+    Engine::UI::SetOffsetMax(object, {-DropdownTextInset - ArrowSide, 0.0f});
+    return Build::Label(object, text, DropdownTextSize, Palette::Ink, TextAnchor::MiddleLeft);
+}
+
+// Each language of the open list on a white line, the chosen one tinted.
+void DressDropdownItem(Engine::SceneObject& item, const Engine::UI::Dropdown::OptionData& option, bool chosen) {
+    Build::Sprite(Build::Filling(item, "Background"), "", chosen ? Palette::VioletMist : Palette::White);
+    DropdownText(item, option.text);
+}
+
+// The dropdown of languages; the popup's show sets it up and a pick switches the language.
+void AddLanguageRow(Engine::SceneObject& rows, UI::Popup& popup) {
+    Engine::SceneObject& control = AddRow(rows, "Language", "Language", "Language", DropdownSize);
+    Build::Sprite(control, "input_field", Palette::Groove, true);
+    auto& dropdown = control.AddComponent<Engine::UI::Dropdown>();
+    dropdown.SetItemHeight(DropdownItemHeight);
+    dropdown.SetItemBuilder(DressDropdownItem);
+    dropdown.SetCaptionText(&DropdownText(control, ""));
+    Engine::SceneObject& arrow = Look::Pinned(control, "Arrow", {1.0f, 0.5f}, {1.0f, 0.5f},
+                                              {-DropdownTextInset / 2.0f, 0.0f}, {ArrowSide, ArrowSide});
+    arrow.GetTransform().rotationZ = ArrowDownDegrees;
+    Build::Sprite(arrow, "back_arrow", Palette::InkSoft).SetPreserveAspect(true);
+    auto& languages = control.AddComponent<Localisation::LocalisationSwitch>();
+    const Engine::Ref<Localisation::LocalisationSwitch> shown = languages;
+    popup.PopupOpenedEvent().Subscribe([shown](UI::Popup&) {
+        if (Localisation::LocalisationSwitch* languageSwitch = shown.Get()) languageSwitch->OnEnablePanel();
+    });
+    dropdown.OnValueChanged().AddListener([shown, &dropdown](int) {
+        if (Localisation::LocalisationSwitch* languageSwitch = shown.Get()) languageSwitch->SwitchLang(dropdown);
+    });
+}
+
+Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
+    auto [root, panel, popup] = Build::PopupFrame<UI::Popup>(parent, EnumToString(POPUP::Settings), PanelSize);
+    AddTitle(panel);
+    AddCloseButton(panel);
+    AddLanguageRow(AddRows(panel), popup);
+    return root;
+}
+
+}  // namespace
+
+void RegisterSettingsPopupPrefab(Engine::Prefabs& prefabs) {
+    prefabs.Register(UI::PopupsManager::PopupsAddressPrefix + EnumToString(POPUP::Settings), BuildSettingsPopup);
+}
+
+}  // namespace Tintora::Lobby
