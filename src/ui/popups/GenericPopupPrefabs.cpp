@@ -122,9 +122,13 @@ Engine::SceneObject& BuildConnectionProblem(Engine::SceneObject& parent) {
     auto frame = MakeFrame<Popup>(parent, "ConnectionProblemPopup", 660.0f);
     Engine::SceneObject& icon = Build::Placed(frame.panel, "Icon", Top, {0.0f, -56.0f}, {132.0f, 132.0f});
     Build::Sprite(icon, "no_connection", Palette::White);
-    TextLine(frame.panel, "Title", -204.0f, TitleHeight, "No connection", TitleSize, Palette::Ink, true);
-    TextLine(frame.panel, "Description", -296.0f, 130.0f, "Check your internet connection and try again.", BodySize,
-             Palette::InkSoft, false);
+    Build::Localised(TextLine(frame.panel, "Title", -204.0f, TitleHeight, "No connection", TitleSize, Palette::Ink, true)
+                         .GameObject(),
+                     "NoConnectionTitle");
+    Build::Localised(TextLine(frame.panel, "Description", -296.0f, 130.0f, "Check your internet connection and try again.",
+                              BodySize, Palette::InkSoft, false)
+                         .GameObject(),
+                     "NoConnectionMessage");
     auto& close = Build::PillButton(frame.panel, "CloseButton", Bottom, {0.0f, ButtonBottom}, WideButton,
                                     Palette::Coral, "OK");
     Build::Localised(LabelOf(close), "OK");
