@@ -125,17 +125,19 @@ TEST_F(BuyForCoinsTest, APackPricedByItsIdWithTooFewCoinsDoesNothing) {
 
 // The title id names a title picture; the label shows only an id that has a text, never the id.
 TEST_F(BuyForCoinsTest, AHiddenAlbumShowsTheHiddenTitleWhateverItsCover) {
-    StartEconomy(0);
     auto& texts = World().Create("Localisation").AddComponent<Localisation::FakeLocalisationManager>();
     Core::ServiceLocator::BindServicesFromComponent(texts);
     texts.SetTranslation("HiddenAlbumTitle", "Secret album");
+    StartEconomy(0);
     for (const bool hidden : {true, false}) {
         PopupBuyForCoins* popup =
             OpenBuy("", Type::Album, {std::any(std::string("album_sea")), std::any(250), std::any(hidden)});
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->AlbumTitleID(), hidden ? "HiddenAlbumTitle" : "album_sea");
         EXPECT_EQ(popup->_albumTitle->GameObject().ActiveSelf(), hidden);
-        if (hidden) EXPECT_EQ(popup->_albumTitle->text(), "Secret album");
+        if (hidden) {
+            EXPECT_EQ(popup->_albumTitle->text(), "Secret album");
+        }
         EXPECT_EQ(popup->_costLabel->text(), "250");
         EXPECT_EQ(popup->IsHidden(), hidden);
         popups->CloseAllPopups();

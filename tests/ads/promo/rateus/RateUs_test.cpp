@@ -105,6 +105,7 @@ TEST_F(RateUs, EachStarChoiceLeadsToTheStepOfItsRating) {
 }
 
 TEST_F(RateUs, ARatingWithFewerReviewTextsKeepsTheTextItHad) {
+    texts->SetTranslation("RateUsStars2", "Could be better");
     const Engine::Ref<RateUsPopup> popup = Open();
     ASSERT_TRUE(popup);
     frames.Step();
