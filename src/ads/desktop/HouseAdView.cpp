@@ -103,6 +103,7 @@ void HouseAdView::BuildFullScreen(Engine::SceneObject& root) {
     Engine::SceneObject& countdown = UI::Build::Placed(
         screen, "Countdown", {0.5f, 0.5f}, {0.0f, -(CardSize.y * 0.5f + CountdownBelowCard)}, CountdownSize);
     _countdown = &UI::Build::Label(countdown, "", CountdownTextSize, Palette::White, Engine::TextAnchor::MiddleCenter, true);
+    UI::Build::FitOnOneLine(*_countdown);
     _closeButton = &UI::Build::PillButton(screen, CloseButtonName, UI::Anchors::Bottom, {0.0f, CloseBottom}, CloseSize,
                                           Palette::Coral, "Close");
     UI::Build::Localised(*_closeButton->GameObject().Child(0), CloseKey);

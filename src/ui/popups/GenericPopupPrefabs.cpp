@@ -49,7 +49,9 @@ UniversalText& TextLine(Engine::SceneObject& panel, std::string name, float top,
 }
 
 UniversalText& Title(Engine::SceneObject& panel, std::string_view text) {
-    return TextLine(panel, "Title", TitleTop, TitleHeight, text, TitleSize, Palette::Ink, true);
+    UniversalText& title = TextLine(panel, "Title", TitleTop, TitleHeight, text, TitleSize, Palette::Ink, true);
+    if (Engine::UI::Text* label = title.GetTextUI()) Build::FitOnOneLine(*label);
+    return title;
 }
 
 UniversalText& Body(Engine::SceneObject& panel, float height, std::string_view text) {
@@ -122,9 +124,9 @@ Engine::SceneObject& BuildConnectionProblem(Engine::SceneObject& parent) {
     auto frame = MakeFrame<Popup>(parent, "ConnectionProblemPopup", 660.0f);
     Engine::SceneObject& icon = Build::Placed(frame.panel, "Icon", Top, {0.0f, -56.0f}, {132.0f, 132.0f});
     Build::Sprite(icon, "no_connection", Palette::White);
-    Build::Localised(TextLine(frame.panel, "Title", -204.0f, TitleHeight, "No connection", TitleSize, Palette::Ink, true)
-                         .GameObject(),
-                     "NoConnectionTitle");
+    UniversalText& title = TextLine(frame.panel, "Title", -204.0f, TitleHeight, "No connection", TitleSize, Palette::Ink, true);
+    if (Engine::UI::Text* label = title.GetTextUI()) Build::FitOnOneLine(*label);
+    Build::Localised(title.GameObject(), "NoConnectionTitle");
     Build::Localised(TextLine(frame.panel, "Description", -296.0f, 130.0f, "Check your internet connection and try again.",
                               BodySize, Palette::InkSoft, false)
                          .GameObject(),
