@@ -138,11 +138,15 @@ Engine::UI::Text& Label(Engine::SceneObject& object, std::string_view text, int 
     return label;
 }
 
-void FitOnOneLine(Engine::UI::Text& label) {
+void FitInRect(Engine::UI::Text& label) {
     const int size = label.FontSize();
-    label.SetWrap(false);
     label.SetBestFit(true, std::max(1, static_cast<int>(static_cast<float>(size) * SmallestFitShare)), size);
     label.SetOverflow(Engine::TextOverflow::Ellipsis);
+}
+
+void FitOnOneLine(Engine::UI::Text& label) {
+    label.SetWrap(false);
+    FitInRect(label);
 }
 
 void Localised(Engine::SceneObject& object, std::string key) {

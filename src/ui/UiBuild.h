@@ -115,6 +115,9 @@ Engine::UI::Text& Label(Engine::SceneObject& object, std::string_view text, int 
 // past the rect's edges. Translations often run longer than the English a label was sized for.
 inline constexpr float SmallestFitShare = 0.6f;
 void FitOnOneLine(Engine::UI::Text& label);
+// The same for a label of lines wrapped at its width: too many lines for its height, it shrinks
+// down to SmallestFitShare of its size, and the last line kept there ends with "…".
+void FitInRect(Engine::UI::Text& label);
 // Makes the label on object translated from the text key: its UniversalText (added when the
 // object has none) and a LocalizedText holding the key.
 void Localised(Engine::SceneObject& object, std::string key);

@@ -39,7 +39,7 @@ UI::UniversalText& TextLine(Engine::SceneObject& panel, std::string name, float 
                             std::string_view text, int size, Engine::Color color, bool bold) {
     Engine::SceneObject& object =
         UI::Build::Placed(panel, std::move(name), UI::Anchors::Top, {0.0f, top}, {ContentWidth, height});
-    UI::Build::Label(object, text, size, color, Engine::TextAnchor::MiddleCenter, bold);
+    UI::Build::FitInRect(UI::Build::Label(object, text, size, color, Engine::TextAnchor::MiddleCenter, bold));
     return object.AddComponent<UI::UniversalText>();
 }
 

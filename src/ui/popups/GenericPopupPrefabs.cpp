@@ -44,7 +44,7 @@ Build::PopupFrameParts<TPopup> MakeFrame(Engine::SceneObject& parent, std::strin
 UniversalText& TextLine(Engine::SceneObject& panel, std::string name, float top, float height, std::string_view text,
                         int size, Engine::Color color, bool bold) {
     Engine::SceneObject& object = Build::Placed(panel, std::move(name), Top, {0.0f, top}, {ContentWidth, height});
-    Build::Label(object, text, size, color, TextAnchor::MiddleCenter, bold);
+    Build::FitInRect(Build::Label(object, text, size, color, TextAnchor::MiddleCenter, bold));
     return object.AddComponent<UniversalText>();
 }
 
