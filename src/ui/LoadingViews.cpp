@@ -31,6 +31,8 @@ constexpr float OverlayLogoHeight = 120.0f;
 constexpr float GlowSize = 1100.0f;
 constexpr float GlowAlpha = 0.22f;
 constexpr float GrooveAlpha = 0.25f;
+constexpr const char* LoadingKey = "Loading";
+constexpr const char* LoadingEnglish = "Loading…";
 
 const char* const Hidden = "Hidden";
 const char* const Shown = "Shown";
@@ -110,12 +112,13 @@ Engine::UI::Image& BuildProgressBar(Engine::SceneObject& parent, std::string nam
     return fill;
 }
 
-Engine::UI::Image& BuildLoadingBar(Engine::SceneObject& parent, float bottom) {
+Engine::UI::Image& BuildLoadingBar(Engine::SceneObject& parent, float bottom, std::string_view textKey) {
     Engine::UI::Image& fill = BuildProgressBar(parent, "LoadingBar", Bottom, {0.0f, bottom}, BarSize,
                                                {1.0f, 1.0f, 1.0f, GrooveAlpha}, Palette::Coral, BarFillInset);
     Engine::SceneObject& text = Build::Placed(parent, "LoadingText", Bottom, {0.0f, bottom + LoadingTextGap},
                                               {BarSize.x, 60.0f});
-    Build::Label(text, "Loading…", 40, Palette::VioletMist);
+    Build::Label(text, LoadingEnglish, 40, Palette::VioletMist);
+    if (!textKey.empty()) Build::Localised(text, std::string(textKey));
     return fill;
 }
 
@@ -190,7 +193,8 @@ void BuildSceneLoadingOverlay(Loading::SceneLoadingHandler& handler) {
     Engine::SceneObject& logo = Build::Placed(content, "Logo", Centre, {0.0f, OverlayLogoHeight}, {320.0f, 320.0f});
     Build::Sprite(logo, "splash_logo", Palette::White).SetPreserveAspect(true);
     handler.loaderCanvasGroup = &group;
-    handler.processbar = &BuildLoadingBar(content, SplashBarBottom);
+    // Scene switches come after the start-up, when the texts are there to translate the word.
+    handler.processbar = &BuildLoadingBar(content, SplashBarBottom, LoadingKey);
 }
 
 }  // namespace Tintora::UI

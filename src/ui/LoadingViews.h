@@ -4,6 +4,7 @@
 // switches (a bar that follows the scene load). Both draw above the screens and the popups.
 
 #include <string>
+#include <string_view>
 
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -68,8 +69,9 @@ void AttachSplashAnimation(Engine::Animator& animator, Engine::UI::CanvasGroup& 
 void RegisterSplashScreenPrefab(Engine::Prefabs& prefabs);
 
 // The loading bar of both overlays under parent, its centre at position from the bottom
-// centre; returns the fill image.
-Engine::UI::Image& BuildLoadingBar(Engine::SceneObject& parent, float bottom);
+// centre, with its word translated from textKey when given (the splash shows before the texts
+// are loaded, so its word stays English); returns the fill image.
+Engine::UI::Image& BuildLoadingBar(Engine::SceneObject& parent, float bottom, std::string_view textKey = {});
 
 // Builds the scene-switch overlay under the handler's object (inactive and transparent until a
 // switch fades it in) and sets it and its bar on the handler.

@@ -1,5 +1,7 @@
 #include "ui/UiBuild.h"
 
+#include <algorithm>
+
 #include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Sprite.h"
@@ -136,6 +138,17 @@ Engine::UI::Text& Label(Engine::SceneObject& object, std::string_view text, int 
     return label;
 }
 
+void FitInRect(Engine::UI::Text& label) {
+    const int size = label.FontSize();
+    label.SetBestFit(true, std::max(1, static_cast<int>(static_cast<float>(size) * SmallestFitShare)), size);
+    label.SetOverflow(Engine::TextOverflow::Ellipsis);
+}
+
+void FitOnOneLine(Engine::UI::Text& label) {
+    label.SetWrap(false);
+    FitInRect(label);
+}
+
 void Localised(Engine::SceneObject& object, std::string key) {
     if (!object.GetComponent<UniversalText>()) object.AddComponent<UniversalText>();
     object.AddComponent<LocalizedText>().mTerm = std::move(key);
@@ -149,7 +162,7 @@ Engine::UI::Button& PillButton(Engine::SceneObject& parent, std::string name, En
     auto& button = object.AddComponent<Engine::UI::Button>();
     Engine::SceneObject& text = Filling(object, "Label");
     text.GetRectTransform().anchorMin.y = ButtonLipShare;
-    Label(text, label, ButtonLabelSize, Palette::White, Engine::TextAnchor::MiddleCenter, true);
+    FitOnOneLine(Label(text, label, ButtonLabelSize, Palette::White, Engine::TextAnchor::MiddleCenter, true));
     return button;
 }
 

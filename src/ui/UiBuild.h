@@ -110,10 +110,19 @@ Engine::UI::Image& Sprite(Engine::SceneObject& object, std::string_view spriteNa
                           bool raycastTarget = false);
 Engine::UI::Text& Label(Engine::SceneObject& object, std::string_view text, int size, Engine::Color color,
                         Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter, bool bold = false);
+// Keeps the label on one line inside its rect: too long for its size, it shrinks (best fit) down
+// to SmallestFitShare of that size and, still too long there, ends with "…" instead of running
+// past the rect's edges. Translations often run longer than the English a label was sized for.
+inline constexpr float SmallestFitShare = 0.6f;
+void FitOnOneLine(Engine::UI::Text& label);
+// The same for a label of lines wrapped at its width: too many lines for its height, it shrinks
+// down to SmallestFitShare of its size, and the last line kept there ends with "…".
+void FitInRect(Engine::UI::Text& label);
 // Makes the label on object translated from the text key: its UniversalText (added when the
 // object has none) and a LocalizedText holding the key.
 void Localised(Engine::SceneObject& object, std::string key);
-// A raised pill button with a centred bold label; its label's object is named "Label".
+// A raised pill button with a centred bold label fitted on one line; its label's object is named
+// "Label".
 Engine::UI::Button& PillButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
                                Engine::Vector2 position, Engine::Vector2 size, Engine::Color color,
                                std::string_view label, std::string_view spriteName = "button_primary");

@@ -199,7 +199,7 @@ Engine::SceneObject& BuildRateUs(Engine::SceneObject& parent) {
     Build::Localised(Look::Title(frame.panel, "Do you enjoy colouring?").GameObject(), "RateUsTitle");
     BuildStars(frame.panel, popup);
     popup.ReviewText = &Look::TextLine(frame.panel, "Review", ReviewTop, TimerHeight, "", Look::BodySize, Palette::Ink, true);
-    popup.ReviewTexts = {"Not for me", "Could be better", "It's fine", "I like it", "I love it!"};
+    popup.ReviewTexts = {"RateUsStars1", "RateUsStars2", "RateUsStars3", "RateUsStars4", "RateUsStars5"};
     Engine::SceneObject& choose = Step(frame.panel, popup, RateUsPopup::StarsStep);
     BodyText(choose, "Text", StepTextTop, StepTextHeight, "Tap a star to rate the game", "RateUsChoose");
     Step(frame.panel, popup, 1);

@@ -11,6 +11,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/time/Time.h"
 #include "ui/UiBuild.h"
+#include "ui/text/Translated.h"
 
 namespace Tintora::Ads {
 namespace {
@@ -58,11 +59,15 @@ constexpr float BannerTextShare = 0.5f;
 constexpr float BannerMarkWidthShare = 0.18f;
 constexpr float BannerLineInsetShare = 0.15f;
 
-constexpr const char* Title = "Colour more pictures in Tintora";
-constexpr const char* BannerLine = "Colour more pictures in Tintora";
-constexpr const char* BannerMark = "AD";
-constexpr const char* RewardEarned = "Reward earned!";
-constexpr const char* AdOver = "Thanks for watching";
+// The ad's texts by term key; the labels' English stands until the translation is put on them.
+constexpr const char* TitleKey = "HouseAd/Title";
+constexpr const char* TitleEnglish = "Colour more pictures in Tintora";
+constexpr const char* BannerMarkKey = "HouseAd/Mark";
+constexpr const char* CloseKey = "HouseAd/Close";
+constexpr const char* RewardInKey = "HouseAd/RewardIn";
+constexpr const char* EndsInKey = "HouseAd/EndsIn";
+constexpr const char* RewardEarnedKey = "HouseAd/RewardEarned";
+constexpr const char* AdOverKey = "HouseAd/Thanks";
 
 int ColourIndex(char key) {
     for (size_t i = 0; i < PictureColours.size(); ++i) {
@@ -89,16 +94,19 @@ void HouseAdView::BuildFullScreen(Engine::SceneObject& root) {
     UI::Build::RootCanvas(screen, FullScreenSortingOrder);
     // The backdrop takes every press, so nothing under the ad can be touched while it shows.
     UI::Build::Sprite(UI::Build::Filling(screen, "Backdrop"), "", Backdrop, true);
-    UI::Build::Label(UI::Build::Placed(screen, "Title", UI::Anchors::Top, {0.0f, -TitleTop}, TitleSize), Title,
-                     TitleTextSize, Palette::White, Engine::TextAnchor::MiddleCenter, true);
+    Engine::SceneObject& title = UI::Build::Placed(screen, "Title", UI::Anchors::Top, {0.0f, -TitleTop}, TitleSize);
+    UI::Build::Label(title, TitleEnglish, TitleTextSize, Palette::White, Engine::TextAnchor::MiddleCenter, true);
+    UI::Build::Localised(title, TitleKey);
     Engine::SceneObject& card = UI::Build::Placed(screen, "Picture", {0.5f, 0.5f}, {0.0f, 0.0f}, CardSize);
     UI::Build::Sprite(UI::Build::Filling(card, "Background"), "panel_rounded", Palette::White);
     BuildPicture(card);
     Engine::SceneObject& countdown = UI::Build::Placed(
         screen, "Countdown", {0.5f, 0.5f}, {0.0f, -(CardSize.y * 0.5f + CountdownBelowCard)}, CountdownSize);
     _countdown = &UI::Build::Label(countdown, "", CountdownTextSize, Palette::White, Engine::TextAnchor::MiddleCenter, true);
+    UI::Build::FitOnOneLine(*_countdown);
     _closeButton = &UI::Build::PillButton(screen, CloseButtonName, UI::Anchors::Bottom, {0.0f, CloseBottom}, CloseSize,
                                           Palette::Coral, "Close");
+    UI::Build::Localised(*_closeButton->GameObject().Child(0), CloseKey);
     _closeButton->OnClick().AddListener([this] {
         if (CanClose()) End(HouseAdEnd::Watched);
     });
@@ -203,9 +211,9 @@ void HouseAdView::ShowCountdown() {
     const bool rewarded = playing.format == HouseAdFormat::Rewarded;
     std::string text;
     if (seconds > 0) {
-        text = (rewarded ? "Reward in " : "Ad ends in ") + std::to_string(seconds);
+        text = UI::Translated(rewarded ? RewardInKey : EndsInKey, {std::to_string(seconds)});
     } else {
-        text = rewarded ? RewardEarned : AdOver;
+        text = UI::Translated(rewarded ? RewardEarnedKey : AdOverKey);
     }
     if (Engine::UI::Text* label = _countdown.Get()) label->SetText(text);
     if (Engine::UI::Button* close = _closeButton.Get()) close->GameObject().SetActive(seconds == 0);
@@ -269,12 +277,17 @@ void HouseAdView::LayOutBanner() {
     line.GetRectTransform().anchorMin.x = BannerMarkWidthShare;
     const int textSize = std::max(1, static_cast<int>(height * BannerTextShare));
     // One line across the strip, shrunk to fit a narrow screen.
-    Engine::UI::Text& text = UI::Build::Label(line, BannerLine, textSize, Palette::Ink, Engine::TextAnchor::MiddleCenter, true);
+    Engine::UI::Text& text = UI::Build::Label(line, TitleEnglish, textSize, Palette::Ink, Engine::TextAnchor::MiddleCenter, true);
     text.SetWrap(false);
     text.SetBestFit(true, 1, textSize);
-    Engine::SceneObject& mark = *strip->Child(1);
-    UI::Build::Label(UI::Build::Filling(mark, "Text"), BannerMark, textSize, Palette::White, Engine::TextAnchor::MiddleCenter,
-                     true);
+    UI::Build::Localised(line, TitleKey);
+    // The mark shrinks too: some languages' word for an ad is longer than "AD".
+    Engine::SceneObject& markText = UI::Build::Filling(*strip->Child(1), "Text");
+    Engine::UI::Text& markLabel =
+        UI::Build::Label(markText, "AD", textSize, Palette::White, Engine::TextAnchor::MiddleCenter, true);
+    markLabel.SetWrap(false);
+    markLabel.SetBestFit(true, 1, textSize);
+    UI::Build::Localised(markText, BannerMarkKey);
 }
 
 void HouseAdView::OnDestroy() {

@@ -1,11 +1,11 @@
 #include "ads/promo/PopupPromoAlbums.h"
 
-#include "core/contracts/ILocalisationManager.h"
 #include "core/files/IFilesLoader.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/io/SafePath.h"
 #include "lobby/pages/PagesList.h"
+#include "ui/text/Translated.h"
 
 namespace Tintora::Ads {
 namespace {
@@ -37,9 +37,7 @@ void PopupPromoAlbums::InitPromo(const PromoConfig& initialPromoConfig) {
 void PopupPromoAlbums::ShowTitle(const std::string& key) {
     UI::UniversalText* title = _titleLabel.Get();
     if (!title) return;
-    const auto* texts = Core::ServiceLocator::Get<Localisation::ILocalisationManager>(true);
-    const std::string translation = texts ? texts->GetTranslation(key) : std::string();
-    title->SetText(translation.empty() || translation.front() == '!' ? key : translation);
+    title->SetText(UI::TranslatedOrKey(key));
 }
 
 std::string PopupPromoAlbums::PictureAddress(const std::string& id) const {

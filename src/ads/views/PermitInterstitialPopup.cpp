@@ -1,12 +1,12 @@
 #include "ads/views/PermitInterstitialPopup.h"
 
-#include "ads/views/AdsViewServices.h"
 #include "ads/views/InterstitialPopupData.h"
 #include "core/constants/EnumNames.h"
 #include "engine/Loop.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/time/Time.h"
+#include "ui/text/Translated.h"
 
 namespace Tintora::Ads {
 
@@ -41,8 +41,7 @@ void PermitInterstitialPopup::LoadText(UI::UniversalText* label, const std::stri
         label->SetText("");
         return;
     }
-    const std::string text = Views::Translate(textKey);
-    label->SetText(!text.empty() && text.front() == MissingTranslationMark ? textKey : text);
+    label->SetText(UI::TranslatedOrKey(textKey));
 }
 
 void PermitInterstitialPopup::Start() {

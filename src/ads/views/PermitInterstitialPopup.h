@@ -22,8 +22,6 @@ namespace Tintora::Ads {
 class PermitInterstitialPopup final : public UI::Popup {
 public:
     static constexpr double NewPopupCountdownSeconds = 10.0;
-    // The localisation's mark of a key it does not know.
-    static constexpr char MissingTranslationMark = '!';
 
     struct PlacementParameters {
         std::string Place;

@@ -72,7 +72,7 @@ constexpr int ReplayTextureSide = 1024;
 
 Engine::SceneObject& Title(Engine::SceneObject& panel, float top, const char* key, const char* english) {
     Engine::SceneObject& title = Build::Placed(panel, "Title", UI::Anchors::Top, {0.0f, -top}, {PanelWidth - 160.0f, 96.0f});
-    Build::Label(title, english, TitleSize, Palette::Ink, TextAnchor::MiddleCenter, true);
+    Build::FitOnOneLine(Build::Label(title, english, TitleSize, Palette::Ink, TextAnchor::MiddleCenter, true));
     Build::Localised(title, key);
     return title;
 }

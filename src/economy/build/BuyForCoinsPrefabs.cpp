@@ -70,10 +70,12 @@ void BuildTwoButtons(Engine::SceneObject& panel, PopupBuyForCoins& popup) {
                                                {BuyPanel.x, BuyButton.y});
     group.GetRectTransform().pivot = {0.5f, 0.0f};
     popup._twoButtons = &group;
-    popup._buttonBuySmall = &Look::Action(group, "BuySmall", {HalfButtonOffset, 0.0f}, HalfButton,
-                                          Palette::Coral, "Buy");
-    popup._buttonAds = &Look::Action(group, "WatchAd", {-HalfButtonOffset, 0.0f}, HalfButton,
-                                     Palette::Violet, "Watch ad");
+    auto& buy = Look::Action(group, "BuySmall", {HalfButtonOffset, 0.0f}, HalfButton, Palette::Coral, "Buy");
+    Build::Localised(*buy.GameObject().Child(0), "Buy");
+    popup._buttonBuySmall = &buy;
+    auto& ads = Look::Action(group, "WatchAd", {-HalfButtonOffset, 0.0f}, HalfButton, Palette::Violet, "Watch ad");
+    Build::Localised(*ads.GameObject().Child(0), "WatchAd");
+    popup._buttonAds = &ads;
     group.SetActive(false);
 }
 
@@ -96,20 +98,17 @@ Engine::SceneObject& BuildBuyForCoins(Engine::SceneObject& parent) {
 Engine::SceneObject& BuildNotEnoughCoins(Engine::SceneObject& parent) {
     auto frame = Build::PopupFrame<PopupNotEnoughCoins>(parent, "PopupNotEnoughCoins", NotEnoughPanel);
     PopupNotEnoughCoins& popup = frame.popup;
-    popup._goToShop = "Go to shop";
-    popup._viewAds = "Watch ad";
-    popup._titleText = &Look::Title(frame.panel, popup._notEnoughCoins);
+    popup._titleText = &Look::Title(frame.panel, "Not enough coins");
     Engine::SceneObject& coin = Build::Placed(frame.panel, "Coin", UI::Anchors::Top, {0.0f, -60.0f}, {150.0f, 150.0f});
     Build::Sprite(coin, "coin", Palette::White).SetPreserveAspect(true);
     popup._descriptionText =
-        &Look::TextLine(frame.panel, "Description", -220.0f, 230.0f, popup._description, Look::BodySize,
-                        Palette::InkSoft, false);
+        &Look::TextLine(frame.panel, "Description", -220.0f, 230.0f, "", Look::BodySize, Palette::InkSoft, false);
     auto& cancel = Look::Action(frame.panel, "CancelButton", {-HalfButtonOffset, ButtonBottom}, HalfButton,
-                                Palette::Violet, popup._cancel);
+                                Palette::Violet, "Cancel");
     auto& shop = Look::Action(frame.panel, "ShopButton", {HalfButtonOffset, ButtonBottom}, HalfButton, Palette::Coral,
-                              popup._goToShop);
+                              "Go to shop");
     auto& ads = Look::Action(frame.panel, "WatchAdButton", {0.0f, ButtonBottom + 150.0f}, HalfButton, Palette::Success,
-                             popup._viewAds);
+                             "Watch ad");
     ads.GameObject().SetActive(false);
     popup._cancelButton = &cancel;
     popup._goToShopButton = &shop;

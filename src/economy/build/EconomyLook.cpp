@@ -39,7 +39,7 @@ UI::UniversalText& TextLine(Engine::SceneObject& panel, std::string name, float 
                             std::string_view text, int size, Engine::Color color, bool bold) {
     Engine::SceneObject& object =
         UI::Build::Placed(panel, std::move(name), UI::Anchors::Top, {0.0f, top}, {ContentWidth, height});
-    UI::Build::Label(object, text, size, color, Engine::TextAnchor::MiddleCenter, bold);
+    UI::Build::FitInRect(UI::Build::Label(object, text, size, color, Engine::TextAnchor::MiddleCenter, bold));
     return object.AddComponent<UI::UniversalText>();
 }
 
@@ -47,6 +47,7 @@ UI::UniversalText& Title(Engine::SceneObject& panel, std::string_view text) {
     UI::UniversalText& title = TextLine(panel, "Title", TitleTop, TitleHeight, text, TitleSize, UI::Palette::Ink, true);
     // Clear of the close cross in the corner.
     title.GameObject().GetRectTransform().sizeDelta.x = TitleWidth;
+    if (Engine::UI::Text* label = title.GetTextUI()) UI::Build::FitOnOneLine(*label);
     return title;
 }
 
@@ -95,7 +96,7 @@ HeaderButton RoundHeaderButton(Engine::SceneObject& parent, std::string name, En
 
 UI::UniversalText& HeaderCaption(Engine::SceneObject& caption, std::string name, Engine::Color color, int size) {
     Engine::SceneObject& label = UI::Build::Filling(caption, std::move(name));
-    UI::Build::Label(label, "", size, color, Engine::TextAnchor::MiddleCenter, true);
+    UI::Build::FitOnOneLine(UI::Build::Label(label, "", size, color, Engine::TextAnchor::MiddleCenter, true));
     return label.AddComponent<UI::UniversalText>();
 }
 

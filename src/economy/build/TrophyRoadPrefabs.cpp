@@ -116,7 +116,9 @@ Engine::UI::Button& TakeButton(Engine::SceneObject& parent, std::string name, Ve
                                Vector2 size, int labelSize) {
     Engine::UI::Button& take = Build::PillButton(parent, std::move(name), anchor, position, size, Palette::Coral, "Take");
     Engine::SceneObject& label = *take.GameObject().Child(0);
-    label.GetComponent<Engine::UI::Text>()->SetFontSize(labelSize);
+    Engine::UI::Text& text = *label.GetComponent<Engine::UI::Text>();
+    text.SetFontSize(labelSize);
+    Build::FitOnOneLine(text);
     Build::Localised(label, "TrophyTake");
     return take;
 }

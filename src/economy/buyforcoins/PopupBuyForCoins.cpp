@@ -13,6 +13,7 @@
 #include "economy/buyforcoins/CoinsPayment.h"
 #include "economy/buyforcoins/RewardedAdClose.h"
 #include "engine/LoopServices.h"
+#include "ui/text/Translated.h"
 #include "engine/SceneObject.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/time/Time.h"
@@ -111,7 +112,17 @@ void PopupBuyForCoins::ShowAlbum(const std::vector<std::any>& data) {
     SetCostLabel(_cost);
     const std::string* cover = DataAt<std::string>(data, 0);
     _albumTitleID = _isHidden ? HiddenAlbumTitle : (cover ? *cover : std::string());
-    if (UI::UniversalText* title = _albumTitle.Get()) title->SetText(_albumTitleID);
+    ShowAlbumTitle();
+}
+
+// The title id names a picture of the title, not a text: the label shows the text of that id
+// when there is one (the hidden album's), and hides otherwise rather than show the id.
+void PopupBuyForCoins::ShowAlbumTitle() {
+    UI::UniversalText* title = _albumTitle.Get();
+    if (!title) return;
+    const std::optional<std::string> text = UI::TranslationOf(_albumTitleID);
+    title->GameObject().SetActive(text.has_value());
+    if (text) title->SetText(*text);
 }
 
 void PopupBuyForCoins::ShowPack(const std::vector<std::any>& data) {

@@ -87,6 +87,7 @@ private:
     void ResetViews();
     void ShowPicture(const ContentApp::ContentInfo& content, bool hidden);
     void ShowAlbum(const std::vector<std::any>& data);
+    void ShowAlbumTitle();
     void ShowPack(const std::vector<std::any>& data);
     void SetCostLabel(int cost);
     Engine::Task<void> LoadPreview(std::string contentID);

@@ -6,12 +6,13 @@
 #include "economy/buyforcoins/CoinShopOpener.h"
 #include "economy/buyforcoins/RewardedAdClose.h"
 #include "engine/SceneObject.h"
+#include "ui/text/Translated.h"
 
 namespace Tintora::Economy {
 namespace {
 
-void ShowText(UI::UniversalText* label, const std::string& text) {
-    if (label) label->SetText(text);
+void ShowText(UI::UniversalText* label, const std::string& key) {
+    if (label) label->SetText(UI::Translated(key));
 }
 
 }  // namespace
@@ -31,12 +32,12 @@ void PopupNotEnoughCoins::Init(const std::string& title, const std::string& desc
     Bind(_closedButton.Get(), _closeListener, [this] { Closed(); });
     if (UI::UniversalText* label = _titleText.Get()) {
         label->GameObject().SetActive(!title.empty());
-        if (!title.empty()) label->SetText(_notEnoughCoins);
+        if (!title.empty()) ShowText(label, _notEnoughCoins);
     }
     if (UI::UniversalText* label = _descriptionText.Get()) {
         label->GameObject().SetActive(!description.empty());
         if (!description.empty()) {
-            label->SetText(_description);
+            ShowText(label, _description);
             label->GameObject().GetRectTransform().sizeDelta.y = descriptionHeight;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The popup that tells the player the coins are short and leads to the shop. Its texts are its
-// own settings; Init's title and description only say whether those labels show. The shop button
-// closes it and opens the coin shop. Given an ads callback, the popup
+// own settings, term keys shown in the current language; Init's title and description only say
+// whether those labels show. The shop button closes it and opens the coin shop. Given an ads callback, the popup
 // calls it at once and offers a rewarded ad whose success closes it.
 
 #include <functional>
@@ -31,10 +31,11 @@ public:
     Engine::Ref<Engine::UI::Button> _cancelButton;
     Engine::Ref<Engine::UI::Button> _closedButton;
 
-    std::string _notEnoughCoins = "Not enough coins";
-    std::string _description = "Not enough coins, want to go to the store?";
-    std::string _goToShop = "Go to shop shop";
-    std::string _viewAds = "ViewAds";
+    // The term keys of its texts.
+    std::string _notEnoughCoins = "NeedCoinsTitle";
+    std::string _description = "NotEnoughCoinsMessage";
+    std::string _goToShop = "GoToShop";
+    std::string _viewAds = "WatchAd";
     // The id of the shop's place.
     std::string _shop = "Shop";
     std::string _cancel = "Cancel";

@@ -136,7 +136,7 @@ Engine::SceneObject& BuildHintRefill(Engine::SceneObject& parent) {
     Engine::SceneObject& text = Build::Filling(pill, "Text");
     Engine::UI::SetOffsetMin(text, {10.0f, 0.0f});
     Engine::UI::SetOffsetMax(text, {-10.0f, 0.0f});
-    Build::Label(text, "", 24, Palette::Violet, Engine::TextAnchor::MiddleCenter, true);
+    Build::FitOnOneLine(Build::Label(text, "", 24, Palette::Violet, Engine::TextAnchor::MiddleCenter, true));
     auto& refill = root.AddComponent<CurrencyRefillTimer>();
     refill._currency = CURRENCY::Hint;
     refill._timerObject = &pill;

@@ -16,6 +16,7 @@ inline constexpr int DaysInBonusWeek = 7;
 
 // The rewards of one day of the week and the title of its cell.
 struct OneBonus {
+    // The term key of the title of its cell.
     std::string DayName;
     std::vector<CurrencyReward> rewards;
     TINTORA_RECORD(OneBonus, DayName, rewards)

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/text/Format.h"
+#include "ui/text/Translated.h"
 
 namespace Tintora::Economy {
 namespace {
@@ -31,7 +32,8 @@ void DailyRewardView::UpdateView() {
     SetShown(_nextDay, !model.isBonusAvailable);
     _isSkipDay = model.IsSkipDay && !model.isBonusGiven;
     SetShown(_daySkip, _isSkipDay);
-    if (UI::UniversalText* title = _dayTitleText.Get()) title->SetText(model.currencyRewards.DayName);
+    // The day's name is a term key of the config; a plain name without a text shows as it is.
+    if (UI::UniversalText* title = _dayTitleText.Get()) title->SetText(UI::TranslatedOrKey(model.currencyRewards.DayName));
 }
 
 void DailyRewardView::InitReward(const MultiplyCurrencyBonusInfoModel& model) {

@@ -71,8 +71,8 @@ Engine::SceneObject& Pill(Engine::SceneObject& parent, std::string name, Engine:
         UI::Build::Sprite(image, icon, UI::Palette::White).SetPreserveAspect(true);
         label.GetRectTransform().anchoredPosition.x = side * 0.45f;
     }
-    UI::Build::Label(label, text, static_cast<int>(size.y * 0.5f), UI::Palette::White, Engine::TextAnchor::MiddleCenter,
-                     true);
+    UI::Build::FitOnOneLine(UI::Build::Label(label, text, static_cast<int>(size.y * 0.5f), UI::Palette::White,
+                                             Engine::TextAnchor::MiddleCenter, true));
     label.AddComponent<UI::UniversalText>();
     return pill;
 }

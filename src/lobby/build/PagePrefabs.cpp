@@ -289,7 +289,7 @@ Engine::SceneObject& BuildCatalogPage(Engine::SceneObject& parent, Engine::Prefa
     Build::Sprite(icon, "tab_daily", Palette::White).SetPreserveAspect(true);
     Engine::SceneObject& label = Look::Pinned(button, "Title", {0.0f, 0.5f}, {0.0f, 0.5f}, {DailyButtonNarrow - 6.0f, 0.0f},
                                               {140.0f, 60.0f});
-    Build::Label(label, "Daily", 38, Palette::White, TextAnchor::MiddleLeft, true).SetWrap(false);
+    Build::FitOnOneLine(Build::Label(label, "Daily", 38, Palette::White, TextAnchor::MiddleLeft, true));
     Build::Localised(label, "Daily");
     auto& daily = button.AddComponent<LobbyDailyButton>();
     daily._pagesScrollList = &list;

@@ -120,6 +120,8 @@ Engine::SceneObject& BuildCard(Engine::SceneObject& parent) {
     Build::Sprite(gift, "gift", Palette::White).SetPreserveAspect(true);
     view._gift = &gift;
     view._nameText = &CardText(card, "Name", -172.0f, 40.0f, 30, Palette::Ink, true);
+    // A name has one line of the card; long names in some languages shrink to stay on it.
+    if (Engine::UI::Text* name = view._nameText->GetTextUI()) Build::FitOnOneLine(*name);
     view._descriptionText = &CardText(card, "Description", -212.0f, 60.0f, 24, Palette::InkSoft, false);
     AddProgress(card, view);
     AddCollect(card, view);

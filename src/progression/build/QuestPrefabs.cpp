@@ -265,6 +265,7 @@ void BuildStatusRow(Engine::SceneObject& panel, PopupQuests& popup) {
     Engine::SceneObject& row = Build::Placed(panel, "Status", UI::Anchors::Top, {0.0f, -150.0f}, {PopupCard.x, 60.0f});
     Engine::SceneObject& doneCaption = Build::Placed(row, "DoneCaption", {0.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 60.0f});
     QuestLook::LocalisedLabel(doneCaption, "QuestsDone", "Done:", 36, Palette::InkSoft, TextAnchor::MiddleLeft, false);
+    Build::FitOnOneLine(*doneCaption.GetComponent<Engine::UI::Text>());
     Engine::SceneObject& count = Build::Placed(row, "Count", {0.0f, 0.5f}, {150.0f, 0.0f}, {160.0f, 60.0f});
     Build::Label(count, "0/3", 40, Palette::Ink, TextAnchor::MiddleLeft, true);
     popup._countCollectPoints = &count.AddComponent<UI::UniversalText>();

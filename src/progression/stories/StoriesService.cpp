@@ -7,7 +7,6 @@
 #include "content/ContentAppConstants.h"
 #include "core/constants/EnumNames.h"
 #include "core/contracts/AnalyticsNames.h"
-#include "core/contracts/ILocalisationManager.h"
 #include "core/events/EventsManager.h"
 #include "core/events/ProfileEvents.h"
 #include "core/services/ServiceLocator.h"
@@ -16,6 +15,7 @@
 #include "lobby/pages/PagesList.h"
 #include "progression/stories/StoryProgress.h"
 #include "ui/popups/PopupShow.h"
+#include "ui/text/Translated.h"
 
 namespace Tintora::Progression {
 namespace {
@@ -29,7 +29,6 @@ constexpr const char* GenerateStoriesError = "Generate stories first.";
 constexpr const char* GenerateChaptersError = "Generate chapters first.";
 constexpr const char* ChaptersNumberError = "Check the chapters number.";
 // The localisation manager's mark of a key without a text.
-constexpr char MissingTranslationMark = '!';
 
 bool IsPosition(int index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
 
@@ -317,10 +316,7 @@ std::string StoriesService::GetDescriptionTextById(std::string_view id) const {
 }
 
 std::string StoriesService::Translated(const std::string& key) const {
-    const auto* texts = Core::ServiceLocator::Get<Localisation::ILocalisationManager>(true);
-    if (!texts) return key;
-    std::string text = texts->GetTranslation(key);
-    return !text.empty() && text.front() == MissingTranslationMark ? key : text;
+    return UI::TranslatedOrKey(key);
 }
 
 std::vector<std::string> StoriesService::GetStoriesForMyFeed() const {

@@ -44,12 +44,14 @@ Build::PopupFrameParts<TPopup> MakeFrame(Engine::SceneObject& parent, std::strin
 UniversalText& TextLine(Engine::SceneObject& panel, std::string name, float top, float height, std::string_view text,
                         int size, Engine::Color color, bool bold) {
     Engine::SceneObject& object = Build::Placed(panel, std::move(name), Top, {0.0f, top}, {ContentWidth, height});
-    Build::Label(object, text, size, color, TextAnchor::MiddleCenter, bold);
+    Build::FitInRect(Build::Label(object, text, size, color, TextAnchor::MiddleCenter, bold));
     return object.AddComponent<UniversalText>();
 }
 
 UniversalText& Title(Engine::SceneObject& panel, std::string_view text) {
-    return TextLine(panel, "Title", TitleTop, TitleHeight, text, TitleSize, Palette::Ink, true);
+    UniversalText& title = TextLine(panel, "Title", TitleTop, TitleHeight, text, TitleSize, Palette::Ink, true);
+    if (Engine::UI::Text* label = title.GetTextUI()) Build::FitOnOneLine(*label);
+    return title;
 }
 
 UniversalText& Body(Engine::SceneObject& panel, float height, std::string_view text) {
@@ -122,9 +124,13 @@ Engine::SceneObject& BuildConnectionProblem(Engine::SceneObject& parent) {
     auto frame = MakeFrame<Popup>(parent, "ConnectionProblemPopup", 660.0f);
     Engine::SceneObject& icon = Build::Placed(frame.panel, "Icon", Top, {0.0f, -56.0f}, {132.0f, 132.0f});
     Build::Sprite(icon, "no_connection", Palette::White);
-    TextLine(frame.panel, "Title", -204.0f, TitleHeight, "No connection", TitleSize, Palette::Ink, true);
-    TextLine(frame.panel, "Description", -296.0f, 130.0f, "Check your internet connection and try again.", BodySize,
-             Palette::InkSoft, false);
+    UniversalText& title = TextLine(frame.panel, "Title", -204.0f, TitleHeight, "No connection", TitleSize, Palette::Ink, true);
+    if (Engine::UI::Text* label = title.GetTextUI()) Build::FitOnOneLine(*label);
+    Build::Localised(title.GameObject(), "NoConnectionTitle");
+    Build::Localised(TextLine(frame.panel, "Description", -296.0f, 130.0f, "Check your internet connection and try again.",
+                              BodySize, Palette::InkSoft, false)
+                         .GameObject(),
+                     "NoConnectionMessage");
     auto& close = Build::PillButton(frame.panel, "CloseButton", Bottom, {0.0f, ButtonBottom}, WideButton,
                                     Palette::Coral, "OK");
     Build::Localised(LabelOf(close), "OK");

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "content/catalog/ContentInfo.h"
+#include "core/services/ServiceLocator.h"
+#include "core/standins/FakeLocalisationManager.h"
 #include "economy/EconomyPopupsSupport.h"
 #include "economy/buyforcoins/PopupBuyForCoins.h"
 #include "economy/buyforcoins/PopupNotEnoughCoins.h"
@@ -121,13 +123,21 @@ TEST_F(BuyForCoinsTest, APackPricedByItsIdWithTooFewCoinsDoesNothing) {
     EXPECT_FALSE(popup->IsClosing());
 }
 
+// The title id names a title picture; the label shows only an id that has a text, never the id.
 TEST_F(BuyForCoinsTest, AHiddenAlbumShowsTheHiddenTitleWhateverItsCover) {
+    auto& texts = World().Create("Localisation").AddComponent<Localisation::FakeLocalisationManager>();
+    Core::ServiceLocator::BindServicesFromComponent(texts);
+    texts.SetTranslation("HiddenAlbumTitle", "Secret album");
     StartEconomy(0);
     for (const bool hidden : {true, false}) {
         PopupBuyForCoins* popup =
             OpenBuy("", Type::Album, {std::any(std::string("album_sea")), std::any(250), std::any(hidden)});
         ASSERT_TRUE(popup);
-        EXPECT_EQ(popup->_albumTitle->text(), hidden ? "HiddenAlbumTitle" : "album_sea");
+        EXPECT_EQ(popup->AlbumTitleID(), hidden ? "HiddenAlbumTitle" : "album_sea");
+        EXPECT_EQ(popup->_albumTitle->GameObject().ActiveSelf(), hidden);
+        if (hidden) {
+            EXPECT_EQ(popup->_albumTitle->text(), "Secret album");
+        }
         EXPECT_EQ(popup->_costLabel->text(), "250");
         EXPECT_EQ(popup->IsHidden(), hidden);
         popups->CloseAllPopups();
@@ -163,7 +173,16 @@ TEST_F(BuyForCoinsTest, ThePreviewFadesInFromTransparentAndSnapsToOpaqueAtNinety
     EXPECT_FLOAT_EQ(alphas.back(), 1.0f);
 }
 
-class NotEnoughCoinsTest : public EconomyPopupsTest {};
+// The popup's texts are term keys: a dictionary gives their English.
+class NotEnoughCoinsTest : public EconomyPopupsTest {
+protected:
+    void SetUp() override {
+        auto& texts = World().Create("Localisation").AddComponent<Localisation::FakeLocalisationManager>();
+        Core::ServiceLocator::BindServicesFromComponent(texts);
+        texts.SetTranslation("NeedCoinsTitle", "Not enough coins");
+        texts.SetTranslation("NotEnoughCoinsMessage", "Not enough coins, want to go to the store?");
+    }
+};
 
 TEST_F(NotEnoughCoinsTest, AsTheCoinsViewsOpenItNoTitleTheStoreQuestionAndTheShopButtonThatOpensTheShop) {
     StartEconomy(0);

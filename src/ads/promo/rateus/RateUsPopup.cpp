@@ -10,6 +10,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "ui/text/Translated.h"
 #include "ui/text/UniversalText.h"
 
 namespace Tintora::Ads {
@@ -71,7 +72,7 @@ void RateUsPopup::UpdateView() {
     }
     UI::UniversalText* text = ReviewText.Get();
     if (text && _stars >= 1 && ReviewTexts.size() >= static_cast<size_t>(_stars)) {
-        text->SetText(ReviewTexts[static_cast<size_t>(_stars - 1)]);
+        text->SetText(UI::Translated(ReviewTexts[static_cast<size_t>(_stars - 1)]));
     }
 }
 

@@ -49,6 +49,7 @@ public:
     Engine::Color ChoisedStarColor{1.0f, 0.78f, 0.23f, 1.0f};
     Engine::Color NotChoisedStarColor{0.85f, 0.84f, 0.9f, 1.0f};
     Engine::Ref<UI::UniversalText> ReviewText;
+    // The term keys of the texts for one to five stars.
     std::vector<std::string> ReviewTexts;
     Engine::Ref<Engine::Animator> TutorialAnimator;
 

@@ -1,21 +1,14 @@
 #include "progression/albums/views/AlbumViewText.h"
 
-#include "core/contracts/ILocalisationManager.h"
-#include "core/services/ServiceLocator.h"
 #include "engine/Loop.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "ui/UiBuild.h"
+#include "ui/text/Translated.h"
 
 namespace Tintora::Progression::AlbumViewText {
 
-std::string Translated(const std::string& key) {
-    const auto* texts = Core::ServiceLocator::Get<Localisation::ILocalisationManager>(true);
-    if (!texts) return key;
-    std::string text = texts->GetTranslation(key);
-    // The localisation marks a missing text with "!".
-    return text.starts_with("!") ? key : text;
-}
+std::string Translated(const std::string& key) { return UI::TranslatedOrKey(key); }
 
 void ShowSprite(Engine::UI::Image* image, const std::string& spriteName) {
     if (!image || spriteName.empty()) return;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/contracts/ILocalisationManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Loop.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "progression/stories/IStoriesFeature.h"
+#include "ui/text/Translated.h"
 
 namespace Tintora::Progression {
 namespace {
@@ -23,10 +23,7 @@ void StoryChapterView::Show(SaveChapter& chapter, const std::vector<const Conten
     _currentStory = &currentStory;
     _patterns = &chapter.SavePatterns;
     _chapterNum = numChapter + 1;
-    const auto* texts = Core::ServiceLocator::Get<Localisation::ILocalisationManager>(true);
-    if (UI::UniversalText* title = _capterText.Get()) {
-        title->SetText((texts ? texts->GetTranslation(CHAPTER) : std::string(CHAPTER)) + " " + std::to_string(_chapterNum));
-    }
+    if (UI::UniversalText* title = _capterText.Get()) title->SetText(UI::Translated(CHAPTER, {std::to_string(_chapterNum)}));
     Engine::SceneObject* rows = _patternsParent.Get();
     Engine::SceneObject* finish = _finishPatternsParent.Get();
     if (!rows || !finish) return;

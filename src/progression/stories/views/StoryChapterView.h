@@ -17,6 +17,7 @@ namespace Tintora::Progression {
 
 class StoryChapterView final : public Engine::Component {
 public:
+    // The chapter title's term key; its text holds the chapter number's place ("{0}").
     static constexpr const char* CHAPTER = "Chapter";
 
     // The tile template's address.

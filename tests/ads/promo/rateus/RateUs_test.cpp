@@ -87,6 +87,7 @@ TEST_F(RateUs, EachStarChoiceLeadsToTheStepOfItsRating) {
                           Case{3, RateUsPopup::LowRatingStep, "It's fine"}, Case{4, RateUsPopup::GoodRatingStep, "I like it"},
                           Case{5, RateUsPopup::GoodRatingStep, "I love it!"}}) {
         SCOPED_TRACE(std::to_string(c.stars) + " stars");
+        texts->SetTranslation("RateUsStars" + std::to_string(c.stars), c.reviewText);
         const Engine::Ref<RateUsPopup> popup = Open();
         ASSERT_TRUE(popup && popup->IsShowing());
         frames.Step();
@@ -104,6 +105,7 @@ TEST_F(RateUs, EachStarChoiceLeadsToTheStepOfItsRating) {
 }
 
 TEST_F(RateUs, ARatingWithFewerReviewTextsKeepsTheTextItHad) {
+    texts->SetTranslation("RateUsStars2", "Could be better");
     const Engine::Ref<RateUsPopup> popup = Open();
     ASSERT_TRUE(popup);
     frames.Step();
