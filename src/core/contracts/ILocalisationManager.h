@@ -13,6 +13,7 @@
 #include "core/services/IService.h"
 #include "core/services/ServiceType.h"
 #include "engine/EventSource.h"
+#include "engine/records/Record.h"
 
 namespace Tintora::Localisation {
 
@@ -30,6 +31,7 @@ struct Language {
     std::string name;
     std::string code;
     bool operator==(const Language&) const = default;
+    TINTORA_RECORD(Language, name, code)
 };
 
 class ILocalisationManager : public virtual Core::IService {
