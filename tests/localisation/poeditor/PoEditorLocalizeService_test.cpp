@@ -1,0 +1,139 @@
+#include "localisation/poeditor/PoEditorLocalizeService.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/io/Preferences.h"
+#include "localisation/LocalisationWorld.h"
+
+namespace LocalisationTests {
+namespace {
+
+const std::vector<Language> EnglishGerman = {{"English", "en"}, {"Deutsch", "de"}};
+
+CachedTranslations ShippedGrid() {
+    return Grid(EnglishGerman, {{"en", {{"Hello", "Hello"}, {"Count", "{0} of {1}"}, {"OnlyEnglish", "English only"},
+                                        {"Broken", "Won {1} coins"}, {"Aligned", "[{0,5}] {{{0}}}"}}},
+                                {"de", {{"Hello", "Hallo"}, {"Count", "{0} von {1}"}, {"OnlyEnglish", ""},
+                                        {"Broken", "{0} Münzen {"}, {"Aligned", "[{0,-5}]"}}}});
+}
+
+class PoEditorLocalizeServiceTest : public LocalisationWorld {};
+
+TEST_F(PoEditorLocalizeServiceTest, LooksUpTheCurrentLanguageThenTheDefaultOne) {
+    WriteShippedGrid(ShippedGrid());
+    Engine::Preferences::SetString("PoEditorCurrentLanguage", "de");
+    PoEditorLocalizeService& service = StartAndDownload("", false);
+    ASSERT_TRUE(service.IsLoaded());
+
+    const struct {
+        const char* key;
+        std::vector<std::string> values;
+        const char* expected;
+    } cases[] = {
+        {"Hello", {}, "Hallo"},
+        {"Count", {"3", "10"}, "3 von 10"},
+        {"OnlyEnglish", {}, "English only"},
+        {"Missing", {}, "!Missing"},
+        {"Missing", {"1"}, "!Missing"},
+        {"", {}, ""},
+        {"", {"1"}, ""},
+        {"Aligned", {"ab"}, "[ab   ]"},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(service.GetTranslation(entry.key, entry.values), entry.expected) << entry.key;
+    }
+    EXPECT_EQ(service.GetTranslationByLanguage("Aligned", "en", {"ab"}), "[   ab] {ab}");
+    EXPECT_EQ(service.GetTranslationByLanguage("Hello", "fr"), "Hello");
+    EXPECT_EQ(service.GetAllLanguages(), EnglishGerman);
+    EXPECT_EQ(service.GetCurrentLanguage(), (Language{"Deutsch", "de"}));
+}
+
+TEST_F(PoEditorLocalizeServiceTest, ATextThatDoesNotFitItsValuesIsShownUnformattedAndTheLogNamesTheKey) {
+    WriteShippedGrid(ShippedGrid());
+    PoEditorLocalizeService& service = StartAndDownload("", false);
+
+    EXPECT_EQ(service.GetTranslation("Broken", {"5"}), "Won {1} coins");
+    EXPECT_EQ(service.GetTranslationByLanguage("Broken", "de", {"5"}), "{0} Münzen {");
+    const auto errors = log.Messages(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& error : errors) EXPECT_NE(error.find("'Broken'"), std::string::npos) << error;
+}
+
+TEST_F(PoEditorLocalizeServiceTest, ALanguageThatIsNoGridCodeAnswersInTheDefaultLanguageAndIsKept) {
+    WriteShippedGrid(ShippedGrid());
+    PoEditorLocalizeService& service = StartAndDownload("", false);
+    int changes = 0;
+    service.CurrentLanguageChanged().Subscribe([&] { ++changes; });
+
+    service.SetCurrentLanguage("Deutsch");
+
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(service.GetTranslation("Hello"), "Hello");
+    EXPECT_EQ(service.GetCurrentLanguage(), std::nullopt);
+    EXPECT_EQ(Engine::Preferences::GetString("PoEditorCurrentLanguage"), "Deutsch");
+}
+
+TEST_F(PoEditorLocalizeServiceTest, AFirstStartTakesTheDeviceLanguageWhenOfferedAndKeepsItsChoice) {
+    const struct {
+        const char* available;
+        const char* stored;  // null: no preference
+        const char* device;
+        const char* expected;
+    } cases[] = {
+        {R"(["en", "de"])", nullptr, "German", "de"},
+        {R"(["en", "de"])", nullptr, "Japanese", "en"},
+        {R"(["en", "de"])", nullptr, "", "en"},
+        {R"([])", nullptr, "German", "en"},
+        {R"(["en", "de"])", "en", "German", "en"},
+        {R"(["en", "de"])", "ru", "German", "ru"},
+    };
+    for (const auto& entry : cases) {
+        Engine::Preferences::DeleteAll();
+        if (entry.stored) Engine::Preferences::SetString("PoEditorCurrentLanguage", entry.stored);
+        WriteConfig(std::string(R"({"AvailableLanguages": )") + entry.available + "}");
+        PoEditorLocalizeService& service = StartAndDownload(entry.device, false);
+        EXPECT_EQ(service.CurrentLanguageCode(), entry.expected) << entry.device << " " << entry.available;
+        EXPECT_EQ(Engine::Preferences::GetString("PoEditorCurrentLanguage"), entry.expected);
+    }
+}
+
+TEST_F(PoEditorLocalizeServiceTest, WithoutAnyGridEveryKeyIsMissing) {
+    PoEditorLocalizeService& service = StartAndDownload("", false);
+    EXPECT_TRUE(service.IsLoaded());
+    EXPECT_EQ(service.Translations(), nullptr);
+    EXPECT_EQ(service.GetTranslation("Hello", {"1"}), "!Hello");
+    EXPECT_TRUE(service.GetAllLanguages().empty());
+    EXPECT_EQ(service.GetCurrentLanguage(), std::nullopt);
+}
+
+TEST_F(PoEditorLocalizeServiceTest, TheDeviceCopyReplacesTheShippedGridUnlessItIsUnreadableOrEmpty) {
+    WriteShippedGrid(ShippedGrid());
+    const std::string deviceGrid = Grid({{"English", "en"}}, {{"en", {{"Hello", "Hi from the device"}}}}).ToJson();
+    const struct {
+        std::string copy;
+        const char* expected;
+    } cases[] = {
+        {deviceGrid, "Hi from the device"},
+        {"{not json", "Hello"},
+        {CachedTranslations({}).ToJson(), "Hello"},
+    };
+    for (const auto& entry : cases) {
+        WriteDeviceGrid(entry.copy);
+        PoEditorLocalizeService& service = StartAndDownload("", false);
+        EXPECT_EQ(service.GetTranslation("Hello"), entry.expected) << entry.copy;
+    }
+}
+
+TEST_F(PoEditorLocalizeServiceTest, WithoutAddressOrTokenTheDownloadIsSkippedWithOneInfoLine) {
+    WriteShippedGrid(ShippedGrid());
+    StartAndDownload("", false);
+    EXPECT_EQ(api.Received().size(), 0u);
+    int lines = 0;
+    for (const std::string& message : log.Messages(Engine::LogLevel::Info)) {
+        lines += message.find("the translations are not downloaded") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
+}  // namespace LocalisationTests
