@@ -94,24 +94,26 @@ void DropUnused(AssetCache<T>& cache) {
     std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+void ClearCaches(ResourcesState& state) {
+    state.texts.clear();
+    state.bytes.clear();
+    state.jsons.clear();
+}
+
 }  // namespace
 
 void Resources::SetRoot(std::filesystem::path assetsFolder) {
     auto& state = ResourcesData();
     std::lock_guard lock(state.mutex);
     state.root = std::move(assetsFolder);
-    state.texts.clear();
-    state.bytes.clear();
-    state.jsons.clear();
+    ClearCaches(state);
 }
 
 void Resources::SetGeneratedRoot(std::filesystem::path generatedAssetsFolder) {
     auto& state = ResourcesData();
     std::lock_guard lock(state.mutex);
     state.generatedRoot = std::move(generatedAssetsFolder);
-    state.texts.clear();
-    state.bytes.clear();
-    state.jsons.clear();
+    ClearCaches(state);
 }
 
 std::filesystem::path Resources::Root() {

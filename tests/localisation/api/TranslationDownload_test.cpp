@@ -13,8 +13,9 @@ protected:
         WriteShippedGrid(Grid({{"English", "en"}}, {{"en", {{"Hello", "Shipped hello"}}}}));
         api.SetLanguages({{"English", "en"}, {"Français", "fr"}, {"Deutsch", "de"}});
         api.SetTerms("en", {{"Hello", "Hello"}, {"Bye", "Bye"}});
-        api.SetTerms("de", {{"Hello", "Grüß dich"}});
-        api.SetTerms("fr", {{"Hello", "Salut"}});
+        // The service lists every term of the project in each language, untranslated ones empty.
+        api.SetTerms("de", {{"Hello", "Grüß dich"}, {"Bye", ""}});
+        api.SetTerms("fr", {{"Hello", "Salut"}, {"Bye", ""}});
     }
 
     int DownloadErrors() {

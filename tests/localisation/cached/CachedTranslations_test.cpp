@@ -17,7 +17,7 @@ TermsData Term(std::string key, std::optional<std::string> content) {
 }
 
 CachedTranslations EnglishAndGerman() {
-    CachedTranslations grid({{"English", "en"}, {"Deutsch", "de"}});
+    CachedTranslations grid(std::vector<Language>{{"English", "en"}, {"Deutsch", "de"}});
     EXPECT_TRUE(grid.AddLanguage("en", {Term("Hello", "Hello"), Term("Bye", "Bye"), Term("Yes", "Yes")}));
     return grid;
 }
@@ -40,14 +40,14 @@ TEST(CachedTranslationsTest, AnAnswerTheGridCannotTakeFailsAndChangesNothing) {
     EXPECT_EQ(grid.GetTranslation("de", "Hello"), "!Hello");
     EXPECT_FALSE(grid.AddLanguage("fr", {Term("Hello", "Salut")}));
 
-    CachedTranslations repeated({{"English", "en"}});
+    CachedTranslations repeated(std::vector<Language>{{"English", "en"}});
     EXPECT_FALSE(repeated.AddLanguage("en", {Term("Hello", "Hello"), Term("Hello", "Hi")}));
     EXPECT_FALSE(repeated.HasTerms());
     EXPECT_FALSE(repeated.HasContents());
 }
 
 TEST(CachedTranslationsTest, AMissingLanguageTermOrTextGivesTheMarkedKey) {
-    CachedTranslations grid({{"English", "en"}});
+    CachedTranslations grid(std::vector<Language>{{"English", "en"}});
     ASSERT_TRUE(grid.AddLanguage("en", {Term("Found", "Text"), Term("Empty", ""), Term("NoTranslation", std::nullopt)}));
     const struct {
         const char* code;
@@ -64,8 +64,8 @@ TEST(CachedTranslationsTest, AMissingLanguageTermOrTextGivesTheMarkedKey) {
 
 TEST(CachedTranslationsTest, ValidOnlyWithLanguagesCellsAndTerms) {
     EXPECT_FALSE(CachedTranslations().IsValid());
-    EXPECT_FALSE(CachedTranslations({}).IsValid());
-    EXPECT_FALSE(CachedTranslations({{"English", "en"}}).IsValid());
+    EXPECT_FALSE(CachedTranslations(std::vector<Language>{}).IsValid());
+    EXPECT_FALSE(CachedTranslations(std::vector<Language>{{"English", "en"}}).IsValid());
     // A language whose query failed keeps a row of empty cells.
     CachedTranslations grid = EnglishAndGerman();
     EXPECT_TRUE(grid.IsValid());
@@ -73,7 +73,7 @@ TEST(CachedTranslationsTest, ValidOnlyWithLanguagesCellsAndTerms) {
 }
 
 TEST(CachedTranslationsTest, TheJsonFormIsAsciiWithEscapesAndReadsBack) {
-    CachedTranslations grid({{"Русский", "ru"}, {"日本語", "ja"}});
+    CachedTranslations grid(std::vector<Language>{{"Русский", "ru"}, {"日本語", "ja"}});
     ASSERT_TRUE(grid.AddLanguage("ru", {Term("Hello", "Привет"), Term("Smile", "😀")}));
 
     const std::string json = grid.ToJson();
@@ -92,7 +92,7 @@ TEST(CachedTranslationsTest, TheJsonFormIsAsciiWithEscapesAndReadsBack) {
 }
 
 TEST(CachedTranslationsTest, AGridNeverFilledIsWrittenWithNullsAndIsNotValidReadBack) {
-    const std::string json = CachedTranslations({}).ToJson();
+    const std::string json = CachedTranslations(std::vector<Language>{}).ToJson();
     EXPECT_EQ(json, R"({"Languages":[],"Contents":null,"Terms":null})");
     CachedTranslations read;
     ASSERT_TRUE(CachedTranslations::FromJson(json, read));

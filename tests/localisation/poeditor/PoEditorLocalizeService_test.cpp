@@ -94,6 +94,8 @@ TEST_F(PoEditorLocalizeServiceTest, AFirstStartTakesTheDeviceLanguageWhenOffered
         PoEditorLocalizeService& service = StartAndDownload(entry.device, false);
         EXPECT_EQ(service.CurrentLanguageCode(), entry.expected) << entry.device << " " << entry.available;
         EXPECT_EQ(Engine::Preferences::GetString("PoEditorCurrentLanguage"), entry.expected);
+        // The next case's service reads its config afresh.
+        Engine::DestroyImmediate(service.GameObject());
     }
 }
 
@@ -115,12 +117,13 @@ TEST_F(PoEditorLocalizeServiceTest, TheDeviceCopyReplacesTheShippedGridUnlessItI
     } cases[] = {
         {deviceGrid, "Hi from the device"},
         {"{not json", "Hello"},
-        {CachedTranslations({}).ToJson(), "Hello"},
+        {CachedTranslations(std::vector<Language>{}).ToJson(), "Hello"},
     };
     for (const auto& entry : cases) {
         WriteDeviceGrid(entry.copy);
         PoEditorLocalizeService& service = StartAndDownload("", false);
         EXPECT_EQ(service.GetTranslation("Hello"), entry.expected) << entry.copy;
+        Engine::DestroyImmediate(service.GameObject());
     }
 }
 
