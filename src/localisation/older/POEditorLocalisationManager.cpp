@@ -28,6 +28,10 @@ std::optional<std::string> Formatted(std::string_view key, std::optional<std::st
 
 }  // namespace
 
+std::string POEditorLocalisationManager::TranslationsEntryOf(std::string_view languageCode) {
+    return std::string(TranslationsEntry) + "_" + std::string(languageCode);
+}
+
 void POEditorLocalisationManager::Load() {
     _startup = LoadAsync(_lifetime.Token());
     _startup.Forget();
@@ -94,7 +98,7 @@ Engine::Task<std::optional<std::string>> POEditorLocalisationManager::DownloadFr
     return PostFormWithRetries(std::move(address), std::move(form), attempts, _lifetime.Token());
 }
 
-Engine::Task<std::optional<std::string>> POEditorLocalisationManager::ReadCacheEntry(const char* entry) {
+Engine::Task<std::optional<std::string>> POEditorLocalisationManager::ReadCacheEntry(std::string entry) {
     Core::Files::IFilesLoader* filesLoader = _filesLoader.Get();
     if (!filesLoader) co_return std::nullopt;
     const std::string path = filesLoader->CachedAssetPath(entry);
@@ -105,7 +109,7 @@ Engine::Task<std::optional<std::string>> POEditorLocalisationManager::ReadCacheE
     co_return std::string(bytes->begin(), bytes->end());
 }
 
-Engine::Task<std::optional<std::string>> POEditorLocalisationManager::CachedQuery(const char* entry, std::string url,
+Engine::Task<std::optional<std::string>> POEditorLocalisationManager::CachedQuery(std::string entry, std::string url,
                                                                                   Engine::WebFormFields form, AnswerUse use,
                                                                                   Engine::CancellationToken alive) {
     Engine::Task<std::optional<std::string>> reading = ReadCacheEntry(entry);
@@ -147,7 +151,7 @@ Engine::Task<std::optional<std::string>> POEditorLocalisationManager::GetLocalis
     AnswerUse use = [this, key](std::string_view body, bool) {
         if (const std::optional<TermsDataList> list = TranslationServiceApi::ReadTerms(body)) MergeLanguageTerms(MutableConfig(), key, *list);
     };
-    return CachedQuery(TranslationsEntry, std::move(url), std::move(form), std::move(use), _lifetime.Token());
+    return CachedQuery(TranslationsEntryOf(key), std::move(url), std::move(form), std::move(use), _lifetime.Token());
 }
 
 std::optional<std::string> POEditorLocalisationManager::GetTranslation(std::string_view key,

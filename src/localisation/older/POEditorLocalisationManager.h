@@ -1,8 +1,10 @@
 #pragma once
 // The older client of the translation service, with a localiser of its own (ILocalisator):
 // its terms and languages live in its config, every raw answer is kept in the files loader's
-// cache ("PoEditorLanguages", "PoEditorTerms", "PoEditorTranslations", group "localisation")
-// and read first on the next start, and it reports loaded only once every query has ended.
+// cache (group "localisation": "PoEditorLanguages", "PoEditorTerms", and one entry per language,
+// "PoEditorTranslations_<code>", so that a language whose download fails keeps its own last
+// texts, never another language's) and read first on the next start, and it reports loaded only
+// once every query has ended.
 // Found under its own class; the game's labels use ILocalisationManager, not this one.
 
 #include <functional>
@@ -32,6 +34,8 @@ public:
     static constexpr const char* LanguagesEntry = "PoEditorLanguages";
     static constexpr const char* TermsEntry = "PoEditorTerms";
     static constexpr const char* TranslationsEntry = "PoEditorTranslations";
+    // The cache entry of one language's answer.
+    static std::string TranslationsEntryOf(std::string_view languageCode);
     static constexpr const char* ConfigAssetPath = "ServiceConfigs/POEditorLocalisationManager";
 
     // Starts the start-up task and returns at once.
@@ -70,9 +74,9 @@ private:
     // an answer is used, cached and returned, else the cached body.
     // `use` takes a body into the config; cached tells a cached body from an answer.
     using AnswerUse = std::function<void(std::string_view body, bool cached)>;
-    Engine::Task<std::optional<std::string>> CachedQuery(const char* entry, std::string url, Engine::WebFormFields form,
+    Engine::Task<std::optional<std::string>> CachedQuery(std::string entry, std::string url, Engine::WebFormFields form,
                                                          AnswerUse use, Engine::CancellationToken alive);
-    Engine::Task<std::optional<std::string>> ReadCacheEntry(const char* entry);
+    Engine::Task<std::optional<std::string>> ReadCacheEntry(std::string entry);
     const TranslationServiceAccess& Access();
 
     Engine::Ref<Core::Files::IFilesLoader> _filesLoader;

@@ -68,7 +68,8 @@ TEST_F(POEditorLocalisationManagerTest, LoadsOnceEveryQueryHasEndedAndCachesEach
     EXPECT_EQ(manager.GetTranslation("Greeting"), "Hi \\{[NAME]}\\!");
     EXPECT_EQ(manager.GetTranslation("Shipped"), std::nullopt) << "the term list replaced the asset's terms";
     EXPECT_EQ(api.Requests("/v2/terms/list"), 4) << "the term list and every listed language";
-    for (const char* entry : {"PoEditorLanguages", "PoEditorTerms", "PoEditorTranslations"}) {
+    for (const char* entry : {"PoEditorLanguages", "PoEditorTerms", "PoEditorTranslations_en", "PoEditorTranslations_de",
+                              "PoEditorTranslations_fr"}) {
         EXPECT_TRUE(frames.RunUntil([&] { return Engine::Files::Exists(filesLoader->CachedAssetPath(entry)); })) << entry;
     }
     EXPECT_EQ(api.Received().front().body, std::string("api_token=") + ApiToken + "&id=77");
@@ -94,12 +95,24 @@ TEST_F(POEditorLocalisationManagerTest, ItsOwnCountOfPostsThenTheCachedAnswers) 
     EXPECT_TRUE(manager.IsLoaded());
 }
 
+TEST_F(POEditorLocalisationManagerTest, ALanguageWhoseDownloadFailsKeepsItsOwnCachedTexts) {
+    POEditorLocalisationManager& first = StartManager();
+    ASSERT_TRUE(frames.RunUntilDone(first.StartupTask()));
+    ASSERT_TRUE(frames.RunUntil([&] { return Engine::Files::Exists(filesLoader->CachedAssetPath("PoEditorTranslations_fr")); }));
+    Engine::DestroyImmediate(first.GameObject());
+
+    api.FailNext("/v2/terms/list#de", 5);
+    POEditorLocalisationManager& second = StartManager();
+    ASSERT_TRUE(frames.RunUntilDone(second.StartupTask()));
+    EXPECT_EQ(second.GetTranslation("Hello"), "Hallo");
+}
+
 TEST_F(POEditorLocalisationManagerTest, WithNoPostsAllowedOnlyTheCacheEntriesAreUsed) {
     WriteAsset("ServiceConfigs/POEditorLocalisationManager.json", R"({"RepeatFailLoadMaxCount": 0, "AvailableAppLanguages": ["en"]})");
     const std::string terms = R"({"result": {"terms": [{"term": "Hello", "translation": {"content": "Cached hello"}}]}})";
     const std::filesystem::path cache = std::filesystem::path(filesLoader->CachedAssetPath("PoEditorTerms")).parent_path();
     ASSERT_TRUE(Engine::Files::CreateDirectories(cache));
-    ASSERT_TRUE(Engine::Files::WriteTextAtomic(filesLoader->CachedAssetPath("PoEditorTranslations"), terms));
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(filesLoader->CachedAssetPath("PoEditorTranslations_en"), terms));
     ASSERT_TRUE(Engine::Files::WriteTextAtomic(filesLoader->CachedAssetPath("PoEditorLanguages"),
                                                R"({"result": {"languages": [{"name": "English", "code": "en"}]}})"));
     ASSERT_TRUE(Engine::Files::WriteTextAtomic(filesLoader->CachedAssetPath("PoEditorTerms"), R"({"result": null})"));

@@ -140,3 +140,20 @@ TEST_F(PoEditorLocalizeServiceTest, WithoutAddressOrTokenTheDownloadIsSkippedWit
 
 }  // namespace
 }  // namespace LocalisationTests
+
+namespace LocalisationTests {
+namespace {
+
+TEST_F(PoEditorLocalizeServiceTest, TheKoreanCharacterSetIsLoggedAfterItsDelay) {
+    WriteShippedGrid(Grid({{"English", "en"}, {"한국어", "ko"}}, {{"en", {{"Hi", "Hi"}, {"Yes", "Yes"}}},
+                                                                 {"ko", {{"Hi", "안녕"}, {"Yes", "네 안"}}}}));
+    PoEditorLocalizeService& service = StartAndDownload("", false);
+    Engine::Task<void> symbols = service.SelectKoreanSymbols();
+    frames.RunFor(PoEditorLocalizeService::KoreanSymbolsDelaySeconds - 1.0);
+    EXPECT_FALSE(symbols.IsCompleted());
+    ASSERT_TRUE(frames.RunUntilDone(symbols));
+    EXPECT_TRUE(log.Contains(R"(["안","녕","네"," "])"));
+}
+
+}  // namespace
+}  // namespace LocalisationTests
