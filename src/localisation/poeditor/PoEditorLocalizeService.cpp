@@ -193,9 +193,18 @@ std::optional<Language> PoEditorLocalizeService::GetCurrentLanguage() const {
     return std::nullopt;
 }
 
+std::string PoEditorLocalizeService::CodeOf(const std::string& language) const {
+    if (!_translations) return language;
+    const std::vector<Language>& languages = _translations->Languages();
+    if (std::ranges::any_of(languages, [&](const Language& known) { return known.code == language; })) return language;
+    const auto named = std::ranges::find_if(languages, [&](const Language& known) { return known.name == language; });
+    return named == languages.end() ? language : named->code;
+}
+
 void PoEditorLocalizeService::SetCurrentLanguage(const std::string& language) {
-    SetCurrentCode(language);
-    Engine::Preferences::SetString(CurrentLanguagePreference, language);
+    const std::string code = CodeOf(language);
+    SetCurrentCode(code);
+    Engine::Preferences::SetString(CurrentLanguagePreference, code);
 }
 
 Engine::Task<std::optional<std::string>> PoEditorLocalizeService::GetProjectsIds(bool print) {

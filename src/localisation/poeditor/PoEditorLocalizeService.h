@@ -49,6 +49,9 @@ public:
 
     Engine::EventSource<>& CurrentLanguageChanged() override { return _currentLanguageChanged; }
     std::vector<Language> GetAllLanguages() const override;
+    // A code, or the display name of a grid language (what a language switch offers the
+    // player), which stands for that language's code; any other text is kept as it is, and
+    // every lookup then answers in the default language.
     void SetCurrentLanguage(const std::string& language) override;
     std::optional<Language> GetCurrentLanguage() const override;
     std::string GetTranslation(std::string_view key, const std::vector<std::string>& valuesForInsert = {}) const override;
@@ -84,6 +87,9 @@ private:
     Engine::Task<void> LoadTranslationsCachedInDevice(Engine::CancellationToken alive);
     Engine::Task<void> LoadTranslationInPoEditor(Engine::CancellationToken alive);
     void Adopt(std::shared_ptr<CachedTranslations> grid);
+    // The code the text names: itself when a grid language has it as code, else the code of the
+    // grid language of that display name, else the text.
+    std::string CodeOf(const std::string& language) const;
     std::string Lookup(std::string_view key, std::string_view code, const std::vector<std::string>& valuesForInsert) const;
 
     Engine::Ref<Core::Files::IFilesLoader> _filesLoader;

@@ -59,18 +59,30 @@ TEST_F(PoEditorLocalizeServiceTest, ATextThatDoesNotFitItsValuesIsShownUnformatt
     for (const std::string& error : errors) EXPECT_NE(error.find("'Broken'"), std::string::npos) << error;
 }
 
-TEST_F(PoEditorLocalizeServiceTest, ALanguageThatIsNoGridCodeAnswersInTheDefaultLanguageAndIsKept) {
+TEST_F(PoEditorLocalizeServiceTest, ALanguageIsSetByCodeOrDisplayNameAndIsKept) {
     WriteShippedGrid(ShippedGrid());
     PoEditorLocalizeService& service = StartAndDownload("", false);
     int changes = 0;
     service.CurrentLanguageChanged().Subscribe([&] { ++changes; });
-
-    service.SetCurrentLanguage("Deutsch");
-
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(service.GetTranslation("Hello"), "Hello");
-    EXPECT_EQ(service.GetCurrentLanguage(), std::nullopt);
-    EXPECT_EQ(Engine::Preferences::GetString("PoEditorCurrentLanguage"), "Deutsch");
+    const struct {
+        const char* language;
+        const char* code;
+        const char* hello;
+        std::optional<Language> current;
+    } cases[] = {
+        {"de", "de", "Hallo", Language{"Deutsch", "de"}},
+        {"English", "en", "Hello", Language{"English", "en"}},
+        {"Deutsch", "de", "Hallo", Language{"Deutsch", "de"}},
+        {"Klingon", "Klingon", "Hello", std::nullopt},
+    };
+    for (const auto& entry : cases) {
+        service.SetCurrentLanguage(entry.language);
+        EXPECT_EQ(service.CurrentLanguageCode(), entry.code);
+        EXPECT_EQ(service.GetTranslation("Hello"), entry.hello) << entry.language;
+        EXPECT_EQ(service.GetCurrentLanguage(), entry.current) << entry.language;
+        EXPECT_EQ(Engine::Preferences::GetString("PoEditorCurrentLanguage"), entry.code);
+    }
+    EXPECT_EQ(changes, 4);
 }
 
 TEST_F(PoEditorLocalizeServiceTest, AFirstStartTakesTheDeviceLanguageWhenOfferedAndKeepsItsChoice) {
