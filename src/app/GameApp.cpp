@@ -237,6 +237,8 @@ void ReportAutoplay(const AutoplayDriver& autoplay) {
 void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop) {
     if (options.generatedAssetsDir.empty()) return;
     const std::filesystem::path folder(options.generatedAssetsDir);
+    // The shipped translations are made from the texts sheet into this folder.
+    Engine::Resources::SetGeneratedRoot(folder);
     loop.Fonts().RegisterStandardFonts(folder / "Fonts");
     // The splash asks for the UI atlas on its first frames: its page starts decoding now, off the
     // main thread, while the window opens and the first scene is built.

@@ -8,7 +8,6 @@
 #include "ads/service/AdsService.h"
 #include "analytics/AnalyticsService.h"
 #include "app/AnalyticsTrackers.h"
-#include "app/GameTexts.h"
 #include "coloring/PatternPictureClass.h"
 #include "content/ContentLoadHandler.h"
 #include "content/ContentLoadService.h"
@@ -25,7 +24,6 @@
 #include "core/remote/RemoteConfigManagerFirebase.h"
 #include "core/save/SaveService.h"
 #include "core/screen/ScreenUtility.h"
-#include "core/standins/FakeLocalisationManager.h"
 #include "core/user/UserInfoServiceLocal.h"
 #include "economy/coins/CoinsService.h"
 #include "economy/dailybonus/DailyBonusService.h"
@@ -46,6 +44,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "lobby/screen/LobbyScreen.h"
+#include "localisation/poeditor/PoEditorLocalizeService.h"
 #include "progression/albums/ContentAlbumsService.h"
 #include "progression/profile/ProfileManager.h"
 #include "progression/achievements/AchievementsService.h"
@@ -88,11 +87,6 @@ constexpr LoaderChild ServicesObject(const char* name) {
 
 // The splash shows from the first chunk on, over everything, with its bar following the loader.
 void AddSplashScreen(Engine::SceneObject& object) { object.AddComponent<Loading::SplashScreenService>().ShowOnStart = true; }
-
-// Until the localisation subsystem exists, the game's texts come from a dictionary.
-void AddLocalisationStandIn(Engine::SceneObject& object) {
-    AddEnglishTexts(object.AddComponent<Localisation::FakeLocalisationManager>());
-}
 
 // The promotions and ads that react to the places the game reaches stay beside the popups for
 // the whole run.
@@ -188,7 +182,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Core::SaveService>("SaveService"),
     ServicesObject<Core::UserInfoServiceLocal>("UserInfoServiceLocal"),
     ServicesObject<ContentApp::ContentLoadService>("ContentLoadService"),
-    {"Localisation", &AddLocalisationStandIn, 0.0f},
+    ServicesObject<Localisation::PoEditorLocalizeService>("PoEditorLocalizeService"),
     ServicesObject<Economy::CurrencyService>("CurrencyService"),
     ServicesObject<Economy::CurrencyRefillService>("CurrencyRefillService"),
     ServicesObject<Economy::CurrencyExchangerService>("CurrencyExchangerService"),

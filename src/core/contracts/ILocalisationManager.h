@@ -1,8 +1,8 @@
 #pragma once
 // What the texts and the generic popups use of the localisation service: translations by key,
 // the language-changed event, the fonts table and each language's replacement fonts. The
-// localisation subsystem implements it; FakeLocalisationManager is a dictionary for tests and
-// for the game until that subsystem exists.
+// localisation subsystem implements it (the game's is PoEditorLocalizeService);
+// FakeLocalisationManager is a dictionary for tests.
 
 #include <map>
 #include <optional>
@@ -32,6 +32,7 @@ struct Language {
     std::string name;
     std::string code;
     bool operator==(const Language&) const = default;
+    TINTORA_RECORD(Language, name, code)
 };
 
 class ILocalisationManager : public virtual Core::IService {

@@ -1,5 +1,6 @@
 #pragma once
-// A localisation service held in dictionaries: one table of texts per language, the current
+// For tests: a localisation service held in dictionaries (the game uses the localisation
+// subsystem's service): one table of texts per language, the current
 // language, language data and a fonts table, all set by code. A key the current language has no
 // text for gives "!" followed by the key. Loaded at once unless told to wait (SetLoadDelayed),
 // for code that must cope with a service that loads late.

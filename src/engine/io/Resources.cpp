@@ -24,6 +24,7 @@ using AssetCache = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
 struct ResourcesState {
     std::mutex mutex;
     std::filesystem::path root;
+    std::filesystem::path generatedRoot;
     AssetCache<std::string> texts;
     AssetCache<std::vector<uint8_t>> bytes;
     AssetCache<nlohmann::json> jsons;
@@ -81,6 +82,7 @@ std::shared_ptr<const T> Load(AssetCache<T> ResourcesState::*cacheOf, std::strin
     auto& cache = state.*cacheOf;
     if (auto cached = cache.find(path); cached != cache.end()) return cached->second;
     auto file = FindAssetFile(state.root, path);
+    if (!file && !state.generatedRoot.empty()) file = FindAssetFile(state.generatedRoot, path);
     if (!file) return nullptr;
     std::shared_ptr<const T> asset = read(*file, path);
     if (asset) cache.emplace(std::string(path), asset);
@@ -92,15 +94,26 @@ void DropUnused(AssetCache<T>& cache) {
     std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+void ClearCaches(ResourcesState& state) {
+    state.texts.clear();
+    state.bytes.clear();
+    state.jsons.clear();
+}
+
 }  // namespace
 
 void Resources::SetRoot(std::filesystem::path assetsFolder) {
     auto& state = ResourcesData();
     std::lock_guard lock(state.mutex);
     state.root = std::move(assetsFolder);
-    state.texts.clear();
-    state.bytes.clear();
-    state.jsons.clear();
+    ClearCaches(state);
+}
+
+void Resources::SetGeneratedRoot(std::filesystem::path generatedAssetsFolder) {
+    auto& state = ResourcesData();
+    std::lock_guard lock(state.mutex);
+    state.generatedRoot = std::move(generatedAssetsFolder);
+    ClearCaches(state);
 }
 
 std::filesystem::path Resources::Root() {

@@ -22,6 +22,9 @@ public:
     // The assets folder (the app passes --assets-dir). Setting it drops every cached asset.
     static void SetRoot(std::filesystem::path assetsFolder);
     static std::filesystem::path Root();
+    // A second folder, of assets the build makes (the app passes its build asset folder): an
+    // asset missing from the root is looked for there. Empty (the default) looks nowhere else.
+    static void SetGeneratedRoot(std::filesystem::path generatedAssetsFolder);
 
     // Text is UTF-8 with a leading BOM dropped.
     static std::shared_ptr<const std::string> LoadText(std::string_view path);

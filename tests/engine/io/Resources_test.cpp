@@ -99,6 +99,21 @@ TEST_F(ResourcesTest, UnsafePathsAndBadJsonAreRefusedWithAnError) {
     EXPECT_TRUE(Resources::LoadText("Broken"));
 }
 
+TEST_F(ResourcesTest, AnAssetMissingFromTheRootIsLookedForInTheGeneratedFolder) {
+    const std::filesystem::path generated = dir / "generated";
+    ASSERT_TRUE(Files::CreateDirectories(generated / "Texts").ok);
+    ASSERT_TRUE(Files::WriteTextAtomic(generated / "Texts" / "Hello.txt", "generated hello").ok);
+    ASSERT_TRUE(Files::WriteTextAtomic(generated / "Texts" / "Made.json", "made").ok);
+    Resources::SetGeneratedRoot(generated);
+
+    EXPECT_EQ(*Resources::LoadText("Texts/Hello"), "hello");
+    ASSERT_TRUE(Resources::LoadText("Texts/Made"));
+    EXPECT_EQ(*Resources::LoadText("Texts/Made"), "made");
+    EXPECT_FALSE(Resources::LoadText("Texts/Missing"));
+    Resources::SetGeneratedRoot({});
+    EXPECT_FALSE(Resources::LoadText("Texts/Made"));
+}
+
 TEST(Resources, WithoutARootNothingLoads) {
     Resources::SetRoot({});
     LogCapture log;
