@@ -151,7 +151,14 @@ void FitOnOneLine(Engine::UI::Text& label) {
 
 void Localised(Engine::SceneObject& object, std::string key) {
     if (!object.GetComponent<UniversalText>()) object.AddComponent<UniversalText>();
-    object.AddComponent<LocalizedText>().mTerm = std::move(key);
+    LocalizedText& localized = object.AddComponent<LocalizedText>();
+    // On an object in the scene the label has awoken already, with no key: it takes it now. A
+    // template's label takes its key when it awakes.
+    if (localized.IsInited()) {
+        localized.SetKey(key);
+    } else {
+        localized.mTerm = std::move(key);
+    }
 }
 
 Engine::UI::Button& PillButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,

@@ -108,11 +108,18 @@ struct SourceFile {
     std::string code;
 };
 
+// The localisation back ends look texts up by whatever key or language code they are given;
+// their calls name no term of the game.
+bool IsLocalisationBackEnd(const fs::path& relative) {
+    return relative.begin() != relative.end() && *relative.begin() == "localisation";
+}
+
 std::vector<SourceFile> ReadSources(const fs::path& folder) {
     std::vector<SourceFile> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const fs::path& path = entry.path();
         if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
+        if (IsLocalisationBackEnd(fs::relative(path, folder))) continue;
         std::ifstream in(path, std::ios::binary);
         files.push_back({fs::relative(path, folder).string(), std::string(std::istreambuf_iterator<char>(in), {})});
     }

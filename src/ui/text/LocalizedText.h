@@ -37,6 +37,8 @@ public:
     void SetTerm(const std::string& key) { SetKey(key); }
     // Applies mTerm again.
     void UpdateText() { SetKey(mTerm); }
+    // True once the label has awoken (or been given a key by SetKey).
+    bool IsInited() const { return _isInited; }
 
     void Awake() override;
     // A key still waiting for the service is tried again (routines stop while disabled).

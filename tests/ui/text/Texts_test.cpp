@@ -2,6 +2,7 @@
 
 #include "../PopupsTestSupport.h"
 #include "core/standins/FakeLocalisationManager.h"
+#include "ui/UiBuild.h"
 #include "ui/text/LocalizedText.h"
 #include "ui/text/UniversalText.h"
 
@@ -148,4 +149,20 @@ TEST_F(TextsTest, TheFacadeWritesTheUiTextAndWarnsWithoutOne) {
     text.SetColor(Engine::Color{0.0f, 0.5f, 1.0f, 1.0f});
     EXPECT_EQ(labelled.GetComponent<Engine::UI::Text>()->GetText(), "Paint");
     EXPECT_EQ(text.color(), (Engine::Color{0.0f, 0.5f, 1.0f, 1.0f}));
+}
+
+// A builder gives the key to a label made on an object already in the scene (it has awoken by
+// then) and to one on a template, which awakes later: both show the translation.
+TEST_F(TextsTest, ABuiltLabelShowsItsTranslationWhetherItsObjectIsActiveOrNot) {
+    frames.Step();
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        Engine::SceneObject& object = frames.Create("Built");
+        object.SetActive(active);
+        object.AddComponent<Engine::UI::Text>().SetText("English");
+        Build::Localised(object, "title");
+        object.SetActive(true);
+        frames.Step();
+        EXPECT_EQ(object.GetComponent<Engine::UI::Text>()->GetText(), "Gallery");
+    }
 }
