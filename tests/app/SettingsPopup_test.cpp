@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
@@ -18,6 +19,9 @@
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
+#include "lobby/tabs/PagesScrollTabButton.h"
+#include "ui/text/LocalizedText.h"
 #include "localisation/switch/LocalisationSwitch.h"
 #include "ui/popups/PopupButtons.h"
 
@@ -49,6 +53,24 @@ Engine::SceneObject* SettingsButton() {
 
 Localisation::LocalisationSwitch* LanguageSwitch() {
     return Engine::FindObjectOfType<Localisation::LocalisationSwitch>();
+}
+
+// The lobby's tab titles whose text is not their key's text in the current language.
+std::vector<std::string> TabTitlesNotInTheLanguage() {
+    std::vector<std::string> stale;
+    auto* manager = Localisation();
+    if (!manager) return stale;
+    for (auto* tab : Engine::FindObjectsOfType<Lobby::LobbyTabButtonIconHandler>()) {
+        const Engine::SceneObject* title = nullptr;
+        for (size_t i = 0; i < tab->GameObject().ChildCount(); ++i) {
+            if (tab->GameObject().Child(i)->Name() == "Title") title = tab->GameObject().Child(i);
+        }
+        const auto* localized = title ? title->GetComponent<UI::LocalizedText>() : nullptr;
+        const auto* text = title ? title->GetComponent<Engine::UI::Text>() : nullptr;
+        if (!localized || !text) continue;
+        if (text->GetText() != manager->GetTranslation(localized->Term())) stale.push_back(text->GetText());
+    }
+    return stale;
 }
 
 class SettingsPopup : public HeadlessGameTest {};
@@ -97,8 +119,10 @@ TEST_F(SettingsPopup, ALanguagePickedInTheSettingsPopupIsTheGamesLanguageNowAndA
     game.Then("the popup is seen in that language",
               [] { return Engine::SaveScreenshotPng(Shot("settings_switched.png")).ok; });
     std::optional<std::string> after;
+    std::vector<std::string> staleTitles;
     game.Then("the language is read", [&] {
         after = CurrentLanguageName();
+        staleTitles = TabTitlesNotInTheLanguage();
         return true;
     });
     ASSERT_EQ(game.Run(Headless(3000)), 0);
@@ -106,6 +130,7 @@ TEST_F(SettingsPopup, ALanguagePickedInTheSettingsPopupIsTheGamesLanguageNowAndA
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
     if (picked.empty()) GTEST_SKIP() << "the game offers one language (" << before << ") only";
     EXPECT_EQ(after, picked);
+    EXPECT_TRUE(staleTitles.empty()) << "tab titles left in the language before: " << testing::PrintToString(staleTitles);
 
     PlayedGame again;
     std::optional<std::string> atStart;

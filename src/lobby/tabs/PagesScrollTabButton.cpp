@@ -146,12 +146,15 @@ void LobbyTabButtonIconHandler::UpdateView() {
 }
 
 void LobbyTabButtonIconHandler::UpdateTextLabels(const std::string& textID) {
-    if (!_tabHeaderTextActive && !_tabHeaderTextNotActive) return;
-    Localisation::ILocalisationManager* localisation = Localisation();
-    if (!localisation) return;
-    const std::string text = localisation->GetTranslation(textID);
-    if (UI::UniversalText* active = _tabHeaderTextActive.Get()) active->SetText(text);
-    if (UI::UniversalText* inactive = _tabHeaderTextNotActive.Get()) inactive->SetText(text);
+    if (!Localisation()) return;
+    // The titles are localised labels, so they follow a change of language.
+    for (UI::UniversalText* title : {_tabHeaderTextActive.Get(), _tabHeaderTextNotActive.Get()}) {
+        if (!title) continue;
+        Engine::SceneObject& object = title->GameObject();
+        auto* localized = object.GetComponent<UI::LocalizedText>();
+        if (!localized) localized = &object.AddComponent<UI::LocalizedText>();
+        localized->SetKey(textID);
+    }
 }
 
 void LobbyTabButtonIconHandler::SetBindPageFocusedEvent(bool bind) {
