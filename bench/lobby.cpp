@@ -14,18 +14,26 @@
 //   BM_LobbyIdleFrame               the lobby standing still: time and allocations per frame.
 //   BM_ColdStartToFirstLobbyFrame   a launch: the loop, the window, the start-up scene, the
 //       services and the main scene up to the first frame that shows the lobby.
+//   BM_LobbyLanguageSwitchCold/N    the lobby up in the other language (English or Arabic), then
+//       the frame that switches it to language N (0 English, 1 Arabic): every label translated,
+//       shaped, laid out and drawn with glyphs never drawn before in that run. A new run each
+//       iteration.
+//   BM_LobbyLanguageSwitchWarm/N    the same frame with the glyphs of both languages drawn
+//       before: the lobby switches back and forth, only the switch to N is timed.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
 #include "BenchMain.h"
 #include "CountingAllocator.h"
 #include "app/GameApp.h"
+#include "core/contracts/ILocalisationManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
@@ -270,10 +278,86 @@ void BM_ColdStartToFirstLobbyFrame(benchmark::State& state) {
     fs::remove_all(data);
 }
 
+// The languages the switch benchmarks change to, and a locale that starts the game in each.
+constexpr const char* SwitchLanguages[] = {"en", "ar"};
+constexpr const char* SwitchLocales[] = {"C.UTF-8", "ar_EG.UTF-8"};
+constexpr int SettleFrames = 180;
+
+Tintora::Localisation::ILocalisationManager* Localisation() {
+    return Tintora::Core::ServiceLocator::Get<Tintora::Localisation::ILocalisationManager>(true);
+}
+
+// Runs to the lobby with its previews in and its show animation ended.
+bool RunToSettledLobby(LobbyRun& lobby) {
+    for (int64_t frame = 0; frame < MaxFrames && !lobby.LobbyShowing(); ++frame) lobby.Frame();
+    for (int frame = 0; frame < SettleFrames; ++frame) lobby.Frame();
+    return lobby.LobbyShowing() && Localisation() && Localisation()->IsLoaded();
+}
+
+// The lobby of a fresh run, started in the language `other` of the two.
+struct LanguageRun {
+    explicit LanguageRun(int other) {
+        fs::remove_all(data);
+        setenv("LC_ALL", SwitchLocales[other], 1);
+        lobby = std::make_unique<LobbyRun>(fs::path(TINTORA_SOURCE_DIR) / "assets", BundledCdn(), data);
+    }
+    ~LanguageRun() {
+        lobby.reset();
+        fs::remove_all(data);
+    }
+    fs::path data = fs::temp_directory_path() / "tintora-bench-lobby-language";
+    Engine::RunContext run;
+    std::unique_ptr<LobbyRun> lobby;
+};
+
+void BM_LobbyLanguageSwitchCold(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    const int to = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<LanguageRun>(1 - to);
+        if (!run->lobby->screen || !RunToSettledLobby(*run->lobby)) {
+            state.SkipWithError("the lobby was not reached");
+            return;
+        }
+        state.ResumeTiming();
+        Localisation()->SetCurrentLanguage(SwitchLanguages[to]);
+        run->lobby->Frame();
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(SwitchLanguages[to]);
+}
+
+void BM_LobbyLanguageSwitchWarm(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    const int to = static_cast<int>(state.range(0));
+    LanguageRun run(1 - to);
+    if (!run.lobby->screen || !RunToSettledLobby(*run.lobby)) {
+        state.SkipWithError("the lobby was not reached");
+        return;
+    }
+    // Both languages' glyphs drawn once.
+    Localisation()->SetCurrentLanguage(SwitchLanguages[to]);
+    for (int frame = 0; frame < 3; ++frame) run.lobby->Frame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Localisation()->SetCurrentLanguage(SwitchLanguages[1 - to]);
+        run.lobby->Frame();
+        state.ResumeTiming();
+        Localisation()->SetCurrentLanguage(SwitchLanguages[to]);
+        run.lobby->Frame();
+    }
+    state.SetLabel(SwitchLanguages[to]);
+}
+
 }  // namespace
 
 BENCHMARK(BM_LobbyScrollThousandPictures)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
 BENCHMARK(BM_LobbyScrollCachedPreviews)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
 BENCHMARK(BM_LobbyIdleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColdStartToFirstLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LobbyLanguageSwitchCold)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LobbyLanguageSwitchWarm)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(60);
 TINTORA_BENCHMARK_MAIN()
