@@ -10,7 +10,7 @@ set(TINTORA_WARNINGS -Wall -Wextra -Werror)
 set(TINTORA_PUBLIC_SDKS_engine nlohmann_json::nlohmann_json)
 set(TINTORA_PRIVATE_SDKS_engine Threads::Threads CURL::libcurl OpenSSL::Crypto PkgConfig::SPNG
     PkgConfig::TURBOJPEG SDL2::SDL2 PkgConfig::FREETYPE PkgConfig::HARFBUZZ PkgConfig::FRIBIDI PkgConfig::SDL2_MIXER
-    PkgConfig::GLES)
+    PkgConfig::GLES PkgConfig::LIBAV)
 set(TINTORA_PRIVATE_SDKS_tools_atlas pugixml::pugixml)
 set(TINTORA_PRIVATE_SDKS_coloring pugixml::pugixml)
 set(TINTORA_PRIVATE_SDKS_analytics pugixml::pugixml)
