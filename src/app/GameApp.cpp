@@ -50,6 +50,7 @@
 #include "lobby/build/LobbyPrefabs.h"
 #include "platform/QuitSignals.h"
 #include "progression/build/ProgressionPrefabs.h"
+#include "sharing/SharingPrefabs.h"
 #include "ui/LoadingViews.h"
 #include "ui/popups/PopupsLayer.h"
 
@@ -254,6 +255,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     UI::RegisterSplashScreenPrefab(loop.PrefabRegistry());
     UI::RegisterGenericPopupPrefabs(loop.PrefabRegistry());
     UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());
+    Sharing::RegisterSharingPrefabs(loop.PrefabRegistry());
     Lobby::RegisterLobbyPrefabs(loop.PrefabRegistry());
     Ads::RegisterAdsViewPrefabs(loop.PrefabRegistry());
     Ads::RegisterPromoPrefabs(loop.PrefabRegistry());

@@ -1,27 +1,28 @@
 #include "platform/ShareSheet.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/io/Files.h"
-#include "engine/io/PersistentFolder.h"
+#include "platform/share/Outbox.h"
 
 namespace Tintora::Core::Platform {
 
 IShareSheet*& ShareSheetSlot() { return Engine::DefaultedSlot<IShareSheet, DesktopShareSheet>(); }
 
 bool DesktopShareSheet::ShareFile(const std::filesystem::path& file, std::string_view shareType) {
-    const auto bytes = Engine::Files::ReadBytes(file);
-    if (!bytes) {
-        Engine::Log::Error("DesktopShareSheet: can't share " + file.string() + ": " + bytes.error);
-        return false;
-    }
-    const std::string name = file.filename().string();
-    const auto target = Engine::PersistentFolder::Resolve(std::string(OutboxFolder) + "/" + name);
+    const auto target = Outbox::Copy(file);
     if (!target) return false;
-    if (!Engine::Files::CreateDirectories(target->parent_path())) return false;
-    if (!Engine::Files::WriteBytesAtomic(*target, bytes.value)) return false;
     Engine::Log::Info("DesktopShareSheet: shared " + std::string(shareType) + " " + target->string());
+    return true;
+}
+
+bool DesktopShareSheet::ShareText(std::string_view text) {
+    const auto bytes = std::as_bytes(std::span(text.data(), text.size()));
+    const auto target = Outbox::Write(TextFileName, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    if (!target) return false;
+    Engine::Log::Info("DesktopShareSheet: shared text " + target->string());
     return true;
 }
 

@@ -1,7 +1,9 @@
 // The popups of the colouring screen on the game's rounded panel:
 // - the exit popup: an icon, the question, how much is coloured, "keep colouring" and "leave";
 // - the completion popup: the finished picture replayed in a frame (under a white cover that
-//   fades once it is there), the share button, a row of next pictures to colour with its refresh
+//   fades once it is there), the share button with its panel (an image or a video of the
+//   replay, when the sharing subsystem registered the video maker; only the image without it), a
+//   row of next pictures to colour with its refresh
 //   button, and "continue". The replay is drawn by its own camera, far from the play field, into a
 //   texture the frame shows. The next pictures are catalogue cells made from the template at
 //   NextPictureCellAddress, which the lobby registers; without it the popup has no such row.
@@ -22,6 +24,7 @@
 #include "coloring/screen/PopupContentExit.h"
 #include "coloring/share/ContentShareHandler.h"
 #include "coloring/share/ContentShareView.h"
+#include "coloring/share/RecordingCamera.h"
 #include "core/constants/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
@@ -64,6 +67,13 @@ constexpr Engine::Vector2 MainButton{620.0f, 132.0f};
 constexpr Engine::Vector2 SecondButton{460.0f, 112.0f};
 constexpr float CloseSide = 96.0f;
 constexpr float ShareSide = 112.0f;
+// The share panel under the share button: an image or a video.
+constexpr Engine::Vector2 SharePanelSize{300.0f, 264.0f};
+constexpr Engine::Vector2 SharePanelPosition{-28.0f, -156.0f};
+constexpr Engine::Vector2 ShareChoiceSize{252.0f, 96.0f};
+constexpr float ShareChoiceGap = 120.0f;
+constexpr Engine::Vector2 RecordingSize{250.0f, 80.0f};
+constexpr Engine::Vector2 RecordingPosition{-160.0f, -44.0f};
 constexpr int TitleSize = 64;
 constexpr float ExitIconSide = 230.0f;
 // The replay's world stands far from the field, so that no other camera sees it.
@@ -131,6 +141,7 @@ std::shared_ptr<Engine::Mesh> ReplayQuad() {
 struct ReplayParts {
     Engine::SceneObject& world;
     ColoringControllerFillAnimation& replay;
+    Engine::Camera& camera;
     PictureShotCamera& shots;
     std::shared_ptr<Engine::RenderTexture> target;
 };
@@ -163,24 +174,60 @@ ReplayParts BuildReplayWorld(Engine::SceneObject& near) {
     setup.coloringObject = &quad;
     setup.camera = &camera;
     auto& replay = world.CreateChild("Replay").AddComponent<ColoringControllerFillAnimation>(setup, CompletionPreviewReplay);
-    return {world, replay, shots, std::move(target)};
+    return {world, replay, camera, shots, std::move(target)};
+}
+
+// One choice of the share panel: a pill with its label.
+Engine::UI::Button& ShareChoice(Engine::SceneObject& panel, std::string name, float y, Engine::Color color,
+                                const char* key, const char* english) {
+    Engine::UI::Button& button = Build::PillButton(panel, std::move(name), UI::Anchors::Centre, {0.0f, y},
+                                                   ShareChoiceSize, color, english);
+    Build::Localised(*button.GameObject().Child(0), key);
+    return button;
+}
+
+// The panel the share button opens when it offers both kinds, hidden until then.
+Engine::SceneObject& SharePanel(Engine::SceneObject& panel, ContentShareView& view) {
+    Engine::SceneObject& choices = Build::Placed(panel, "SharePanel", {1.0f, 1.0f}, SharePanelPosition, SharePanelSize);
+    Build::SoftShadow(choices, 10.0f, 6.0f, 0.18f);
+    Build::Sprite(choices, "panel_rounded", Palette::White, true);
+    view._shareImageBtn = &ShareChoice(choices, "ShareImage", ShareChoiceGap / 2.0f, Palette::Violet, "ShareImage", "Image");
+    view._shareVideoBtn = &ShareChoice(choices, "ShareVideo", -ShareChoiceGap / 2.0f, Palette::Coral, "ShareVideo", "Video");
+    return choices;
+}
+
+// What shows while the video is made, beside the share button.
+Engine::SceneObject& RecordingBadge(Engine::SceneObject& panel) {
+    Engine::SceneObject& badge = Build::Placed(panel, "Recording", {1.0f, 1.0f}, RecordingPosition, RecordingSize);
+    Build::Sprite(badge, "button_primary", Palette::InkSoft);
+    Engine::SceneObject& label = Build::Filling(badge, "Label");
+    Build::Label(label, "Recording", 36, Palette::White, TextAnchor::MiddleCenter, true);
+    Build::Localised(label, "Recording");
+    badge.SetActive(false);
+    return badge;
 }
 
 void AddShare(Engine::SceneObject& panel, PopupContentComplete& popup, PatternViewAnimation& animation,
-              PictureShotCamera& shots) {
+              ReplayParts& replay, Engine::Prefabs& prefabs) {
     Engine::SceneObject& object = panel.CreateChild("Share");
     auto& handler = object.AddComponent<ContentShareHandler>();
     handler._patternAnimation = &animation;
-    handler._quadCamera = &shots;
+    handler._quadCamera = &replay.shots;
+    handler._videoMaker = AddVideoMaker(prefabs, replay.camera);
     popup._contentShareHandler = &handler;
     auto& view = object.AddComponent<ContentShareView>();
-    view._shareVideo = false;
+    view._shareVideo = handler._videoMaker.Get() != nullptr;
     view._shareImage = true;
     view._contentShareHandler = &handler;
     Engine::UI::Button& share = Look::RoundIconButton(panel, "ShareButton", {1.0f, 1.0f}, {-28.0f, -28.0f},
-                                                      ShareSide, Palette::Violet, "placeholder_picture");
+                                                      ShareSide, Palette::Violet, "share");
     view._shareBtn = &share;
-    view._shareImageBtn = &share;
+    if (!view._shareVideo) {
+        view._shareImageBtn = &share;
+        return;
+    }
+    view._sharePanel = &SharePanel(panel, view);
+    view._shareLoading = &RecordingBadge(panel);
 }
 
 // The next pictures' row, when a cell template is registered: each cell stands in a slot of the
@@ -248,10 +295,11 @@ Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent, Engine::Pre
     auto& animation = frame.root.AddComponent<PatternViewAnimation>();
     animation._prewievHandler = &replay.replay.GameObject();
     popup._patternAnimation = &animation;
-    AddShare(frame.panel, popup, animation, replay.shots);
+    AddShare(frame.panel, popup, animation, replay, prefabs);
     AddNextPictures(frame.panel, popup, prefabs);
     AddStoryNext(frame.panel, popup);
     popup._completeBtn = &Action(frame.panel, "Continue", 40.0f, MainButton, Palette::Coral, "Continue", "Continue");
+    if (auto* share = popup._contentShareHandler->GetComponent<ContentShareView>()) share->_bttnContinue = popup._completeBtn;
     TieWorldTo(replay.world, frame.root);
     return frame.root;
 }

@@ -1,6 +1,7 @@
 // The popups of a started or finished picture: the picture (its replay under a white cover that
 // fades) on a rounded panel, the share buttons under it and the actions at the bottom.
 
+#include "coloring/share/RecordingCamera.h"
 #include "core/constants/EnumNames.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
@@ -72,10 +73,11 @@ Engine::UI::Button& RoundAction(Engine::SceneObject& parent, std::string name, f
     return object.AddComponent<Engine::UI::Button>();
 }
 
-Engine::SceneObject& BuildFillProgress(Engine::SceneObject& parent) {
+Engine::SceneObject& BuildFillProgress(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
     auto frame = MakeFrame<PopupFillProgress>(parent, "PopupFillProgress");
     PopupFillProgress& popup = frame.popup;
     popup._quadCamera = &frame.replay;
+    if (Engine::Camera* camera = frame.replay.StageCamera()) popup._videoMaker = Coloring::AddVideoMaker(prefabs, *camera);
     Engine::SceneObject& share = Look::Pinned(frame.panel, "Share", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -875.0f},
                                               {PanelWidth, 130.0f});
     popup._sharePanel = &share;
@@ -124,7 +126,10 @@ Engine::SceneObject& BuildContinueColoring(Engine::SceneObject& parent) {
 
 void RegisterPopupPrefabs(Engine::Prefabs& prefabs) {
     const std::string prefix = UI::PopupsManager::PopupsAddressPrefix;
-    prefabs.Register(prefix + EnumToString(POPUP::PopupFillProgress), BuildFillProgress);
+    prefabs.Register(prefix + EnumToString(POPUP::PopupFillProgress),
+                     [&prefabs](Engine::SceneObject& parent) -> Engine::SceneObject& {
+                         return BuildFillProgress(parent, prefabs);
+                     });
     prefabs.Register(prefix + EnumToString(POPUP::PopupContinueColoring), BuildContinueColoring);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "platform/ShareSheet.h"
 
 namespace Tintora::Lobby {
 namespace {
@@ -132,7 +133,7 @@ Engine::Task<void> PopupFillProgress::ShareImageAsync() {
         Engine::Log::Error("PopupFillProgress: the picture's image could not be made for sharing", this);
         co_return;
     }
-    Share(path.string());
+    Share(path.string(), PhotoType);
 }
 
 void PopupFillProgress::OnClickShareVideo() {
@@ -163,7 +164,7 @@ void PopupFillProgress::OnClickShareVideo() {
     replay->Init(pattern, started, progress, ended);
     replay->StartAnimation(VideoSeconds);
     video->Run([self](const std::string& path) {
-        if (PopupFillProgress* popup = self.Get()) popup->Share(path);
+        if (PopupFillProgress* popup = self.Get()) popup->Share(path, VideoType);
     });
 }
 
@@ -175,7 +176,7 @@ void PopupFillProgress::EnabledButtons(bool value) {
     SetShown(_loadingBtn, !value);
 }
 
-void PopupFillProgress::Share(const std::string& path) {
+void PopupFillProgress::Share(const std::string& path, const char* shareType) {
     Engine::Log::Info("Share filepath = " + path, this);
     if (path.empty()) return;
     if (auto* analytics = Core::ServiceLocator::Get<Analytics::IAnalyticsManager>(true)) {
@@ -183,7 +184,7 @@ void PopupFillProgress::Share(const std::string& path) {
                                {{Analytics::Properties::ContentId, std::string(ShareId)},
                                 {Analytics::Properties::Placement, EnumToString(PLACE::Progress)}});
     }
-    if (auto* sheet = Core::ServiceLocator::Get<IShareSheet>(true)) sheet->ShareFile(path);
+    Core::Platform::CurrentShareSheet().ShareFile(path, shareType);
 }
 
 }  // namespace Tintora::Lobby

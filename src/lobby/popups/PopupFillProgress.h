@@ -32,6 +32,8 @@ public:
     static constexpr float VideoSeconds = 5.0f;
     static constexpr const char* ShareCheckoutEvent = Analytics::Events::ShareCheckout;
     static constexpr const char* ShareId = "Progress";
+    static constexpr const char* PhotoType = "photo";
+    static constexpr const char* VideoType = "video";
     // Frames an image share waits at most for the forced end of the replay (which still waits
     // out its first half second).
     static constexpr int ShareWaitFrames = 120;
@@ -75,7 +77,7 @@ protected:
 
 private:
     Engine::Task<void> ShareImageAsync();
-    void Share(const std::string& path);
+    void Share(const std::string& path, const char* shareType);
     void SetPictureActions(bool shown, bool usable);
 
     bool _showNextLevels = true;

@@ -23,12 +23,15 @@
 #include "app/HeadlessGameTest.h"
 #include "app/SentAnalytics.h"
 #include "app/autoplay/AutoplayDriver.h"
+#include "coloring/complete/PatternViewAnimation.h"
+#include "coloring/replay/FillReplay.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "core/save/SaveTextEscaping.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/io/Files.h"
+#include "engine/video/VideoProbe.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace {
@@ -178,6 +181,33 @@ TEST_F(AutoplayRun, TheSmallestPictureIsColouredToTheEndAndSaved) {
     const auto road = nlohmann::json::parse(Tintora::Core::SaveTextEscaping::Unescape(
         document.at("TrophyRoadProgress").at("TrophyRoadProgress").get<std::string>()));
     EXPECT_EQ(road.at("RewardsData").at(0).at("IsCommonRewardTaked"), true) << road.dump();
+}
+
+// The run ends by sharing the finished picture from its completion popup as a player does: the
+// outbox holds its image as a JPEG and the recorded replay as an MP4, square at 1024, 30 fps, as
+// long as one pass of the replay (its start delay, the fill and the pause after it), no sound.
+TEST_F(AutoplayRun, TheFinishedPictureIsSharedAsAnImageAndAVideoOfItsReplay) {
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Run(Autoplay("vehicle_sailboat", 8000)), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(log.Contains("Autoplay: the finished picture's image and video are in the outbox"));
+    const std::filesystem::path outbox = dir.Path() / "Outbox";
+    ASSERT_TRUE(std::filesystem::exists(outbox / "screenshot.jpg"));
+    const auto jpeg = Engine::Files::ReadBytes(outbox / "screenshot.jpg");
+    ASSERT_TRUE(jpeg);
+    EXPECT_TRUE(jpeg.value.size() > 3 && jpeg.value[0] == 0xFF && jpeg.value[1] == 0xD8) << "a JPEG";
+
+    std::string error;
+    const auto video = Engine::ProbeVideo(outbox / "video.mp4", error);
+    ASSERT_TRUE(video) << error;
+    EXPECT_EQ(video->width, 1024);
+    EXPECT_EQ(video->height, 1024);
+    EXPECT_DOUBLE_EQ(video->frameRate, 30.0);
+    EXPECT_EQ(video->audioStreams, 0);
+    const double endPause = 1.0;  // the completion popup's pause at the end of a pass
+    const double replaySeconds = Tintora::Coloring::ReplayStartDelaySeconds +
+                                 Tintora::Coloring::PatternViewAnimation::DefaultFillAnimDuration + endPause;
+    EXPECT_NEAR(video->durationSeconds, replaySeconds, replaySeconds * 0.1);
 }
 
 // On a small screen the corners of the play field lie under the controls: a pinch whose finger

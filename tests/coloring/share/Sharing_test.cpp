@@ -18,6 +18,7 @@
 #include "engine/io/PersistentFolder.h"
 #include "engine/ui/Button.h"
 #include "platform/ShareSheet.h"
+#include "support/RecordingShareSheet.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 
@@ -86,14 +87,7 @@ private:
     std::function<void(const std::string&)> _callback;
 };
 
-class RecordingShareSheet final : public Tintora::Core::Platform::IShareSheet {
-public:
-    bool ShareFile(const std::filesystem::path& file, std::string_view type) override {
-        shared.push_back(file.filename().string() + " " + std::string(type));
-        return true;
-    }
-    std::vector<std::string> shared;
-};
+using TestSupport::RecordingShareSheet;
 
 class Sharing : public ::testing::Test {
 protected:
