@@ -561,6 +561,38 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
     EXPECT_TRUE(designEvent) << "GameAnalytics got the picture's design events";
 }
 
+// The share button of the completion popup opens its panel, which offers the finished picture as
+// an image and as a video of its replay.
+TEST_F(ColoringPlay, TheCompletionPopupsShareButtonOffersTheImageAndTheVideo) {
+    PlayedGame game;
+    std::string id;
+    bool bothOffered = false;
+    OpenFromLobby(game, id, Phone);
+    game.Wait(30);
+    FinishByTappingTheLastSegment(game);
+    game.Then("the completion popup shows", [] { return PopupShowing(POPUP::PopupContentComplete); }, 900);
+    game.Wait(420);  // the replay of the picture
+    game.Then("share is tapped", [&game] {
+        Engine::SceneObject* button = Engine::Find("ShareButton");
+        if (button && button->ActiveInHierarchy()) game.Tap(Centre(*button));
+        return button && button->ActiveInHierarchy();
+    });
+    game.Wait(10);
+    game.Then("the share panel is seen", [&] {
+        const Engine::SceneObject* panel = Engine::Find("SharePanel");
+        const Engine::SceneObject* image = Engine::Find("ShareImage");
+        const Engine::SceneObject* video = Engine::Find("ShareVideo");
+        bothOffered = panel && panel->ActiveInHierarchy() && image && image->ActiveInHierarchy() && video &&
+                      video->ActiveInHierarchy();
+        return Engine::SaveScreenshotPng(Shot("coloring_share_panel.png")).ok;
+    });
+
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_TRUE(bothOffered);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
 // A picture is finished: its completion popup shows the finished picture (its saved preview)
 // from the start, while the picture loads again for the replay, and not a white square; the
 // cover then fades into the replay and lets the preview go.

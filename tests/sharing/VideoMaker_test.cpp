@@ -11,10 +11,10 @@
 #include "engine/SceneObject.h"
 #include "engine/io/PersistentFolder.h"
 #include "engine/render/Camera.h"
-#include "engine/video/VideoProbe.h"
 #include "platform/video/Mp4Recorder.h"
 #include "presentation/ScreenShootQuadCamera.h"
 #include "sharing/VideoMaker.h"
+#include "support/RecordedVideo.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 
@@ -69,13 +69,8 @@ TEST_F(VideoMakerTest, ARecordingOfTwoSecondsGivesATwoSecondSquareVideo) {
     EXPECT_TRUE(log.Contains("record video = " + path));
     EXPECT_EQ(maker->CurrentState(), VideoMaker::State::Idle);
 
-    std::string error;
-    const auto facts = Engine::ProbeVideo(path, error);
-    ASSERT_TRUE(facts) << error;
-    EXPECT_EQ(facts->width, 1024);
-    EXPECT_EQ(facts->height, 1024);
-    EXPECT_DOUBLE_EQ(facts->frameRate, 30.0);
-    EXPECT_EQ(facts->audioStreams, 0);
+    const auto facts = TestSupport::ProbeRecording(path);
+    ASSERT_TRUE(facts);
     EXPECT_NEAR(facts->durationSeconds, 2.0, 0.2);
     ASSERT_FALSE(facts->keyFrameSeconds.empty());
     for (size_t i = 0; i < facts->keyFrameSeconds.size(); ++i) EXPECT_NEAR(facts->keyFrameSeconds[i], 2.0 * i, 1e-3);

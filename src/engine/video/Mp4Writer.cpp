@@ -8,10 +8,10 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "engine/text/Format.h"
+#include "engine/video/AvErrorText.h"
 
 namespace Engine {
 namespace {
@@ -26,12 +26,6 @@ std::vector<const AVCodec*> EncoderCandidates() {
     add(avcodec_find_encoder(AV_CODEC_ID_H264));
     add(avcodec_find_encoder(AV_CODEC_ID_MPEG4));
     return found;
-}
-
-std::string AvError(int code) {
-    std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
-    av_strerror(code, text.data(), text.size());
-    return text.data();
 }
 
 // Encoder threads: enough to keep up with 30 frames a second without taking the machine.
@@ -71,7 +65,7 @@ AVCodecContext* OpenEncoder(const AVCodec& codec, const VideoSettings& settings,
     TuneEncoder(*context, codec);
     const int opened = avcodec_open2(context, &codec, nullptr);
     if (opened < 0) {
-        error += Format("{0}{1}: {2}", error.empty() ? "" : "; ", codec.name, AvError(opened));
+        error += Format("{0}{1}: {2}", error.empty() ? "" : "; ", codec.name, AvErrorText(opened));
         avcodec_free_context(&context);
         return nullptr;
     }
@@ -114,7 +108,7 @@ std::unique_ptr<Mp4Writer> Mp4Writer::Open(const std::filesystem::path& path, co
     const std::string file = path.string();
     int result = avformat_alloc_output_context2(&parts->format, nullptr, "mp4", file.c_str());
     if (result < 0 || !parts->format) {
-        error = "no MP4 muxer: " + AvError(result);
+        error = "no MP4 muxer: " + AvErrorText(result);
         return nullptr;
     }
     const bool globalHeader = (parts->format->oformat->flags & AVFMT_GLOBALHEADER) != 0;
@@ -140,7 +134,7 @@ std::unique_ptr<Mp4Writer> Mp4Writer::Open(const std::filesystem::path& path, co
     parts->stream->avg_frame_rate = parts->encoder->framerate;
     parts->stream->r_frame_rate = parts->encoder->framerate;
     if ((result = avio_open(&parts->format->pb, file.c_str(), AVIO_FLAG_WRITE)) < 0) {
-        error = "can't open " + file + ": " + AvError(result);
+        error = "can't open " + file + ": " + AvErrorText(result);
         return nullptr;
     }
     AVDictionary* options = nullptr;
@@ -149,7 +143,7 @@ std::unique_ptr<Mp4Writer> Mp4Writer::Open(const std::filesystem::path& path, co
     result = avformat_write_header(parts->format, &options);
     av_dict_free(&options);
     if (result < 0) {
-        error = "can't write the MP4 header: " + AvError(result);
+        error = "can't write the MP4 header: " + AvErrorText(result);
         return nullptr;
     }
     parts->scaler = sws_getContext(settings.width, settings.height, AV_PIX_FMT_RGBA, settings.width, settings.height,
@@ -164,7 +158,7 @@ std::unique_ptr<Mp4Writer> Mp4Writer::Open(const std::filesystem::path& path, co
     parts->frame->height = settings.height;
     parts->frame->format = AV_PIX_FMT_YUV420P;
     if ((result = av_frame_get_buffer(parts->frame, 0)) < 0) {
-        error = "no memory for a video frame: " + AvError(result);
+        error = "no memory for a video frame: " + AvErrorText(result);
         return nullptr;
     }
     return std::unique_ptr<Mp4Writer>(new Mp4Writer(std::move(parts), settings, chosen->name));
@@ -194,7 +188,7 @@ bool Mp4Writer::WriteFrame(const Image& frame, int64_t index, std::string& error
     AVFrame& yuv = *_parts->frame;
     int result = av_frame_make_writable(&yuv);
     if (result < 0) {
-        error = "can't write into the video frame: " + AvError(result);
+        error = "can't write into the video frame: " + AvErrorText(result);
         return false;
     }
     // Row 0 of the image is the bottom one; the video's first row is the top one.
@@ -210,7 +204,7 @@ bool Mp4Writer::EncodeConverted(int64_t index, std::string& error) {
     yuv.pict_type = index % _settings.KeyFrameInterval() == 0 ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
     const int sent = avcodec_send_frame(_parts->encoder, &yuv);
     if (sent < 0) {
-        error = "the encoder refused a frame: " + AvError(sent);
+        error = "the encoder refused a frame: " + AvErrorText(sent);
         return false;
     }
     _lastIndex = index;
@@ -225,7 +219,7 @@ bool Mp4Writer::Drain(bool flushing, std::string& error) {
         if (received == AVERROR(EAGAIN) && !flushing) return true;
         if (received == AVERROR_EOF) return true;
         if (received < 0) {
-            error = "the encoder failed: " + AvError(received);
+            error = "the encoder failed: " + AvErrorText(received);
             return false;
         }
         if (packet->duration == 0) packet->duration = 1;
@@ -233,7 +227,7 @@ bool Mp4Writer::Drain(bool flushing, std::string& error) {
         packet->stream_index = _parts->stream->index;
         const int written = av_interleaved_write_frame(_parts->format, packet);
         if (written < 0) {
-            error = "can't write a video packet: " + AvError(written);
+            error = "can't write a video packet: " + AvErrorText(written);
             return false;
         }
     }
@@ -244,18 +238,18 @@ bool Mp4Writer::Finish(std::string& error) {
     _finished = true;
     const int flushed = avcodec_send_frame(_parts->encoder, nullptr);
     if (flushed < 0) {
-        error = "can't flush the encoder: " + AvError(flushed);
+        error = "can't flush the encoder: " + AvErrorText(flushed);
         return false;
     }
     if (!Drain(true, error)) return false;
     const int trailer = av_write_trailer(_parts->format);
     if (trailer < 0) {
-        error = "can't write the MP4 index: " + AvError(trailer);
+        error = "can't write the MP4 index: " + AvErrorText(trailer);
         return false;
     }
     const int closed = avio_closep(&_parts->format->pb);
     if (closed < 0) {
-        error = "can't close the video file: " + AvError(closed);
+        error = "can't close the video file: " + AvErrorText(closed);
         return false;
     }
     return true;

@@ -5,16 +5,10 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include <array>
+#include "engine/video/AvErrorText.h"
 
 namespace Engine {
 namespace {
-
-std::string AvText(int code) {
-    std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
-    av_strerror(code, text.data(), text.size());
-    return text.data();
-}
 
 struct InputFile {
     AVFormatContext* format = nullptr;
@@ -52,11 +46,11 @@ std::optional<VideoFacts> ProbeVideo(const std::filesystem::path& path, std::str
     const std::string file = path.string();
     int result = avformat_open_input(&input.format, file.c_str(), nullptr, nullptr);
     if (result < 0) {
-        error = "can't open " + file + ": " + AvText(result);
+        error = "can't open " + file + ": " + AvErrorText(result);
         return std::nullopt;
     }
     if ((result = avformat_find_stream_info(input.format, nullptr)) < 0) {
-        error = "can't read the streams of " + file + ": " + AvText(result);
+        error = "can't read the streams of " + file + ": " + AvErrorText(result);
         return std::nullopt;
     }
     const int index = av_find_best_stream(input.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);

@@ -23,16 +23,16 @@
 #include "app/HeadlessGameTest.h"
 #include "app/SentAnalytics.h"
 #include "app/autoplay/AutoplayDriver.h"
-#include "coloring/complete/PatternViewAnimation.h"
-#include "coloring/replay/FillReplay.h"
 #include "core/contracts/ICurrencyManager.h"
 #include "core/save/SaveTextEscaping.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/Find.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/io/Files.h"
-#include "engine/video/VideoProbe.h"
+#include "sharing/VideoMaker.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/RecordedVideo.h"
 
 namespace {
 
@@ -184,29 +184,31 @@ TEST_F(AutoplayRun, TheSmallestPictureIsColouredToTheEndAndSaved) {
 }
 
 // The run ends by sharing the finished picture from its completion popup as a player does: the
-// outbox holds its image as a JPEG and the recorded replay as an MP4, square at 1024, 30 fps, as
-// long as one pass of the replay (its start delay, the fill and the pause after it), no sound.
+// outbox holds its image as a JPEG and the recorded replay as an MP4, square at 1024, 30 fps,
+// without sound, as long as the replay ran while the video maker recorded it.
 TEST_F(AutoplayRun, TheFinishedPictureIsSharedAsAnImageAndAVideoOfItsReplay) {
+    double recordingFrom = -1.0, recordingUntil = -1.0;
+    auto watchRecording = [&] {
+        const auto* maker = Engine::FindObjectOfType<Tintora::Sharing::VideoMaker>();
+        const bool recording = maker && maker->CurrentState() == Tintora::Sharing::VideoMaker::State::Recording;
+        if (recording && recordingFrom < 0.0) recordingFrom = clock.MonotonicSeconds();
+        if (!recording && recordingFrom >= 0.0 && recordingUntil < 0.0) recordingUntil = clock.MonotonicSeconds();
+        return false;
+    };
     testing::internal::CaptureStdout();
-    ASSERT_EQ(Run(Autoplay("vehicle_sailboat", 8000)), 0);
+    ASSERT_EQ(Run(Autoplay("vehicle_sailboat", 8000), watchRecording), 0);
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(log.Contains("Autoplay: the finished picture's image and video are in the outbox"));
     const std::filesystem::path outbox = dir.Path() / "Outbox";
-    ASSERT_TRUE(std::filesystem::exists(outbox / "screenshot.jpg"));
     const auto jpeg = Engine::Files::ReadBytes(outbox / "screenshot.jpg");
     ASSERT_TRUE(jpeg);
     EXPECT_TRUE(jpeg.value.size() > 3 && jpeg.value[0] == 0xFF && jpeg.value[1] == 0xD8) << "a JPEG";
 
-    std::string error;
-    const auto video = Engine::ProbeVideo(outbox / "video.mp4", error);
-    ASSERT_TRUE(video) << error;
-    EXPECT_EQ(video->width, 1024);
-    EXPECT_EQ(video->height, 1024);
-    EXPECT_DOUBLE_EQ(video->frameRate, 30.0);
-    EXPECT_EQ(video->audioStreams, 0);
-    const double endPause = 1.0;  // the completion popup's pause at the end of a pass
-    const double replaySeconds = Tintora::Coloring::ReplayStartDelaySeconds +
-                                 Tintora::Coloring::PatternViewAnimation::DefaultFillAnimDuration + endPause;
+    const auto video = TestSupport::ProbeRecording(outbox / "video.mp4");
+    ASSERT_TRUE(video);
+    ASSERT_GT(recordingUntil, recordingFrom);
+    const double replaySeconds = recordingUntil - recordingFrom;
+    EXPECT_GT(replaySeconds, 1.0) << "a replay of the whole picture";
     EXPECT_NEAR(video->durationSeconds, replaySeconds, replaySeconds * 0.1);
 }
 

@@ -14,7 +14,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/video/BackgroundVideoEncoder.h"
 #include "engine/video/CameraVideoInput.h"
-#include "engine/video/VideoProbe.h"
+#include "support/RecordedVideo.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 
@@ -73,13 +73,8 @@ TEST_F(CameraVideoInputTest, ARecordingOnASteppedClockLastsAsLongAsTheClockRan) 
     ASSERT_EQ(outcome.error, "");
     EXPECT_EQ(outcome.path, path);
     EXPECT_FALSE(std::filesystem::exists(temp.Path() / "replay.mp4.part"));
-    std::string error;
-    const auto facts = Engine::ProbeVideo(path, error);
-    ASSERT_TRUE(facts) << error;
-    EXPECT_EQ(facts->width, 1024);
-    EXPECT_EQ(facts->height, 1024);
-    EXPECT_DOUBLE_EQ(facts->frameRate, 30.0);
-    EXPECT_EQ(facts->audioStreams, 0);
+    const auto facts = TestSupport::ProbeRecording(path);
+    ASSERT_TRUE(facts);
     EXPECT_NEAR(facts->durationSeconds, 4.2, 0.42);
     ASSERT_EQ(facts->keyFrameSeconds.size(), 3u);
     EXPECT_NEAR(facts->keyFrameSeconds[1], 2.0, 1e-3);
