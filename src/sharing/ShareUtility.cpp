@@ -72,7 +72,7 @@ bool ShareUtility::Prepare(const std::string& item, PLACE place, Action onFailed
         if (onSuccess) onSuccess();
     };
     if (!service.IsSupported()) {
-        Engine::Log::Info("Share not supported");
+        Engine::Log::Warning("Share not supported");
         return false;
     }
     return true;
@@ -88,7 +88,7 @@ void ShareUtility::ShareFile(const std::string& filePath, const std::string& nam
                              Action onSuccess) {
     if (!Prepare(filePath, place, std::move(onFailed), std::move(onSuccess))) return;
     if (!Engine::Files::Exists(filePath)) {
-        Engine::Log::Info("File not found");
+        Engine::Log::Warning("File not found");
         return;
     }
     Core::Platform::CurrentShareService().ShareFile(filePath, name, "");
