@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <system_error>
 #include <vector>
 
 #include "engine/text/Format.h"
@@ -82,6 +83,69 @@ struct Mp4Writer::Parts {
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
 
+    // The first candidate that opens with these settings; null with the reasons of each refusal.
+    const AVCodec* OpenFirstEncoder(const VideoSettings& settings, std::string& error) {
+        const bool globalHeader = (format->oformat->flags & AVFMT_GLOBALHEADER) != 0;
+        std::string refused;
+        for (const AVCodec* codec : EncoderCandidates()) {
+            encoder = OpenEncoder(*codec, settings, globalHeader, refused);
+            if (encoder) return codec;
+        }
+        error = refused.empty() ? "no H.264 or MPEG-4 encoder in this libavcodec" : "no encoder opened: " + refused;
+        return nullptr;
+    }
+
+    bool AddStream(std::string& error) {
+        stream = avformat_new_stream(format, nullptr);
+        if (!stream || avcodec_parameters_from_context(stream->codecpar, encoder) < 0) {
+            error = "can't add the video stream";
+            return false;
+        }
+        stream->time_base = encoder->time_base;
+        stream->avg_frame_rate = encoder->framerate;
+        stream->r_frame_rate = encoder->framerate;
+        return true;
+    }
+
+    bool OpenFile(const std::string& file, std::string& error) {
+        const int opened = avio_open(&format->pb, file.c_str(), AVIO_FLAG_WRITE);
+        if (opened < 0) {
+            error = "can't open " + file + ": " + AvErrorText(opened);
+            return false;
+        }
+        AVDictionary* options = nullptr;
+        // The index at the front, so that a shared file plays while it downloads.
+        av_dict_set(&options, "movflags", "+faststart", 0);
+        const int written = avformat_write_header(format, &options);
+        av_dict_free(&options);
+        if (written < 0) {
+            error = "can't write the MP4 header: " + AvErrorText(written);
+            return false;
+        }
+        return true;
+    }
+
+    // The RGBA-to-YUV converter and the frame and packet reused for every frame.
+    bool PrepareFrames(const VideoSettings& settings, std::string& error) {
+        scaler = sws_getContext(settings.width, settings.height, AV_PIX_FMT_RGBA, settings.width, settings.height,
+                                AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        frame = av_frame_alloc();
+        packet = av_packet_alloc();
+        if (!scaler || !frame || !packet) {
+            error = "no memory for the video frames";
+            return false;
+        }
+        frame->width = settings.width;
+        frame->height = settings.height;
+        frame->format = AV_PIX_FMT_YUV420P;
+        const int allocated = av_frame_get_buffer(frame, 0);
+        if (allocated < 0) {
+            error = "no memory for a video frame: " + AvErrorText(allocated);
+            return false;
+        }
+        return true;
+    }
+
     ~Parts() {
         sws_freeContext(scaler);
         av_frame_free(&frame);
@@ -106,62 +170,21 @@ std::unique_ptr<Mp4Writer> Mp4Writer::Open(const std::filesystem::path& path, co
     av_log_set_level(AV_LOG_ERROR);
     auto parts = std::make_unique<Parts>();
     const std::string file = path.string();
-    int result = avformat_alloc_output_context2(&parts->format, nullptr, "mp4", file.c_str());
-    if (result < 0 || !parts->format) {
-        error = "no MP4 muxer: " + AvErrorText(result);
+    const int made = avformat_alloc_output_context2(&parts->format, nullptr, "mp4", file.c_str());
+    if (made < 0 || !parts->format) {
+        error = "no MP4 muxer: " + AvErrorText(made);
         return nullptr;
     }
-    const bool globalHeader = (parts->format->oformat->flags & AVFMT_GLOBALHEADER) != 0;
-    const AVCodec* chosen = nullptr;
-    std::string refused;
-    for (const AVCodec* codec : EncoderCandidates()) {
-        parts->encoder = OpenEncoder(*codec, settings, globalHeader, refused);
-        if (parts->encoder) {
-            chosen = codec;
-            break;
-        }
-    }
-    if (!chosen) {
-        error = refused.empty() ? "no H.264 or MPEG-4 encoder in this libavcodec" : "no encoder opened: " + refused;
+    const AVCodec* encoder = parts->OpenFirstEncoder(settings, error);
+    if (!encoder || !parts->AddStream(error)) return nullptr;
+    if (!parts->OpenFile(file, error) || !parts->PrepareFrames(settings, error)) {
+        // Nothing is left of a file that could not be begun.
+        parts.reset();
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
         return nullptr;
     }
-    parts->stream = avformat_new_stream(parts->format, nullptr);
-    if (!parts->stream || avcodec_parameters_from_context(parts->stream->codecpar, parts->encoder) < 0) {
-        error = "can't add the video stream";
-        return nullptr;
-    }
-    parts->stream->time_base = parts->encoder->time_base;
-    parts->stream->avg_frame_rate = parts->encoder->framerate;
-    parts->stream->r_frame_rate = parts->encoder->framerate;
-    if ((result = avio_open(&parts->format->pb, file.c_str(), AVIO_FLAG_WRITE)) < 0) {
-        error = "can't open " + file + ": " + AvErrorText(result);
-        return nullptr;
-    }
-    AVDictionary* options = nullptr;
-    // The index at the front, so that a shared file plays while it downloads.
-    av_dict_set(&options, "movflags", "+faststart", 0);
-    result = avformat_write_header(parts->format, &options);
-    av_dict_free(&options);
-    if (result < 0) {
-        error = "can't write the MP4 header: " + AvErrorText(result);
-        return nullptr;
-    }
-    parts->scaler = sws_getContext(settings.width, settings.height, AV_PIX_FMT_RGBA, settings.width, settings.height,
-                                   AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    parts->frame = av_frame_alloc();
-    parts->packet = av_packet_alloc();
-    if (!parts->scaler || !parts->frame || !parts->packet) {
-        error = "no memory for the video frames";
-        return nullptr;
-    }
-    parts->frame->width = settings.width;
-    parts->frame->height = settings.height;
-    parts->frame->format = AV_PIX_FMT_YUV420P;
-    if ((result = av_frame_get_buffer(parts->frame, 0)) < 0) {
-        error = "no memory for a video frame: " + AvErrorText(result);
-        return nullptr;
-    }
-    return std::unique_ptr<Mp4Writer>(new Mp4Writer(std::move(parts), settings, chosen->name));
+    return std::unique_ptr<Mp4Writer>(new Mp4Writer(std::move(parts), settings, encoder->name));
 }
 
 bool Mp4Writer::WriteFrame(const Image& frame, int64_t index, std::string& error) {
