@@ -494,12 +494,15 @@ TEST_F(LobbyOverlays, TheFillProgressPopupReplaysAFinishedPictureOverTheLobby) {
             .Forget();
     });
     bool replayed = false;
+    bool videoOffered = false;
     run.seen = [&](Engine::Loop&) {
         auto* popups = Tintora::Core::ServiceLocator::Get<Tintora::UI::IPopupsManager>(true);
         auto* popup = popups ? popups->GetCurrentPopup<Tintora::Lobby::PopupFillProgress>() : nullptr;
         if (popup && popup->_coloringControllerFillAnimation && popup->_coloringControllerFillAnimation->IsReplaying()) {
             replayed = true;
         }
+        // The finished picture is shared as an image or as a video of its replay.
+        if (popup && popup->_shareVideoBtn) videoOffered = popup->_shareVideoBtn->GameObject().ActiveInHierarchy();
     };
     // A moment of the replay, which the game's own screenshot (it waits for a still screen) does
     // not show.
@@ -511,6 +514,7 @@ TEST_F(LobbyOverlays, TheFillProgressPopupReplaysAFinishedPictureOverTheLobby) {
     options.cdnDir = PackedPictures().string();
     ASSERT_EQ(run.Run(options), 0);
     EXPECT_TRUE(replayed);
+    EXPECT_TRUE(videoOffered);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
