@@ -19,6 +19,7 @@
 #include "app/autoplay/AutoplayDriver.h"
 #include "app/debug/PlacementLog.h"
 #include "coloring/build/ColoringPrefabs.h"
+#include "consent/build/ConsentPrefabs.h"
 #include "core/loading/Loader.h"
 #include "core/loading/ProjectEntryPoint.h"
 #include "core/save/SaveStoragePrefabs.h"
@@ -262,6 +263,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Coloring::RegisterColoringPrefabs(loop.PrefabRegistry());
     Economy::RegisterCurrencyPrefabs(loop.PrefabRegistry());
     Ads::RegisterDesktopAdsPrefab(loop.PrefabRegistry());
+    Consent::RegisterConsentPrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir, .mockAds = options.mockAds});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());

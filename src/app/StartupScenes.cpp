@@ -1,5 +1,8 @@
 #include "app/StartupScenes.h"
 
+#include <memory>
+#include <utility>
+
 #include "ads/mock/MockAdsService.h"
 #include "ads/bubbles/RewardBubbleService.h"
 #include "ads/mock/MockAdsUIPrefab.h"
@@ -9,6 +12,11 @@
 #include "analytics/AnalyticsService.h"
 #include "app/AnalyticsTrackers.h"
 #include "coloring/PatternPictureClass.h"
+#include "consent/ATTrackingConsentService.h"
+#include "consent/ConsentStatusOfGate.h"
+#include "consent/ConsentVendors.h"
+#include "consent/UsercentricsConsentService.h"
+#include "consent/desktop/ConsentLayerPopup.h"
 #include "content/ContentLoadHandler.h"
 #include "content/ContentLoadService.h"
 #include "content/catalog/SdnContentCatalogService.h"
@@ -43,6 +51,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "platform/consent/DesktopConsentSdk.h"
 #include "lobby/screen/LobbyScreen.h"
 #include "localisation/poeditor/PoEditorLocalizeService.h"
 #include "progression/albums/ContentAlbumsService.h"
@@ -123,6 +132,15 @@ void AddIconsFlyLayer(Engine::SceneObject& object) {
 // The tooltip panel stands over the popups and the flying icons.
 void AddTooltipPanel(Engine::SceneObject& object) { UI::BuildTooltipPanel(object); }
 
+// The consent gate drives the desktop consent SDK, whose layer is a popup of the game; the gate
+// reports the player's answer as the consent state that analytics and the ads network follow.
+void AddConsentGate(Engine::SceneObject& object) {
+    auto sdk = std::make_shared<Core::Platform::DesktopConsentSdk>(Consent::ConsentVendorTemplateIds());
+    sdk->SetStage(&object.AddComponent<Consent::ConsentLayerStage>());
+    object.AddComponent<Consent::UsercentricsConsentService>().UseSdk(std::move(sdk));
+    object.AddComponent<Consent::ConsentStatusOfGate>();
+}
+
 void AddSceneLoading(Engine::SceneObject& object) {
     UI::BuildSceneLoadingOverlay(object.AddComponent<Loading::SceneLoadingHandler>());
 }
@@ -164,7 +182,10 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // tutorials record what was done in the save document. The popups, screens, flying icons and
 // scene-switch layers follow: the popups manager's config takes remote values, and screens are
 // shown once the main scene opens. The progress rewards along colouring follow them: they open
-// chests through the items and show them in the popups. The catalogue and the unlocker come last, in a chunk of their
+// chests through the items and show them in the popups. The consent gate ends the chunk: a new
+// player answers its layer, shown over the splash through the popups manager, before start-up
+// goes on; until then analytics holds its events and the ads network does not start (both follow
+// the gate's answer). The tracking gate beside it ends at once on this platform. The catalogue and the unlocker come last, in a chunk of their
 // own: the catalogue reads its files after the save service, the user info and the content load
 // service are loaded, and finishes later. The albums follow them: they expand their picture lists
 // through the loaded catalogue and unlock through the unlocker. The promo manager comes last: its
@@ -210,6 +231,8 @@ constexpr LoaderChild LoaderChildren[] = {
     {"TooltipOverlay", &AddTooltipPanel, 0.0f},
     {"SceneLoadingHandler", &AddSceneLoading, 0.0f},
     ServicesObject<Economy::ContentProgressRewardService>("ContentProgressRewardService"),
+    {"UsercentricsConsentService", &AddConsentGate, 0.0f},
+    ServicesObject<Consent::ATTrackingConsentService>("ATTrackingConsentService"),
     Wait("LoaderWait"),
     ServicesObject<ContentApp::SdnContentCatalogService>("SdnContentCatalogService"),
     {"ContentUnlockerService", &AddContentUnlocker, 0.0f},

@@ -51,6 +51,7 @@
 #include "support/FullDisk.h"
 #include "ui/layout/LayoutContainers.h"
 #include "ui/layout/RectPositions.h"
+#include "support/ConsentAnswered.h"
 
 namespace AppTests {
 namespace {
@@ -633,6 +634,7 @@ TEST_F(ColoringPlay, TheCompletionPopupShowsTheFinishedPictureBeforeItsReplay) {
 TEST_F(ColoringPlay, ANextPictureTappedOnTheCompletionPopupOpensOnceThePopupAndTheScreenHaveClosed) {
     // The lobby passed on the way is looked at bare: the promos it would bring count as seen.
     DailyBonusAlreadySeen(dir.Path());
+    TestSupport::AnswerConsent(dir.Path());
     PlayedGame game;
     std::string id, next, opened;
     bool lobbyShownBetween = false;

@@ -35,6 +35,7 @@
 #include "support/GlDrivers.h"
 #include "support/NestedJson.h"
 #include "support/ScriptedNetworkStatus.h"
+#include "support/ConsentAnswered.h"
 #include "support/TestPaths.h"
 #include "tools/atlas/ChildProcess.h"
 #include "ui/popups/GenericPopups.h"
@@ -64,9 +65,11 @@ constexpr long ArrivedFrame = 150;
 std::string PackedPictures() { return (std::filesystem::path(TINTORA_BUILD_ASSETS_DIR).parent_path() / "cdn").string(); }
 
 // A run as the game makes it, its content CDN the build's packed pictures. These runs are about
-// the game's start, its options and its files: the daily bonus is taken as seen.
+// the game's start, its options and its files: the daily bonus is taken as seen and the consent
+// request as answered.
 AppOptions HeadlessOptions(const TestSupport::TempDir& dir, long frames) {
     AppTests::DailyBonusAlreadySeen(dir.Path());
+    TestSupport::AnswerConsent(dir.Path());
     AppOptions options;
     options.cdnDir = PackedPictures();
     options.headless = true;

@@ -10,6 +10,7 @@
 #include "app/AppOptions.h"
 #include "engine/Loop.h"
 #include "engine/time/Clock.h"
+#include "support/ConsentAnswered.h"
 #include "support/GlDrivers.h"
 #include "support/TestPaths.h"
 
@@ -27,8 +28,10 @@ class HeadlessGameTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { TestSupport::LoadGlDriversResident(); }
 
-    // Headless, `frames` frames (0: until the main scene), with the build's fonts and UI atlas.
+    // Headless, `frames` frames (0: until the main scene), with the build's fonts and UI atlas,
+    // for a player who has answered the consent request.
     Tintora::App::AppOptions Headless(long frames) const {
+        TestSupport::AnswerConsent(dir.Path());
         Tintora::App::AppOptions options;
         options.headless = true;
         options.frames = frames;

@@ -36,6 +36,7 @@
 #include "ui/layout/LayoutContainers.h"
 #include "ui/layout/RectPositions.h"
 #include "ui/popups/IPopupsManager.h"
+#include "support/ConsentAnswered.h"
 
 namespace AppTests {
 namespace {
@@ -115,6 +116,7 @@ protected:
     AppOptions Options(long frames, const char* screenshot) const {
         // The taps fall on the lobby at fixed frames: the day's daily bonus is taken as seen.
         DailyBonusAlreadySeen(dir.Path());
+        TestSupport::AnswerConsent(dir.Path());
         AppOptions options = Headless(frames);
         options.cdnDir = PackedPictures().string();
         options.screenshotPath = Shot(screenshot).string();

@@ -34,6 +34,7 @@
 #include "engine/io/Files.h"
 #include "support/ShellCommand.h"
 #include "support/TestPaths.h"
+#include "support/ConsentAnswered.h"
 
 namespace {
 
@@ -175,6 +176,7 @@ void ClickCellPaletteAndSegmentThenClose() {
     TestSupport::TempDir dir;
     // The clicks are about the window's input: the day's daily bonus is taken as seen.
     AppTests::DailyBonusAlreadySeen(dir / "data");
+    TestSupport::AnswerConsent(dir / "data");
     const fs::path output = dir / "game-output.txt";
     GameProcess game({TINTORA_GAME_EXECUTABLE, "--window", std::to_string(WindowWidth) + "x" + std::to_string(WindowHeight),
                       "--data-dir", (dir / "data").string(), "--assets-dir", TINTORA_ASSETS_DIR, "--cdn-dir",

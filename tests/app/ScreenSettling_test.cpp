@@ -19,6 +19,7 @@
 #include "engine/image/ImageCodecs.h"
 #include "engine/io/Files.h"
 #include "support/ShellCommand.h"
+#include "support/ConsentAnswered.h"
 
 namespace AppTests {
 namespace {
@@ -83,6 +84,7 @@ protected:
     }
     Tintora::App::AppOptions ScreenshotRun(long frames) const {
         DailyBonusAlreadySeen(dir.Path());  // the shots are of the lobby settling
+        TestSupport::AnswerConsent(dir.Path());
         Tintora::App::AppOptions options = Headless(frames);
         options.cdnDir = PackedPictures().string();
         options.screenshotPath = Shot().string();
@@ -103,6 +105,7 @@ TEST_F(ScreenSettling, TheGameWritesTheSettledLobbyWithOrWithoutAFrameCountOrAft
         TestSupport::TempDir run;
         // The shot is of the lobby settling: the day's daily bonus is taken as seen.
         AppTests::DailyBonusAlreadySeen(run / "data");
+        TestSupport::AnswerConsent(run / "data");
         const std::filesystem::path shot = run / "shot.png";
         std::vector<std::string> arguments{TINTORA_GAME_EXECUTABLE, "--headless",  "--screenshot",
                                            shot.string(),           "--data-dir",  (run / "data").string(),

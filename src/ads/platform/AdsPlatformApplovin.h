@@ -43,7 +43,7 @@ public:
 
     void Configure(AdsPlatformApplovinSettings settings, std::shared_ptr<Core::Platform::IAdsSdk> sdk);
     // The player's consent to personalised ads, once known; passed on to the SDK at once.
-    void SetUserConsent(bool consent);
+    void SetUserConsent(bool consent) override;
 
     void Init(bool rewardedEnabled, bool interstitialEnabled, bool bannerEnabled, BANNER_POS bannerPos,
               bool appOpenEnabled) override;

@@ -15,6 +15,8 @@ namespace Tintora::Ads {
 
 class AdsPlatformStub : public Engine::Component, public IAdsPlatform {
 public:
+    // A network without its SDK has no one to tell.
+    void SetUserConsent(bool) override {}
     void Init(bool rewardedEnabled, bool interstitialEnabled, bool bannerEnabled, BANNER_POS bannerPos,
               bool appOpenEnabled) override;
     bool IsInterstitialReady() const override;

@@ -28,6 +28,8 @@ public:
     Engine::EventSource<>& AppOpenShowed() { return _appOpenShowed; }
     Engine::EventSource<>& AppOpenClosed() { return _appOpenClosed; }
 
+    // The player's consent to personalised ads; given before Init, and again when it changes.
+    virtual void SetUserConsent(bool consent) = 0;
     // Called once, after the service subscribed to the events.
     virtual void Init(bool rewardedEnabled, bool interstitialEnabled, bool bannerEnabled, BANNER_POS bannerPos,
                       bool appOpenEnabled) = 0;

@@ -56,10 +56,7 @@ void AdsService::Load() {
     CheckNoAds();
     if (_adsPlatform) {
         SubscribeToPlatform();
-        const auto& config = Config();
-        _adsPlatform->Init(config.RewardedEnabled, config._interstitialEnabled && !_adDisabled,
-                           config._bannerEnabled && !_adDisabled, config.BannerPosition,
-                           (config._appOpenEnabledOnStart || config._appOpenEnabledAfterAppPause) && !_adDisabled);
+        StartPlatformAfterConsent();
     } else {
         Engine::Log::Warning("AdsService: Can't find IAdsPlatform on object. Please attach valid Ads platform.");
     }
@@ -75,6 +72,39 @@ void AdsService::Load() {
     } else {
         LoadCompleted();
     }
+}
+
+void AdsService::StartPlatformAfterConsent() {
+    _consentStatus = Core::ServiceLocator::Get<Consent::IConsentStatus>(true);
+    if (_consentStatus) {
+        _consentSubscription =
+            _consentStatus->AnswerChanged().Subscribe([this](Consent::ConsentAnswer answer) { OnConsentAnswer(answer); });
+    }
+    if (_consentStatus && _consentStatus->Answer() == Consent::ConsentAnswer::Pending) {
+        Engine::Log::Info("AdsService: the ads network starts once the player has answered the consent request");
+        return;
+    }
+    StartPlatform();
+}
+
+void AdsService::OnConsentAnswer(Consent::ConsentAnswer answer) {
+    if (!_adsPlatform || answer == Consent::ConsentAnswer::Pending) return;
+    if (!_platformStarted) {
+        StartPlatform();
+        return;
+    }
+    _adsPlatform->SetUserConsent(answer == Consent::ConsentAnswer::Given);
+}
+
+// A refusal still starts the network, told that the player did not consent: its ads are then
+// not personalised.
+void AdsService::StartPlatform() {
+    _platformStarted = true;
+    if (_consentStatus) _adsPlatform->SetUserConsent(_consentStatus->Answer() == Consent::ConsentAnswer::Given);
+    const auto& config = Config();
+    _adsPlatform->Init(config.RewardedEnabled, config._interstitialEnabled && !_adDisabled,
+                       config._bannerEnabled && !_adDisabled, config.BannerPosition,
+                       (config._appOpenEnabledOnStart || config._appOpenEnabledAfterAppPause) && !_adDisabled);
 }
 
 void AdsService::FindAdsPlatform() {
@@ -121,6 +151,8 @@ void AdsService::SubscribeToPlatform() {
 }
 
 void AdsService::OnDestroy() {
+    if (_consentStatus && _consentSubscription) _consentStatus->AnswerChanged().Unsubscribe(_consentSubscription);
+    _consentStatus = nullptr;
     if (_currencyManager && _balanceSubscription) _currencyManager->BalanceChanged().Unsubscribe(_balanceSubscription);
     // The adapter lives under this object and goes with it; its sources are still valid here.
     for (auto& [source, id] : _platformSubscriptions) source->Unsubscribe(id);

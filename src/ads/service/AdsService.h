@@ -23,6 +23,7 @@
 #include "core/contracts/IAdsManager.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "core/contracts/ICurrencyManager.h"
+#include "core/contracts/IConsentStatus.h"
 #include "core/loading/SplashScreenService.h"
 #include "core/save/ISaveService.h"
 #include "core/services/ServiceWithConfig.h"
@@ -94,6 +95,11 @@ public:
 private:
     void FindAdsPlatform();
     void SubscribeToPlatform();
+    // The network starts once the player has answered the consent request (at once without a
+    // consent gate in the run), and hears each later change of the answer.
+    void StartPlatformAfterConsent();
+    void OnConsentAnswer(Consent::ConsentAnswer answer);
+    void StartPlatform();
     void CheckNoAds();
     void OnBalanceChanged(CURRENCY currency, int balance);
     bool IsInterstitialGlobalReady(PLACE place);
@@ -136,6 +142,9 @@ private:
     Engine::Ref<Core::ISaveService> _saveService;
 
     IAdsPlatform* _adsPlatform = nullptr;
+    bool _platformStarted = false;
+    Consent::IConsentStatus* _consentStatus = nullptr;
+    Engine::SubscriptionId _consentSubscription = 0;
     // The run's interstitial places, whose rests change while it runs.
     std::vector<AdsPlaceInterstitialModel> _adsPlacesInterstitial;
     bool _adDisabled = false;

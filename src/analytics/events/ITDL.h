@@ -1,6 +1,7 @@
 #pragma once
 // The event library as the game calls it: started once with its configuration, told the device
-// and advertising ids, and handed game events to record. Reached through TDLInstance().
+// and advertising ids, handed game events to record, and told when the player asks to be
+// forgotten. Reached through TDLInstance().
 
 #include <string>
 
@@ -26,6 +27,9 @@ public:
 
     // Records the event; the caller runs the returned action at once.
     virtual EventAction RecordEvent(const GameEventTDL& gameEvent) = 0;
+    // The player asked to be forgotten: the library stops tracking and asks the collector to erase
+    // what it holds of the player.
+    virtual void ForgetMe() = 0;
 };
 
 }  // namespace Tintora::TintoraDL

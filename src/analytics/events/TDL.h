@@ -82,7 +82,7 @@ public:
     Engine::Task<void> Upload() { return _delegated->Upload(); }
     bool IsUploading() const { return _delegated->IsUploading(); }
     void ClearPersistentData();
-    void ForgetMe();
+    void ForgetMe() override;
     void StopTrackingMe();
 
     // The pause and resume notices of the facade's object, and its end.

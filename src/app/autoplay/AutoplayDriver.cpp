@@ -21,7 +21,8 @@ AutoplayDriver::AutoplayDriver(Engine::Loop& loop, AutoplayInput& input, Setting
       _trophyRoad(input),
       _tutorial(input),
       _ads(input),
-      _promos(input) {
+      _promos(input),
+      _consent(input) {
     _loop.UserInput().SetSource(&_input);
     _loop.Hooks().Add(Engine::FramePhase::Destroy, this);
 }
@@ -37,7 +38,9 @@ void AutoplayDriver::OnFramePhase(Engine::FramePhase) {
     if (Finished()) return;
     ++_frames;
     _seconds = _loop.FrameTime().RealTimeSinceStartup();
-    // An ad in the way is closed first, whatever stage the run is at.
+    // A new player's consent request is answered first; an ad in the way is closed next,
+    // whatever stage the run is at.
+    if (_consent.Step(_loop)) return;
     if (_ads.Step(_loop)) return;
     if (_promos.Step(_loop)) return;
     switch (_stage) {

@@ -8,8 +8,8 @@
 // TrophyRoadAutoplay; unless told not to), when the run has to stop, or when the frame cap is
 // reached. Its summary is one line: the picture, the segments filled, the frames and the seconds
 // of the run, the reward popups it collected, the day's quests, what it took on the trophy road
-// and the promos it closed. A promo popup in the way (see PromoAutoplay) is closed before the
-// stage goes on.
+// and the promos it closed. A new player's consent layer is accepted first (see ConsentAutoplay),
+// and a promo popup in the way (see PromoAutoplay) is closed before the stage goes on.
 
 #include <cstdint>
 #include <string>
@@ -20,6 +20,7 @@
 #include "app/autoplay/CompletionAutoplay.h"
 #include "app/autoplay/HouseAdAutoplay.h"
 #include "app/autoplay/LobbyAutoplay.h"
+#include "app/autoplay/ConsentAutoplay.h"
 #include "app/autoplay/PromoAutoplay.h"
 #include "app/autoplay/RewardPopupAutoplay.h"
 #include "app/autoplay/QuestsAutoplay.h"
@@ -70,6 +71,7 @@ public:
     const ColoringAutoplay& Coloring() const { return _coloring; }
     const RewardPopupAutoplay& Rewards() const { return _rewards; }
     const PromoAutoplay& Promos() const { return _promos; }
+    const ConsentAutoplay& Consent() const { return _consent; }
 
 private:
     void Fail(std::string why);
@@ -94,6 +96,7 @@ private:
     TutorialAutoplay _tutorial;
     HouseAdAutoplay _ads;
     PromoAutoplay _promos;
+    ConsentAutoplay _consent;
     Stage _stage = Stage::Lobby;
     std::string _failure;
     int64_t _frames = 0;

@@ -7,7 +7,14 @@
 
 namespace Tintora::Core::Platform {
 
+namespace {
+
+const char* Flag(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
 void DesktopAppsFlyerSdk::SendEvent(const std::string& name, const Values& values) {
+    if (_stopped) return;
     // The SDK sends nothing before it is started; neither does its stand-in.
     if (!_started) {
         Engine::Log::Warning("DesktopAppsFlyerSdk: " + name + " sent before the SDK was started; dropped");
@@ -18,6 +25,7 @@ void DesktopAppsFlyerSdk::SendEvent(const std::string& name, const Values& value
 
 void DesktopAppsFlyerSdk::LogAdRevenue(const std::string& networkName, const std::string& mediationNetwork,
                                        double revenue, const std::string& currency, const Values& additional) {
+    if (_stopped) return;
     if (!_adRevenueStarted) {
         Engine::Log::Warning("DesktopAppsFlyerSdk: ad revenue logged before the connector was started; dropped");
         return;
@@ -32,6 +40,13 @@ void DesktopAppsFlyerSdk::LogAdRevenue(const std::string& networkName, const std
     values.insert_or_assign("event_revenue", Engine::NumberText::FromDouble(revenue));
     values.insert_or_assign("event_revenue_currency", currency);
     _events.Write(AdRevenueEvent, values);
+}
+
+void DesktopAppsFlyerSdk::SetConsentData(const AppsFlyerConsent& consent) {
+    if (_stopped) return;
+    _events.Write(ConsentDataEvent, {{"is_user_subject_to_gdpr", Flag(consent.isUserSubjectToGDPR)},
+                                     {"has_consent_for_data_usage", Flag(consent.hasConsentForDataUsage)},
+                                     {"has_consent_for_ads_personalization", Flag(consent.hasConsentForAdsPersonalization)}});
 }
 
 void DesktopAppsFlyerSdk::Log(const std::string& method, const std::string& text) {

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's attribution SDK: nothing leaves the machine; each event it would send is a line
-// of Analytics/AppsFlyer.jsonl in the persistent folder.
+// of Analytics/AppsFlyer.jsonl in the persistent folder. Once stopped it writes nothing more.
 
 #include "platform/analytics/AnalyticsEventFile.h"
 #include "platform/analytics/IAppsFlyerSdk.h"
@@ -19,6 +19,10 @@ public:
     void StartSdk() override { _started = true; }
     void SendEvent(const std::string& name, const Values& values) override;
     void Log(const std::string& method, const std::string& text) override;
+    // One line "consent_data" with the three flags.
+    void SetConsentData(const AppsFlyerConsent& consent) override;
+    void StopSDK(bool isSdkStopped) override { _stopped = isSdkStopped; }
+    bool IsStopped() const { return _stopped; }
     void StartAdRevenue() override { _adRevenueStarted = true; }
     void SetAdRevenueIsDebug(bool) override {}
     // One line "ad_revenue" with the revenue as invariant text; a revenue that is no finite
@@ -27,6 +31,7 @@ public:
                       const std::string& currency, const Values& additional) override;
 
     static constexpr const char* AdRevenueEvent = "ad_revenue";
+    static constexpr const char* ConsentDataEvent = "consent_data";
 
     // How many bytes of event lines the stand-in wrote.
     uintmax_t BytesWritten() const { return _events.BytesWritten(); }
@@ -36,6 +41,7 @@ private:
     std::string _customerUserId;
     bool _started = false;
     bool _adRevenueStarted = false;
+    bool _stopped = false;
 };
 
 }  // namespace Tintora::Core::Platform

@@ -7,6 +7,13 @@
 
 namespace Tintora::Core::Platform {
 
+// The consent record of the SDK's consent-data call.
+struct AppsFlyerConsent {
+    bool isUserSubjectToGDPR = false;
+    bool hasConsentForDataUsage = false;
+    bool hasConsentForAdsPersonalization = false;
+};
+
 class IAppsFlyerSdk {
 public:
     using Values = std::map<std::string, std::string>;
@@ -19,6 +26,10 @@ public:
     virtual void SendEvent(const std::string& name, const Values& values) = 0;
     // The SDK's own log of a callback it received.
     virtual void Log(const std::string& method, const std::string& text) = 0;
+    // The player's consent as the SDK is to respect it from now on.
+    virtual void SetConsentData(const AppsFlyerConsent& consent) = 0;
+    // true: the SDK sends nothing more (until it is told false).
+    virtual void StopSDK(bool isSdkStopped) = 0;
 
     // The ad-revenue connector, a module of its own beside the SDK (a build may leave it out,
     // so its calls do nothing unless an SDK carries it).

@@ -31,6 +31,8 @@ public:
     void StartSdk() override { ++starts; }
     void SendEvent(const std::string& name, const Values& values) override { sent.emplace_back(name, values); }
     void Log(const std::string&, const std::string&) override {}
+    void SetConsentData(const Tintora::Core::Platform::AppsFlyerConsent&) override {}
+    void StopSDK(bool) override {}
     void StartAdRevenue() override { ++revenueStarts; }
     void LogAdRevenue(const std::string& network, const std::string& mediation, double revenue,
                       const std::string& currency, const Values& additional) override {

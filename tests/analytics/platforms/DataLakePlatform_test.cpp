@@ -50,6 +50,7 @@ public:
         action.Add([this](const GameEventTDL&, const TintoraDL::EventTrigger&) { return ++responsesOffered > 0; });
         return action;
     }
+    void ForgetMe() override {}
 
     std::string startFailure;
     std::string refusedEvent;

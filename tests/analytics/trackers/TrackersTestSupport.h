@@ -64,6 +64,8 @@ public:
         events.push_back(line);
     }
     void Log(const std::string&, const std::string&) override {}
+    void SetConsentData(const Tintora::Core::Platform::AppsFlyerConsent&) override {}
+    void StopSDK(bool) override {}
 
     std::vector<std::string> events;
 };

@@ -1,0 +1,177 @@
+// The consent popups share the game's popup frame: a bold title, a wrapped body text and pill
+// buttons at the bottom. The consent layer adds a dimmed backdrop of its own, as it stands over
+// the splash screen, above the popups' overlay.
+
+#include "consent/build/ConsentPrefabs.h"
+
+#include "consent/GDPRForgetMe.h"
+#include "consent/GDPRPopup.h"
+#include "consent/PrivacyFeedBlock.h"
+#include "consent/desktop/ConsentLayerPopup.h"
+#include "core/constants/EnumNames.h"
+#include "engine/Prefabs.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "lobby/build/LobbyPrefabs.h"
+#include "ui/UiBuild.h"
+#include "ui/popups/PopupButtons.h"
+#include "ui/popups/PopupFrame.h"
+
+namespace Tintora::Consent {
+namespace {
+
+namespace Build = UI::Build;
+namespace Palette = UI::Palette;
+using Engine::TextAnchor;
+using Engine::Vector2;
+using UI::Anchors::Bottom;
+using UI::Anchors::Top;
+
+constexpr float PanelWidth = 880.0f;
+constexpr float ContentWidth = 760.0f;
+constexpr int TitleSize = 60;
+constexpr int BodySize = 40;
+constexpr float TitleTop = -60.0f;
+constexpr float TitleHeight = 84.0f;
+constexpr float BodyTop = -164.0f;
+constexpr float ButtonBottom = 60.0f;
+constexpr Vector2 HalfButton{360.0f, 132.0f};
+constexpr float HalfButtonOffset = 196.0f;
+constexpr Engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.55f};
+
+// A label on object with its English text, translated from the key.
+Engine::UI::Text& TextIn(Engine::SceneObject& object, const char* key, const char* english, int size,
+                         Engine::Color color, TextAnchor alignment, bool bold) {
+    Engine::UI::Text& text = Build::Label(object, english, size, color, alignment, bold);
+    Build::Localised(object, key);
+    return text;
+}
+
+void Title(Engine::SceneObject& panel, const char* key, const char* english) {
+    TextIn(Build::Placed(panel, "Title", Top, {0.0f, TitleTop}, {ContentWidth, TitleHeight}), key, english, TitleSize,
+           Palette::Ink, TextAnchor::MiddleCenter, true);
+}
+
+void Body(Engine::SceneObject& panel, float height, const char* key, const char* english) {
+    TextIn(Build::Placed(panel, "Description", Top, {0.0f, BodyTop}, {ContentWidth, height}), key, english, BodySize,
+           Palette::InkSoft, TextAnchor::UpperCenter, false)
+        .SetWrap(true);
+}
+
+Engine::UI::Button& Button(Engine::SceneObject& panel, const char* name, float x, Engine::Color color, const char* key,
+                           const char* english) {
+    Engine::UI::Button& button = Build::PillButton(panel, name, Bottom, {x, ButtonBottom}, HalfButton, color, english);
+    Build::Localised(*button.GameObject().Child(0), key);
+    return button;
+}
+
+Engine::SceneObject& BuildConsentLayer(Engine::SceneObject& parent) {
+    const Build::PopupRoot root = Build::PopupFrameRoot(parent, "PopupConsent");
+    Engine::UI::Canvas& canvas = *root.object.GetComponent<Engine::UI::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(ConsentLayerSortingOrder);
+    Build::Sprite(Build::Filling(root.object, "Backdrop"), "", Backdrop, true);
+    auto& popup = root.object.AddComponent<ConsentLayerPopup>();
+    popup.WithoutOverlay = true;
+    Engine::SceneObject& panel = Build::PopupFramePanel(root, {PanelWidth, 700.0f});
+    Title(panel, "Consent/Title", "Your privacy");
+    Body(panel, 300.0f, "Consent/Text",
+         "We and our partners use data to improve the game and to show ads. Accept all to allow analytics and "
+         "personalised ads, or keep only what is necessary.");
+    popup._refuseButton = &Button(panel, "OnlyNecessaryButton", -HalfButtonOffset, Palette::Violet,
+                                  "Consent/OnlyNecessary", "Only necessary");
+    popup._acceptButton = &Button(panel, "AcceptAllButton", HalfButtonOffset, Palette::Coral, "Consent/AcceptAll",
+                                  "Accept all");
+    return root.object;
+}
+
+constexpr Vector2 ToggleSize{ContentWidth, 80.0f};
+constexpr float ToggleTop = -400.0f;
+constexpr float CheckSide = 64.0f;
+
+Engine::UI::Toggle& AgeToggle(Engine::SceneObject& panel) {
+    Engine::SceneObject& row = Build::Placed(panel, "EighteenToggle", Top, {0.0f, ToggleTop}, ToggleSize);
+    Engine::SceneObject& box = Build::Placed(row, "Box", {0.0f, 0.5f}, {0.0f, 0.0f}, {CheckSide, CheckSide});
+    Engine::UI::Image& background = Build::Sprite(box, "panel_rounded", Palette::Groove, true);
+    Engine::UI::Image& check = Build::Sprite(Build::Filling(box, "Check", 12.0f), "panel_rounded", Palette::Success);
+    Engine::SceneObject& label = Build::Placed(row, "Label", {0.0f, 0.5f}, {CheckSide + 24.0f, 0.0f}, {600.0f, 70.0f});
+    TextIn(label, "GDPR/Age", "I am 18 or older", BodySize, Palette::Ink, TextAnchor::MiddleLeft, false);
+    auto& toggle = row.AddComponent<Engine::UI::Toggle>();
+    toggle.SetTargetGraphic(&background);
+    toggle.SetCheckGraphic(&check);
+    row.SetActive(false);
+    return toggle;
+}
+
+Engine::SceneObject& BuildTermsPopup(Engine::SceneObject& parent) {
+    auto frame = Build::PopupFrame<GDPRPopup>(parent, "GDPR", {PanelWidth, 700.0f});
+    frame.popup.CloseByBackButton = false;
+    frame.popup.CloseByBackgroundClick = false;
+    Title(frame.panel, "GDPR/Title", "Terms of use");
+    Body(frame.panel, 220.0f, "GDPR/Text", "Please accept our terms of use and privacy policy to play.");
+    frame.popup._eighteenToggle = &AgeToggle(frame.panel);
+    Engine::UI::Button& accept = Build::PillButton(frame.panel, "AcceptButton", Bottom, {0.0f, ButtonBottom},
+                                                   {440.0f, 132.0f}, Palette::Coral, "Accept");
+    Build::Localised(*accept.GameObject().Child(0), "GDPR/Accept");
+    frame.popup._acceptButton = &accept;
+    return frame.root;
+}
+
+Engine::SceneObject& BuildForgetMePopup(Engine::SceneObject& parent) {
+    auto frame = Build::PopupFrame<GDPRForgetMePopup>(parent, "GDPRForget", {PanelWidth, 640.0f});
+    Title(frame.panel, "GDPRForget/Title", "Delete my data");
+    Body(frame.panel, 220.0f, "GDPRForget/Text",
+         "Everything the game knows about you will be erased, your pictures and progress too, and the game will "
+         "close. This can't be undone.");
+    Engine::UI::Button& close = Button(frame.panel, "CloseButton", -HalfButtonOffset, Palette::Violet, "Cancel", "Cancel");
+    close.GameObject().AddComponent<UI::ButtonCloseCurrent>();
+    frame.popup._closeButton = &close;
+    frame.popup._acceptButton = &Button(frame.panel, "AcceptButton", HalfButtonOffset, Palette::Danger,
+                                        "GDPRForget/Accept", "Delete");
+    Engine::SceneObject& loader = Build::Placed(frame.panel, "Loader", Bottom, {0.0f, 210.0f}, {ContentWidth, 60.0f});
+    TextIn(loader, "GDPRForget/Deleting", "Deleting...", BodySize, Palette::InkSoft, TextAnchor::MiddleCenter, true);
+    loader.SetActive(false);
+    frame.popup._loader = &loader;
+    return frame.root;
+}
+
+constexpr float BlockHeight = 300.0f;
+constexpr float BlockInset = 30.0f;
+constexpr Vector2 ForgetButtonSize{420.0f, 96.0f};
+
+Engine::SceneObject& BuildPrivacyBlock(Engine::SceneObject& parent) {
+    Engine::SceneObject& root = parent.CreateChild("MyFeedPrivacy");
+    root.AddComponent<PrivacyFeedBlock>();
+    auto& size = root.AddComponent<Engine::UI::LayoutElement>();
+    size.SetPreferredHeight(BlockHeight);
+    size.SetFlexibleWidth(1.0f);
+    Engine::SceneObject& content = Build::Filling(root, "Content");
+    Build::SoftShadow(content, 24.0f, 8.0f, 0.12f);
+    Build::Sprite(Build::Filling(content, "Background"), "panel_rounded", Palette::White, true);
+    TextIn(Build::Placed(content, "Title", {0.0f, 1.0f}, {BlockInset, -20.0f}, {600.0f, 70.0f}),
+           "Privacy/Title", "Privacy", 50, Palette::Ink, TextAnchor::MiddleLeft, true);
+    TextIn(Build::Placed(content, "Description", {0.0f, 1.0f}, {BlockInset, -96.0f}, {960.0f, 70.0f}),
+           "Privacy/Text", "You can have everything the game knows about you erased.", 36, Palette::InkSoft,
+           TextAnchor::MiddleLeft, false)
+        .SetWrap(true);
+    Engine::UI::Button& forget = Build::PillButton(content, "ForgetMeButton", {1.0f, 0.0f}, {-BlockInset, 40.0f},
+                                                   ForgetButtonSize, Palette::Danger, "Delete my data");
+    Build::Localised(*forget.GameObject().Child(0), "Privacy/ForgetMe");
+    forget.GameObject().AddComponent<GDPRForgetMeButton>();
+    return root;
+}
+
+}  // namespace
+
+void RegisterConsentPrefabs(Engine::Prefabs& prefabs) {
+    prefabs.Register("Popups/" + EnumToString(POPUP::PopupConsent), BuildConsentLayer);
+    prefabs.Register("Popups/" + EnumToString(POPUP::GDPR), BuildTermsPopup);
+    prefabs.Register("Popups/" + EnumToString(POPUP::GDPRForget), BuildForgetMePopup);
+    prefabs.Register(Lobby::MyFeedPrivacyAddress, BuildPrivacyBlock);
+}
+
+}  // namespace Tintora::Consent

@@ -1,0 +1,13 @@
+#pragma once
+// The consent flows' templates: the desktop consent layer (PopupConsent), the terms popup (GDPR),
+// the forget-me popup (GDPRForget) and the privacy block of the feed with the forget-me button.
+
+namespace Engine {
+class Prefabs;
+}
+
+namespace Tintora::Consent {
+
+void RegisterConsentPrefabs(Engine::Prefabs& prefabs);
+
+}  // namespace Tintora::Consent

@@ -1,0 +1,67 @@
+#pragma once
+// Shared by the consent tests: each launch is a fresh run (run context, stepped loop, its data
+// folder) with a journal of analytics events, a save service over a stored document, a recording
+// attribution SDK, an application quit that only counts, and a scripted consent SDK. Services
+// are bound, resolved and loaded as the start-up loader does.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/services/ServiceLocator.h"
+#include "economy/EconomyTestSupport.h"
+#include "engine/io/PersistentFolder.h"
+#include "platform/ApplicationQuit.h"
+#include "platform/analytics/IAppsFlyerSdk.h"
+#include "platform/analytics/RunAppsFlyerSdk.h"
+#include "platform/consent/ScriptedConsentSdk.h"
+
+namespace Tintora::ConsentTests {
+
+// What the attribution SDK was told of consent, and whether it was stopped.
+class ConsentRecordingAppsFlyer final : public Core::Platform::IAppsFlyerSdk {
+public:
+    void SetIsDebug(bool) override {}
+    void SetCustomerUserId(const std::string&) override {}
+    void InitSdk(const std::string&, const std::string&) override {}
+    void StartSdk() override {}
+    void SendEvent(const std::string&, const Values&) override {}
+    void Log(const std::string&, const std::string&) override {}
+    void SetConsentData(const Core::Platform::AppsFlyerConsent& consent) override { consents.push_back(consent); }
+    void StopSDK(bool stopped) override { stops.push_back(stopped); }
+
+    std::vector<Core::Platform::AppsFlyerConsent> consents;
+    std::vector<bool> stops;
+};
+
+class CountingQuit final : public Core::Platform::IApplicationQuit {
+public:
+    void Quit() override { ++quits; }
+    int quits = 0;
+};
+
+class ConsentTest : public EconomyTests::EconomyTest {
+protected:
+    ConsentTest() { UseRunSeams(); }
+
+    // A new launch: the data folder, the attribution SDK and the quit stay the test's.
+    void Relaunch() {
+        Restart();
+        UseRunSeams();
+    }
+
+    void UseRunSeams() {
+        Engine::PersistentFolder::Set(temp.Path() / "data");
+        Core::Platform::UseRunAppsFlyerSdk(attribution);
+        Core::Platform::UseRunApplicationQuit(quit);
+    }
+
+    std::shared_ptr<ConsentRecordingAppsFlyer> attribution = std::make_shared<ConsentRecordingAppsFlyer>();
+    std::shared_ptr<CountingQuit> quit = std::make_shared<CountingQuit>();
+    std::shared_ptr<Core::Platform::ScriptedConsentSdk> sdk = std::make_shared<Core::Platform::ScriptedConsentSdk>();
+};
+
+}  // namespace Tintora::ConsentTests
