@@ -58,6 +58,16 @@ bool AnalyticsService::ConsentRefused() const {
 
 void AnalyticsService::OnConsentAnswer(Consent::ConsentAnswer answer) {
     if (answer == Consent::ConsentAnswer::Refused) DropQueue("consent was refused");
+    // Before the load the platforms are not made yet; the load starts them.
+    if (answer == Consent::ConsentAnswer::Given && IsLoaded()) InitPlatforms();
+}
+
+void AnalyticsService::InitPlatforms() {
+    if (_platformsStarted) return;
+    _platformsStarted = true;
+    for (AnalyticsServicePlatform* platform : _platforms) {
+        if (!platform->IsInited()) platform->TryToInit();
+    }
 }
 
 void AnalyticsService::DropQueue(const char* reason) {
@@ -78,6 +88,7 @@ void AnalyticsService::Load() {
     for (const auto& store : Config().Stores) {
         if (store.Store == current) CreatePlatforms(store);
     }
+    if (ConsentGiven()) InitPlatforms();
     ServiceLoadingComplete();
 }
 
@@ -115,7 +126,7 @@ void AnalyticsService::CreatePlatform(const std::string& address) {
     }
     _platforms.push_back(platform);
     LogDebug(Engine::Format("{0} added to list of analytics platforms", instance->Name()), true);
-    platform->TryToInit();
+
 }
 
 bool AnalyticsService::IsTesterUser() const { return _isDebug || Engine::Log::IsEditorRun(); }

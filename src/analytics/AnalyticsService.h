@@ -7,7 +7,8 @@
 // loading and balance reports built on them) wait in order in a queue until the service is loaded
 // and consent is given, drained by one routine. With a consent gate in the run, nothing leaves
 // while its answer is pending (typed reports wait in the same queue), and a refusal drops what
-// waits and everything reported after it.
+// waits and everything reported after it. The platforms' SDKs, which report some events of their
+// own once started (an app open, an install), start only once consent is given.
 
 #include <deque>
 #include <optional>
@@ -113,6 +114,8 @@ private:
 
     void CreatePlatforms(const AnalyticsServiceConfig::AnalyticsServiceStoreConfig& store);
     void CreatePlatform(const std::string& address);
+    // Starts the platforms' SDKs, once.
+    void InitPlatforms();
     // The report's name through LogDebug, and the warning when the service is not loaded yet.
     void CheckLoaded(const char* reportName);
     // Hands one event to every platform (a tester's only to those that track testers, when asked).
@@ -136,6 +139,7 @@ private:
 
     Engine::Ref<Economy::ICurrencyManager> _currencyManager;
     std::vector<AnalyticsServicePlatform*> _platforms;
+    bool _platformsStarted = false;
     Engine::DateTime _lastTutorialStepTime;
     AnalyticsParameters _generalParameters;
     std::deque<QueuedEvent> _queue;

@@ -1,23 +1,32 @@
 #include "consent/ConsentStatusOfGate.h"
 
-#include "engine/Log.h"
 #include "engine/SceneObject.h"
 
 namespace Tintora::Consent {
 
-void ConsentStatusOfGate::Awake() {
-    _gate = GameObject().GetComponent<UsercentricsConsentService>();
-    if (!_gate) Engine::Log::Warning("ConsentStatusOfGate: no consent gate on its object; consent counts as given", this);
+UsercentricsConsentService* ConsentStatusOfGate::Gate() const {
+    if (UsercentricsConsentService* gate = _gate.Get()) return gate;
+    UsercentricsConsentService* gate = GameObject().GetComponent<UsercentricsConsentService>();
+    if (!gate) return nullptr;
+    _gate = gate;
+    _gateSubscription = gate->AnswerChanged().Subscribe([this](ConsentAnswer answer) { _changed.Raise(answer); });
+    return gate;
 }
 
 ConsentAnswer ConsentStatusOfGate::Answer() const {
-    const UsercentricsConsentService* gate = _gate.Get();
+    const UsercentricsConsentService* gate = Gate();
     return gate ? gate->Answer() : ConsentAnswer::Given;
 }
 
 Engine::EventSource<ConsentAnswer>& ConsentStatusOfGate::AnswerChanged() {
-    UsercentricsConsentService* gate = _gate.Get();
-    return gate ? gate->AnswerChanged() : _unchanging;
+    Gate();
+    return _changed;
+}
+
+void ConsentStatusOfGate::OnDestroy() {
+    if (UsercentricsConsentService* gate = _gate.Get()) gate->AnswerChanged().Unsubscribe(_gateSubscription);
+    _gateSubscription = 0;
+    Core::Service::OnDestroy();
 }
 
 }  // namespace Tintora::Consent

@@ -29,9 +29,9 @@ protected:
     static void SetUpTestSuite() { TestSupport::LoadGlDriversResident(); }
 
     // Headless, `frames` frames (0: until the main scene), with the build's fonts and UI atlas,
-    // for a player who has answered the consent request.
+    // for a player who has answered the consent request unless the test says otherwise.
     Tintora::App::AppOptions Headless(long frames) const {
-        TestSupport::AnswerConsent(dir.Path());
+        if (consentAnswered) TestSupport::AnswerConsent(dir.Path());
         Tintora::App::AppOptions options;
         options.headless = true;
         options.frames = frames;
@@ -43,6 +43,8 @@ protected:
 
     TestSupport::TempDir dir;
     Engine::SteppedClock clock;
+    // False: the runs leave the consent request as the data folder has it.
+    bool consentAnswered = true;
 };
 
 }  // namespace AppTests

@@ -39,8 +39,8 @@ constexpr float TitleTop = -60.0f;
 constexpr float TitleHeight = 84.0f;
 constexpr float BodyTop = -164.0f;
 constexpr float ButtonBottom = 60.0f;
-constexpr Vector2 HalfButton{360.0f, 132.0f};
-constexpr float HalfButtonOffset = 196.0f;
+constexpr Vector2 HalfButton{390.0f, 132.0f};
+constexpr float HalfButtonOffset = 205.0f;
 constexpr Engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.55f};
 
 // A label on object with its English text, translated from the key.
@@ -77,7 +77,7 @@ Engine::SceneObject& BuildConsentLayer(Engine::SceneObject& parent) {
     Build::Sprite(Build::Filling(root.object, "Backdrop"), "", Backdrop, true);
     auto& popup = root.object.AddComponent<ConsentLayerPopup>();
     popup.WithoutOverlay = true;
-    Engine::SceneObject& panel = Build::PopupFramePanel(root, {PanelWidth, 700.0f});
+    Engine::SceneObject& panel = Build::PopupFramePanel(root, {PanelWidth, 660.0f});
     Title(panel, "Consent/Title", "Your privacy");
     Body(panel, 300.0f, "Consent/Text",
          "We and our partners use data to improve the game and to show ads. Accept all to allow analytics and "
