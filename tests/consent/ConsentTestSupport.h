@@ -11,13 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "consent/build/ConsentPrefabs.h"
+#include "core/network/INetworkManager.h"
 #include "core/services/ServiceLocator.h"
 #include "economy/EconomyTestSupport.h"
 #include "engine/io/PersistentFolder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/ApplicationQuit.h"
 #include "platform/analytics/IAppsFlyerSdk.h"
 #include "platform/analytics/RunAppsFlyerSdk.h"
 #include "platform/consent/ScriptedConsentSdk.h"
+#include "ui/popups/PopupsLayer.h"
+#include "ui/popups/PopupsManager.h"
 
 namespace Tintora::ConsentTests {
 
@@ -43,6 +49,19 @@ public:
     int quits = 0;
 };
 
+// A network that is there or not, as the test says; counts the checks that told the player.
+class ScriptedNetwork final : public Core::Service, public Core::INetworkManager {
+    TINTORA_LOCATOR_CLASS(Tintora::ConsentTests::ScriptedNetwork)
+    TINTORA_SERVICE_BIND(Core::INetworkManager)
+public:
+    bool CheckNetworkConnection(bool noNetworkActions) override {
+        if (!connected && noNetworkActions) ++toldPlayer;
+        return connected;
+    }
+    bool connected = true;
+    int toldPlayer = 0;
+};
+
 class ConsentTest : public EconomyTests::EconomyTest {
 protected:
     ConsentTest() { UseRunSeams(); }
@@ -59,6 +78,36 @@ protected:
         Core::Platform::UseRunApplicationQuit(quit);
     }
 
+    // The consent flows' analytics events in the journal ("tn_gdpr_..."), in order.
+    std::vector<std::string> ConsentEvents() const {
+        std::vector<std::string> events;
+        for (const std::string& line : journal) {
+            if (line.starts_with("tn_gdpr")) events.push_back(line);
+        }
+        return events;
+    }
+
+    // The popups layer on a phone screen, with the consent flows' templates.
+    void StartPopups() {
+        World().loop.Ui().SetScreen({{1080.0f, 1920.0f}});
+        Consent::RegisterConsentPrefabs(World().loop.PrefabRegistry());
+        popups = &UI::BuildPopupsLayer(CreateObject("PopupsLayer"));
+        World().Step();
+        ASSERT_TRUE(popups->IsLoaded());
+    }
+    ScriptedNetwork& AddNetwork() {
+        auto& network = CreateObject("NetworkManager").AddComponent<ScriptedNetwork>();
+        Core::ServiceLocator::BindServicesFromComponent(network);
+        return network;
+    }
+    static void Click(Engine::UI::Button* button) {
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->GameObject().ActiveInHierarchy()) << button->GameObject().Name() << " is hidden";
+        ASSERT_TRUE(button->IsInteractable()) << button->GameObject().Name() << " can't be pressed";
+        button->OnClick().Invoke();
+    }
+
+    UI::PopupsManager* popups = nullptr;
     std::shared_ptr<ConsentRecordingAppsFlyer> attribution = std::make_shared<ConsentRecordingAppsFlyer>();
     std::shared_ptr<CountingQuit> quit = std::make_shared<CountingQuit>();
     std::shared_ptr<Core::Platform::ScriptedConsentSdk> sdk = std::make_shared<Core::Platform::ScriptedConsentSdk>();
