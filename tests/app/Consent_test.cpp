@@ -14,15 +14,18 @@
 
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
+#include "LobbyPages.h"
 #include "PlayedGame.h"
 #include "SentAnalytics.h"
 #include "app/autoplay/ScreenReach.h"
 #include "consent/GDPRForgetMe.h"
 #include "consent/desktop/ConsentLayerPopup.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/Find.h"
 #include "engine/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/Screenshots.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/ConsentAnswered.h"
 #include "support/LoopbackHttpServer.h"
 #include "ui/popups/IPopupsManager.h"
@@ -150,6 +153,63 @@ TEST_F(ConsentInTheGame, ANewPlayerIsAskedFirstNothingLeavesBeforeTheAnswerAndTh
         ASSERT_TRUE(next.Finished()) << "stuck at: " << next.FailedStep();
         EXPECT_FALSE(askedAgain);
     }
+}
+
+Engine::UI::Button* ForgetMeButton() {
+    auto* forget = Engine::FindObjectOfType<Tintora::Consent::GDPRForgetMeButton>();
+    return forget ? forget->GameObject().GetComponent<Engine::UI::Button>() : nullptr;
+}
+
+Tintora::Consent::GDPRForgetMePopup* ShownForgetMePopup() {
+    auto* popups = Tintora::Core::ServiceLocator::Get<Tintora::UI::IPopupsManager>(true);
+    auto* popup = popups ? popups->GetCurrentPopup<Tintora::Consent::GDPRForgetMePopup>() : nullptr;
+    return popup && popup->IsShowing() && !popup->IsClosing() ? popup : nullptr;
+}
+
+// The feed's privacy block leads to forget me: once confirmed, the player's save, preferences and
+// consent decision are gone and the game ends; the next start is a new player's, asked again.
+TEST_F(ConsentInTheGame, ForgetMeFromTheFeedErasesThePlayerAndEndsTheGame) {
+    constexpr int LobbyFrames = 3000;
+    consentAnswered = true;
+    Engine::LogCapture log;
+    {
+        PlayedGame game;
+        game.Then("the lobby is up", [] { return ScreenShown("Lobby") && NoPopupShowing(); }, LobbyFrames);
+        BringLobbyPageToFront(game, "MyFeed", LobbyFrames);
+        game.Then("the privacy block is scrolled into view", [] {
+            Engine::UI::Button* button = ForgetMeButton();
+            auto* scroll = button ? button->GameObject().GetComponentInParent<Engine::UI::ScrollRect>() : nullptr;
+            if (!scroll) return false;
+            scroll->SetVerticalNormalizedPosition(0.0f);
+            return true;
+        }, LobbyFrames);
+        game.Wait(60);
+        game.Then("the privacy block is seen", [] { return Engine::SaveScreenshotPng(Shot("feed_privacy.png")).ok; });
+        game.Then("forget me is tapped", [&game] { return TapWhenReachable(game, ForgetMeButton()); });
+        game.Then("the confirmation is up", [] { return ShownForgetMePopup() != nullptr; });
+        game.Wait(30);
+        game.Then("the confirmation is seen", [] { return Engine::SaveScreenshotPng(Shot("forget_me_popup.png")).ok; });
+        game.Then("delete is tapped", [&game] {
+            auto* popup = ShownForgetMePopup();
+            return popup && TapWhenReachable(game, popup->_acceptButton.Get());
+        });
+        game.Then("the erasure ends the game", [] { return false; }, LobbyFrames);
+        game.Run(Options(20000));
+        EXPECT_TRUE(game.FailedStep().empty()) << "stuck at: " << game.FailedStep();
+    }
+    EXPECT_TRUE(log.Contains("Application: quit"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "save.json"));
+    EXPECT_FALSE(std::filesystem::exists(TestSupport::ConsentDecisionFile(dir.Path())));
+    const auto prefs = Engine::Files::ReadText(dir.Path() / "prefs.json");
+    EXPECT_TRUE(!prefs.ok || nlohmann::json::parse(prefs.value, nullptr, false).empty()) << prefs.value;
+
+    consentAnswered = false;
+    bool askedAgain = false;
+    PlayedGame next;
+    next.watch = [&] { askedAgain = askedAgain || ShownLayer() != nullptr; };
+    next.Then("the consent layer is up", [] { return ShownLayer() != nullptr; }, LobbyFrames);
+    next.Run(Options(4000));
+    EXPECT_TRUE(askedAgain);
 }
 
 }  // namespace

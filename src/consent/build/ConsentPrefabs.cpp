@@ -139,9 +139,9 @@ Engine::SceneObject& BuildForgetMePopup(Engine::SceneObject& parent) {
     return frame.root;
 }
 
-constexpr float BlockHeight = 300.0f;
+constexpr float BlockHeight = 340.0f;
 constexpr float BlockInset = 30.0f;
-constexpr Vector2 ForgetButtonSize{420.0f, 96.0f};
+constexpr Vector2 ForgetButtonSize{460.0f, 96.0f};
 
 Engine::SceneObject& BuildPrivacyBlock(Engine::SceneObject& parent) {
     Engine::SceneObject& root = parent.CreateChild("MyFeedPrivacy");
