@@ -161,6 +161,13 @@ void Localised(Engine::SceneObject& object, std::string key) {
     }
 }
 
+Engine::UI::Text& LocalisedLabel(Engine::SceneObject& object, std::string key, std::string_view english, int size,
+                                 Engine::Color color, Engine::TextAnchor alignment, bool bold) {
+    Engine::UI::Text& text = Label(object, english, size, color, alignment, bold);
+    Localised(object, std::move(key));
+    return text;
+}
+
 Engine::UI::Button& PillButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
                                Engine::Vector2 position, Engine::Vector2 size, Engine::Color color,
                                std::string_view label, std::string_view spriteName) {

@@ -121,6 +121,10 @@ void FitInRect(Engine::UI::Text& label);
 // Makes the label on object translated from the text key: its UniversalText (added when the
 // object has none) and a LocalizedText holding the key.
 void Localised(Engine::SceneObject& object, std::string key);
+// A label on object showing its English text until the key's translation replaces it.
+Engine::UI::Text& LocalisedLabel(Engine::SceneObject& object, std::string key, std::string_view english, int size,
+                                 Engine::Color color, Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter,
+                                 bool bold = false);
 // A raised pill button with a centred bold label fitted on one line; its label's object is named
 // "Label".
 Engine::UI::Button& PillButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,

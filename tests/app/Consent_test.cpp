@@ -14,6 +14,7 @@
 
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
+#include "app/GameApp.h"
 #include "LobbyPages.h"
 #include "PlayedGame.h"
 #include "SentAnalytics.h"
@@ -25,7 +26,6 @@
 #include "engine/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/Screenshots.h"
-#include "engine/ui/ScrollRect.h"
 #include "support/ConsentAnswered.h"
 #include "support/LoopbackHttpServer.h"
 #include "ui/popups/IPopupsManager.h"
@@ -166,6 +166,21 @@ Tintora::Consent::GDPRForgetMePopup* ShownForgetMePopup() {
     return popup && popup->IsShowing() && !popup->IsClosing() ? popup : nullptr;
 }
 
+// An autoplay meets the layer as a new player does, and accepts it with a tap.
+TEST_F(ConsentInTheGame, AnAutoplayAcceptsTheConsentRequest) {
+    constexpr long FramesToTheLobby = 1500;
+    Engine::LogCapture log;
+    Tintora::App::AppOptions options = Options(FramesToTheLobby);
+    options.autoplay = true;
+    Tintora::App::RunGame(options, clock);
+
+    EXPECT_TRUE(log.Contains("Autoplay: accepting the consent request"));
+    EXPECT_TRUE(log.Contains("UsercentricsConsentService pass consent to AppsFlyer"));
+    const auto decision = Engine::Files::ReadText(TestSupport::ConsentDecisionFile(dir.Path()));
+    ASSERT_TRUE(decision.ok) << decision.error;
+    EXPECT_EQ(decision.value.find("false"), std::string::npos) << decision.value;
+}
+
 // The feed's privacy block leads to forget me: once confirmed, the player's save, preferences and
 // consent decision are gone and the game ends; the next start is a new player's, asked again.
 TEST_F(ConsentInTheGame, ForgetMeFromTheFeedErasesThePlayerAndEndsTheGame) {
@@ -178,10 +193,7 @@ TEST_F(ConsentInTheGame, ForgetMeFromTheFeedErasesThePlayerAndEndsTheGame) {
         BringLobbyPageToFront(game, "MyFeed", LobbyFrames);
         game.Then("the privacy block is scrolled into view", [] {
             Engine::UI::Button* button = ForgetMeButton();
-            auto* scroll = button ? button->GameObject().GetComponentInParent<Engine::UI::ScrollRect>() : nullptr;
-            if (!scroll) return false;
-            scroll->SetVerticalNormalizedPosition(0.0f);
-            return true;
+            return ScrollToTheBottomOf(button ? &button->GameObject() : nullptr);
         }, LobbyFrames);
         game.Wait(60);
         game.Then("the privacy block is seen", [] { return Engine::SaveScreenshotPng(Shot("feed_privacy.png")).ok; });

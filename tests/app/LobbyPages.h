@@ -1,6 +1,7 @@
 #pragma once
 // Brings a page of the lobby to the front as a player does: a tap on its tab, again every
-// second of frames until the page is focused (a tap made while the lobby still settles is lost).
+// second of frames until the page is focused (a tap made while the lobby still settles is lost);
+// and scrolls a page to an object near its end.
 
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include "ColoringPlaySupport.h"
 #include "PlayedGame.h"
 #include "engine/Find.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "lobby/pages/Page.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
 
@@ -27,6 +30,15 @@ inline void BringLobbyPageToFront(PlayedGame& game, const char* pageId, int maxF
                   return false;
               },
               maxFrames);
+}
+
+// Scrolls the scroll view that holds the object to its bottom end, where the feed's last blocks
+// stand; false while there is no such object yet.
+inline bool ScrollToTheBottomOf(const Engine::SceneObject* object) {
+    auto* scroll = object ? object->GetComponentInParent<Engine::UI::ScrollRect>() : nullptr;
+    if (!scroll) return false;
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    return true;
 }
 
 }  // namespace AppTests

@@ -37,10 +37,7 @@ TEST_F(OfferWallInGame, WithoutOffersTheFeedsBlockHidesItsBannerAndSaysSoWhenPre
     BringLobbyPageToFront(game, "MyFeed", LobbyFrames);
     game.Then("the feed's offers block is made and scrolled into view", [] {
         Ads::ShowOffersWindowButton* button = OffersButton();
-        auto* scroll = button ? button->GameObject().GetComponentInParent<Engine::UI::ScrollRect>() : nullptr;
-        if (!scroll) return false;
-        scroll->SetVerticalNormalizedPosition(0.0f);
-        return true;
+        return ScrollToTheBottomOf(button ? &button->GameObject() : nullptr);
     }, LobbyFrames);
     game.Wait(60);
     game.Then("the banner is read and the button tapped", [&game, &bannerShown] {

@@ -42,18 +42,11 @@ constexpr Vector2 OpenButtonSize{380.0f, 86.0f};
 constexpr float BottomRowY = 40.0f;
 constexpr Vector2 NoteSize{560.0f, 86.0f};
 
-Engine::SceneObject& TextIn(Engine::SceneObject& object, const char* key, const char* english, int size,
-                            Engine::Color color, TextAnchor alignment, bool bold) {
-    Build::Label(object, english, size, color, alignment, bold);
-    Build::Localised(object, key);
-    return object;
-}
-
 Engine::SceneObject& AddBanner(Engine::SceneObject& card) {
     Engine::SceneObject& banner = Build::Placed(card, "OffersBanner", UI::Anchors::Top, {0.0f, BannerTop}, BannerSize);
     Build::Sprite(banner, "tab_selected", Palette::VioletMist);
-    TextIn(Build::Filling(banner, "Label"), "OffersWaiting", "New offers are waiting for you!", 36, Palette::Violet,
-           TextAnchor::MiddleCenter, true);
+    Build::LocalisedLabel(Build::Filling(banner, "Label"), "OffersWaiting", "New offers are waiting for you!", 36,
+                          Palette::Violet, TextAnchor::MiddleCenter, true);
     banner.SetActive(false);
     return banner;
 }
@@ -63,10 +56,9 @@ void AddOpenButton(Engine::SceneObject& card) {
                                                  OpenButtonSize, Palette::Violet, "Open offers");
     Build::Localised(*open.GameObject().Child(0), "OffersOpen");
     Engine::SceneObject& note = Build::Placed(card, "NoOffersNote", {0.0f, 0.0f}, {Inset, BottomRowY}, NoteSize);
-    TextIn(note, "OffersNone", "No offers right now. Please come back later.", 32, Palette::Coral,
-           TextAnchor::MiddleLeft, false)
-        .GetComponent<Engine::UI::Text>()
-        ->SetWrap(true);
+    Build::LocalisedLabel(note, "OffersNone", "No offers right now. Please come back later.", 32, Palette::Coral,
+                          TextAnchor::MiddleLeft, false)
+        .SetWrap(true);
     note.SetActive(false);
     open.GameObject().AddComponent<ShowOffersWindowButton>()._noOffersNote = &note;
 }
@@ -80,13 +72,12 @@ Engine::SceneObject& BuildFeedBlock(Engine::SceneObject& parent) {
     Build::SoftShadow(content, 24.0f, 8.0f, 0.12f);
     Build::Sprite(Build::Filling(content, "Background"), "panel_rounded", Palette::White, true);
     Engine::SceneObject& header = Lobby::Look::TopBand(content, "Header", 0.0f, HeaderHeight);
-    TextIn(Build::Placed(header, "Title", {0.0f, 0.5f}, {Inset, 0.0f}, {600.0f, 70.0f}), "OffersTitle", "Offer wall", 50,
-           Palette::Ink, TextAnchor::MiddleLeft, true);
-    TextIn(Build::Placed(content, "Description", UI::Anchors::Top, {0.0f, DescriptionTop}, DescriptionSize),
-           "OffersDescription", "Complete offers from our partners and earn coins.", 36, Palette::InkSoft,
-           TextAnchor::MiddleLeft, false)
-        .GetComponent<Engine::UI::Text>()
-        ->SetWrap(true);
+    Build::LocalisedLabel(Build::Placed(header, "Title", {0.0f, 0.5f}, {Inset, 0.0f}, {600.0f, 70.0f}), "OffersTitle",
+                          "Offer wall", 50, Palette::Ink, TextAnchor::MiddleLeft, true);
+    Build::LocalisedLabel(Build::Placed(content, "Description", UI::Anchors::Top, {0.0f, DescriptionTop}, DescriptionSize),
+                          "OffersDescription", "Complete offers from our partners and earn coins.", 36, Palette::InkSoft,
+                          TextAnchor::MiddleLeft, false)
+        .SetWrap(true);
     // On the card, which stays active while the banner comes and goes.
     content.AddComponent<OffersBannerDeactivator>()._banner = &AddBanner(content);
     AddOpenButton(content);
@@ -99,13 +90,13 @@ constexpr Vector2 PromoButton{440.0f, 132.0f};
 
 Engine::SceneObject& BuildOfferPromoPopup(Engine::SceneObject& parent) {
     auto frame = Build::PopupFrame<UI::SimplePromoPopup>(parent, "PopupOfferWall", PromoPanel);
-    TextIn(Build::Placed(frame.panel, "Title", UI::Anchors::Top, {0.0f, -60.0f}, PromoTextSize), "OffersPromoTitle",
-           "Free coins", 60, Palette::Ink, TextAnchor::MiddleCenter, true);
-    TextIn(Build::Placed(frame.panel, "Description", UI::Anchors::Top, {0.0f, -180.0f}, {PromoTextSize.x, 180.0f}),
-           "OffersDescription", "Complete offers from our partners and earn coins.", 42, Palette::InkSoft,
-           TextAnchor::MiddleCenter, false)
-        .GetComponent<Engine::UI::Text>()
-        ->SetWrap(true);
+    Build::LocalisedLabel(Build::Placed(frame.panel, "Title", UI::Anchors::Top, {0.0f, -60.0f}, PromoTextSize),
+                          "OffersPromoTitle", "Free coins", 60, Palette::Ink, TextAnchor::MiddleCenter, true);
+    Build::LocalisedLabel(
+        Build::Placed(frame.panel, "Description", UI::Anchors::Top, {0.0f, -180.0f}, {PromoTextSize.x, 180.0f}),
+        "OffersDescription", "Complete offers from our partners and earn coins.", 42, Palette::InkSoft,
+        TextAnchor::MiddleCenter, false)
+        .SetWrap(true);
     Engine::UI::Button& open = Build::PillButton(frame.panel, "ShowOffersButton", UI::Anchors::Bottom, {0.0f, 60.0f},
                                                  PromoButton, Palette::Violet, "Open offers");
     Build::Localised(*open.GameObject().Child(0), "OffersOpen");

@@ -43,23 +43,14 @@ constexpr Vector2 HalfButton{390.0f, 132.0f};
 constexpr float HalfButtonOffset = 205.0f;
 constexpr Engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.55f};
 
-// A label on object with its English text, translated from the key.
-Engine::UI::Text& TextIn(Engine::SceneObject& object, const char* key, const char* english, int size,
-                         Engine::Color color, TextAnchor alignment, bool bold) {
-    Engine::UI::Text& text = Build::Label(object, english, size, color, alignment, bold);
-    Build::Localised(object, key);
-    return text;
-}
-
 void Title(Engine::SceneObject& panel, const char* key, const char* english) {
-    TextIn(Build::Placed(panel, "Title", Top, {0.0f, TitleTop}, {ContentWidth, TitleHeight}), key, english, TitleSize,
-           Palette::Ink, TextAnchor::MiddleCenter, true);
+    Engine::SceneObject& title = Build::Placed(panel, "Title", Top, {0.0f, TitleTop}, {ContentWidth, TitleHeight});
+    Build::LocalisedLabel(title, key, english, TitleSize, Palette::Ink, TextAnchor::MiddleCenter, true);
 }
 
 void Body(Engine::SceneObject& panel, float height, const char* key, const char* english) {
-    TextIn(Build::Placed(panel, "Description", Top, {0.0f, BodyTop}, {ContentWidth, height}), key, english, BodySize,
-           Palette::InkSoft, TextAnchor::UpperCenter, false)
-        .SetWrap(true);
+    Engine::SceneObject& body = Build::Placed(panel, "Description", Top, {0.0f, BodyTop}, {ContentWidth, height});
+    Build::LocalisedLabel(body, key, english, BodySize, Palette::InkSoft, TextAnchor::UpperCenter, false).SetWrap(true);
 }
 
 Engine::UI::Button& Button(Engine::SceneObject& panel, const char* name, float x, Engine::Color color, const char* key,
@@ -99,7 +90,7 @@ Engine::UI::Toggle& AgeToggle(Engine::SceneObject& panel) {
     Engine::UI::Image& background = Build::Sprite(box, "panel_rounded", Palette::Groove, true);
     Engine::UI::Image& check = Build::Sprite(Build::Filling(box, "Check", 12.0f), "panel_rounded", Palette::Success);
     Engine::SceneObject& label = Build::Placed(row, "Label", {0.0f, 0.5f}, {CheckSide + 24.0f, 0.0f}, {600.0f, 70.0f});
-    TextIn(label, "GDPR/Age", "I am 18 or older", BodySize, Palette::Ink, TextAnchor::MiddleLeft, false);
+    Build::LocalisedLabel(label, "GDPR/Age", "I am 18 or older", BodySize, Palette::Ink, TextAnchor::MiddleLeft, false);
     auto& toggle = row.AddComponent<Engine::UI::Toggle>();
     toggle.SetTargetGraphic(&background);
     toggle.SetCheckGraphic(&check);
@@ -127,13 +118,15 @@ Engine::SceneObject& BuildForgetMePopup(Engine::SceneObject& parent) {
     Body(frame.panel, 220.0f, "GDPRForget/Text",
          "Everything the game knows about you will be erased, your pictures and progress too, and the game will "
          "close. This can't be undone.");
-    Engine::UI::Button& close = Button(frame.panel, "CloseButton", -HalfButtonOffset, Palette::Violet, "Cancel", "Cancel");
+    Engine::UI::Button& close =
+        Button(frame.panel, "CloseButton", -HalfButtonOffset, Palette::Violet, "Cancel", "Cancel");
     close.GameObject().AddComponent<UI::ButtonCloseCurrent>();
     frame.popup._closeButton = &close;
     frame.popup._acceptButton = &Button(frame.panel, "AcceptButton", HalfButtonOffset, Palette::Danger,
                                         "GDPRForget/Accept", "Delete");
     Engine::SceneObject& loader = Build::Placed(frame.panel, "Loader", Bottom, {0.0f, 210.0f}, {ContentWidth, 60.0f});
-    TextIn(loader, "GDPRForget/Deleting", "Deleting...", BodySize, Palette::InkSoft, TextAnchor::MiddleCenter, true);
+    Build::LocalisedLabel(loader, "GDPRForget/Deleting", "Deleting...", BodySize, Palette::InkSoft,
+                          TextAnchor::MiddleCenter, true);
     loader.SetActive(false);
     frame.popup._loader = &loader;
     return frame.root;
@@ -142,6 +135,7 @@ Engine::SceneObject& BuildForgetMePopup(Engine::SceneObject& parent) {
 constexpr float BlockHeight = 340.0f;
 constexpr float BlockInset = 30.0f;
 constexpr Vector2 ForgetButtonSize{460.0f, 96.0f};
+constexpr float DescriptionWidth = 960.0f;
 
 Engine::SceneObject& BuildPrivacyBlock(Engine::SceneObject& parent) {
     Engine::SceneObject& root = parent.CreateChild("MyFeedPrivacy");
@@ -152,11 +146,12 @@ Engine::SceneObject& BuildPrivacyBlock(Engine::SceneObject& parent) {
     Engine::SceneObject& content = Build::Filling(root, "Content");
     Build::SoftShadow(content, 24.0f, 8.0f, 0.12f);
     Build::Sprite(Build::Filling(content, "Background"), "panel_rounded", Palette::White, true);
-    TextIn(Build::Placed(content, "Title", {0.0f, 1.0f}, {BlockInset, -20.0f}, {600.0f, 70.0f}),
-           "Privacy/Title", "Privacy", 50, Palette::Ink, TextAnchor::MiddleLeft, true);
-    TextIn(Build::Placed(content, "Description", {0.0f, 1.0f}, {BlockInset, -96.0f}, {960.0f, 70.0f}),
-           "Privacy/Text", "You can have everything the game knows about you erased.", 36, Palette::InkSoft,
-           TextAnchor::MiddleLeft, false)
+    Build::LocalisedLabel(Build::Placed(content, "Title", {0.0f, 1.0f}, {BlockInset, -20.0f}, {600.0f, 70.0f}),
+                          "Privacy/Title", "Privacy", 50, Palette::Ink, TextAnchor::MiddleLeft, true);
+    Engine::SceneObject& text =
+        Build::Placed(content, "Description", {0.0f, 1.0f}, {BlockInset, -96.0f}, {DescriptionWidth, 90.0f});
+    Build::LocalisedLabel(text, "Privacy/Text", "You can have everything the game knows about you erased.", 36,
+                          Palette::InkSoft, TextAnchor::MiddleLeft, false)
         .SetWrap(true);
     Engine::UI::Button& forget = Build::PillButton(content, "ForgetMeButton", {1.0f, 0.0f}, {-BlockInset, 40.0f},
                                                    ForgetButtonSize, Palette::Danger, "Delete my data");
