@@ -14,7 +14,6 @@
 
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
-#include "app/GameApp.h"
 #include "LobbyPages.h"
 #include "PlayedGame.h"
 #include "SentAnalytics.h"
@@ -168,13 +167,18 @@ Tintora::Consent::GDPRForgetMePopup* ShownForgetMePopup() {
 
 // An autoplay meets the layer as a new player does, and accepts it with a tap.
 TEST_F(ConsentInTheGame, AnAutoplayAcceptsTheConsentRequest) {
-    constexpr long FramesToTheLobby = 1500;
     Engine::LogCapture log;
-    Tintora::App::AppOptions options = Options(FramesToTheLobby);
+    PlayedGame game;  // only its clock and its look at the end of each frame: the autoplay plays
+    game.closePromos = false;
+    game.playThroughAds = false;
+    game.Then("the autoplay accepted and the lobby is up", [&log] {
+        return log.Contains("Autoplay: accepting the consent request") && ScreenShown("Lobby");
+    }, 3000);
+    Tintora::App::AppOptions options = Options(0);
     options.autoplay = true;
-    Tintora::App::RunGame(options, clock);
+    game.Run(options);
+    ASSERT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
 
-    EXPECT_TRUE(log.Contains("Autoplay: accepting the consent request"));
     EXPECT_TRUE(log.Contains("UsercentricsConsentService pass consent to AppsFlyer"));
     const auto decision = Engine::Files::ReadText(TestSupport::ConsentDecisionFile(dir.Path()));
     ASSERT_TRUE(decision.ok) << decision.error;
