@@ -5,6 +5,7 @@
 #include "consent/ConsentAnalytics.h"
 #include "consent/UsercentricsConsentService.h"
 #include "core/constants/Constants.h"
+#include "core/network/INetworkManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "ui/popups/IPopupsManager.h"

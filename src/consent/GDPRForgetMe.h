@@ -7,7 +7,6 @@
 
 #include <functional>
 
-#include "core/network/INetworkManager.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/tasks/Task.h"

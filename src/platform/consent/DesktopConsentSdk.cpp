@@ -35,6 +35,7 @@ std::optional<ConsentUserResponse> ReadDecision(const std::filesystem::path& fil
 
 DesktopConsentSdk::DesktopConsentSdk(std::vector<std::string> vendorTemplateIds) : _vendors(std::move(vendorTemplateIds)) {}
 
+// The desktop SDK always starts: a decision that can't be read only means the player is asked.
 void DesktopConsentSdk::Initialize(ReadyCallback onSuccess, ErrorCallback /*onError*/) {
     ConsentReadyStatus status;
     if (std::optional<ConsentUserResponse> stored = ReadDecision(Engine::PersistentFolder::At(DecisionFile))) {
