@@ -1,7 +1,7 @@
 // A new player's consent request in the started game: the layer is the first thing shown, over
 // the splash; no analytics event leaves and the ads network makes no request before the answer;
-// the answer is kept, so the next start does not ask again. Forget me, from the feed's privacy
-// block, erases the player and ends the run; the next start asks again.
+// the answer is kept, so the next start does not ask again. Forget me, from the settings popup's
+// privacy row, erases the player and ends the run; the next start asks again.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 
 #include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
-#include "LobbyPages.h"
 #include "PlayedGame.h"
 #include "SentAnalytics.h"
 #include "app/autoplay/ScreenReach.h"
@@ -28,6 +27,7 @@
 #include "support/ConsentAnswered.h"
 #include "support/LoopbackHttpServer.h"
 #include "ui/popups/IPopupsManager.h"
+#include "ui/popups/PopupButtons.h"
 
 namespace AppTests {
 namespace {
@@ -185,22 +185,30 @@ TEST_F(ConsentInTheGame, AnAutoplayAcceptsTheConsentRequest) {
     EXPECT_EQ(decision.value.find("false"), std::string::npos) << decision.value;
 }
 
-// The feed's privacy block leads to forget me: once confirmed, the player's save, preferences and
-// consent decision are gone and the game ends; the next start is a new player's, asked again.
-TEST_F(ConsentInTheGame, ForgetMeFromTheFeedErasesThePlayerAndEndsTheGame) {
+Engine::UI::Button* SettingsButton() {
+    for (auto* button : Engine::FindObjectsOfType<Tintora::UI::ButtonOpenPopup>()) {
+        if (button->PopupUniqueID == Tintora::POPUP::Settings) return button->GameObject().GetComponent<Engine::UI::Button>();
+    }
+    return nullptr;
+}
+
+// The settings popup's privacy row leads to forget me: once confirmed, the player's save,
+// preferences and consent decision are gone and the game ends; the next start is a new player's,
+// asked again.
+TEST_F(ConsentInTheGame, ForgetMeFromTheSettingsErasesThePlayerAndEndsTheGame) {
     constexpr int LobbyFrames = 3000;
     consentAnswered = true;
     Engine::LogCapture log;
     {
         PlayedGame game;
         game.Then("the lobby is up", [] { return ScreenShown("Lobby") && NoPopupShowing(); }, LobbyFrames);
-        BringLobbyPageToFront(game, "MyFeed", LobbyFrames);
-        game.Then("the privacy block is scrolled into view", [] {
-            Engine::UI::Button* button = ForgetMeButton();
-            return ScrollToTheBottomOf(button ? &button->GameObject() : nullptr);
-        }, LobbyFrames);
-        game.Wait(60);
-        game.Then("the privacy block is seen", [] { return Engine::SaveScreenshotPng(Shot("feed_privacy.png")).ok; });
+        game.Then("the settings are opened", [&game] { return TapWhenReachable(game, SettingsButton()); });
+        game.Then("the privacy row is up", [] {
+            return PopupShowing(Tintora::POPUP::Settings) && ForgetMeButton() &&
+                   ForgetMeButton()->GameObject().ActiveInHierarchy();
+        });
+        game.Wait(30);
+        game.Then("the privacy row is seen", [] { return Engine::SaveScreenshotPng(Shot("settings_privacy.png")).ok; });
         game.Then("forget me is tapped", [&game] { return TapWhenReachable(game, ForgetMeButton()); });
         game.Then("the confirmation is up", [] { return ShownForgetMePopup() != nullptr; });
         game.Wait(30);

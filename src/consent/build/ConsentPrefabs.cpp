@@ -6,14 +6,12 @@
 
 #include "consent/GDPRForgetMe.h"
 #include "consent/GDPRPopup.h"
-#include "consent/PrivacyFeedBlock.h"
 #include "consent/desktop/ConsentLayerPopup.h"
 #include "core/constants/EnumNames.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "lobby/build/LobbyPrefabs.h"
@@ -132,32 +130,17 @@ Engine::SceneObject& BuildForgetMePopup(Engine::SceneObject& parent) {
     return frame.root;
 }
 
-constexpr float BlockHeight = 340.0f;
-constexpr float BlockInset = 30.0f;
-constexpr Vector2 ForgetButtonSize{460.0f, 96.0f};
-constexpr float DescriptionWidth = 960.0f;
-
-Engine::SceneObject& BuildPrivacyBlock(Engine::SceneObject& parent) {
-    Engine::SceneObject& root = parent.CreateChild("MyFeedPrivacy");
-    root.AddComponent<PrivacyFeedBlock>();
-    auto& size = root.AddComponent<Engine::UI::LayoutElement>();
-    size.SetPreferredHeight(BlockHeight);
-    size.SetFlexibleWidth(1.0f);
-    Engine::SceneObject& content = Build::Filling(root, "Content");
-    Build::SoftShadow(content, 24.0f, 8.0f, 0.12f);
-    Build::Sprite(Build::Filling(content, "Background"), "panel_rounded", Palette::White, true);
-    Build::LocalisedLabel(Build::Placed(content, "Title", {0.0f, 1.0f}, {BlockInset, -20.0f}, {600.0f, 70.0f}),
-                          "Privacy/Title", "Privacy", 50, Palette::Ink, TextAnchor::MiddleLeft, true);
-    Engine::SceneObject& text =
-        Build::Placed(content, "Description", {0.0f, 1.0f}, {BlockInset, -96.0f}, {DescriptionWidth, 90.0f});
-    Build::LocalisedLabel(text, "Privacy/Text", "You can have everything the game knows about you erased.", 36,
-                          Palette::InkSoft, TextAnchor::MiddleLeft, false)
-        .SetWrap(true);
-    Engine::UI::Button& forget = Build::PillButton(content, "ForgetMeButton", {1.0f, 0.0f}, {-BlockInset, 40.0f},
-                                                   ForgetButtonSize, Palette::Danger, "Delete my data");
-    Build::Localised(*forget.GameObject().Child(0), "Privacy/ForgetMe");
-    forget.GameObject().AddComponent<GDPRForgetMeButton>();
-    return root;
+// The settings popup's forget-me button, filling the row's control.
+Engine::SceneObject& BuildForgetMeButton(Engine::SceneObject& parent) {
+    Engine::UI::Button& forget =
+        Build::PillButton(parent, "ForgetMeButton", UI::Anchors::Centre, {0.0f, 0.0f}, {0.0f, 0.0f}, Palette::Danger,
+                          "Delete my data");
+    Engine::SceneObject& object = forget.GameObject();
+    object.GetRectTransform().anchorMin = {0.0f, 0.0f};
+    object.GetRectTransform().anchorMax = {1.0f, 1.0f};
+    Build::Localised(*object.Child(0), "Privacy/ForgetMe");
+    object.AddComponent<GDPRForgetMeButton>();
+    return object;
 }
 
 }  // namespace
@@ -166,7 +149,7 @@ void RegisterConsentPrefabs(Engine::Prefabs& prefabs) {
     prefabs.Register("Popups/" + EnumToString(POPUP::PopupConsent), BuildConsentLayer);
     prefabs.Register("Popups/" + EnumToString(POPUP::GDPR), BuildTermsPopup);
     prefabs.Register("Popups/" + EnumToString(POPUP::GDPRForget), BuildForgetMePopup);
-    prefabs.Register(Lobby::MyFeedPrivacyAddress, BuildPrivacyBlock);
+    prefabs.Register(Lobby::SettingsForgetMeButtonAddress, BuildForgetMeButton);
 }
 
 }  // namespace Tintora::Consent

@@ -1,6 +1,6 @@
 #pragma once
 // The consent flows' templates: the desktop consent layer (PopupConsent), the terms popup (GDPR),
-// the forget-me popup (GDPRForget) and the privacy block of the feed with the forget-me button.
+// the forget-me popup (GDPRForget) and the forget-me button of the settings popup's privacy row.
 
 namespace Engine {
 class Prefabs;

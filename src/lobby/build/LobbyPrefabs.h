@@ -28,9 +28,9 @@ inline constexpr const char* MyFeedAchievementsAddress = "Feed/Achievements";
 inline constexpr const char* MyFeedBadgeAddress = "Feed/NewBadge";
 // The offer wall's block of the feed page (its template comes with the offer wall).
 inline constexpr const char* MyFeedOffersAddress = "Feed/Offers";
-// The privacy block of the feed page, with the forget-me button (its template comes with the
-// consent flows).
-inline constexpr const char* MyFeedPrivacyAddress = "Feed/Privacy";
+// The forget-me button of the settings popup's privacy row (its template comes with the consent
+// flows).
+inline constexpr const char* SettingsForgetMeButtonAddress = "Buttons/ForgetMe";
 // The stories page's cover cell (its template comes with the stories).
 inline constexpr const char* StoryCoverAddress = "Cells/Story";
 

@@ -369,7 +369,7 @@ Engine::SceneObject& BuildMyFeedPage(Engine::SceneObject& parent) {
     content.AddComponent<Engine::UI::ContentSizeFitter>().SetVerticalFit(
         Engine::UI::ContentSizeFitter::FitMode::PreferredSize);
     feed.Container = &content;
-    feed._myFeedCategories = {MyFeedQuestsAddress, MyFeedAchievementsAddress, MyFeedOffersAddress, MyFeedPrivacyAddress};
+    feed._myFeedCategories = {MyFeedQuestsAddress, MyFeedAchievementsAddress, MyFeedOffersAddress};
     return root;
 }
 

@@ -1,6 +1,6 @@
 // The settings popup, opened from the lobby's header: a title, a close button and a list of
-// rows, each a label on the left and its control on the right. Its one row so far is the
-// language, a dropdown of the localisation service's languages.
+// rows, each a label on the left and its control on the right: the language, a dropdown of the
+// localisation service's languages, and privacy, whose forget-me button is loaded by address.
 
 #include "core/constants/EnumNames.h"
 #include "engine/Prefabs.h"
@@ -14,6 +14,7 @@
 #include "lobby/build/LobbyLook.h"
 #include "lobby/build/LobbyPrefabs.h"
 #include "localisation/switch/LocalisationSwitch.h"
+#include "ui/IconLoader.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupButtons.h"
 #include "ui/popups/PopupFrame.h"
@@ -35,7 +36,7 @@ constexpr float RowsTop = 200.0f;
 constexpr float RowHeight = 120.0f;
 constexpr float RowSpacing = 24.0f;
 // One per row that BuildSettingsPopup adds.
-constexpr int RowCount = 1;
+constexpr int RowCount = 2;
 // The panel holds the title and the rows.
 constexpr Engine::Vector2 PanelSize{880.0f, RowsTop + RowCount * RowHeight + (RowCount - 1) * RowSpacing + Inset};
 constexpr int RowLabelSize = 46;
@@ -44,6 +45,7 @@ constexpr float DropdownItemHeight = 100.0f;
 constexpr int DropdownTextSize = 44;
 constexpr float DropdownTextInset = 36.0f;
 constexpr float ArrowSide = 40.0f;
+constexpr Engine::Vector2 ForgetMeButtonSize{420.0f, 104.0f};
 // The atlas's arrow points left; a quarter turn points it down.
 constexpr float ArrowDownDegrees = 90.0f;
 
@@ -125,11 +127,19 @@ void AddLanguageRow(Engine::SceneObject& rows, UI::Popup& popup) {
     });
 }
 
+// The privacy row: the button that erases the player's data, made where the consent flows are.
+void AddPrivacyRow(Engine::SceneObject& rows) {
+    Engine::SceneObject& control = AddRow(rows, "Privacy", "Privacy/Title", "Privacy", ForgetMeButtonSize);
+    control.AddComponent<UI::IconLoader>().LoadAsync(SettingsForgetMeButtonAddress);
+}
+
 Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     auto [root, panel, popup] = Build::PopupFrame<UI::Popup>(parent, EnumToString(POPUP::Settings), PanelSize);
     AddTitle(panel);
     AddCloseButton(panel);
-    AddLanguageRow(AddRows(panel), popup);
+    Engine::SceneObject& rows = AddRows(panel);
+    AddLanguageRow(rows, popup);
+    AddPrivacyRow(rows);
     return root;
 }
 
