@@ -47,12 +47,13 @@ void DesktopConsentSdk::Initialize(ReadyCallback onSuccess, ErrorCallback /*onEr
 
 void DesktopConsentSdk::ShowFirstLayer(DismissCallback onDismiss) {
     if (!_stage) {
-        RefuseUnasked("no stage to show the consent layer on", onDismiss);
+        RefuseUnasked(_vendors, "no stage to show the consent layer on", onDismiss);
         return;
     }
     auto shared = std::make_shared<DismissCallback>(std::move(onDismiss));
-    _stage->ShowLayer([this, shared](bool accepted) { Answer(accepted, *shared); },
-                      [this, shared] { RefuseUnasked("the consent layer could not be shown", *shared); });
+    auto vendors = std::make_shared<const std::vector<std::string>>(_vendors);
+    _stage->ShowLayer([vendors, shared](bool accepted) { Answer(*vendors, accepted, *shared); },
+                      [vendors, shared] { RefuseUnasked(*vendors, "the consent layer could not be shown", *shared); });
 }
 
 void DesktopConsentSdk::ClearUserSession() {
@@ -63,13 +64,14 @@ void DesktopConsentSdk::ClearUserSession() {
     }
 }
 
-void DesktopConsentSdk::RefuseUnasked(const char* why, const DismissCallback& onDismiss) const {
+void DesktopConsentSdk::RefuseUnasked(const std::vector<std::string>& vendors, const char* why,
+                                      const DismissCallback& onDismiss) {
     Engine::Log::Error(std::string(LogPrefix) + why + "; every vendor is refused for this run");
-    if (onDismiss) onDismiss(ResponseFor(_vendors, false));
+    if (onDismiss) onDismiss(ResponseFor(vendors, false));
 }
 
-void DesktopConsentSdk::Answer(bool accepted, const DismissCallback& onDismiss) const {
-    const ConsentUserResponse response = ResponseFor(_vendors, accepted);
+void DesktopConsentSdk::Answer(const std::vector<std::string>& vendors, bool accepted, const DismissCallback& onDismiss) {
+    const ConsentUserResponse response = ResponseFor(vendors, accepted);
     const Engine::FileResult written = WriteDecision(Engine::PersistentFolder::At(DecisionFile), response);
     if (!written) {
         Engine::Log::Error(std::string(LogPrefix) + "the decision can't be kept; the next start asks again: " + written.error);

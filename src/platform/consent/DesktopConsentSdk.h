@@ -39,8 +39,10 @@ public:
     static Engine::FileResult WriteDecision(const std::filesystem::path& file, const ConsentUserResponse& response);
 
 private:
-    void Answer(bool accepted, const DismissCallback& onDismiss) const;
-    void RefuseUnasked(const char* why, const DismissCallback& onDismiss) const;
+    // Static, so that a layer answered (or given up at the end of the run) after the SDK is gone
+    // reaches only what its callbacks hold.
+    static void Answer(const std::vector<std::string>& vendors, bool accepted, const DismissCallback& onDismiss);
+    static void RefuseUnasked(const std::vector<std::string>& vendors, const char* why, const DismissCallback& onDismiss);
 
     std::vector<std::string> _vendors;
     IConsentLayerStage* _stage = nullptr;
