@@ -63,6 +63,10 @@
 #include "progression/tutorial/TutorialSaveControllerBySaveService.h"
 #include "progression/tutorial/firstpicture/FirstPictureTutorial.h"
 #include "progression/usertags/UserTagService.h"
+#include "services/support/ProjectConfig.h"
+#include "services/support/logs/DebugLogHandler.h"
+#include "services/support/logs/DevDebugLogHandler.h"
+#include "services/support/version/AuditClientVersionService.h"
 #include "ui/InternetConnection.h"
 #include "ui/LoadingViews.h"
 #include "ui/UiBuild.h"
@@ -165,7 +169,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
     .sendStepAnalyticEvents = false,
 };
 
-// The splash comes first, after the atlas binding that answers its sprites' atlas request.
+// The log handlers come first, so that they keep the run's messages from its start; they stay
+// for the whole run. The splash follows, after the atlas binding that answers its sprites' atlas request.
 // Remote values overwrite the configs of the services loaded after them, so the remote
 // configuration has a chunk of its own. The save service chooses its storage inside its load step
 // (the device file is ready at once), so the services that register save objects may follow it
@@ -185,12 +190,15 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // chests through the items and show them in the popups. The consent gate ends the chunk: a new
 // player answers its layer, shown over the splash through the popups manager, before start-up
 // goes on; until then analytics holds its events and the ads network does not start (both follow
-// the gate's answer). The tracking gate beside it ends at once on this platform. The catalogue and the unlocker come last, in a chunk of their
+// the gate's answer). The tracking gate beside it ends at once on this platform. The version
+// audit ends the chunk too: an outdated app shows its update popup over the splash, and a hard
+// update holds start-up there; the project settings it reads follow the remote configuration. The catalogue and the unlocker come last, in a chunk of their
 // own: the catalogue reads its files after the save service, the user info and the content load
 // service are loaded, and finishes later. The albums follow them: they expand their picture lists
 // through the loaded catalogue and unlock through the unlocker. The promo manager comes last: its
 // loading check opens the promos of the start (the daily bonus) over a game that is all there.
 constexpr LoaderChild LoaderChildren[] = {
+    ServicesObject<Support::DebugLogHandler, Support::DevDebugLogHandler>("DebugLogHandler"),
     ServicesObject<Analytics::AnalyticsService>("AnalyticsManager"),
     ServicesObject<Core::ScreenUtility>("ScreenUtility"),
     ServicesObject<Core::SpriteAtlasLateBindingService>("SpriteAtlasLateBindingService"),
@@ -198,6 +206,7 @@ constexpr LoaderChild LoaderChildren[] = {
     Wait("LoaderWait", SplashWaitLimitSeconds),
     ServicesObject<Core::RemoteConfigManagerFirebase>("RemoteConfigManagerFirebase"),
     Wait("LoaderWait"),
+    ServicesObject<Support::ProjectConfig>("ProjectConfig"),
     ServicesObject<Core::NetworkManager>("NetworkManager"),
     ServicesObject<Core::Files::FilesLoadService>("FilesLoadService"),
     ServicesObject<Core::SaveService>("SaveService"),
@@ -233,6 +242,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Economy::ContentProgressRewardService>("ContentProgressRewardService"),
     {"UsercentricsConsentService", &AddConsentGate, 0.0f},
     ServicesObject<Consent::ATTrackingConsentService>("ATTrackingConsentService"),
+    ServicesObject<Support::AuditClientVersionService>("AuditClientVersionService"),
     Wait("LoaderWait"),
     ServicesObject<ContentApp::SdnContentCatalogService>("SdnContentCatalogService"),
     {"ContentUnlockerService", &AddContentUnlocker, 0.0f},

@@ -24,12 +24,14 @@ LogStateData& LogState() {
     return state;
 }
 
-void WriteToStderr(const LogRecord& record) {
-    if (record.contextName.empty()) {
-        std::fprintf(stderr, "[%s] %s\n", LogLevelName(record.level), record.message.c_str());
+// Straight from the caller's text: a line that only goes to stderr makes no copy of it.
+void WriteToStderr(LogLevel level, std::string_view message, std::string_view contextName) {
+    const int length = static_cast<int>(message.size());
+    if (contextName.empty()) {
+        std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), length, message.data());
     } else {
-        std::fprintf(stderr, "[%s] %s (%s)\n", LogLevelName(record.level), record.message.c_str(),
-                     record.contextName.c_str());
+        std::fprintf(stderr, "[%s] %.*s (%.*s)\n", LogLevelName(level), length, message.data(),
+                     static_cast<int>(contextName.size()), contextName.data());
     }
 }
 
@@ -65,12 +67,6 @@ void Log::Exception(std::exception_ptr exception, const ILogContext* context) {
 }
 
 void Log::Write(LogLevel level, std::string_view message, const ILogContext* context) {
-    LogRecord record;
-    record.level = level;
-    record.message = std::string(message);
-    record.context = context;
-    if (context) record.contextName = context->LogContextName();
-
     auto& state = LogState();
     std::vector<std::shared_ptr<ILogSink>> sinks;
     bool toStderr = false;
@@ -79,7 +75,16 @@ void Log::Write(LogLevel level, std::string_view message, const ILogContext* con
         sinks = state.sinks;
         toStderr = state.stderrEnabled;
     }
-    if (toStderr) WriteToStderr(record);
+    if (!toStderr && sinks.empty()) return;
+    const std::string contextName = context ? context->LogContextName() : std::string();
+    if (toStderr) WriteToStderr(level, message, contextName);
+    // The record is made only for the sinks that listen.
+    if (sinks.empty()) return;
+    LogRecord record;
+    record.level = level;
+    record.message = std::string(message);
+    record.contextName = contextName;
+    record.context = context;
     for (auto& sink : sinks) sink->Write(record);
 }
 

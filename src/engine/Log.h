@@ -46,7 +46,8 @@ public:
     static void Exception(std::exception_ptr exception, const ILogContext* context = nullptr);
     static void Write(LogLevel level, std::string_view message, const ILogContext* context = nullptr);
 
-    // Sinks receive every line; the stderr sink is installed by default.
+    // Sinks receive every line, each in the order it was written, on the thread that wrote it;
+    // the stderr output is on by default. A line nobody listens to costs no allocation.
     static void AddSink(std::shared_ptr<ILogSink> sink);
     static void RemoveSink(const std::shared_ptr<ILogSink>& sink);
     static void SetStderrEnabled(bool enabled);

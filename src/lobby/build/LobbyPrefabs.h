@@ -31,6 +31,11 @@ inline constexpr const char* MyFeedOffersAddress = "Feed/Offers";
 // The forget-me button of the settings popup's privacy row (its template comes with the consent
 // flows).
 inline constexpr const char* SettingsForgetMeButtonAddress = "Buttons/ForgetMe";
+// The support button of the settings popup, the app version under its rows and, in debug builds,
+// the button that shares the last run's log (their templates come with the support tools).
+inline constexpr const char* SettingsSupportButtonAddress = "Buttons/Support";
+inline constexpr const char* SettingsAppVersionAddress = "Labels/AppVersion";
+inline constexpr const char* SettingsShareLastLogButtonAddress = "Buttons/ShareLastLog";
 // The stories page's cover cell (its template comes with the stories).
 inline constexpr const char* StoryCoverAddress = "Cells/Story";
 

@@ -1,8 +1,10 @@
 // The settings popup, opened from the lobby's header: a title, a close button and a list of
 // rows, each a label on the left and its control on the right: the language, a dropdown of the
-// localisation service's languages, and privacy, whose forget-me button is loaded by address.
+// localisation service's languages, privacy, whose forget-me button is loaded by address, and
+// support, whose button is too; the app version closes the list.
 
 #include "core/constants/EnumNames.h"
+#include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -35,10 +37,12 @@ constexpr float CloseSide = 84.0f;
 constexpr float RowsTop = 200.0f;
 constexpr float RowHeight = 120.0f;
 constexpr float RowSpacing = 24.0f;
-// One per row that BuildSettingsPopup adds.
-constexpr int RowCount = 2;
+// One per row that BuildSettingsPopup adds in every build, and those it adds in debug builds only.
+constexpr int RowCount = 4;
+constexpr int DebugRowCount = 1;
 // The panel holds the title and the rows.
-constexpr Engine::Vector2 PanelSize{880.0f, RowsTop + RowCount * RowHeight + (RowCount - 1) * RowSpacing + Inset};
+constexpr float PanelHeight(int rows) { return RowsTop + rows * RowHeight + (rows - 1) * RowSpacing + Inset; }
+constexpr Engine::Vector2 PanelSize{880.0f, PanelHeight(RowCount)};
 constexpr int RowLabelSize = 46;
 constexpr Engine::Vector2 DropdownSize{420.0f, 104.0f};
 constexpr float DropdownItemHeight = 100.0f;
@@ -46,6 +50,7 @@ constexpr int DropdownTextSize = 44;
 constexpr float DropdownTextInset = 36.0f;
 constexpr float ArrowSide = 40.0f;
 constexpr Engine::Vector2 ForgetMeButtonSize{420.0f, 104.0f};
+constexpr Engine::Vector2 SupportButtonSize{420.0f, 104.0f};
 // The atlas's arrow points left; a quarter turn points it down.
 constexpr float ArrowDownDegrees = 90.0f;
 
@@ -133,6 +138,27 @@ void AddPrivacyRow(Engine::SceneObject& rows) {
     control.AddComponent<UI::IconLoader>().LoadAsync(SettingsForgetMeButtonAddress);
 }
 
+// The support row: the button that writes to the studio, made with the support tools.
+void AddSupportRow(Engine::SceneObject& rows) {
+    Engine::SceneObject& control = AddRow(rows, "Support", "Support/Title", "Support", SupportButtonSize);
+    control.AddComponent<UI::IconLoader>().LoadAsync(SettingsSupportButtonAddress);
+}
+
+// The app's version, across the whole row.
+void AddAppVersionRow(Engine::SceneObject& rows) {
+    Engine::SceneObject& row = rows.CreateChild("AppVersion");
+    row.GetRectTransform().sizeDelta = {0.0f, RowHeight};
+    row.AddComponent<UI::IconLoader>().LoadAsync(SettingsAppVersionAddress);
+}
+
+// Debug builds and editor runs: the row that shares the last run's development log.
+bool AddDebugRows(Engine::SceneObject& rows) {
+    if (!Engine::Log::IsDebugBuild() && !Engine::Log::IsEditorRun()) return false;
+    Engine::SceneObject& control = AddRow(rows, "LastLog", "Support/LastLog", "Last run's log", SupportButtonSize);
+    control.AddComponent<UI::IconLoader>().LoadAsync(SettingsShareLastLogButtonAddress);
+    return true;
+}
+
 Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     auto [root, panel, popup] = Build::PopupFrame<UI::Popup>(parent, EnumToString(POPUP::Settings), PanelSize);
     AddTitle(panel);
@@ -140,6 +166,9 @@ Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     Engine::SceneObject& rows = AddRows(panel);
     AddLanguageRow(rows, popup);
     AddPrivacyRow(rows);
+    AddSupportRow(rows);
+    if (AddDebugRows(rows)) panel.GetRectTransform().sizeDelta.y = PanelHeight(RowCount + DebugRowCount);
+    AddAppVersionRow(rows);
     return root;
 }
 
