@@ -154,7 +154,7 @@ void AddAppVersionRow(Engine::SceneObject& rows) {
 // Debug builds and editor runs: the row that shares the last run's development log.
 bool AddDebugRows(Engine::SceneObject& rows) {
     if (!Engine::Log::IsDebugBuild() && !Engine::Log::IsEditorRun()) return false;
-    Engine::SceneObject& control = AddRow(rows, "LastLog", "Support/LastLog", "Last run's log", SupportButtonSize);
+    Engine::SceneObject& control = AddRow(rows, "LastLog", "Support/LastLog", "Last log", SupportButtonSize);
     control.AddComponent<UI::IconLoader>().LoadAsync(SettingsShareLastLogButtonAddress);
     return true;
 }

@@ -31,14 +31,14 @@ namespace Palette = UI::Palette;
 using Engine::TextAnchor;
 using Engine::Vector2;
 
-constexpr Vector2 PanelSize{880.0f, 640.0f};
+constexpr Vector2 PanelSize{880.0f, 560.0f};
 constexpr float ContentWidth = 760.0f;
 constexpr int TitleSize = 60;
 constexpr int BodySize = 40;
 constexpr float TitleTop = -60.0f;
 constexpr float TitleHeight = 84.0f;
 constexpr float BodyTop = -164.0f;
-constexpr float BodyHeight = 240.0f;
+constexpr float BodyHeight = 180.0f;
 constexpr float ButtonsBottom = 60.0f;
 constexpr Vector2 HalfButton{360.0f, 132.0f};
 constexpr float ButtonSpacing = 40.0f;
