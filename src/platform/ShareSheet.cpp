@@ -14,7 +14,8 @@ IShareSheet*& ShareSheetSlot() { return Engine::DefaultedSlot<IShareSheet, Deskt
 bool DesktopShareSheet::ShareFile(const std::filesystem::path& file, std::string_view shareType) {
     const auto target = Outbox::Copy(file);
     if (!target) return false;
-    Engine::Log::Info("DesktopShareSheet: shared " + std::string(shareType) + " " + target->string());
+    const std::string kind = shareType.empty() ? std::string() : std::string(shareType) + " ";
+    Engine::Log::Info("DesktopShareSheet: shared " + kind + target->string());
     return true;
 }
 

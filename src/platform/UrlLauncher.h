@@ -20,7 +20,8 @@ public:
 };
 
 // posix_spawnp with the argument vector; does not wait for the program. Children that have
-// ended are collected at the next launch and when the launcher goes away.
+// ended are collected at the next launch, which warns of each one that failed (a non-zero exit
+// code: the opener found no program for the link), and when the launcher goes away.
 class DesktopUrlLauncher final : public IUrlLauncher {
 public:
     DesktopUrlLauncher() = default;
@@ -31,9 +32,14 @@ public:
     Engine::OperationResult Launch(const std::vector<std::string>& arguments) override;
 
 private:
-    void CollectEndedChildren();
+    struct Child {
+        pid_t pid;
+        std::string program;
+    };
+    void CollectEndedChildren(bool logFailures);
+    static void LogFailure(const std::string& program, int status);
 
-    std::vector<pid_t> _children;
+    std::vector<Child> _children;
 };
 
 // The launcher in use: the desktop one unless a ScopedUrlLauncher is alive.

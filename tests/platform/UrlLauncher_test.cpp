@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/Log.h"
 #include "platform/UrlLauncher.h"
 
 using Tintora::Core::Platform::DesktopUrlLauncher;
@@ -47,6 +50,23 @@ TEST(DesktopUrlLauncher, StartsProgramsWithoutAShell) {
     EXPECT_EQ(missing.error, "tintora-no-such-opener was not found");
     EXPECT_TRUE(launcher.Launch({"true", "https://example.com; false"}));
     EXPECT_FALSE(launcher.Launch({}));
+}
+
+// An opener that fails (xdg-open finding no program for a link exits non-zero) is reported once
+// it has ended, at the next launch.
+TEST(DesktopUrlLauncher, AProgramThatFailedIsReportedAtTheNextLaunch) {
+    Engine::LogCapture log;
+    DesktopUrlLauncher launcher;
+    ASSERT_TRUE(launcher.Launch({"false", "mailto:someone@tintora.invalid"}));
+    constexpr const char* reported = "DesktopUrlLauncher: false failed with exit code 1";
+    // The program runs on its own: wait (a generous while at most) for it to end.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!log.Contains(reported) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(launcher.Launch({"true"}));
+    }
+    EXPECT_TRUE(log.Contains(reported));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u) << "the programs that succeeded are not reported";
 }
 
 }  // namespace

@@ -29,26 +29,18 @@ using Engine::Vector2;
 using UI::Anchors::Bottom;
 using UI::Anchors::Top;
 
-constexpr float PanelWidth = 880.0f;
-constexpr float ContentWidth = 760.0f;
-constexpr int TitleSize = 60;
+constexpr float PanelWidth = Build::PopupPanelWidth;
+constexpr float ContentWidth = Build::PopupContentWidth;
 constexpr int BodySize = 40;
-constexpr float TitleTop = -60.0f;
-constexpr float TitleHeight = 84.0f;
-constexpr float BodyTop = -164.0f;
 constexpr float ButtonBottom = 60.0f;
 constexpr Vector2 HalfButton{390.0f, 132.0f};
 constexpr float HalfButtonOffset = 205.0f;
 constexpr Engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.55f};
 
-void Title(Engine::SceneObject& panel, const char* key, const char* english) {
-    Engine::SceneObject& title = Build::Placed(panel, "Title", Top, {0.0f, TitleTop}, {ContentWidth, TitleHeight});
-    Build::LocalisedLabel(title, key, english, TitleSize, Palette::Ink, TextAnchor::MiddleCenter, true);
-}
+void Title(Engine::SceneObject& panel, const char* key, const char* english) { Build::PopupTitle(panel, key, english); }
 
 void Body(Engine::SceneObject& panel, float height, const char* key, const char* english) {
-    Engine::SceneObject& body = Build::Placed(panel, "Description", Top, {0.0f, BodyTop}, {ContentWidth, height});
-    Build::LocalisedLabel(body, key, english, BodySize, Palette::InkSoft, TextAnchor::UpperCenter, false).SetWrap(true);
+    Build::PopupBody(panel, height, key, english);
 }
 
 Engine::UI::Button& Button(Engine::SceneObject& panel, const char* name, float x, Engine::Color color, const char* key,
@@ -132,13 +124,9 @@ Engine::SceneObject& BuildForgetMePopup(Engine::SceneObject& parent) {
 
 // The settings popup's forget-me button, filling the row's control.
 Engine::SceneObject& BuildForgetMeButton(Engine::SceneObject& parent) {
-    Engine::UI::Button& forget =
-        Build::PillButton(parent, "ForgetMeButton", UI::Anchors::Centre, {0.0f, 0.0f}, {0.0f, 0.0f}, Palette::Danger,
-                          "Delete my data");
-    Engine::SceneObject& object = forget.GameObject();
-    object.GetRectTransform().anchorMin = {0.0f, 0.0f};
-    object.GetRectTransform().anchorMax = {1.0f, 1.0f};
-    Build::Localised(*object.Child(0), "Privacy/ForgetMe");
+    Engine::SceneObject& object =
+        Build::FillingPillButton(parent, "ForgetMeButton", Palette::Danger, "Privacy/ForgetMe", "Delete my data")
+            .GameObject();
     object.AddComponent<GDPRForgetMeButton>();
     return object;
 }

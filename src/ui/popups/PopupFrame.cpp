@@ -2,7 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "ui/UiBuild.h"
 #include "ui/popups/PopupAnimation.h"
 
@@ -31,6 +33,38 @@ Engine::SceneObject& PopupFramePanel(const PopupRoot& root, Engine::Vector2 size
     Sprite(Filling(panel, "Background"), "panel_rounded", Palette::White, true);
     AttachPopupAnimation(root.animator, root.group, panel);
     return panel;
+}
+
+namespace {
+constexpr int PopupTitleSize = 60;
+constexpr int PopupBodySize = 40;
+}  // namespace
+
+Engine::UI::Text& PopupTitle(Engine::SceneObject& panel, std::string key, std::string_view english) {
+    Engine::SceneObject& title =
+        Placed(panel, "Title", Anchors::Top, {0.0f, PopupTitleTop}, {PopupContentWidth, PopupTitleHeight});
+    return LocalisedLabel(title, std::move(key), english, PopupTitleSize, Palette::Ink,
+                          Engine::TextAnchor::MiddleCenter, true);
+}
+
+Engine::UI::Text& PopupBody(Engine::SceneObject& panel, float height, std::string key, std::string_view english) {
+    Engine::SceneObject& body =
+        Placed(panel, "Description", Anchors::Top, {0.0f, PopupBodyTop}, {PopupContentWidth, height});
+    Engine::UI::Text& text = LocalisedLabel(body, std::move(key), english, PopupBodySize, Palette::InkSoft,
+                                            Engine::TextAnchor::UpperCenter, false);
+    text.SetWrap(true);
+    return text;
+}
+
+Engine::UI::Button& FillingPillButton(Engine::SceneObject& parent, std::string name, Engine::Color color,
+                                      std::string key, std::string_view english) {
+    Engine::UI::Button& button =
+        PillButton(parent, std::move(name), Anchors::Centre, {0.0f, 0.0f}, {0.0f, 0.0f}, color, english);
+    Engine::SceneObject& object = button.GameObject();
+    object.GetRectTransform().anchorMin = {0.0f, 0.0f};
+    object.GetRectTransform().anchorMax = {1.0f, 1.0f};
+    Localised(*object.Child(0), std::move(key));
+    return button;
 }
 
 }  // namespace Tintora::UI::Build

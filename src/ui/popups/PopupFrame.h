@@ -10,14 +10,18 @@
 //   return frame.root;
 
 #include <string>
+#include <string_view>
 
+#include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 
 namespace Engine {
 class Animator;
 namespace UI {
+class Button;
 class CanvasGroup;
+class Text;
 }
 }  // namespace Engine
 
@@ -39,6 +43,22 @@ struct PopupRoot {
 PopupRoot PopupFrameRoot(Engine::SceneObject& parent, std::string name);
 // The root's centred panel of that size, animated with the popup.
 Engine::SceneObject& PopupFramePanel(const PopupRoot& root, Engine::Vector2 size);
+
+// The width of a panel's texts and the places of its title and text, for a panel of PanelWidth.
+inline constexpr float PopupPanelWidth = 880.0f;
+inline constexpr float PopupContentWidth = 760.0f;
+inline constexpr float PopupTitleTop = -60.0f;
+inline constexpr float PopupTitleHeight = 84.0f;
+inline constexpr float PopupBodyTop = -164.0f;
+// The panel's bold title under its top edge, and its wrapped text under the title, each shown in
+// English until its key's translation replaces it.
+Engine::UI::Text& PopupTitle(Engine::SceneObject& panel, std::string key, std::string_view english);
+Engine::UI::Text& PopupBody(Engine::SceneObject& panel, float height, std::string key, std::string_view english);
+
+// A pill button over the whole of its parent (a settings row's control, loaded into the row),
+// its label translated from the key.
+Engine::UI::Button& FillingPillButton(Engine::SceneObject& parent, std::string name, Engine::Color color,
+                                      std::string key, std::string_view english);
 
 template <class TPopup>
 PopupFrameParts<TPopup> PopupFrame(Engine::SceneObject& parent, std::string name, Engine::Vector2 panelSize) {

@@ -31,13 +31,7 @@ namespace Palette = UI::Palette;
 using Engine::TextAnchor;
 using Engine::Vector2;
 
-constexpr Vector2 PanelSize{880.0f, 560.0f};
-constexpr float ContentWidth = 760.0f;
-constexpr int TitleSize = 60;
-constexpr int BodySize = 40;
-constexpr float TitleTop = -60.0f;
-constexpr float TitleHeight = 84.0f;
-constexpr float BodyTop = -164.0f;
+constexpr Vector2 PanelSize{Build::PopupPanelWidth, 560.0f};
 constexpr float BodyHeight = 180.0f;
 constexpr float ButtonsBottom = 60.0f;
 constexpr Vector2 HalfButton{360.0f, 132.0f};
@@ -47,21 +41,9 @@ constexpr Engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.55f};
 // Over the splash, and over the consent layer that may stand there too.
 constexpr int UpdatePopupSortingOrder = UI::SplashSortingOrder + 20;
 
-// A pill button over the whole of its parent, its label translated from the key.
-Engine::UI::Button& FillingButton(Engine::SceneObject& parent, const char* name, Engine::Color color, const char* key,
-                                  const char* english) {
-    Engine::UI::Button& button =
-        Build::PillButton(parent, name, UI::Anchors::Centre, {0.0f, 0.0f}, {0.0f, 0.0f}, color, english);
-    Engine::SceneObject& object = button.GameObject();
-    object.GetRectTransform().anchorMin = {0.0f, 0.0f};
-    object.GetRectTransform().anchorMax = {1.0f, 1.0f};
-    Build::Localised(*object.Child(0), key);
-    return button;
-}
-
 Engine::SceneObject& ButtonRow(Engine::SceneObject& panel) {
     Engine::SceneObject& row = Build::Placed(panel, "Buttons", UI::Anchors::Bottom, {0.0f, ButtonsBottom},
-                                             {ContentWidth, HalfButton.y});
+                                             {Build::PopupContentWidth, HalfButton.y});
     auto& layout = row.AddComponent<Engine::UI::HorizontalLayoutGroup>();
     layout.SetSpacing(ButtonSpacing);
     layout.SetChildAlignment(Engine::UI::TextAnchor::MiddleCenter);
@@ -74,7 +56,8 @@ Engine::SceneObject& ButtonRow(Engine::SceneObject& panel) {
 
 Engine::UI::Button& RowButton(Engine::SceneObject& row, const char* name, Engine::Color color, const char* key,
                               const char* english) {
-    Engine::UI::Button& button = Build::PillButton(row, name, UI::Anchors::Centre, {0.0f, 0.0f}, HalfButton, color, english);
+    Engine::UI::Button& button =
+        Build::PillButton(row, name, UI::Anchors::Centre, {0.0f, 0.0f}, HalfButton, color, english);
     Build::Localised(*button.GameObject().Child(0), key);
     return button;
 }
@@ -94,15 +77,9 @@ void StandOverTheSplash(Engine::SceneObject& root, UI::Popup& popup) {
 Engine::SceneObject& BuildUpdatePopup(Engine::SceneObject& parent) {
     auto frame = Build::PopupFrame<UpdateClientVersionPopup>(parent, EnumToString(POPUP::Update), PanelSize);
     StandOverTheSplash(frame.root, frame.popup);
-    Engine::SceneObject& title =
-        Build::Placed(frame.panel, "Title", UI::Anchors::Top, {0.0f, TitleTop}, {ContentWidth, TitleHeight});
-    Build::LocalisedLabel(title, "Update/Title", "New version", TitleSize, Palette::Ink, TextAnchor::MiddleCenter, true);
-    Engine::SceneObject& body =
-        Build::Placed(frame.panel, "Description", UI::Anchors::Top, {0.0f, BodyTop}, {ContentWidth, BodyHeight});
-    Build::LocalisedLabel(body, "Update/Text",
-                          "A new version of the game is out. Update it to get the newest pictures and fixes.", BodySize,
-                          Palette::InkSoft, TextAnchor::UpperCenter, false)
-        .SetWrap(true);
+    Build::PopupTitle(frame.panel, "Update/Title", "New version");
+    Build::PopupBody(frame.panel, BodyHeight, "Update/Text",
+                     "A new version of the game is out. Update it to get the newest pictures and fixes.");
     Engine::SceneObject& buttons = ButtonRow(frame.panel);
     Engine::UI::Button& close = RowButton(buttons, "CloseButton", Palette::Violet, "Update/Later", "Later");
     close.GameObject().AddComponent<UI::ButtonCloseCurrent>();
@@ -114,13 +91,15 @@ Engine::SceneObject& BuildUpdatePopup(Engine::SceneObject& parent) {
 }
 
 Engine::SceneObject& BuildSupportButton(Engine::SceneObject& parent) {
-    Engine::UI::Button& button = FillingButton(parent, "SupportButton", Palette::Violet, "Support/Write", "Write to us");
+    Engine::UI::Button& button =
+        Build::FillingPillButton(parent, "SupportButton", Palette::Violet, "Support/Write", "Write to us");
     button.GameObject().AddComponent<SupportEmailButton>();
     return button.GameObject();
 }
 
 Engine::SceneObject& BuildShareLastLogButton(Engine::SceneObject& parent) {
-    Engine::UI::Button& button = FillingButton(parent, "ShareLastLogButton", Palette::Violet, "Support/ShareLog", "Share");
+    Engine::UI::Button& button =
+        Build::FillingPillButton(parent, "ShareLastLogButton", Palette::Violet, "Support/ShareLog", "Share");
     button.GameObject().AddComponent<LastLogShareButton>();
     return button.GameObject();
 }
