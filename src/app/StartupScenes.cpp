@@ -53,6 +53,9 @@
 #include "engine/render/Camera.h"
 #include "platform/consent/DesktopConsentSdk.h"
 #include "lobby/screen/LobbyScreen.h"
+#include "notifications/LocalNotificationService.h"
+#include "notifications/NotificationService.h"
+#include "notifications/ReturnLocalNotificationController.h"
 #include "localisation/poeditor/PoEditorLocalizeService.h"
 #include "progression/albums/ContentAlbumsService.h"
 #include "progression/profile/ProfileManager.h"
@@ -141,6 +144,18 @@ void AddConsentGate(Engine::SceneObject& object) {
     object.AddComponent<Consent::ConsentStatusOfGate>();
 }
 
+// The local notifications, with the reminder to come back that follows the game to the
+// background and back for the whole run.
+constexpr const char* ReturnReminderToken = "return";
+constexpr int ReturnReminderDelaySeconds = 24 * 60 * 60;
+
+void AddLocalNotifications(Engine::SceneObject& object) {
+    object.AddComponent<Notifications::LocalNotificationService>();
+    auto& reminder = object.AddComponent<Notifications::ReturnLocalNotificationController>();
+    reminder.NotificationName = ReturnReminderToken;
+    reminder.DelayInSeconds = ReturnReminderDelaySeconds;
+}
+
 void AddSceneLoading(Engine::SceneObject& object) {
     UI::BuildSceneLoadingOverlay(object.AddComponent<Loading::SceneLoadingHandler>());
 }
@@ -185,7 +200,9 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // chests through the items and show them in the popups. The consent gate ends the chunk: a new
 // player answers its layer, shown over the splash through the popups manager, before start-up
 // goes on; until then analytics holds its events and the ads network does not start (both follow
-// the gate's answer). The tracking gate beside it ends at once on this platform. The catalogue and the unlocker come last, in a chunk of their
+// the gate's answer). The tracking gate beside it ends at once on this platform. The push
+// notifications start after the gate, so they ask for their permission once consent is settled;
+// the local notifications translate their texts through the localisation loaded before. The catalogue and the unlocker come last, in a chunk of their
 // own: the catalogue reads its files after the save service, the user info and the content load
 // service are loaded, and finishes later. The albums follow them: they expand their picture lists
 // through the loaded catalogue and unlock through the unlocker. The promo manager comes last: its
@@ -234,6 +251,8 @@ constexpr LoaderChild LoaderChildren[] = {
     {"UsercentricsConsentService", &AddConsentGate, 0.0f},
     ServicesObject<Consent::ATTrackingConsentService>("ATTrackingConsentService"),
     Wait("LoaderWait"),
+    ServicesObject<Notifications::NotificationService>("NotificationService"),
+    {"LocalNotificationService", &AddLocalNotifications, 0.0f},
     ServicesObject<ContentApp::SdnContentCatalogService>("SdnContentCatalogService"),
     {"ContentUnlockerService", &AddContentUnlocker, 0.0f},
     Wait("LoaderWait", CatalogueWaitLimitSeconds),

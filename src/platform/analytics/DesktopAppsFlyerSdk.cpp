@@ -49,6 +49,11 @@ void DesktopAppsFlyerSdk::SetConsentData(const AppsFlyerConsent& consent) {
                                      {"has_consent_for_ads_personalization", Flag(consent.hasConsentForAdsPersonalization)}});
 }
 
+void DesktopAppsFlyerSdk::UpdateServerUninstallToken(const std::string& token) {
+    if (_stopped) return;
+    _events.Write(UninstallTokenEvent, {{"token", token}});
+}
+
 void DesktopAppsFlyerSdk::Log(const std::string& method, const std::string& text) {
     Engine::Log::Info("AFLog " + method + ": " + text);
 }

@@ -23,6 +23,8 @@ public:
     void SetConsentData(const AppsFlyerConsent& consent) override;
     void StopSDK(bool isSdkStopped) override { _stopped = isSdkStopped; }
     bool IsStopped() const { return _stopped; }
+    // One line "uninstall_token" with the token (the file stands for what the SDK sends).
+    void UpdateServerUninstallToken(const std::string& token) override;
     void StartAdRevenue() override { _adRevenueStarted = true; }
     void SetAdRevenueIsDebug(bool) override {}
     // One line "ad_revenue" with the revenue as invariant text; a revenue that is no finite
@@ -32,6 +34,7 @@ public:
 
     static constexpr const char* AdRevenueEvent = "ad_revenue";
     static constexpr const char* ConsentDataEvent = "consent_data";
+    static constexpr const char* UninstallTokenEvent = "uninstall_token";
 
     // How many bytes of event lines the stand-in wrote.
     uintmax_t BytesWritten() const { return _events.BytesWritten(); }
