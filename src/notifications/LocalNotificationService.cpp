@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "core/contracts/ConsentEvents.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/io/Preferences.h"
@@ -34,7 +35,22 @@ Engine::Color32 ToColor32(const LocalNotificationConfig::NotificationColor& colo
 void LocalNotificationService::Load() {
     Engine::Log::Info("LocalNotificationService: Load", this);
     LoadServiceConfig();
+    _forgetSubscription = Consent::UserForgetedEvent().Subscribe([this] { ForgetPlayer(); });
     ServiceLoadingComplete();
+}
+
+void LocalNotificationService::OnDestroy() {
+    if (_forgetSubscription) Consent::UserForgetedEvent().Unsubscribe(_forgetSubscription);
+    _forgetSubscription = 0;
+    ServiceWithConfig::OnDestroy();
+}
+
+// The preferences are gone already; the reminders of the forgotten player go too, and the quit
+// that follows schedules none.
+void LocalNotificationService::ForgetPlayer() {
+    _playerForgotten = true;
+    Plugin().ClearAll();
+    Engine::Log::Info("LocalNotificationService: the player was forgotten; no more notifications this run", this);
 }
 
 Core::Platform::ILocalNotificationsPlugin& LocalNotificationService::Plugin() {
@@ -51,6 +67,7 @@ std::optional<size_t> LocalNotificationService::FindNotification(const std::stri
 }
 
 void LocalNotificationService::SendOneTimeNotification(const std::string& nToken, Engine::TimeSpan delay) {
+    if (_playerForgotten) return;
     const std::optional<size_t> place = FindNotification(nToken);
     if (!place) {
         Engine::Log::Error("LocalNotificationService : can't find notification: " + nToken, this);
@@ -152,6 +169,7 @@ void LocalNotificationService::CancelInPlugin(int id, const char* failureWarning
 }
 
 void LocalNotificationService::CancelNotification(const std::string& nToken) {
+    if (_playerForgotten) return;
     const std::optional<size_t> place = FindNotification(nToken);
     if (!place) return;
     CancelInPlugin(static_cast<int>(*place) + 1, "LocalNotificationService: CancelNotification catch error");
@@ -163,6 +181,7 @@ void LocalNotificationService::CancelNotification(const std::string& nToken) {
 }
 
 void LocalNotificationService::ClearAllNotifications() {
+    if (_playerForgotten) return;
     Plugin().ClearAll();
     for (const Notification& notification : Config().Notifications) {
         NotificationTextRotation(notification.Token, static_cast<int>(notification.TextList.size())).Reset();

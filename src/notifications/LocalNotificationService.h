@@ -4,7 +4,8 @@
 // random), translates it, and remembers in the preferences which pairs were used; a token whose
 // pairs were all used starts over. A pair counts as used once its notification fired: sending a
 // token again, or cancelling it, frees the pair of a notification that had not fired yet, so an
-// unseen text is offered again, and a seen one is not offered before the others.
+// unseen text is offered again, and a seen one is not offered before the others. Once the player
+// is forgotten, what was scheduled is cleared and nothing more is scheduled or stored in the run.
 
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ public:
 
     void Load() override;
     bool IsLoaded() const override { return ServiceWithConfig::IsLoaded(); }
+    void OnDestroy() override;
 
     void SendOneTimeNotification(const std::string& nToken, Engine::TimeSpan delay) override;
     void CancelNotification(const std::string& nToken) override;
@@ -50,9 +52,12 @@ private:
     std::string Translate(const std::string& key) const;
     void CancelInPlugin(int id, const char* failureWarning);
     Core::Platform::ILocalNotificationsPlugin& Plugin();
+    void ForgetPlayer();
 
     Engine::Ref<Localisation::ILocalisationManager> _localisationManager;
     std::shared_ptr<Core::Platform::ILocalNotificationsPlugin> _plugin;
+    Engine::SubscriptionId _forgetSubscription = 0;
+    bool _playerForgotten = false;
 };
 
 // A colour's channels in 8 bits: each clamped to 0..1, times 255, rounded half to even.

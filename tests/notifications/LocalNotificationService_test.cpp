@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/contracts/ConsentEvents.h"
 #include "engine/Random.h"
 #include "engine/io/Preferences.h"
 #include "engine/time/DateTime.h"
@@ -178,6 +179,19 @@ TEST_F(LocalNotificationServiceTest, ClearingRemovesEveryNotificationAndEveryRot
         EXPECT_FALSE(Preferences::HasKey(key)) << key;
     }
     EXPECT_TRUE(Preferences::HasKey("OTHER_KEY"));
+}
+
+TEST_F(LocalNotificationServiceTest, AForgottenPlayerGetsNoMoreNotificationsAndNothingIsStored) {
+    service->SendOneTimeNotification("return", TimeSpan::FromSeconds(1));
+    Preferences::DeleteAll();  // as the erasure does, before it raises its event
+    Consent::UserForgetedEvent().Raise();
+    EXPECT_EQ(localNotifications->clears, 1);
+
+    service->SendOneTimeNotification("return", TimeSpan::FromSeconds(1));  // the quit that follows
+    service->CancelNotification("return");
+    EXPECT_EQ(localNotifications->sent.size(), 1u);
+    EXPECT_FALSE(Preferences::HasKey("USED_LOCAL_NTFC_TEXT_return0"));
+    EXPECT_FALSE(Preferences::HasKey("NTFC_EXPIRY_TIME_return"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // The desktop's attribution SDK: nothing leaves the machine; each event it would send is a line
 // of Analytics/AppsFlyer.jsonl in the persistent folder. Once stopped it writes nothing more.
 
+#include <optional>
+
 #include "platform/analytics/AnalyticsEventFile.h"
 #include "platform/analytics/IAppsFlyerSdk.h"
 
@@ -23,7 +25,8 @@ public:
     void SetConsentData(const AppsFlyerConsent& consent) override;
     void StopSDK(bool isSdkStopped) override { _stopped = isSdkStopped; }
     bool IsStopped() const { return _stopped; }
-    // One line "uninstall_token" with the token (the file stands for what the SDK sends).
+    // One line "uninstall_token" with the token (the file stands for what the SDK sends); none
+    // for a player under GDPR without consent for data usage, whose data the SDK does not send.
     void UpdateServerUninstallToken(const std::string& token) override;
     void StartAdRevenue() override { _adRevenueStarted = true; }
     void SetAdRevenueIsDebug(bool) override {}
@@ -42,6 +45,7 @@ public:
 private:
     AnalyticsEventFile _events;
     std::string _customerUserId;
+    std::optional<AppsFlyerConsent> _consent;
     bool _started = false;
     bool _adRevenueStarted = false;
     bool _stopped = false;

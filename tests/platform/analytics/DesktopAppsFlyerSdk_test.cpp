@@ -37,7 +37,7 @@ TEST(DesktopAppsFlyerSdk, TheConsentRecordIsWrittenAndAStoppedSdkWritesNothingMo
     EXPECT_TRUE(sdk.IsStopped());
 }
 
-TEST(DesktopAppsFlyerSdk, TheUninstallTokenIsWrittenToTheFileAndNeverToTheLog) {
+TEST(DesktopAppsFlyerSdk, TheUninstallTokenIsWrittenToTheFileOnlyWithConsentAndNeverToTheLog) {
     Engine::RunContext run;
     TestSupport::TempDir temp;
     Engine::PersistentFolder::Set(temp.Path());
@@ -50,6 +50,13 @@ TEST(DesktopAppsFlyerSdk, TheUninstallTokenIsWrittenToTheFileAndNeverToTheLog) {
     EXPECT_NE(text.value.find(R"("event":"uninstall_token")"), std::string::npos) << text.value;
     EXPECT_NE(text.value.find(R"("token":"token-1234")"), std::string::npos) << text.value;
     EXPECT_FALSE(log.ContainsSubstring("token-1234"));
+
+    // Without consent for data usage the SDK sends no data, the token neither.
+    sdk.SetConsentData({.isUserSubjectToGDPR = true, .hasConsentForDataUsage = false, .hasConsentForAdsPersonalization = false});
+    sdk.UpdateServerUninstallToken("token-5678");
+    const auto after = Engine::Files::ReadText(temp.Path() / "Analytics" / "AppsFlyer.jsonl");
+    ASSERT_TRUE(after.ok) << after.error;
+    EXPECT_EQ(after.value.find("token-5678"), std::string::npos) << after.value;
 }
 
 }  // namespace
