@@ -14,6 +14,7 @@ set(TINTORA_PRIVATE_SDKS_engine Threads::Threads CURL::libcurl OpenSSL::Crypto P
 set(TINTORA_PRIVATE_SDKS_tools_atlas pugixml::pugixml)
 set(TINTORA_PRIVATE_SDKS_coloring pugixml::pugixml)
 set(TINTORA_PRIVATE_SDKS_analytics pugixml::pugixml)
+set(TINTORA_PRIVATE_SDKS_platform PkgConfig::DBUS)
 
 # Reads cmake/Layers.txt: TINTORA_LAYERS is the folders lowest first, TINTORA_USES_<name> the
 # folders each names (name: the folder with "/" as "_").

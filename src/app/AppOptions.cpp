@@ -10,6 +10,7 @@
 
 #include "analytics/events/Utils.h"
 #include "engine/text/Format.h"
+#include "platform/notifications/DesktopFirebaseMessaging.h"
 
 namespace Tintora::App {
 namespace {
@@ -114,6 +115,13 @@ const std::map<std::string, ValueParser>& ValueFlags() {
              o.collectorUrl = v;
              return CollectorUrlProblem(v);
          }},
+        {"--push-message",
+         [](AppOptions& o, const std::string& v) {
+             o.pushMessage = v;
+             std::string error;
+             if (Core::Platform::DesktopFirebaseMessaging::MessageFromJson(v, error)) return std::string();
+             return "--push-message needs a JSON object of texts, like {\"deeplink\":\"daily\"}: " + error;
+         }},
         {"--screenshot",
          [](AppOptions& o, const std::string& v) {
              o.screenshotPath = v;
@@ -176,6 +184,8 @@ const char* AppUsage() {
            "  --collector-url URL  the event collector the game's events are uploaded to, its base address\n"
            "                       (https, or http on 127.0.0.1, localhost or [::1]); the events go as\n"
            "                       POSTs to URL/stat_core/tdlqueue.php\n"
+           "  --push-message JSON  a push message that reached the game as it started, its data as a JSON\n"
+           "                       object of texts; {\"deeplink\":\"daily\"} opens the lobby on its daily page\n"
            "  --help               print this and exit";
 }
 

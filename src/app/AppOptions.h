@@ -50,6 +50,9 @@ struct AppOptions {
     // --collector-url: the base address of the event collector the data lake uploads to; empty:
     // the build's own (none on the desktop).
     std::string collectorUrl;
+    // --push-message: the data of a push message that reached the game as it started, a JSON
+    // object of texts; empty: none.
+    std::string pushMessage;
 };
 
 struct ParsedOptions {

@@ -49,7 +49,10 @@
 #include "engine/time/FramePacer.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/build/LobbyPrefabs.h"
+#include "notifications/NotificationPlatformPrefabs.h"
 #include "platform/QuitSignals.h"
+#include "platform/notifications/DesktopFirebaseMessaging.h"
+#include "platform/notifications/RunNotificationSdks.h"
 #include "progression/build/ProgressionPrefabs.h"
 #include "sharing/SharingPrefabs.h"
 #include "services/support/build/SupportPrefabs.h"
@@ -223,6 +226,22 @@ private:
     bool _before;
 };
 
+// A push message given on the command line reaches the game as one that arrived at launch: the
+// desktop's messaging stand-in holds it for the push platform, which follows it once started.
+void DeliverLaunchPushMessage(const AppOptions& options) {
+    if (options.pushMessage.empty()) return;
+    std::string error;
+    std::optional<Core::Platform::PushMessage> message =
+        Core::Platform::DesktopFirebaseMessaging::MessageFromJson(options.pushMessage, error);
+    if (!message) {
+        Engine::Log::Warning("GameApp: --push-message ignored: " + error);
+        return;
+    }
+    auto messaging = std::make_shared<Core::Platform::DesktopFirebaseMessaging>();
+    messaging->Deliver(std::move(*message));
+    Core::Platform::UseRunFirebaseMessagingSdk(std::move(messaging));
+}
+
 int64_t AutoplayFrameCap(const AppOptions& options) {
     return options.frames > 0 ? options.frames : AppOptions::DefaultAutoplayFrameCap;
 }
@@ -266,6 +285,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Ads::RegisterDesktopAdsPrefab(loop.PrefabRegistry());
     Consent::RegisterConsentPrefabs(loop.PrefabRegistry());
     Support::RegisterSupportPrefabs(loop.PrefabRegistry());
+    Notifications::RegisterNotificationPlatformPrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir, .mockAds = options.mockAds});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());
@@ -321,6 +341,7 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
                              AutoplayDriver::Settings{options.autoplayPicture, AutoplayFrameCap(options),
                                                       options.screenshotPath.empty()});
         }
+        DeliverLaunchPushMessage(options);
         StartGame(loop, options);
         std::optional<Engine::FramePacer> pacer;
         if (sleeper) pacer.emplace(clock, *sleeper);

@@ -53,6 +53,9 @@
 #include "engine/render/Camera.h"
 #include "platform/consent/DesktopConsentSdk.h"
 #include "lobby/screen/LobbyScreen.h"
+#include "notifications/LocalNotificationService.h"
+#include "notifications/NotificationService.h"
+#include "notifications/ReturnLocalNotificationController.h"
 #include "localisation/poeditor/PoEditorLocalizeService.h"
 #include "progression/albums/ContentAlbumsService.h"
 #include "progression/profile/ProfileManager.h"
@@ -145,6 +148,18 @@ void AddConsentGate(Engine::SceneObject& object) {
     object.AddComponent<Consent::ConsentStatusOfGate>();
 }
 
+// The local notifications, with the reminder to come back that follows the game to the
+// background and back for the whole run.
+constexpr const char* ReturnReminderToken = "return";
+constexpr int ReturnReminderDelaySeconds = 24 * 60 * 60;
+
+void AddLocalNotifications(Engine::SceneObject& object) {
+    object.AddComponent<Notifications::LocalNotificationService>();
+    auto& reminder = object.AddComponent<Notifications::ReturnLocalNotificationController>();
+    reminder.NotificationName = ReturnReminderToken;
+    reminder.DelayInSeconds = ReturnReminderDelaySeconds;
+}
+
 void AddSceneLoading(Engine::SceneObject& object) {
     UI::BuildSceneLoadingOverlay(object.AddComponent<Loading::SceneLoadingHandler>());
 }
@@ -192,7 +207,10 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // goes on; until then analytics holds its events and the ads network does not start (both follow
 // the gate's answer). The tracking gate beside it ends at once on this platform. The version
 // audit ends the chunk too: an outdated app shows its update popup over the splash, and a hard
-// update holds start-up there; the project settings it reads follow the remote configuration. The catalogue and the unlocker come last, in a chunk of their
+// update holds start-up there; the project settings it reads follow the remote configuration.
+// The push notifications start after the gate, so they ask for their permission once consent is
+// settled; the local notifications translate their texts through the localisation loaded before.
+// The catalogue and the unlocker come last, in a chunk of their
 // own: the catalogue reads its files after the save service, the user info and the content load
 // service are loaded, and finishes later. The albums follow them: they expand their picture lists
 // through the loaded catalogue and unlock through the unlocker. The promo manager comes last: its
@@ -244,6 +262,8 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Consent::ATTrackingConsentService>("ATTrackingConsentService"),
     ServicesObject<Support::AuditClientVersionService>("AuditClientVersionService"),
     Wait("LoaderWait"),
+    ServicesObject<Notifications::NotificationService>("NotificationService"),
+    {"LocalNotificationService", &AddLocalNotifications, 0.0f},
     ServicesObject<ContentApp::SdnContentCatalogService>("SdnContentCatalogService"),
     {"ContentUnlockerService", &AddContentUnlocker, 0.0f},
     Wait("LoaderWait", CatalogueWaitLimitSeconds),

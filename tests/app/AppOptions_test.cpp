@@ -74,6 +74,10 @@ std::vector<RefusedFlag> RefusedFlags(const std::filesystem::path& folder) {
         {{"--autoplay-picture", "../save"},
          "--autoplay-picture needs a picture ID of lower-case letters, digits and '_', got '../save'"},
         {{"--autoplay-picture", ""}, "--autoplay-picture needs a picture ID of lower-case letters, digits and '_', got ''"},
+        {{"--push-message", "[\"daily\"]"},
+         "--push-message needs a JSON object of texts, like {\"deeplink\":\"daily\"}: it is not a JSON object"},
+        {{"--push-message", "{\"deeplink\":1}"},
+         "--push-message needs a JSON object of texts, like {\"deeplink\":\"daily\"}: the value of 'deeplink' is not a text"},
     };
     // Events never cross a network in the clear: http only to this machine.
     for (const std::string url : {"http://collect.example.com", "http://127.0.0.1.example.com", "ftp://127.0.0.1",
@@ -104,6 +108,10 @@ TEST(AppOptions, ValuesTheGameCannotUseAreRefusedWithTheirReason) {
     EXPECT_EQ(largest.options->cdnDir, dir.Path().string());
     EXPECT_EQ(largest.options->assetsDir, dir.Path().string());
     EXPECT_EQ(largest.options->dataDir, newFolder);
+
+    const ParsedOptions pushed = ParseAppOptions({"--push-message", R"({"deeplink":"daily"})"});
+    ASSERT_TRUE(pushed.options) << pushed.error;
+    EXPECT_EQ(pushed.options->pushMessage, R"({"deeplink":"daily"})");
 
     for (const char* url : {"https://collect.example.com", "http://127.0.0.1:8080", "http://localhost:9000/events",
                             "http://[::1]:8080"}) {

@@ -27,7 +27,7 @@
 
 namespace Tintora::ConsentTests {
 
-// What the attribution SDK was told of consent, and whether it was stopped.
+// What the attribution SDK was told of consent, whether it was stopped, and its uninstall tokens.
 class ConsentRecordingAppsFlyer final : public Core::Platform::IAppsFlyerSdk {
 public:
     void SetIsDebug(bool) override {}
@@ -38,9 +38,11 @@ public:
     void Log(const std::string&, const std::string&) override {}
     void SetConsentData(const Core::Platform::AppsFlyerConsent& consent) override { consents.push_back(consent); }
     void StopSDK(bool stopped) override { stops.push_back(stopped); }
+    void UpdateServerUninstallToken(const std::string& token) override { uninstallTokens.push_back(token); }
 
     std::vector<Core::Platform::AppsFlyerConsent> consents;
     std::vector<bool> stops;
+    std::vector<std::string> uninstallTokens;
 };
 
 class CountingQuit final : public Core::Platform::IApplicationQuit {

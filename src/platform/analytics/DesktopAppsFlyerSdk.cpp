@@ -44,9 +44,19 @@ void DesktopAppsFlyerSdk::LogAdRevenue(const std::string& networkName, const std
 
 void DesktopAppsFlyerSdk::SetConsentData(const AppsFlyerConsent& consent) {
     if (_stopped) return;
+    _consent = consent;
     _events.Write(ConsentDataEvent, {{"is_user_subject_to_gdpr", Flag(consent.isUserSubjectToGDPR)},
                                      {"has_consent_for_data_usage", Flag(consent.hasConsentForDataUsage)},
                                      {"has_consent_for_ads_personalization", Flag(consent.hasConsentForAdsPersonalization)}});
+}
+
+void DesktopAppsFlyerSdk::UpdateServerUninstallToken(const std::string& token) {
+    if (_stopped) return;
+    if (_consent && _consent->isUserSubjectToGDPR && !_consent->hasConsentForDataUsage) {
+        Engine::Log::Info("DesktopAppsFlyerSdk: the uninstall token is not sent without consent for data usage");
+        return;
+    }
+    _events.Write(UninstallTokenEvent, {{"token", token}});
 }
 
 void DesktopAppsFlyerSdk::Log(const std::string& method, const std::string& text) {

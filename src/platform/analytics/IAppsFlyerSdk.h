@@ -30,6 +30,8 @@ public:
     virtual void SetConsentData(const AppsFlyerConsent& consent) = 0;
     // true: the SDK sends nothing more (until it is told false).
     virtual void StopSDK(bool isSdkStopped) = 0;
+    // The push registration token, by which the SDK tells an uninstall.
+    virtual void UpdateServerUninstallToken(const std::string& token) = 0;
 
     // The ad-revenue connector, a module of its own beside the SDK (a build may leave it out,
     // so its calls do nothing unless an SDK carries it).

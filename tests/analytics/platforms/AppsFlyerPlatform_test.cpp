@@ -33,6 +33,7 @@ public:
     void Log(const std::string&, const std::string&) override {}
     void SetConsentData(const Tintora::Core::Platform::AppsFlyerConsent&) override {}
     void StopSDK(bool) override {}
+    void UpdateServerUninstallToken(const std::string&) override {}
     void StartAdRevenue() override { ++revenueStarts; }
     void LogAdRevenue(const std::string& network, const std::string& mediation, double revenue,
                       const std::string& currency, const Values& additional) override {

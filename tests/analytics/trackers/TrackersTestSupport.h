@@ -66,6 +66,7 @@ public:
     void Log(const std::string&, const std::string&) override {}
     void SetConsentData(const Tintora::Core::Platform::AppsFlyerConsent&) override {}
     void StopSDK(bool) override {}
+    void UpdateServerUninstallToken(const std::string&) override {}
 
     std::vector<std::string> events;
 };
