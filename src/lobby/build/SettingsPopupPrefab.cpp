@@ -3,6 +3,8 @@
 // localisation service's languages, and privacy, whose forget-me button is loaded by address.
 
 #include "core/constants/EnumNames.h"
+#include "core/contracts/IMusicService.h"
+#include "core/contracts/ISoundService.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -36,7 +38,7 @@ constexpr float RowsTop = 200.0f;
 constexpr float RowHeight = 120.0f;
 constexpr float RowSpacing = 24.0f;
 // One per row that BuildSettingsPopup adds.
-constexpr int RowCount = 2;
+constexpr int RowCount = 4;
 // The panel holds the title and the rows.
 constexpr Engine::Vector2 PanelSize{880.0f, RowsTop + RowCount * RowHeight + (RowCount - 1) * RowSpacing + Inset};
 constexpr int RowLabelSize = 46;
@@ -133,6 +135,18 @@ void AddPrivacyRow(Engine::SceneObject& rows) {
     control.AddComponent<UI::IconLoader>().LoadAsync(SettingsForgetMeButtonAddress);
 }
 
+// The switches for effects and for music, made where the sound and music services are.
+constexpr Engine::Vector2 SwitchRowControlSize{150.0f, 84.0f};
+
+void AddSoundRows(Engine::SceneObject& rows) {
+    AddRow(rows, "Sound", "Settings/Sound", "Sound", SwitchRowControlSize)
+        .AddComponent<UI::IconLoader>()
+        .LoadAsync(Presentation::SettingsSoundToggleAddress);
+    AddRow(rows, "Music", "Settings/Music", "Music", SwitchRowControlSize)
+        .AddComponent<UI::IconLoader>()
+        .LoadAsync(Presentation::SettingsMusicToggleAddress);
+}
+
 Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     auto [root, panel, popup] = Build::PopupFrame<UI::Popup>(parent, EnumToString(POPUP::Settings), PanelSize);
     AddTitle(panel);
@@ -140,6 +154,7 @@ Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     Engine::SceneObject& rows = AddRows(panel);
     AddLanguageRow(rows, popup);
     AddPrivacyRow(rows);
+    AddSoundRows(rows);
     return root;
 }
 
