@@ -7,7 +7,7 @@ from pathlib import Path
 
 import numpy as np
 
-RATE = 44100
+RATE = 48000  # the output rate of the game: clips play without resampling
 
 
 def tone(freq, seconds, attack=0.005, decay=None, harmonics=(1.0,), vibrato=0.0):
