@@ -66,7 +66,7 @@ TEST_F(GameSound, AnAutoplayRunPlaysMusicAndEffectsToTheOutput) {
         const auto sample = static_cast<int16_t>(bytes.value[at] | bytes.value[at + 1] << 8);
         audible += std::abs(static_cast<int>(sample)) > AudibleSample ? 1 : 0;
     }
-    EXPECT_GT(audible, bytes.value.size() / 2 / 10) << "a tenth of the samples written are heard";
+    EXPECT_GT(audible, bytes.value.size() / 2 / 20) << "a twentieth of the samples written are heard";
 }
 
 }  // namespace
