@@ -33,10 +33,10 @@ private:
 
 }  // namespace
 
-AudioThreadDevice::AudioThreadDevice(int voiceCount, Opener open)
+AudioThreadDevice::AudioThreadDevice(int voiceCount, Opener open, std::function<void()> atExit)
     : _issued(static_cast<size_t>(std::max(voiceCount, 1))),
       _ended(std::make_unique<std::atomic<uint64_t>[]>(_issued.size())),
-      _thread([this, open = std::move(open)] { Run(open); }) {}
+      _thread([this, open = std::move(open), atExit = std::move(atExit)] { Run(open, atExit); }) {}
 
 AudioThreadDevice::~AudioThreadDevice() {
     {
@@ -60,7 +60,7 @@ void AudioThreadDevice::Post(Command command) {
     _wake.notify_one();
 }
 
-void AudioThreadDevice::Run(const Opener& open) {
+void AudioThreadDevice::Run(const Opener& open, const std::function<void()>& atExit) {
     _device = open ? open() : nullptr;
     _hasOutput.store(_device != nullptr);
     if (!_device) _device = std::make_unique<NoOutputDevice>(VoiceCount());
@@ -81,6 +81,7 @@ void AudioThreadDevice::Run(const Opener& open) {
     }
     lock.unlock();
     _device.reset();
+    if (atExit) atExit();
 }
 
 // Runs outside the lock: the main thread posts on while the real device works.

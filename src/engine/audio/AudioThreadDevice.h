@@ -31,7 +31,8 @@ public:
     // Opens the real device on the worker; it may answer null (no output).
     using Opener = std::function<std::unique_ptr<IAudioDevice>()>;
 
-    AudioThreadDevice(int voiceCount, Opener open);
+    // atExit runs last on the worker, after the real device closed (a library's per-thread state).
+    AudioThreadDevice(int voiceCount, Opener open, std::function<void()> atExit = {});
     // Ends the worker after the commands posted so far; the real device closes on it.
     ~AudioThreadDevice() override;
     AudioThreadDevice(const AudioThreadDevice&) = delete;
@@ -69,7 +70,7 @@ private:
 
     bool IsVoice(int voice) const { return voice >= 0 && voice < VoiceCount(); }
     void Post(Command command);
-    void Run(const Opener& open);
+    void Run(const Opener& open, const std::function<void()>& atExit);
     void RunBatch(std::deque<Command>& batch);
     void PublishEnded();
     static bool Busy(const Track& track, const std::atomic<uint64_t>& ended) {
