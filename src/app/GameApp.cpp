@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "engine/ProcessMemory.h"
 #include "engine/RunContext.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/io/FileLogSink.h"
 #include "engine/io/FileResult.h"
 #include "engine/io/PersistentFolder.h"
@@ -41,6 +43,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/Screenshots.h"
 #include "engine/render/SpriteAtlasFile.h"
+#include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/Window.h"
 #include "engine/text/FontLibrary.h"
@@ -53,6 +56,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/notifications/DesktopFirebaseMessaging.h"
 #include "platform/notifications/RunNotificationSdks.h"
+#include "presentation/sound/SoundButtons.h"
 #include "progression/build/ProgressionPrefabs.h"
 #include "sharing/SharingPrefabs.h"
 #include "services/support/build/SupportPrefabs.h"
@@ -94,6 +98,21 @@ std::unique_ptr<Engine::Window> OpenGameWindow(const AppOptions& options, Engine
     }
     if (!window) Engine::Log::Error("GameApp: no render device, running without drawing");
     return window;
+}
+
+// The voices of the audio output: the sound service plays at most one fewer counted effects.
+constexpr int GameVoiceCount = 32;
+
+// The audio output lives on a thread of its own: opening it (a sound server may take a while)
+// and every mixer call stay off the frames. A headless run has no output unless a driver is
+// named (SDL_AUDIODRIVER, e.g. "disk" to write what plays to a file); a machine without sound
+// runs silent. Neither is a fault: an info line says so.
+void OpenAudioOutput(const AppOptions& options, Engine::Loop& loop) {
+    if (options.headless && std::getenv("SDL_AUDIODRIVER") == nullptr) {
+        Engine::Log::Info("GameApp: headless, no audio output");
+        return;
+    }
+    loop.Audio().UseDevice(Engine::OpenSdlAudioOutput(GameVoiceCount));
 }
 
 void ConfigureScreen(const AppOptions& options, Engine::Loop& loop) {
@@ -286,6 +305,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Consent::RegisterConsentPrefabs(loop.PrefabRegistry());
     Support::RegisterSupportPrefabs(loop.PrefabRegistry());
     Notifications::RegisterNotificationPlatformPrefabs(loop.PrefabRegistry());
+    Presentation::RegisterSoundTogglePrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir, .mockAds = options.mockAds});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());
@@ -327,6 +347,7 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
         // Before the window: what the build made for the game is read while the window opens.
         RegisterGeneratedAssets(options, loop);
         auto window = OpenGameWindow(options, loop, pump);
+        OpenAudioOutput(options, loop);
         ConfigureScreen(options, loop);
         std::optional<PlacementLog> placements;
         if (options.debugLog) placements.emplace(loop, window ? &window->Mapping() : nullptr);

@@ -70,6 +70,9 @@
 #include "services/support/logs/DebugLogHandler.h"
 #include "services/support/logs/DevDebugLogHandler.h"
 #include "services/support/version/AuditClientVersionService.h"
+#include "presentation/music/MusicService.h"
+#include "presentation/sound/SoundService.h"
+#include "presentation/sound/UiSoundCues.h"
 #include "ui/InternetConnection.h"
 #include "ui/LoadingViews.h"
 #include "ui/UiBuild.h"
@@ -126,6 +129,13 @@ void AddTutorialService(Engine::SceneObject& object) {
     object.AddComponent<Progression::TutorialSaveControllerBySaveService>();
     object.AddComponent<Progression::TutorialContentService>();
     object.AddComponent<Progression::FirstPictureTutorial>();
+}
+
+// The effects play beside the cues that listen to the interface (clicks, popups, flying icons),
+// which stand after the popups and the flying icons.
+void AddSoundService(Engine::SceneObject& object) {
+    object.AddComponent<Presentation::SoundService>();
+    object.AddComponent<Presentation::UiSoundCues>();
 }
 
 void AddScreensLayer(Engine::SceneObject& object) { UI::BuildScreensLayer(object); }
@@ -255,6 +265,8 @@ constexpr LoaderChild LoaderChildren[] = {
     {"PopupsManager", &AddPopupsLayer, 0.0f},
     {"ScreenService", &AddScreensLayer, 0.0f},
     {"IconsFlyService", &AddIconsFlyLayer, 0.0f},
+    {"SoundService", &AddSoundService, 0.0f},
+    ServicesObject<Presentation::MusicService>("MusicService"),
     {"TooltipOverlay", &AddTooltipPanel, 0.0f},
     {"SceneLoadingHandler", &AddSceneLoading, 0.0f},
     ServicesObject<Economy::ContentProgressRewardService>("ContentProgressRewardService"),

@@ -15,6 +15,7 @@
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "core/contracts/ISoundService.h"
 
 namespace Tintora::Coloring {
 namespace {
@@ -365,6 +366,7 @@ void ColoringController::ColorSegment(Engine::Vector2 startColoringCoordinates, 
     _fill.SetFill(segment, startColoringCoordinates, coloredColor, OwnerLoop().FrameTime().GameTime(), coloringTime);
     DoOnChangeProgress();
     if (!withSave || !_pattern) return;
+    Presentation::PlaySound(Presentation::SoundIds::Fill);
     _pattern->ProgressMetaData().AddColoredSegment(segment);
     StopDelayedBake();
     if (coloringTime <= 0.0f) {
@@ -408,7 +410,10 @@ void ColoringController::ColorSegmentsAtOnce(std::span<const SegmentModel* const
     if (!recorded.empty()) DoOnChangeProgress();
 }
 
-void ColoringController::OnCompleteColor(int colorIndex) { _onCompleteColorAction.Raise(colorIndex); }
+void ColoringController::OnCompleteColor(int colorIndex) {
+    Presentation::PlaySound(Presentation::SoundIds::ColorDone);
+    _onCompleteColorAction.Raise(colorIndex);
+}
 
 void ColoringController::SaveCurrentProgress() {
     if (_pattern && _pattern->IsInited()) BakeCurrentProgress();  // restores the progress first when the opening has not yet

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "ui/popups/PopupShow.h"
 #include "ui/widgets/Indicators.h"
+#include "core/contracts/ISoundService.h"
 
 namespace Tintora::Coloring {
 namespace {
@@ -86,6 +87,7 @@ void PopupContentComplete::OnDestroy() {
 void PopupContentComplete::Show(const std::any& data) {
     Core::ServiceLocator::ResolveServicesInComponent(*this, false);
     Popup::Show(data);
+    Presentation::PlaySound(Presentation::SoundIds::PictureDone);
     if (const auto* id = UI::PopupArgAs<std::string>(data, 0)) _patternID = *id;
     if (const auto* ready = UI::PopupArgAs<std::function<void()>>(data, 1)) OnPopupReady = *ready;
     if (IStickerPanel* stickers = _stickersPanel.Get()) {

@@ -20,6 +20,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "ui/popups/GenericPopups.h"
 #include "ui/popups/PopupShow.h"
+#include "core/contracts/IMusicService.h"
 
 namespace Tintora::Coloring {
 
@@ -79,6 +80,7 @@ void GameFieldScreenBase::Publish(const std::string& id, const std::string& desc
 void GameFieldScreenBase::Show(const std::any& data, bool returnedShow) {
     Screen::Show(data, returnedShow);
     Core::ServiceLocator::ResolveServicesInComponent(*this, false);
+    Presentation::StartMusicPlaylist(Presentation::Playlists::Coloring);
     const auto* content = std::any_cast<ContentApp::ContentPtr>(&data);
     _currentContent = content ? std::dynamic_pointer_cast<PatternContent>(*content) : nullptr;
     _completed = _showingComplete = _closingStarted = _pictureUnshown = false;

@@ -7,6 +7,11 @@
 #include "engine/audio/AudioSystem.h"
 
 namespace Engine {
+namespace {
+
+constexpr std::string_view DelayedPlayRoutine = "AudioSource.PlayDelayed";
+
+}  // namespace
 
 AudioSystem& AudioSource::System() const { return OwnerLoop().Audio(); }
 
@@ -42,12 +47,30 @@ void AudioSource::Play() {
     _voice = system.Play({_clip, this, AudibleVolume(), 1.0f, _pitch, _loop});
 }
 
+void AudioSource::PlayDelayed(double seconds) {
+    if (!CanPlay(_clip, "PlayDelayed")) return;
+    System().Stop(_voice);
+    _voice = {};
+    _paused = false;
+    StopRoutine(DelayedPlayRoutine);
+    _delayPending = true;
+    StartRoutine(std::string(DelayedPlayRoutine), PlayAfter(seconds));
+}
+
+Routine AudioSource::PlayAfter(double seconds) {
+    co_await WaitForGameSeconds{seconds};
+    _delayPending = false;
+    Play();
+}
+
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (!CanPlay(clip, "PlayOneShot")) return;
     System().Play({std::move(clip), this, AudibleVolume(), volumeScale, _pitch, false});
 }
 
 void AudioSource::Stop() {
+    if (_delayPending) StopRoutine(DelayedPlayRoutine);
+    _delayPending = false;
     System().StopAllOf(this);
     _voice = {};
     _paused = false;
@@ -65,6 +88,8 @@ void AudioSource::UnPause() {
 }
 
 bool AudioSource::IsPlaying() const { return System().IsPlaying(_voice); }
+
+bool AudioSource::IsPlayingOrPending() const { return _delayPending || System().IsBusy(_voice); }
 
 void AudioSource::OnDisable() { Stop(); }
 

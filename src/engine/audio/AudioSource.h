@@ -9,10 +9,12 @@
 // - Stop and Pause take the one-shots too; IsPlaying is about the source's own clip, and is
 //   false while paused.
 // - Playing on a disabled source, or without a clip, logs a warning and plays nothing.
+// - A delayed play waits on the source's routines: disabling the source cancels it too.
 
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace Engine {
@@ -38,10 +40,14 @@ public:
 
     // Plays the clip from its start (again, if it was playing).
     void Play();
+    // Plays the clip from its start after `seconds` of game time; a Stop before then cancels it.
+    void PlayDelayed(double seconds);
     void Stop();
     void Pause();
     void UnPause();
     bool IsPlaying() const;
+    // The clip sounds, is held by a pause, or waits for its delayed start: not yet done.
+    bool IsPlayingOrPending() const;
     void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
 
     void OnDisable() override;
@@ -51,6 +57,7 @@ private:
     AudioSystem& System() const;
     float AudibleVolume() const { return _mute ? 0.0f : _volume; }
     bool CanPlay(const std::shared_ptr<const AudioClip>& clip, const char* call);
+    Routine PlayAfter(double seconds);
 
     std::shared_ptr<const AudioClip> _clip;
     VoiceHandle _voice;
@@ -59,6 +66,7 @@ private:
     bool _mute = false;
     bool _loop = false;
     bool _paused = false;
+    bool _delayPending = false;
 };
 
 }  // namespace Engine

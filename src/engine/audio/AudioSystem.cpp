@@ -57,10 +57,11 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view path) {
             continue;
         }
         auto clip = AudioClip::FromBytes(ClipNameOf(path), std::move(bytes), Resources::Root() / file);
-        if (clip) _clips.emplace(std::string(path), clip);
+        _clips.emplace(std::string(path), clip);  // a clip that can't be read is logged once
         return clip;
     }
     Log::Error("AudioSystem: no audio clip '" + SafePath::Printable(path) + "' (.wav or .ogg) in the assets");
+    _clips.emplace(std::string(path), nullptr);  // logged once: later loads answer nothing at once
     return nullptr;
 }
 

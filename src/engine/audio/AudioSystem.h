@@ -57,7 +57,8 @@ public:
 
     // A WAV or Ogg Vorbis clip of the assets folder by its path without extension
     // ("Sounds/Click" finds Sounds/Click.wav, then Sounds/Click.ogg); one instance per path.
-    // nullptr with an error log when there is none or it can't be read.
+    // nullptr with an error log when there is none or it can't be read; the log comes once, later
+    // loads of that path answer nullptr at once.
     std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
 
     float MasterVolume() const { return _masterVolume; }
@@ -72,6 +73,8 @@ public:
     VoiceHandle Play(const VoiceRequest& request);
     // Sounding: not paused, by its source or by the global pause.
     bool IsPlaying(VoiceHandle handle) const;
+    // Still on its voice: sounding or held by a pause.
+    bool IsBusy(VoiceHandle handle) const { return Find(handle) != nullptr; }
     void Stop(VoiceHandle handle);
     void StopAllOf(const void* owner);
     void PauseAllOf(const void* owner);

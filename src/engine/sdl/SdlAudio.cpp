@@ -68,8 +68,10 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const SdlAudioSettings& set
         Log::Error("SdlAudioDevice: the audio output is open already");
         return nullptr;
     }
+    // A machine without sound (a server, a test run, SDL_AUDIODRIVER=none) is no fault: the
+    // game runs silent.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("SdlAudioDevice: can't start SDL audio: ") + SDL_GetError());
+        Log::Info(std::string("SdlAudioDevice: no audio output, running silent: ") + SDL_GetError());
         return nullptr;
     }
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
@@ -77,12 +79,14 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const SdlAudioSettings& set
     }
     // No changes allowed: SDL converts for the hardware, and clips decode to this one layout.
     if (Mix_OpenAudioDevice(settings.frequency, OutputFormat, OutputChannels, settings.bufferFrames, nullptr, 0) != 0) {
-        Log::Error(std::string("SdlAudioDevice: can't open the audio output: ") + Mix_GetError());
+        Log::Info(std::string("SdlAudioDevice: no audio output, running silent: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     const int voices = Mix_AllocateChannels(std::max(settings.voiceCount, 1));
+    const char* driver = SDL_GetCurrentAudioDriver();
+    Log::Info(std::string("SdlAudioDevice: audio output open on '") + (driver ? driver : "?") + "'");
     SdlAudioProcess().open = true;
     return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(voices));
 }
@@ -142,10 +146,11 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip
     Mix_Chunk* original = nullptr;
     if (auto cached = find(PitchSteps); cached != _chunks.end()) {
         original = cached->chunk;
+        if (!original) return nullptr;  // it did not decode: logged once, then silent
     } else {
         original = Decode(*clip);
-        if (!original) return nullptr;
         _chunks.push_back({clip, clip.get(), PitchSteps, original});
+        if (!original) return nullptr;
     }
     if (pitchKey == PitchSteps) return original;
     Mix_Chunk* resampled = Resample(*original, static_cast<float>(pitchKey) / PitchSteps);

@@ -7,7 +7,9 @@
 // decoded clip has the same sample layout. SDL_mixer has no pitch: a clip played at a pitch other
 // than 1 is resampled (linear interpolation) into a chunk of its own, cached per clip and pitch
 // (pitch rounded to hundredths) until the clip is released. Only one SdlAudioDevice can be open
-// at a time, as SDL_mixer's output is process-wide.
+// at a time, as SDL_mixer's output is process-wide. A clip that does not decode is logged on its
+// first play and is silent after that. Every call may wait for the mixing callback's lock: the
+// game drives this device from AudioThreadDevice's worker, never from the main thread.
 
 #include <memory>
 #include <vector>
@@ -27,7 +29,8 @@ struct SdlAudioSettings {
 
 class SdlAudioDevice final : public IAudioDevice {
 public:
-    // nullptr with an error log when the output can't be opened (or one is open already).
+    // nullptr when the output can't be opened (an info line: the game runs silent), or with an
+    // error log when one is open already.
     static std::unique_ptr<SdlAudioDevice> Open(const SdlAudioSettings& settings = {});
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -56,7 +59,7 @@ private:
         std::weak_ptr<const AudioClip> clip;
         const AudioClip* key = nullptr;
         int pitchKey = 0;
-        Mix_Chunk* chunk = nullptr;
+        Mix_Chunk* chunk = nullptr;  // null: the clip did not decode
     };
 
     explicit SdlAudioDevice(int voiceCount) : _voiceCount(voiceCount) {}

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/EventSource.h"
 #include "engine/FramePhases.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -19,6 +20,7 @@
 
 namespace Engine::UI {
 
+class Button;
 class Canvas;
 class Graphic;
 
@@ -47,6 +49,9 @@ public:
 
     EventSystem& Events() { return _events; }
     const EventSystem& Events() const { return _events; }
+    // Raised by every button of the loop when it is clicked, before its own listeners (the
+    // game's tap sound listens here).
+    EventSource<Button&>& ButtonClicked() { return _buttonClicked; }
 
     // Fits root canvases, rebuilds dirty layouts, then dirty graphics.
     void UpdateCanvases();
@@ -72,6 +77,7 @@ private:
     ScreenMetrics _screen;
     std::function<ScreenMetrics()> _screenProvider;
     EventSystem _events;
+    EventSource<Button&> _buttonClicked;
     std::vector<Canvas*> _canvases;
     std::vector<Ref<SceneObject>> _layoutQueue;
     std::vector<Ref<SceneObject>> _layoutBatch;

@@ -5,6 +5,8 @@
 
 #include "core/constants/EnumNames.h"
 #include "engine/Log.h"
+#include "core/contracts/IMusicService.h"
+#include "core/contracts/ISoundService.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -38,7 +40,7 @@ constexpr float RowsTop = 200.0f;
 constexpr float RowHeight = 120.0f;
 constexpr float RowSpacing = 24.0f;
 // One per row that BuildSettingsPopup adds in every build, and those it adds in debug builds only.
-constexpr int RowCount = 4;
+constexpr int RowCount = 6;
 constexpr int DebugRowCount = 1;
 // The panel holds the title and the rows.
 constexpr float PanelHeight(int rows) { return RowsTop + rows * RowHeight + (rows - 1) * RowSpacing + Inset; }
@@ -159,12 +161,25 @@ bool AddDebugRows(Engine::SceneObject& rows) {
     return true;
 }
 
+// The switches for effects and for music, made where the sound and music services are.
+constexpr Engine::Vector2 SwitchRowControlSize{150.0f, 84.0f};
+
+void AddSoundRows(Engine::SceneObject& rows) {
+    AddRow(rows, "Sound", "Settings/Sound", "Sound", SwitchRowControlSize)
+        .AddComponent<UI::IconLoader>()
+        .LoadAsync(Presentation::SettingsSoundToggleAddress);
+    AddRow(rows, "Music", "Settings/Music", "Music", SwitchRowControlSize)
+        .AddComponent<UI::IconLoader>()
+        .LoadAsync(Presentation::SettingsMusicToggleAddress);
+}
+
 Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     auto [root, panel, popup] = Build::PopupFrame<UI::Popup>(parent, EnumToString(POPUP::Settings), PanelSize);
     AddTitle(panel);
     AddCloseButton(panel);
     Engine::SceneObject& rows = AddRows(panel);
     AddLanguageRow(rows, popup);
+    AddSoundRows(rows);
     AddPrivacyRow(rows);
     AddSupportRow(rows);
     if (AddDebugRows(rows)) panel.GetRectTransform().sizeDelta.y = PanelHeight(RowCount + DebugRowCount);

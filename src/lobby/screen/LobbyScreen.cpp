@@ -5,6 +5,7 @@
 #include "core/loading/SplashScreenService.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
+#include "core/contracts/IMusicService.h"
 
 namespace Tintora::Lobby {
 namespace {
@@ -59,6 +60,7 @@ void LobbyScreen::ChooseDefaultPage() {
 void LobbyScreen::Show(const std::any& data, bool returnedShow) {
     UI::Screen::Show(data, returnedShow);
     Core::ServiceLocator::ResolveServicesInComponent(*this, true);
+    Presentation::StartMusicPlaylist(Presentation::Playlists::Lobby);
     PagesScrollList* pages = _lobbyPages.Get();
     if (_mainPageOnReturn && returnedShow && pages && pages->IsInited()) {
         const Page* focused = pages->FocusedPage();

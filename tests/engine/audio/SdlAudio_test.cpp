@@ -99,16 +99,19 @@ TEST_F(SdlAudio, EachPitchIsResampledOnceAndDroppedWithItsClip) {
     EXPECT_TRUE(source.IsPlaying());
 }
 
-TEST_F(SdlAudio, AClipSdlCanNotDecodeIsNotPlayedAndSaysWhy) {
+TEST_F(SdlAudio, AClipSdlCanNotDecodeIsNotPlayedAndSaysWhyOnce) {
     // A WAV header with an encoding SDL doesn't know.
     auto clip = AudioClip::FromBytes("Odd", Shared(MakeWav({.frames = 800, .encoding = 0x77})));
     ASSERT_TRUE(clip);
     AudioSource& source = Source();
     source.SetClip(clip);
     LogCapture log;
-    source.Play();
-    EXPECT_FALSE(source.IsPlaying());
+    for (int play = 0; play < 3; ++play) {
+        source.Play();
+        EXPECT_FALSE(source.IsPlaying());
+    }
     EXPECT_TRUE(log.ContainsSubstring("SdlAudioDevice: can't decode 'Odd': "));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "later plays are silent without a log";
 }
 
 TEST_F(SdlAudio, MusicStreamsFromAFileOrFromBytesAndStops) {
@@ -142,6 +145,18 @@ TEST_F(SdlAudio, OnlyOneDeviceOpensAtATime) {
     audio.UseDevice(nullptr);  // closes the first
     auto again = SdlAudioDevice::Open();
     EXPECT_TRUE(again);
+}
+
+// A machine without sound is no fault: an info line, and the game plays on silent.
+TEST_F(SdlAudio, NoAudioOutputIsAnInfoLineAndTheGameRunsSilent) {
+    audio.UseDevice(nullptr);
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    LogCapture log;
+    EXPECT_FALSE(SdlAudioDevice::Open());
+    EXPECT_TRUE(log.ContainsSubstring("SdlAudioDevice: no audio output, running silent: "));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 }  // namespace
