@@ -84,7 +84,7 @@ void StickerPanelController::OnDestroy() {
 
 // ---- loading ----
 
-Engine::Task<Engine::Ref<IStickerObject>> StickerPanelController::GetLoadedSticker(const std::string& name) {
+Engine::Task<Engine::Ref<IStickerObject>> StickerPanelController::GetLoadedSticker(std::string name) {
     if (!_loadedStikers) _loadedStikers = std::make_shared<std::map<std::string, Engine::Ref<IStickerObject>>>();
     if (auto found = _loadedStikers->find(name); found != _loadedStikers->end() && found->second) co_return found->second;
     const Engine::Ref<StickerPanelController> self(*this);
@@ -277,6 +277,7 @@ bool StickerPanelController::RecordFits(const Coloring::StickersData& record) co
 Engine::Task<void> StickerPanelController::LoadStickers(const std::vector<Coloring::StickersData>& stickers) {
     if (stickers.empty() || !_enabled) co_return;
     const Engine::Ref<StickerPanelController> self(*this);
+    // Copied before the first wait: the caller's list may be a temporary.
     std::vector<Coloring::StickersData> records;
     for (const Coloring::StickersData& record : stickers) {
         if (records.size() >= MaxRecords) {

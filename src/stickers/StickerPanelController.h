@@ -71,7 +71,8 @@ public:
     void ApplyStickersToPattern() override;
     std::vector<Coloring::StickersData> GetStickersData() const override;
 
-    Engine::Task<Engine::Ref<IStickerObject>> GetLoadedSticker(const std::string& name);
+    // By value: the name must outlive the load.
+    Engine::Task<Engine::Ref<IStickerObject>> GetLoadedSticker(std::string name);
     StickerDragObject* MakeNewStickerDragObject(Engine::UI::PointerEventData& eventData, const IStickerObject& sticker,
                                                 Engine::Vector2 size);
     void OnDropStickerDropObject(StickerDragObject& dragObject);
