@@ -48,6 +48,7 @@
 #include "lobby/popups/ContinueColoring.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
 #include "progression/stories/views/PopupOneStory.h"
+#include "stickers/StickerDragObject.h"
 #include "stickers/StickerPanelController.h"
 #include "stickers/StickerPanelView.h"
 #include "stickers/StickerViewItem.h"
@@ -137,7 +138,8 @@ protected:
     static void DoneWithTheStickers(PlayedGame& game) {
         game.Then("the sticker strip's done is tapped", [&game] {
             const auto* panel = Engine::FindObjectOfType<Tintora::Stickers::StickerPanelController>();
-            if (!panel) return true;
+            const Engine::SceneObject* next = Engine::Find("Continue");
+            if (!panel || (next && next->ActiveInHierarchy())) return true;  // past the stickers already
             const Engine::UI::Button* done = panel->_addStikersButton.Get();
             if (!panel->Visible() || !done || !done->GameObject().ActiveInHierarchy()) return false;
             game.Tap(Centre(done->GameObject()));

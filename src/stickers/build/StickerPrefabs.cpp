@@ -31,7 +31,7 @@ namespace Build = UI::Build;
 constexpr float StickerSide = 192.0f;
 constexpr float HintHeight = 48.0f;
 constexpr float StripTop = 52.0f;
-constexpr float StripHeight = 176.0f;
+constexpr float StripHeight = 168.0f;
 constexpr float StripInset = 40.0f;
 constexpr float StripPadding = 12.0f;
 constexpr Engine::Vector2 CellSize{152.0f, 152.0f};
@@ -202,7 +202,7 @@ Engine::SceneObject& BuildPanel(Engine::SceneObject& parent) {
     Build::FitOnOneLine(Build::LocalisedLabel(hint, "StickersHint", "Drag a sticker onto your picture", 36,
                                               Palette::InkSoft));
     StickerPanelView& view = BuildStrip(menu);
-    Engine::UI::Button& done = Build::PillButton(menu, "Done", UI::Anchors::Bottom, {0.0f, DoneBottom + DoneButton.y / 2.0f},
+    Engine::UI::Button& done = Build::PillButton(menu, "Done", UI::Anchors::Bottom, {0.0f, DoneBottom},
                                                  DoneButton, Palette::Coral, "Done");
     Build::Localised(*done.GameObject().Child(0), "Done");
     Engine::SceneObject& loaded = root.CreateChild("LoadedStickers");
