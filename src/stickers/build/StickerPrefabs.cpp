@@ -6,9 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Clipping.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VirtualCollection.h"
 #include "stickers/StickerDragObject.h"
 #include "stickers/StickerObject.h"
@@ -19,6 +17,7 @@
 #include "stickers/StickersPatternLayerAnimation.h"
 #include "stickers/StickersRecordingLayer.h"
 #include "ui/UiBuild.h"
+#include "ui/widgets/HorizontalStrip.h"
 #include "ui/widgets/MovableItems.h"
 
 namespace Tintora::Stickers {
@@ -129,24 +128,10 @@ StickerPanelView& BuildStrip(Engine::SceneObject& menu) {
     rect.sizeDelta = {-2.0f * StripInset, StripHeight};
     Build::Sprite(Build::Filling(strip, "Back"), "panel_rounded", Palette::Groove);
     Engine::SceneObject& viewport = Build::Filling(strip, "Viewport", StripPadding / 2.0f);
-    viewport.AddComponent<Engine::UI::RectMask2D>();
+    // Transparent, so that a press between the cells still reaches the strip.
     Build::Sprite(viewport, "", {1.0f, 1.0f, 1.0f, 0.0f}, true);
-    Engine::SceneObject& content = viewport.CreateChild("Content");
-    Engine::RectTransform& contentRect = content.GetRectTransform();
-    contentRect.anchorMin = {0.0f, 0.0f};
-    contentRect.anchorMax = {0.0f, 1.0f};
-    contentRect.pivot = {0.0f, 0.5f};
-    contentRect.sizeDelta = {0.0f, 0.0f};
-    auto& scroll = viewport.AddComponent<Engine::UI::ScrollRect>();
-    scroll.SetContent(&content);
-    scroll.SetViewport(&viewport);
-    scroll.SetHorizontal(true);
-    scroll.SetVertical(false);
-    auto& list = content.AddComponent<Engine::UI::VirtualList>();
-    list.SetAxis(Engine::UI::Axis::Horizontal);
-    list.SetItemSize(CellSize);
+    auto& list = UI::HorizontalStrip(viewport, CellSize, StripPadding);
     list.SetSpacing({CellSpacing, 0.0f});
-    list.SetPadding({StripPadding, StripPadding, 0.0f, 0.0f});
     auto& view = viewport.AddComponent<StickerPanelView>();
     view._loopListView = &list;
     view._cellTemplate = BuildCell;
