@@ -20,7 +20,7 @@ TEST(StickersInProgress, StickersAreWrittenLastOnlyWhileThereAreSomeAndReadBack)
                           {"moon", 1, {100.0f, 120.0f}, {3.0f, -4.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}}});
     const std::string with = progress.ToJsonText();
     EXPECT_EQ(with.substr(0, without.size() - 1), without.substr(0, without.size() - 1)) << "the other keys as before";
-    EXPECT_NE(with.find(R"(,"_stickers":[{"Name":"star","SiblingIndex":0,"Size":{"x":186,"y":186})"), std::string::npos) << with;
+    EXPECT_NE(with.find(R"(,"_stickers":[{"Name":"star","SiblingIndex":0,"Size":{"x":186.0,"y":186.0})"), std::string::npos) << with;
 
     PatternProgressMetaData read;
     ASSERT_TRUE(read.ReadFromText(with).ok);
