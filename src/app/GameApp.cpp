@@ -60,6 +60,8 @@
 #include "progression/build/ProgressionPrefabs.h"
 #include "sharing/SharingPrefabs.h"
 #include "services/support/build/SupportPrefabs.h"
+#include "stickers/StickerObject.h"
+#include "stickers/build/StickerPrefabs.h"
 #include "ui/LoadingViews.h"
 #include "ui/popups/PopupsLayer.h"
 
@@ -285,6 +287,10 @@ void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop) {
     // main thread, while the window opens and the first scene is built.
     auto atlas = std::make_shared<Engine::PrefetchedSpriteAtlasFile>(loop, folder / "UI" / "UiAtlas.json", UiAtlasName);
     loop.Atlases().RegisterSource(UiAtlasAddress, [atlas] { return atlas->Take(); });
+    // The stickers' atlas is loaded when the completion popup first shows a sticker.
+    loop.Atlases().RegisterSource(Stickers::StickersAtlasAddress, [file = folder / "Stickers" / "StickersAtlas.json"] {
+        return Engine::LoadSpriteAtlasFile(file, Stickers::StickersAtlasName);
+    });
 }
 
 void StartGame(Engine::Loop& loop, const AppOptions& options) {
@@ -296,6 +302,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     UI::RegisterGenericPopupPrefabs(loop.PrefabRegistry());
     UI::RegisterConnectionProblemPopupPrefab(loop.PrefabRegistry());
     Sharing::RegisterSharingPrefabs(loop.PrefabRegistry());
+    Stickers::RegisterStickerPrefabs(loop.PrefabRegistry());
     Lobby::RegisterLobbyPrefabs(loop.PrefabRegistry());
     Ads::RegisterAdsViewPrefabs(loop.PrefabRegistry());
     Ads::RegisterPromoPrefabs(loop.PrefabRegistry());

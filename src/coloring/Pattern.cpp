@@ -83,6 +83,10 @@ std::vector<ContentApp::FileProperties> Pattern::ProgressFiles() const {
                  File::DownloadPriority::Critical, true)};
 }
 
+std::vector<StickersData> Pattern::StickersAddedToPattern() const { return _progressMetaData.Stickers(); }
+
+void Pattern::AddedStickersToPattern(const std::vector<StickersData>& stickers) { _progressMetaData.SetStickers(stickers); }
+
 std::string Pattern::CheckFileBytes(std::string_view fileName, const ContentApp::FileBytes& bytes) const {
     if (fileName == ColoringConstants::Meta) {
         PatternMetaData meta;

@@ -68,9 +68,10 @@ public:
     // ---- PatternContent ----
     const std::string& Category() const override { return _category; }
     void SetCategory(std::string category) override { _category = std::move(category); }
-    // The picture keeps no stickers of its own: always empty, and an add stores nothing.
-    std::vector<StickerRecord> StickersAddedToPattern() const override { return {}; }
-    void AddedStickersToPattern(const std::vector<StickerRecord>&) override {}
+    // The stickers kept in the progress ("progressmeta"): gone with it when the picture starts
+    // afresh. An empty list keeps none.
+    std::vector<StickersData> StickersAddedToPattern() const override;
+    void AddedStickersToPattern(const std::vector<StickersData>& stickers) override;
     std::string PatternProgressMetaDataFileName() const override;
     int PreviewLocalTextureSize() const override { return ColoringConstants::PreviewLocalTextureSize; }
     ContentApp::FileBytes GetProgressMetaDataBytes() const override;

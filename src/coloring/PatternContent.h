@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "coloring/StickerRecord.h"
+#include "coloring/StickersData.h"
 #include "content/Content.h"
 
 namespace Tintora::Coloring {
@@ -16,8 +16,8 @@ public:
 
     virtual const std::string& Category() const = 0;
     virtual void SetCategory(std::string category) = 0;
-    virtual std::vector<StickerRecord> StickersAddedToPattern() const = 0;
-    virtual void AddedStickersToPattern(const std::vector<StickerRecord>& stickers) = 0;
+    virtual std::vector<StickersData> StickersAddedToPattern() const = 0;
+    virtual void AddedStickersToPattern(const std::vector<StickersData>& stickers) = 0;
     virtual std::string PatternProgressMetaDataFileName() const = 0;
     virtual int PreviewLocalTextureSize() const = 0;
     // UTF-8 bytes of the progress file of the current progress.

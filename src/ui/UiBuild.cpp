@@ -28,7 +28,7 @@ constexpr float ButtonLipShare = 4.0f / 56.0f;
 void UiAtlasSprite::Awake() {
     if (TryApply()) return;
     _registered = OwnerLoop().Atlases().AtlasRegistered().Subscribe([this](const Engine::SpriteAtlas& atlas) {
-        if (atlas.Name() == UiAtlasName && TryApply()) {
+        if (atlas.Name() == atlasName && TryApply()) {
             OwnerLoop().Atlases().AtlasRegistered().Unsubscribe(_registered);
             _registered = 0;
         }
@@ -43,7 +43,7 @@ void UiAtlasSprite::OnDestroy() {
 bool UiAtlasSprite::TryApply() {
     auto* image = GetComponent<Engine::UI::Image>();
     // Asks for the atlas when it is not bound, so a late-binding service can load it.
-    std::shared_ptr<Engine::Sprite> sprite = OwnerLoop().Atlases().FindSprite(UiAtlasName, spriteName);
+    std::shared_ptr<Engine::Sprite> sprite = OwnerLoop().Atlases().FindSprite(atlasName, spriteName);
     if (!image || !sprite) return false;
     const Engine::Vector4 border = sprite->Border();
     const bool sliced = border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0;

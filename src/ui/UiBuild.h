@@ -60,6 +60,8 @@ inline constexpr Engine::Color VioletMist = Hex(0xE4DCFF);
 class UiAtlasSprite : public Engine::Component {
 public:
     std::string spriteName;
+    // Another atlas bound by name (the stickers' has its own).
+    std::string atlasName = UiAtlasName;
 
     void Awake() override;
     void OnDestroy() override;

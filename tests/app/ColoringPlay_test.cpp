@@ -48,6 +48,12 @@
 #include "lobby/popups/ContinueColoring.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
 #include "progression/stories/views/PopupOneStory.h"
+#include "stickers/StickerDragObject.h"
+#include "stickers/StickerPanelController.h"
+#include "stickers/StickerPanelView.h"
+#include "stickers/StickerViewItem.h"
+#include "stickers/StickersPatternLayer.h"
+#include "ui/popups/IPopupsManager.h"
 #include "support/FullDisk.h"
 #include "ui/layout/LayoutContainers.h"
 #include "ui/layout/RectPositions.h"
@@ -127,8 +133,27 @@ protected:
         game.Wait(180);
     }
 
+    // The completion popup first offers stickers for the finished picture: "Done" on its sticker
+    // strip leads on to the share, the next pictures and "continue".
+    static void DoneWithTheStickers(PlayedGame& game) {
+        game.Then("the sticker strip's done is tapped", [&game] {
+            const auto* panel = Engine::FindObjectOfType<Tintora::Stickers::StickerPanelController>();
+            const Engine::SceneObject* next = Engine::Find("Continue");
+            if (!panel || (next && next->ActiveInHierarchy())) return true;  // past the stickers already
+            const Engine::UI::Button* done = panel->_addStikersButton.Get();
+            if (!panel->Visible() || !done || !done->GameObject().ActiveInHierarchy()) return false;
+            game.Tap(Centre(done->GameObject()));
+            return true;
+        }, 900);
+        game.Then("the strip has gone", [] {
+            const auto* panel = Engine::FindObjectOfType<Tintora::Stickers::StickerPanelController>();
+            return !panel || !panel->Visible();
+        });
+    }
+
     // Taps continue on the completion popup.
     static void TapContinue(PlayedGame& game, std::string name) {
+        DoneWithTheStickers(game);
         game.Then(std::move(name), [&game] {
             Engine::SceneObject* button = Engine::Find("Continue");
             if (button) game.Tap(Centre(*button));
@@ -530,6 +555,7 @@ TEST_F(ColoringPlay, AFinishedPictureShowsTheCompletionPopupAndTheLobbyShowsItDo
     game.Then("the completion popup shows", [] { return PopupShowing(POPUP::PopupContentComplete); }, 900);
     game.Wait(420);  // the replay of the picture
     game.Then("the completion is seen", [] { return Engine::SaveScreenshotPng(Shot("coloring_complete.png")).ok; });
+    DoneWithTheStickers(game);
     game.Then("continue is tapped", [&game] {
         Engine::SceneObject* button = Engine::Find("Continue");
         if (button) game.Tap(Centre(*button));
@@ -642,6 +668,7 @@ TEST_F(ColoringPlay, ANextPictureTappedOnTheCompletionPopupOpensOnceThePopupAndT
     game.Wait(30);
     FinishByTappingTheLastSegment(game);
     game.Then("the completion popup shows", [] { return PopupShowing(POPUP::PopupContentComplete); }, 900);
+    DoneWithTheStickers(game);
     game.Then("a next picture is offered and tapped", [&] {
         Engine::SceneObject* row = Engine::Find("NextLevels");
         if (!row || !row->ActiveInHierarchy()) return false;
@@ -790,6 +817,7 @@ TEST_F(ColoringPlay, AStoryPictureOffersNextInTheStoryWhichOpensItsStoryOnTheLob
     game.Wait(30);
     FinishByTappingTheLastSegment(game);
     game.Then("the completion popup shows", [] { return PopupShowing(POPUP::PopupContentComplete); }, 900);
+    DoneWithTheStickers(game);
     game.Then("the story's button is offered and tapped", [&] {
         Engine::SceneObject* row = Engine::Find("StoryNext");
         if (!row || !row->ActiveInHierarchy()) return false;
@@ -1258,6 +1286,147 @@ INSTANTIATE_TEST_SUITE_P(Screens, ColoringLayout,
                                                       "coloring_tablet_landscape.png"},
                                            LayoutCase{"TabletSidewaysNoAds", {2732.0f, 2048.0f}, Banner::NoAds, nullptr}),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+
+// ---- stickers on a finished picture ----
+
+Tintora::Stickers::StickerPanelController* StickerPanel() {
+    return Engine::FindObjectOfType<Tintora::Stickers::StickerPanelController>();
+}
+
+// Where a sticker's record puts its centre in a square image of the picture (the picture is
+// 600 canvas units on the popup).
+Engine::Color32 ColourAtSticker(const Engine::Image& image, const Tintora::Coloring::StickersData& sticker) {
+    const float u = 0.5f + sticker.Position.x / 600.0f, v = 0.5f + sticker.Position.y / 600.0f;
+    return image.GetPixel32(static_cast<int>(u * static_cast<float>(image.Width())),
+                            static_cast<int>(v * static_cast<float>(image.Height())));
+}
+
+bool Near(Engine::Color32 colour, uint32_t rgb) {
+    constexpr int Tolerance = 48;
+    return std::abs(colour.r - static_cast<int>((rgb >> 16) & 0xFF)) <= Tolerance &&
+           std::abs(colour.g - static_cast<int>((rgb >> 8) & 0xFF)) <= Tolerance &&
+           std::abs(colour.b - static_cast<int>(rgb & 0xFF)) <= Tolerance;
+}
+
+// A finger presses the strip's cell and goes straight up to `toY`, as a player takes a sticker.
+void PullStickerUp(PlayedGame& game, int cell, float toY) {
+    constexpr int Steps = 12;
+    auto from = std::make_shared<Engine::Vector2>();
+    game.Then("a sticker of the strip is pressed", [&game, cell, from] {
+        const auto* panel = StickerPanel();
+        const auto* list = panel ? panel->_panelView->_loopListView.Get() : nullptr;
+        const Engine::SceneObject* view = list ? list->ViewForIndex(cell) : nullptr;
+        const auto* item = view ? view->GetComponent<Tintora::Stickers::StickerViewItem>() : nullptr;
+        if (!item || !item->Sticker()) return false;
+        *from = Centre(item->GameObject());
+        game.input.MouseDown(*from);
+        return true;
+    });
+    for (int i = 1; i <= Steps; ++i) {
+        game.Then("the finger goes up", [&game, from, toY, i] {
+            game.input.MouseMove({from->x, from->y + (toY - from->y) * static_cast<float>(i) / Steps});
+            return true;
+        });
+    }
+    game.Then("the finger lifts", [&game, from, toY] {
+        game.input.MouseUp({from->x, toY});
+        return true;
+    });
+    game.Wait(3);
+}
+
+// The completion popup offers the sticker strip; three stickers pulled onto the picture stay and
+// one let go above it does not. "Done" puts them on the picture, which keeps them: its preview in
+// the lobby and its shared image show them, and the next run rebuilds them from its progress.
+TEST_F(ColoringPlay, StickersPutOnAFinishedPictureShowInItsPreviewItsShareAndTheNextRun) {
+    PlayedGame game;
+    std::string id;
+    bool stripShown = false;
+    int placed = -1;
+    std::vector<std::string> kept;
+    OpenFromLobby(game, id, Phone, InStory::No);
+    game.Wait(30);
+    FinishByTappingTheLastSegment(game);
+    game.Then("the completion popup shows", [] { return PopupShowing(POPUP::PopupContentComplete); }, 900);
+    game.Wait(420);  // the replay of the picture
+    game.Then("the sticker strip is seen", [&] {
+        const auto* panel = StickerPanel();
+        stripShown = panel && panel->Visible();
+        return Engine::SaveScreenshotPng(Shot("stickers_panel.png")).ok;
+    });
+    // The picture spans 800 to 1400 on the screen; a sticker trails below the finger.
+    PullStickerUp(game, 1, 1150.0f);
+    PullStickerUp(game, 2, 1300.0f);
+    PullStickerUp(game, 3, 1050.0f);
+    PullStickerUp(game, 0, 1800.0f);
+    game.Then("three stickers on the picture are seen", [&] {
+        placed = 0;
+        for (const auto& drag : StickerPanel()->DragObjects()) placed += drag && drag->GameObject().ActiveSelf();
+        return Engine::SaveScreenshotPng(Shot("stickers_placed.png")).ok;
+    });
+    DoneWithTheStickers(game);
+    game.Wait(90);  // the stickers appear one by one
+    game.Then("the decorated picture is seen", [] { return Engine::SaveScreenshotPng(Shot("stickers_on_picture.png")).ok; });
+    game.Then("share is tapped", [&game] {
+        Engine::SceneObject* button = Engine::Find("ShareButton");
+        if (button && button->ActiveInHierarchy()) game.Tap(Centre(*button));
+        return button && button->ActiveInHierarchy();
+    });
+    game.Wait(10);
+    game.Then("the image is chosen", [&game] {
+        Engine::SceneObject* image = Engine::Find("ShareImage");
+        if (image && image->ActiveInHierarchy()) game.Tap(Centre(*image));
+        return image && image->ActiveInHierarchy();
+    });
+    game.Then("the image is in the outbox", [&] { return Engine::Files::Exists(dir.Path() / "Outbox" / "screenshot.jpg"); }, 300);
+    TapContinue(game, "continue is tapped");
+    game.Then("the lobby is back", [] { return ScreenShown("Lobby") && NoPopupShowing(); }, 900);
+    game.Wait(LobbyFrames);
+    game.Then("its cell in the lobby is seen", [] { return Engine::SaveScreenshotPng(Shot("stickers_lobby_preview.png")).ok; });
+    ASSERT_EQ(game.Run(Options()), 0);
+    ASSERT_EQ(game.FailedStep(), "");
+    EXPECT_TRUE(stripShown);
+    EXPECT_EQ(placed, 3) << "the one let go above the picture is not placed";
+
+    Tintora::Coloring::PatternProgressMetaData progress;
+    const auto text = Engine::Files::ReadText(PictureFolder(id) / "progressmeta");
+    ASSERT_TRUE(text.ok);
+    ASSERT_TRUE(progress.ReadFromText(text.value).ok);
+    const std::vector<Tintora::Coloring::StickersData> stickers = progress.Stickers();
+    ASSERT_EQ(stickers.size(), 3u);
+    EXPECT_EQ(stickers[0].Name, "heart");
+    const auto preview = Engine::LoadImageFile(PictureFolder(id) / "preview.jpg");
+    const auto shared = Engine::LoadImageFile(dir.Path() / "Outbox" / "screenshot.jpg");
+    ASSERT_TRUE(preview.ok && shared.ok);
+    EXPECT_TRUE(Near(ColourAtSticker(preview.image, stickers[0]), 0xFF4757)) << "the heart is on the preview";
+    EXPECT_TRUE(Near(ColourAtSticker(shared.image, stickers[0]), 0xFF4757)) << "the heart is on the shared image";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+
+    // The next run: the picture's popup rebuilds its stickers from the records.
+    PlayedGame again;
+    again.Then("the lobby is up", [] { return ScreenShown("Lobby") && NoPopupShowing(); }, 900);
+    again.Then("the finished picture's popup is asked for", [&id] {
+        auto* popups = Tintora::Core::ServiceLocator::Get<Tintora::UI::IPopupsManager>(true);
+        if (!popups) return false;
+        popups->ShowPopupAsyncWithParams(POPUP::PopupContentComplete, Tintora::UI::PopupShow::STACK,
+                                         Tintora::UI::PopupArgs{id, std::function<void()>{}}).Forget();
+        return true;
+    });
+    again.Then("its stickers are back", [&] {
+        const auto* layer = Engine::FindObjectOfType<Tintora::Stickers::StickersPatternLayer>();
+        if (!layer || layer->StickersCount() < 3) return false;
+        for (const auto& record : layer->GetStickersData().value_or(std::vector<Tintora::Coloring::StickersData>{})) {
+            kept.push_back(record.Name);
+        }
+        return true;
+    }, 900);
+    again.Wait(420);
+    again.Then("they are seen after the restart", [] { return Engine::SaveScreenshotPng(Shot("stickers_after_restart.png")).ok; });
+    ASSERT_EQ(again.Run(Options()), 0);
+    ASSERT_EQ(again.FailedStep(), "");
+    EXPECT_EQ(kept, (std::vector<std::string>{stickers[0].Name, stickers[1].Name, stickers[2].Name}));
+}
 
 }  // namespace
 }  // namespace AppTests

@@ -30,6 +30,7 @@ bool CompletionAutoplay::TapPopupButton(Engine::Loop& loop) {
     ++_framesWithPopup;
     const Engine::UI::EventSystem& events = loop.Ui().Events();
     if (const auto* complete = dynamic_cast<const Coloring::PopupContentComplete*>(current)) {
+        if (_stickers.Step(loop, *complete)) return true;
         if (_share.Step(loop, *complete)) return true;
         if (TapShownButton(_input, events, complete->_completeBtn.Get())) return true;
         if (complete->_updatePreviewOnClose && TapShownButton(_input, events, complete->_closePopupBtn.Get())) return true;

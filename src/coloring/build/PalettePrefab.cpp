@@ -11,12 +11,11 @@
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Clipping.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VirtualCollection.h"
 #include "ui/text/UniversalText.h"
+#include "ui/widgets/HorizontalStrip.h"
 
 namespace Tintora::Coloring {
 namespace {
@@ -98,24 +97,9 @@ PalletNumbersViewNumbers& BuildPaletteStrip(Engine::SceneObject& object) {
     auto& palette = object.AddComponent<PalletNumbersViewNumbers>();
     palette._loopItemTemplate = PaletteCell;
     Engine::SceneObject& viewport = Build::Filling(object, "Viewport");
-    viewport.AddComponent<Engine::UI::RectMask2D>();
-    Engine::SceneObject& content = viewport.CreateChild("Content");
-    Engine::RectTransform& rect = content.GetRectTransform();
-    rect.anchorMin = {0.0f, 0.0f};
-    rect.anchorMax = {0.0f, 1.0f};
-    rect.pivot = {0.0f, 0.5f};
-    rect.sizeDelta = {0.0f, 0.0f};
-    auto& scroll = viewport.AddComponent<Engine::UI::ScrollRect>();
-    scroll.SetContent(&content);
-    scroll.SetViewport(&viewport);
-    scroll.SetHorizontal(true);
-    scroll.SetVertical(false);
-    auto& list = content.AddComponent<Engine::UI::VirtualList>();
-    list.SetAxis(Engine::UI::Axis::Horizontal);
-    list.SetItemSize(Look::PaletteCellSize);
-    list.SetPadding({StripPadding, StripPadding, 0.0f, 0.0f});
+    auto& list = UI::HorizontalStrip(viewport, Look::PaletteCellSize, StripPadding);
     palette._loopListView = &list;
-    palette._contentAnchor = &content;
+    palette._contentAnchor = &list.GameObject();
     return palette;
 }
 

@@ -1,7 +1,8 @@
 // The popups of the colouring screen on the game's rounded panel:
 // - the exit popup: an icon, the question, how much is coloured, "keep colouring" and "leave";
 // - the completion popup: the finished picture replayed in a frame (under a white cover that
-//   fades once it is there), the share button with its panel (an image or a video of the
+//   fades once it is there), the sticker panel under it when the stickers feature registered
+//   its template (StickerPanelAddress), the share button with its panel (an image or a video of the
 //   replay, when the sharing subsystem registered the video maker; only the image without it), a
 //   row of next pictures to colour with its refresh
 //   button, and "continue". The replay is drawn by its own camera, far from the play field, into a
@@ -140,6 +141,7 @@ std::shared_ptr<Engine::Mesh> ReplayQuad() {
 
 struct ReplayParts {
     Engine::SceneObject& world;
+    Engine::SceneObject& picture;
     ColoringControllerFillAnimation& replay;
     Engine::Camera& camera;
     PictureShotCamera& shots;
@@ -174,7 +176,7 @@ ReplayParts BuildReplayWorld(Engine::SceneObject& near) {
     setup.coloringObject = &quad;
     setup.camera = &camera;
     auto& replay = world.CreateChild("Replay").AddComponent<ColoringControllerFillAnimation>(setup, CompletionPreviewReplay);
-    return {world, replay, camera, shots, std::move(target)};
+    return {world, quadObject, replay, camera, shots, std::move(target)};
 }
 
 // One choice of the share panel: a pill with its label.
@@ -276,6 +278,25 @@ void AddStoryNext(Engine::SceneObject& panel, PopupContentComplete& popup) {
     row.SetActive(false);
 }
 
+// The sticker panel, when its template is registered: its strip and add button in the next
+// pictures' place (they show one after the other), the stickers on the picture.
+void AddStickers(Engine::SceneObject& panel, Engine::SceneObject& picture, PopupContentComplete& popup,
+                 PatternViewAnimation& animation, ReplayParts& replay, Engine::Prefabs& prefabs) {
+    if (!prefabs.IsRegistered(StickerPanelAddress)) return;
+    Engine::SceneObject& place = Build::Placed(panel, "Stickers", UI::Anchors::Top, {0.0f, -NextRowTop},
+                                               {PanelWidth, CompletePanelHeight - NextRowTop});
+    const Engine::Ref<Engine::SceneObject> root = prefabs.Instantiate(StickerPanelAddress, &place);
+    IStickerPanelTemplate* site = root ? root->GetComponent<IStickerPanelTemplate>() : nullptr;
+    if (!site || !root->GetComponent<IStickerPanel>()) {
+        Engine::Log::Error(std::string("The sticker panel template has no sticker panel: ") + StickerPanelAddress);
+        return;
+    }
+    Engine::SceneObject& overlay = Build::Filling(panel, "StickersOverlay");
+    site->FitInto({picture, overlay, replay.picture, Look::ReplayLayer});
+    popup._stickersPanel = root->GetComponent<IStickerPanel>();
+    animation._stickersAnimation = root->GetComponent<IStickersAnimation>();
+}
+
 Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
     auto frame = Build::PopupFrame<PopupContentComplete>(parent, EnumToString(POPUP::PopupContentComplete),
                                                          {PanelWidth, CompletePanelHeight});
@@ -300,6 +321,7 @@ Engine::SceneObject& BuildCompletePopup(Engine::SceneObject& parent, Engine::Pre
     AddStoryNext(frame.panel, popup);
     popup._completeBtn = &Action(frame.panel, "Continue", 40.0f, MainButton, Palette::Coral, "Continue", "Continue");
     if (auto* share = popup._contentShareHandler->GetComponent<ContentShareView>()) share->_bttnContinue = popup._completeBtn;
+    AddStickers(frame.panel, picture, popup, animation, replay, prefabs);
     TieWorldTo(replay.world, frame.root);
     return frame.root;
 }

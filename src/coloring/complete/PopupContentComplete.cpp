@@ -340,7 +340,7 @@ Engine::Task<void> PopupContentComplete::SaveStickersWithProgress(std::function<
         co_return;
     }
     const IStickerPanel* stickers = _stickersPanel.Get();
-    const std::vector<StickerRecord> placed = stickers ? stickers->GetStickersData() : std::vector<StickerRecord>{};
+    const std::vector<StickersData> placed = stickers ? stickers->GetStickersData() : std::vector<StickersData>{};
     if (!placed.empty()) {
         _pattern->AddedStickersToPattern(placed);
         const ContentApp::FileProperties progress{_pattern->PatternProgressMetaDataFileName(),

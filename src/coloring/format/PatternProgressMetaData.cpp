@@ -194,6 +194,14 @@ bool PatternProgressMetaData::RemoveMisscoloredPixels(int32_t pixel) {
     return true;
 }
 
+void PatternProgressMetaData::SetStickers(const std::vector<StickersData>& stickers) {
+    if (stickers.empty()) {
+        _fields._stickers.reset();
+        return;
+    }
+    _fields._stickers = stickers;
+}
+
 bool PatternProgressMetaData::PixelBlocked(int32_t pixel) const { return Contains(_fields._misscoloredPixels, pixel); }
 
 }  // namespace Tintora::Coloring

@@ -5,7 +5,7 @@
 //
 // JSON: one compact object, keys in the order "_segmentsColored", "_segmentsColoredHistory",
 // "_coloredMinutes", "_boosterUsedCount", "_protectedColors", "_misscoloredPixels", every key
-// present. Reading accepts any order, ignores unknown keys and leaves a missing key at its
+// present, then "_stickers" (the finished picture's sticker records) only while it holds some. Reading accepts any order, ignores unknown keys and leaves a missing key at its
 // initial value (a missing list reads as an empty one until Init fills it).
 //
 // A saved progress comes from the device and may not fit the meta it is opened with (a picture
@@ -15,10 +15,12 @@
 // can never count a picture as finished before every segment is coloured.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "coloring/StickersData.h"
 #include "coloring/format/PatternMetaData.h"
 #include "coloring/format/SegmentModel.h"
 #include "engine/EventSource.h"
@@ -44,8 +46,9 @@ public:
         int32_t _boosterUsedCount = 0;
         std::vector<int32_t> _protectedColors;
         std::vector<int32_t> _misscoloredPixels;
+        std::optional<std::vector<StickersData>> _stickers;
         TINTORA_RECORD(Fields, _segmentsColored, _segmentsColoredHistory, _coloredMinutes, _boosterUsedCount,
-                       _protectedColors, _misscoloredPixels)
+                       _protectedColors, _misscoloredPixels, _stickers)
     };
 
     PatternProgressMetaData() = default;
@@ -102,6 +105,11 @@ public:
     bool PixelBlocked(int32_t pixel) const;
     const std::vector<int32_t>& GetMisscoloredPixels() const { return _fields._misscoloredPixels; }
     void ClearsMisscoloredPixels() { _fields._misscoloredPixels.clear(); }
+
+    // The sticker records as read or set; the list is checked by whoever shows them.
+    std::vector<StickersData> Stickers() const { return _fields._stickers.value_or(std::vector<StickersData>{}); }
+    // An empty list leaves the key out.
+    void SetStickers(const std::vector<StickersData>& stickers);
 
 private:
     void FitColoredListsToMeta();
