@@ -14,6 +14,7 @@
 #include "ads/desktop/DesktopAdsPrefab.h"
 #include "ads/mock/MockAdsUIPrefab.h"
 #include "analytics/build/AnalyticsPlatformPrefabs.h"
+#include "app/PresentationPrefabs.h"
 #include "app/ScreenSettling.h"
 #include "app/StartupScenes.h"
 #include "app/autoplay/AutoplayDriver.h"
@@ -264,6 +265,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Economy::RegisterCurrencyPrefabs(loop.PrefabRegistry());
     Ads::RegisterDesktopAdsPrefab(loop.PrefabRegistry());
     Consent::RegisterConsentPrefabs(loop.PrefabRegistry());
+    RegisterPresentationPrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir, .mockAds = options.mockAds});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());

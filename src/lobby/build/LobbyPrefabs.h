@@ -31,6 +31,8 @@ inline constexpr const char* MyFeedOffersAddress = "Feed/Offers";
 // The forget-me button of the settings popup's privacy row (its template comes with the consent
 // flows).
 inline constexpr const char* SettingsForgetMeButtonAddress = "Buttons/ForgetMe";
+// The vibration switch of the settings popup (its template comes with the haptics).
+inline constexpr const char* SettingsVibrationToggleAddress = "Buttons/VibrationToggle";
 // The stories page's cover cell (its template comes with the stories).
 inline constexpr const char* StoryCoverAddress = "Cells/Story";
 

@@ -1,6 +1,7 @@
 // The settings popup, opened from the lobby's header: a title, a close button and a list of
 // rows, each a label on the left and its control on the right: the language, a dropdown of the
-// localisation service's languages, and privacy, whose forget-me button is loaded by address.
+// localisation service's languages, privacy, whose forget-me button is loaded by address, and
+// vibration, whose switch is loaded by address too.
 
 #include "core/constants/EnumNames.h"
 #include "engine/Prefabs.h"
@@ -36,7 +37,7 @@ constexpr float RowsTop = 200.0f;
 constexpr float RowHeight = 120.0f;
 constexpr float RowSpacing = 24.0f;
 // One per row that BuildSettingsPopup adds.
-constexpr int RowCount = 2;
+constexpr int RowCount = 3;
 // The panel holds the title and the rows.
 constexpr Engine::Vector2 PanelSize{880.0f, RowsTop + RowCount * RowHeight + (RowCount - 1) * RowSpacing + Inset};
 constexpr int RowLabelSize = 46;
@@ -46,6 +47,7 @@ constexpr int DropdownTextSize = 44;
 constexpr float DropdownTextInset = 36.0f;
 constexpr float ArrowSide = 40.0f;
 constexpr Engine::Vector2 ForgetMeButtonSize{420.0f, 104.0f};
+constexpr Engine::Vector2 VibrationToggleSize{168.0f, 92.0f};
 // The atlas's arrow points left; a quarter turn points it down.
 constexpr float ArrowDownDegrees = 90.0f;
 
@@ -133,6 +135,12 @@ void AddPrivacyRow(Engine::SceneObject& rows) {
     control.AddComponent<UI::IconLoader>().LoadAsync(SettingsForgetMeButtonAddress);
 }
 
+// The vibration row: the switch of the haptics, made where the haptics are.
+void AddVibrationRow(Engine::SceneObject& rows) {
+    Engine::SceneObject& control = AddRow(rows, "Vibration", "Settings/Vibration", "Vibration", VibrationToggleSize);
+    control.AddComponent<UI::IconLoader>().LoadAsync(SettingsVibrationToggleAddress);
+}
+
 Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     auto [root, panel, popup] = Build::PopupFrame<UI::Popup>(parent, EnumToString(POPUP::Settings), PanelSize);
     AddTitle(panel);
@@ -140,6 +148,7 @@ Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     Engine::SceneObject& rows = AddRows(panel);
     AddLanguageRow(rows, popup);
     AddPrivacyRow(rows);
+    AddVibrationRow(rows);
     return root;
 }
 

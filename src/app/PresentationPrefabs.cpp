@@ -1,0 +1,16 @@
+#include "app/PresentationPrefabs.h"
+
+#include "coloring/build/ColoringPrefabs.h"
+#include "engine/Prefabs.h"
+#include "lobby/build/LobbyPrefabs.h"
+#include "presentation/vibration/VibrationTogglePrefab.h"
+#include "presentation/wallpapers/WallpaperBackdropPrefab.h"
+
+namespace Tintora::App {
+
+void RegisterPresentationPrefabs(Engine::Prefabs& prefabs) {
+    prefabs.Register(Lobby::SettingsVibrationToggleAddress, Presentation::BuildVibrationToggle);
+    prefabs.Register(Coloring::FieldBackdropAddress, Presentation::BuildWallpaperBackdrop);
+}
+
+}  // namespace Tintora::App
