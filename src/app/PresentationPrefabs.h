@@ -1,6 +1,6 @@
 #pragma once
 // The presentation's parts that other screens load by address: the settings popup's vibration
-// switch and the wallpaper behind the colouring field.
+// switch and wallpaper chooser, and the wallpaper behind the colouring field.
 
 namespace Engine {
 class Prefabs;

@@ -33,6 +33,8 @@ inline constexpr const char* MyFeedOffersAddress = "Feed/Offers";
 inline constexpr const char* SettingsForgetMeButtonAddress = "Buttons/ForgetMe";
 // The vibration switch of the settings popup (its template comes with the haptics).
 inline constexpr const char* SettingsVibrationToggleAddress = "Buttons/VibrationToggle";
+// The wallpaper chooser of the settings popup (its template comes with the wallpapers).
+inline constexpr const char* SettingsWallpaperPanelAddress = "Panels/Wallpaper";
 // The stories page's cover cell (its template comes with the stories).
 inline constexpr const char* StoryCoverAddress = "Cells/Story";
 

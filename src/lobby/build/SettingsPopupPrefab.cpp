@@ -1,7 +1,7 @@
 // The settings popup, opened from the lobby's header: a title, a close button and a list of
 // rows, each a label on the left and its control on the right: the language, a dropdown of the
 // localisation service's languages, privacy, whose forget-me button is loaded by address, and
-// vibration, whose switch is loaded by address too.
+// vibration and wallpaper, whose switch and chooser are loaded by address too.
 
 #include "core/constants/EnumNames.h"
 #include "engine/Prefabs.h"
@@ -37,7 +37,7 @@ constexpr float RowsTop = 200.0f;
 constexpr float RowHeight = 120.0f;
 constexpr float RowSpacing = 24.0f;
 // One per row that BuildSettingsPopup adds.
-constexpr int RowCount = 3;
+constexpr int RowCount = 4;
 // The panel holds the title and the rows.
 constexpr Engine::Vector2 PanelSize{880.0f, RowsTop + RowCount * RowHeight + (RowCount - 1) * RowSpacing + Inset};
 constexpr int RowLabelSize = 46;
@@ -48,6 +48,7 @@ constexpr float DropdownTextInset = 36.0f;
 constexpr float ArrowSide = 40.0f;
 constexpr Engine::Vector2 ForgetMeButtonSize{420.0f, 104.0f};
 constexpr Engine::Vector2 VibrationToggleSize{168.0f, 92.0f};
+constexpr Engine::Vector2 WallpaperPanelSize{420.0f, 104.0f};
 // The atlas's arrow points left; a quarter turn points it down.
 constexpr float ArrowDownDegrees = 90.0f;
 
@@ -141,6 +142,13 @@ void AddVibrationRow(Engine::SceneObject& rows) {
     control.AddComponent<UI::IconLoader>().LoadAsync(SettingsVibrationToggleAddress);
 }
 
+// The wallpaper row: the chooser of the background behind the pictures, made where the
+// wallpapers are.
+void AddWallpaperRow(Engine::SceneObject& rows) {
+    Engine::SceneObject& control = AddRow(rows, "Wallpaper", "Settings/Wallpaper", "Wallpaper", WallpaperPanelSize);
+    control.AddComponent<UI::IconLoader>().LoadAsync(SettingsWallpaperPanelAddress);
+}
+
 Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     auto [root, panel, popup] = Build::PopupFrame<UI::Popup>(parent, EnumToString(POPUP::Settings), PanelSize);
     AddTitle(panel);
@@ -149,6 +157,7 @@ Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     AddLanguageRow(rows, popup);
     AddPrivacyRow(rows);
     AddVibrationRow(rows);
+    AddWallpaperRow(rows);
     return root;
 }
 

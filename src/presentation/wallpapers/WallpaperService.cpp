@@ -68,13 +68,14 @@ WallpaperTexture WallpaperService::ToTexture2D(WallpaperTexture texture) {
     return texture;
 }
 
-void WallpaperService::SaveWallpaperByID(std::string id) { Apply(this, std::move(id)).Forget(); }
+void WallpaperService::SaveWallpaperByID(std::string id) { Apply(this, std::move(id), ++_latestApply).Forget(); }
 
-Engine::Task<bool> WallpaperService::Apply(Engine::Ref<WallpaperService> self, std::string id) {
-    WallpaperTexture texture = co_await self->GetWallpaperByID(id);
-    // The service may have gone with its scene while the texture loaded.
+Engine::Task<bool> WallpaperService::Apply(Engine::Ref<WallpaperService> self, std::string id, uint64_t serial) {
+    WallpaperTexture texture = co_await self.Get()->GetWallpaperByID(id);
+    // The service may have gone with its scene while the texture loaded; a choice made since
+    // then is the one that stands, even when its own load ended first.
     WallpaperService* service = self.Get();
-    if (!service) co_return false;
+    if (!service || serial != service->_latestApply) co_return false;
     service->_currentTexture = std::move(texture);
     service->_onChangeTexture.Raise(id);
     Engine::Preferences::SetString(KeyName, id);

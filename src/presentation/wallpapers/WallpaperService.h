@@ -4,11 +4,13 @@
 // the device. Applying a wallpaper (SaveWallpaperByID, also started by every GetIDSaveWallpaper)
 // loads its texture, keeps it as the current one, raises OnChangeTexture and only then stores the
 // ID under "SaveWallpaper"; a texture that does not load leaves the colour alone on show. Several
-// applies may run at once; the last to end wins.
+// applies may run at once; the latest begun wins, and one overtaken by a later choice does
+// nothing when its load ends (a slow load never undoes the player's newer choice).
 //
 // An ID the configuration does not list (a stored choice an older list had) is a plain white
 // wallpaper; a colour text that does not parse is white too, with a warning.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,7 +46,7 @@ public:
     static WallpaperTexture ToTexture2D(WallpaperTexture texture);
 
 private:
-    static Engine::Task<bool> Apply(Engine::Ref<WallpaperService> self, std::string id);
+    static Engine::Task<bool> Apply(Engine::Ref<WallpaperService> self, std::string id, uint64_t serial);
     Engine::Color ParseColor(const std::string& id, const std::string& text) const;
 
     bool _enableWallpaper = false;
@@ -52,6 +54,8 @@ private:
     std::vector<std::string> _wallpapers;
     Engine::Ref<Core::Files::IFilesLoader> _filesLoader;
     WallpaperTexture _currentTexture;
+    // The serial of the latest apply begun; only that one takes effect when its load ends.
+    uint64_t _latestApply = 0;
 };
 
 }  // namespace Tintora::Presentation

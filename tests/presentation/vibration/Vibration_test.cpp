@@ -9,6 +9,10 @@
 #include "engine/io/PersistentFolder.h"
 #include "engine/io/Preferences.h"
 #include "platform/haptics/Haptics.h"
+#include "engine/LoopServices.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Screen.h"
+#include "presentation/vibration/ActiveHapticByPlatform.h"
 #include "presentation/vibration/VibrationHapticService.h"
 #include "presentation/vibration/VibrationTogglePrefab.h"
 #include "presentation/vibration/VibrationToggleButton.h"
@@ -112,6 +116,30 @@ TEST_F(VibrationTest, TappingTheSwitchTwiceComesBackToTheFirstStateAndStoresIt) 
 TEST_F(VibrationTest, WithoutTheServiceTheSwitchHidesItself) {
     VibrationToggleButton& toggle = StartToggle();
     EXPECT_FALSE(toggle.GameObject().ActiveSelf());
+}
+
+TEST_F(VibrationTest, APlatformRuleForcesOnlyTheDevicesSwitch) {
+    const std::string here = frames.loop.Render().GetScreen().Profile().platform;
+    struct Case {
+        bool activate;
+        std::vector<std::string> platforms;
+        bool before;
+        bool after;
+    };
+    const Case cases[] = {{true, {"Elsewhere"}, false, true}, {false, {here}, true, false},
+                          {true, {here}, false, false}, {false, {"Elsewhere"}, true, true}};
+    for (const Case& c : cases) {
+        haptics.on = c.before;
+        Engine::SceneObject& object = frames.Create("Rule");
+        object.SetActive(false);
+        auto& rule = object.AddComponent<Tintora::Presentation::ActiveHapticByPlatform>();
+        rule.activate = c.activate;
+        rule.platforms = c.platforms;
+        object.SetActive(true);
+        frames.Step();
+        EXPECT_EQ(haptics.on, c.after) << c.activate << " " << c.platforms.front();
+    }
+    EXPECT_FALSE(Engine::Preferences::HasKey(VibrationHapticService::SwitchKey));
 }
 
 }  // namespace

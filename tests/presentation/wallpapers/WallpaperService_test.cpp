@@ -18,6 +18,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "presentation/wallpapers/WallpaperHandler.h"
+#include "presentation/wallpapers/WallpaperPanel.h"
+#include "presentation/wallpapers/WallpaperPanelPrefab.h"
 #include "presentation/wallpapers/WallpaperService.h"
 #include "support/CdnPictureFiles.h"
 #include "support/SteppedLoop.h"
@@ -111,13 +113,14 @@ TEST_F(WallpaperServiceTest, APlainColourOrATextureThatFailsIsAppliedWithItsColo
     EXPECT_EQ(Engine::Preferences::GetString(WallpaperService::KeyName), "dots");
 }
 
-TEST_F(WallpaperServiceTest, TheLastApplyToEndWins) {
+TEST_F(WallpaperServiceTest, TheLatestChoiceStandsWhenAnEarlierLoadEndsAfterIt) {
     WallpaperService& service = LoadService(TwoWallpapers);
     service.SaveWallpaperByID("dots");   // ends two frames on
     service.SaveWallpaperByID("plain");  // ends now
     frames.Step(3);
-    EXPECT_EQ(changes, (std::vector<std::string>{"plain", "dots"}));
-    EXPECT_EQ(Engine::Preferences::GetString(WallpaperService::KeyName), "dots");
+    EXPECT_EQ(changes, (std::vector<std::string>{"plain"}));
+    EXPECT_EQ(service.GetSaveWallpaper(), nullptr);
+    EXPECT_EQ(Engine::Preferences::GetString(WallpaperService::KeyName), "plain");
 }
 
 TEST_F(WallpaperServiceTest, WithWallpapersOffTheListIsEmptyAndTheBackgroundHidden) {
@@ -164,6 +167,28 @@ TEST_F(WallpaperServiceTest, TheBackgroundIsASquareOfOnePointTwoLongerSidesInEit
         EXPECT_NE(image->GetTexture(), nullptr) << "its texture once loaded";
         Engine::DestroyImmediate(handler.GameObject());
     }
+}
+
+TEST_F(WallpaperServiceTest, TheChooserChecksTheChosenCellAndAClickMovesTheCheckAtOnce) {
+    LoadService(TwoWallpapers);
+    Engine::SceneObject& slot = frames.Create("Slot");
+    Engine::SceneObject& panelObject = Tintora::Presentation::BuildWallpaperPanel(slot);
+    frames.Step();
+    auto* panel = panelObject.GetComponent<Tintora::Presentation::WallpaperPanel>();
+    ASSERT_EQ(panel->Items().size(), 2u);
+    auto checked = [panel](const std::string& id) { return panel->Items().at(id)->_ckeck->ActiveSelf(); };
+    EXPECT_TRUE(checked("dots"));
+    EXPECT_FALSE(checked("plain"));
+    EXPECT_EQ(panelObject.Child(0)->GetComponent<Tintora::Presentation::ItemViewWallpaper>()->GetCurrentId(), "dots")
+        << "cells in configured order";
+
+    panel->Items().at("plain")->_button->OnClick().Invoke();
+    EXPECT_TRUE(checked("plain"));
+    EXPECT_FALSE(checked("dots"));
+    panel->ShowPanel();
+    EXPECT_EQ(panelObject.ChildCount(), 2u) << "filled once";
+    frames.Step(3);
+    EXPECT_EQ(Engine::Preferences::GetString(WallpaperService::KeyName), "plain");
 }
 
 }  // namespace
