@@ -52,6 +52,7 @@ add_custom_target(tintora_bundled_pictures ALL
           -DPACKER_DIR=${TINTORA_PACKER_DIR} -DPICTURES_DIR=${TINTORA_PICTURES_DIR}
           -DSHADERS_DIR=${PROJECT_SOURCE_DIR}/assets/Shaders -DFONT_FILE=${TINTORA_SHEET_FONT}
           -DCATALOG_DIR=${PROJECT_SOURCE_DIR}/assets/Catalog -DCDN_LINK=${TINTORA_CDN_DIR}
+          -DWALLPAPER_DIR=${TINTORA_CONTENT_SOURCE_DIR}/wallpapers
           -DSHEET_COPY=${CMAKE_BINARY_DIR}/contact-sheet.png
           -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
           -P "${PROJECT_SOURCE_DIR}/cmake/PackContent.cmake"

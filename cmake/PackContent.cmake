@@ -9,7 +9,8 @@
 #     sources, shaders or packer changed, and draws the contact sheet.
 #  3. Packages and reasons of pictures no longer in SOURCE_DIR are removed; CDN_LINK becomes a
 #     link to the shared CDN, the catalogue files of CATALOG_DIR are copied beside the pictures,
-#     and the contact sheet to SHEET_COPY.
+#     the wallpaper textures of WALLPAPER_DIR into its "background" folder, and the contact
+#     sheet to SHEET_COPY.
 #
 # What the tools print goes to logs in PACKER_DIR and PICTURES_DIR. The build shows its progress
 # as it goes (cmake/BuildProgress.sh): the release packer's build lines, one every few seconds,
@@ -131,7 +132,7 @@ function(remove_stale_pictures addresses)
   file(GLOB kept RELATIVE "${PICTURES_DIR}" "${PICTURES_DIR}/stamps/*" "${PICTURES_DIR}/failed/*"
        "${PICTURES_DIR}/logs/*.log")
   foreach(package IN LISTS packages)
-    if(IS_DIRECTORY "${cdn_dir}/${package}" AND NOT package IN_LIST addresses)
+    if(IS_DIRECTORY "${cdn_dir}/${package}" AND NOT package IN_LIST addresses AND NOT package STREQUAL "background")
       file(REMOVE_RECURSE "${cdn_dir}/${package}")
     endif()
   endforeach()
@@ -215,5 +216,14 @@ if(CATALOG_DIR)
   foreach(file IN LISTS catalog_files)
     get_filename_component(name "${file}" NAME)
     file(COPY_FILE "${file}" "${cdn_dir}/${name}" ONLY_IF_DIFFERENT)
+  endforeach()
+endif()
+# The wallpapers' textures go to the CDN's "background" folder, where the game asks for them.
+if(WALLPAPER_DIR)
+  file(MAKE_DIRECTORY "${cdn_dir}/background")
+  file(GLOB wallpaper_files "${WALLPAPER_DIR}/*.png")
+  foreach(file IN LISTS wallpaper_files)
+    get_filename_component(name "${file}" NAME)
+    file(COPY_FILE "${file}" "${cdn_dir}/background/${name}" ONLY_IF_DIFFERENT)
   endforeach()
 endif()

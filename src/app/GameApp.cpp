@@ -15,6 +15,7 @@
 #include "ads/desktop/DesktopAdsPrefab.h"
 #include "ads/mock/MockAdsUIPrefab.h"
 #include "analytics/build/AnalyticsPlatformPrefabs.h"
+#include "app/PresentationPrefabs.h"
 #include "app/ScreenSettling.h"
 #include "app/StartupScenes.h"
 #include "app/autoplay/AutoplayDriver.h"
@@ -313,6 +314,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Support::RegisterSupportPrefabs(loop.PrefabRegistry());
     Notifications::RegisterNotificationPlatformPrefabs(loop.PrefabRegistry());
     Presentation::RegisterSoundTogglePrefabs(loop.PrefabRegistry());
+    RegisterPresentationPrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir, .mockAds = options.mockAds});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());

@@ -57,6 +57,8 @@
 #include "notifications/NotificationService.h"
 #include "notifications/ReturnLocalNotificationController.h"
 #include "localisation/poeditor/PoEditorLocalizeService.h"
+#include "presentation/vibration/VibrationHapticService.h"
+#include "presentation/wallpapers/WallpaperService.h"
 #include "progression/albums/ContentAlbumsService.h"
 #include "progression/profile/ProfileManager.h"
 #include "progression/achievements/AchievementsService.h"
@@ -200,7 +202,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // configuration has a chunk of its own. The save service chooses its storage inside its load step
 // (the device file is ready at once), so the services that register save objects may follow it
 // in the same chunk. The content load service reads pictures through the files loader and keeps
-// their device copies; it fetches nothing while it loads. The economy follows: the ledger
+// their device copies; it fetches nothing while it loads. The wallpapers take the files loader
+// for their textures, and the haptics apply the stored vibration switch. The economy follows: the ledger
 // registers its balances with the save service, and the refill, the drop tables, the items and
 // the coins grant and spend through it; the ads service grants rewarded places through the
 // ledger and starts its network (the desktop house ads) with the player's id, and the reward
@@ -241,6 +244,8 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Core::UserInfoServiceLocal>("UserInfoServiceLocal"),
     ServicesObject<ContentApp::ContentLoadService>("ContentLoadService"),
     ServicesObject<Localisation::PoEditorLocalizeService>("PoEditorLocalizeService"),
+    ServicesObject<Presentation::WallpaperService>("WallpaperService"),
+    ServicesObject<Presentation::VibrationHapticService>("VibrationHapticService"),
     ServicesObject<Economy::CurrencyService>("CurrencyService"),
     ServicesObject<Economy::CurrencyRefillService>("CurrencyRefillService"),
     ServicesObject<Economy::CurrencyExchangerService>("CurrencyExchangerService"),

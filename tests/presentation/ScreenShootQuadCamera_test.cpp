@@ -57,6 +57,15 @@ TEST_F(ScreenShootQuadCameraTest, SwitchingTheObjectOffReleasesARecordingTarget)
     EXPECT_EQ(shooter->Camera()->TargetTexture(), nullptr);
 }
 
+TEST_F(ScreenShootQuadCameraTest, ADisabledComponentHoldsNoTargetWhileItsObjectStaysOn) {
+    shooter->GameObject().SetActive(true);
+    shooter->CreateRenderTexture(32);
+    shooter->SetEnabled(false);
+    EXPECT_TRUE(shooter->GameObject().ActiveSelf());
+    EXPECT_EQ(shooter->PreviewRenderTexture(), nullptr);
+    EXPECT_EQ(shooter->Camera()->TargetTexture(), nullptr);
+}
+
 TEST_F(ScreenShootQuadCameraTest, ARefusedSizeGivesNoPicture) {
     EXPECT_EQ(shooter->TakeScreenShoot(0), nullptr);
     EXPECT_FALSE(shooter->GameObject().ActiveSelf());

@@ -24,6 +24,9 @@ inline constexpr const char* FieldWorldName = "ColoringField";
 // The catalogue cell of the completion popup's next pictures: a template whose root carries an
 // ICatalogItemView. The lobby registers it; without it the popup offers no next pictures.
 inline constexpr const char* NextPictureCellAddress = "Cells/NextPicture";
+// The backdrop behind the picture, built on the field camera (the wallpapers register it;
+// without it the camera's plain background shows).
+inline constexpr const char* FieldBackdropAddress = "Coloring/FieldBackdrop";
 
 // The colouring screen's saver timings, seconds. While the player colours, a fill made just
 // after a save's snapshot is in the next one: the running save's write and saving time (1 s),

@@ -298,6 +298,7 @@ Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent, Engine::Pr
     UI::ScreenFrame frame = UI::BuildScreenFrame(parent, EnumToString(SCREEN::Coloring), Engine::Color::Clear());
     Engine::SceneObject& background = *frame.root.Child(0);
     FieldParts field = BuildField(parent);
+    UI::OptionalTemplate(prefabs, FieldBackdropAddress, field.camera.GameObject());
 
     auto& saver = frame.root.AddComponent<LevelSaveHandler>();
     saver._delayAfterStart = SaverDelayAfterStart;

@@ -36,6 +36,10 @@ inline constexpr const char* SettingsForgetMeButtonAddress = "Buttons/ForgetMe";
 inline constexpr const char* SettingsSupportButtonAddress = "Buttons/Support";
 inline constexpr const char* SettingsAppVersionAddress = "Labels/AppVersion";
 inline constexpr const char* SettingsShareLastLogButtonAddress = "Buttons/ShareLastLog";
+// The vibration switch of the settings popup (its template comes with the haptics).
+inline constexpr const char* SettingsVibrationToggleAddress = "Buttons/VibrationToggle";
+// The wallpaper chooser of the settings popup (its template comes with the wallpapers).
+inline constexpr const char* SettingsWallpaperPanelAddress = "Panels/Wallpaper";
 // The stories page's cover cell (its template comes with the stories).
 inline constexpr const char* StoryCoverAddress = "Cells/Story";
 

@@ -1,7 +1,10 @@
 // The settings popup, opened from the lobby's header: a title, a close button and a list of
 // rows, each a label on the left and its control on the right: the language, a dropdown of the
 // localisation service's languages, privacy, whose forget-me button is loaded by address, and
-// support, whose button is too; the app version closes the list.
+// localisation service's languages, the sound, music and vibration switches and the wallpaper
+// chooser, privacy, whose forget-me button is loaded by address, and support, whose button is
+// too (the switches and the chooser are loaded by address as well); the app version closes the
+// list.
 
 #include "core/constants/EnumNames.h"
 #include "engine/Log.h"
@@ -40,7 +43,7 @@ constexpr float RowsTop = 200.0f;
 constexpr float RowHeight = 120.0f;
 constexpr float RowSpacing = 24.0f;
 // One per row that BuildSettingsPopup adds in every build, and those it adds in debug builds only.
-constexpr int RowCount = 6;
+constexpr int RowCount = 8;
 constexpr int DebugRowCount = 1;
 // The panel holds the title and the rows.
 constexpr float PanelHeight(int rows) { return RowsTop + rows * RowHeight + (rows - 1) * RowSpacing + Inset; }
@@ -53,6 +56,7 @@ constexpr float DropdownTextInset = 36.0f;
 constexpr float ArrowSide = 40.0f;
 constexpr Engine::Vector2 ForgetMeButtonSize{420.0f, 104.0f};
 constexpr Engine::Vector2 SupportButtonSize{420.0f, 104.0f};
+constexpr Engine::Vector2 WallpaperPanelSize{420.0f, 104.0f};
 // The atlas's arrow points left; a quarter turn points it down.
 constexpr float ArrowDownDegrees = 90.0f;
 
@@ -173,6 +177,19 @@ void AddSoundRows(Engine::SceneObject& rows) {
         .LoadAsync(Presentation::SettingsMusicToggleAddress);
 }
 
+// The vibration row: the switch of the haptics, made where the haptics are.
+void AddVibrationRow(Engine::SceneObject& rows) {
+    Engine::SceneObject& control = AddRow(rows, "Vibration", "Settings/Vibration", "Vibration", SwitchRowControlSize);
+    control.AddComponent<UI::IconLoader>().LoadAsync(SettingsVibrationToggleAddress);
+}
+
+// The wallpaper row: the chooser of the background behind the pictures, made where the
+// wallpapers are.
+void AddWallpaperRow(Engine::SceneObject& rows) {
+    Engine::SceneObject& control = AddRow(rows, "Wallpaper", "Settings/Wallpaper", "Wallpaper", WallpaperPanelSize);
+    control.AddComponent<UI::IconLoader>().LoadAsync(SettingsWallpaperPanelAddress);
+}
+
 Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     auto [root, panel, popup] = Build::PopupFrame<UI::Popup>(parent, EnumToString(POPUP::Settings), PanelSize);
     AddTitle(panel);
@@ -180,6 +197,8 @@ Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     Engine::SceneObject& rows = AddRows(panel);
     AddLanguageRow(rows, popup);
     AddSoundRows(rows);
+    AddVibrationRow(rows);
+    AddWallpaperRow(rows);
     AddPrivacyRow(rows);
     AddSupportRow(rows);
     if (AddDebugRows(rows)) panel.GetRectTransform().sizeDelta.y = PanelHeight(RowCount + DebugRowCount);

@@ -1,0 +1,78 @@
+#include "presentation/components/MotionComponents.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/LoopServices.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+
+namespace Tintora::Presentation {
+namespace {
+
+constexpr float HalfTurn = 180.0f;
+constexpr float FullTurn = 360.0f;
+
+// The angle brought into -180..180.
+float WrappedAngle(float degrees) {
+    float wrapped = std::fmod(degrees + HalfTurn, FullTurn);
+    if (wrapped < 0.0f) wrapped += FullTurn;
+    return wrapped - HalfTurn;
+}
+
+}  // namespace
+
+void ScreenAdjust::Start() {
+    Engine::Camera* camera = GameObject().GetComponent<Engine::Camera>();
+    if (!camera) return;
+    const Engine::Screen& screen = OwnerLoop().Render().GetScreen();
+    Adjust(*camera, static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
+}
+
+void ScreenAdjust::Adjust(Engine::Camera& camera, float screenWidth, float screenHeight) {
+    if (TargetHeight <= 0.0f || screenHeight <= 0.0f || PixelsPerUnit <= 0.0f) return;
+    const float targetAspect = TargetWidth / TargetHeight;
+    const float screenAspect = screenWidth / screenHeight;
+    if (targetAspect > screenAspect) PixelsPerUnit = PixelsPerUnit / (targetAspect / screenAspect);
+    camera.SetOrthographicSize(TargetHeight / PixelsPerUnit * 0.5f);
+}
+
+void FollowTarget::Update() {
+    const Engine::SceneObject* followed = target.Get();
+    if (!followed) return;
+    Engine::Vector3& position = GameObject().GetTransform().position;
+    const Engine::Vector3& to = followed->GetTransform().position;
+    const Engine::Vector3 destination{FollowX ? to.x : position.x, FollowY ? to.y : position.y,
+                                      FollowZ ? to.z : position.z};
+    if (lerpTime <= 0.0f) {
+        position = destination;
+        return;
+    }
+    const Engine::Time& time = OwnerLoop().FrameTime();
+    // The flag picks the unscaled (real-time) step, as its name says.
+    const double step = unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime();
+    const float t = std::clamp(static_cast<float>(step) / lerpTime, 0.0f, 1.0f);
+    position = {position.x + (destination.x - position.x) * t, position.y + (destination.y - position.y) * t,
+                position.z + (destination.z - position.z) * t};
+}
+
+void FollowRotationToTarget::Update() {
+    Engine::Transform& transform = GameObject().GetTransform();
+    if (const Engine::SceneObject* follow = targetPosition.Get()) transform.position = follow->GetTransform().position;
+    const Engine::SceneObject* heading = targetRotation.Get();
+    if (!heading) return;
+    const float difference = WrappedAngle(heading->GetTransform().rotationZ - transform.rotationZ);
+    if (std::abs(difference) <= angleSnap) return;
+    const float step = static_cast<float>(OwnerLoop().FrameTime().DeltaTime());
+    transform.rotationZ += difference * speed * step;
+}
+
+void Rotator::Update() {
+    const Engine::Time& time = OwnerLoop().FrameTime();
+    const double step = unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime();
+    GameObject().GetTransform().rotationZ += zspeed * static_cast<float>(step);
+}
+
+}  // namespace Tintora::Presentation

@@ -1,0 +1,36 @@
+#include "presentation/vibration/VibrationToggleButton.h"
+
+#include "core/services/ServiceLocator.h"
+
+namespace Tintora::Presentation {
+
+void VibrationToggleButton::Start() {
+    _vibrationService = Core::ServiceLocator::Get<IVibrationService>(true);
+    IVibrationService* service = _vibrationService.Get();
+    if (!service) {
+        GameObject().SetActive(false);
+        return;
+    }
+    SetIsEnabled(service->IsOn());
+}
+
+void VibrationToggleButton::SetIsEnabled(bool enabled) {
+    _isEnabled = enabled;
+    Redraw();
+}
+
+void VibrationToggleButton::OnToggle() {
+    SetIsEnabled(!_isEnabled);
+    if (IVibrationService* service = _vibrationService.Get()) service->Toggle(_isEnabled);
+    Redraw();
+}
+
+void VibrationToggleButton::Redraw() {
+    if (Engine::Animator* animator = _animator.Get()) animator->SetBool(StateParameter, _isEnabled);
+    if (Engine::SceneObject* knob = _knob.Get()) {
+        knob->GetRectTransform().anchoredPosition.x = _isEnabled ? _knobOnX : _knobOffX;
+    }
+    if (Engine::UI::Image* track = _track.Get()) track->SetColor(_isEnabled ? _onColor : _offColor);
+}
+
+}  // namespace Tintora::Presentation
