@@ -52,6 +52,7 @@
 #include "platform/QuitSignals.h"
 #include "progression/build/ProgressionPrefabs.h"
 #include "sharing/SharingPrefabs.h"
+#include "social/build/SocialPrefabs.h"
 #include "ui/LoadingViews.h"
 #include "ui/popups/PopupsLayer.h"
 
@@ -264,6 +265,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Economy::RegisterCurrencyPrefabs(loop.PrefabRegistry());
     Ads::RegisterDesktopAdsPrefab(loop.PrefabRegistry());
     Consent::RegisterConsentPrefabs(loop.PrefabRegistry());
+    Social::RegisterSocialPrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir, .mockAds = options.mockAds});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());

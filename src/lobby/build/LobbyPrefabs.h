@@ -31,6 +31,12 @@ inline constexpr const char* MyFeedOffersAddress = "Feed/Offers";
 // The forget-me button of the settings popup's privacy row (its template comes with the consent
 // flows).
 inline constexpr const char* SettingsForgetMeButtonAddress = "Buttons/ForgetMe";
+// The login and logout buttons of the settings popup's Facebook row (their template comes with
+// the social login).
+inline constexpr const char* SettingsFacebookButtonsAddress = "Buttons/Facebook";
+// The button of the settings popup's debug row, which opens the debug panel (its template comes
+// with the debug tools, which only a debug build has: without it there is no such row).
+inline constexpr const char* SettingsDebugButtonAddress = "Buttons/Debug";
 // The stories page's cover cell (its template comes with the stories).
 inline constexpr const char* StoryCoverAddress = "Cells/Story";
 

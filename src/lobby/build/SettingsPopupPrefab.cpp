@@ -1,9 +1,12 @@
 // The settings popup, opened from the lobby's header: a title, a close button and a list of
 // rows, each a label on the left and its control on the right: the language, a dropdown of the
-// localisation service's languages, and privacy, whose forget-me button is loaded by address.
+// localisation service's languages, privacy, whose forget-me button is loaded by address, the
+// Facebook login and, in a build with the debug tools, the way to their panel.
 
 #include "core/constants/EnumNames.h"
+#include "engine/LoopServices.h"
 #include "engine/Prefabs.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -35,8 +38,8 @@ constexpr float CloseSide = 84.0f;
 constexpr float RowsTop = 200.0f;
 constexpr float RowHeight = 120.0f;
 constexpr float RowSpacing = 24.0f;
-// One per row that BuildSettingsPopup adds.
-constexpr int RowCount = 2;
+// One per row that BuildSettingsPopup adds always.
+constexpr int RowCount = 3;
 // The panel holds the title and the rows.
 constexpr Engine::Vector2 PanelSize{880.0f, RowsTop + RowCount * RowHeight + (RowCount - 1) * RowSpacing + Inset};
 constexpr int RowLabelSize = 46;
@@ -46,6 +49,8 @@ constexpr int DropdownTextSize = 44;
 constexpr float DropdownTextInset = 36.0f;
 constexpr float ArrowSide = 40.0f;
 constexpr Engine::Vector2 ForgetMeButtonSize{420.0f, 104.0f};
+constexpr Engine::Vector2 FacebookButtonsSize{420.0f, 104.0f};
+constexpr Engine::Vector2 DebugButtonSize{420.0f, 104.0f};
 // The atlas's arrow points left; a quarter turn points it down.
 constexpr float ArrowDownDegrees = 90.0f;
 
@@ -133,6 +138,21 @@ void AddPrivacyRow(Engine::SceneObject& rows) {
     control.AddComponent<UI::IconLoader>().LoadAsync(SettingsForgetMeButtonAddress);
 }
 
+// The Facebook row: its login and logout buttons, made where the social login is.
+void AddFacebookRow(Engine::SceneObject& rows) {
+    Engine::SceneObject& control = AddRow(rows, "Facebook", "Facebook/Row", "Facebook", FacebookButtonsSize);
+    control.AddComponent<UI::IconLoader>().LoadAsync(SettingsFacebookButtonsAddress);
+}
+
+// The debug row, only in a build that has the debug tools (they register its button); the panel
+// grows by the row.
+void AddDebugRowWhenBuilt(Engine::SceneObject& rows, Engine::SceneObject& panel) {
+    if (!rows.GetScene().OwnerLoop().PrefabRegistry().IsRegistered(SettingsDebugButtonAddress)) return;
+    Engine::SceneObject& control = AddRow(rows, "Debug", "Debug/Row", "Debug", DebugButtonSize);
+    control.AddComponent<UI::IconLoader>().LoadAsync(SettingsDebugButtonAddress);
+    panel.GetRectTransform().sizeDelta.y += RowHeight + RowSpacing;
+}
+
 Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     auto [root, panel, popup] = Build::PopupFrame<UI::Popup>(parent, EnumToString(POPUP::Settings), PanelSize);
     AddTitle(panel);
@@ -140,6 +160,8 @@ Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     Engine::SceneObject& rows = AddRows(panel);
     AddLanguageRow(rows, popup);
     AddPrivacyRow(rows);
+    AddFacebookRow(rows);
+    AddDebugRowWhenBuilt(rows, panel);
     return root;
 }
 
