@@ -24,6 +24,9 @@
 #include "core/loading/ProjectEntryPoint.h"
 #include "core/save/SaveStoragePrefabs.h"
 #include "core/scheduling/SchedulerHelper.h"
+#if TINTORA_DEBUG_TOOLS
+#include "debugtools/build/DebugToolsPrefabs.h"
+#endif
 #include "core/services/ServiceLocator.h"
 #include "economy/build/EconomyPrefabs.h"
 #include "economy/counters/CurrencyPrefabs.h"
@@ -266,6 +269,10 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Ads::RegisterDesktopAdsPrefab(loop.PrefabRegistry());
     Consent::RegisterConsentPrefabs(loop.PrefabRegistry());
     Social::RegisterSocialPrefabs(loop.PrefabRegistry());
+    // Only a debug build has the testers' tools: a release build has neither their code nor a way to them.
+#if TINTORA_DEBUG_TOOLS
+    DebugTools::InstallDebugTools(loop.PrefabRegistry());
+#endif
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir, .mockAds = options.mockAds});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());

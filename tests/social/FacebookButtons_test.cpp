@@ -17,7 +17,6 @@ class FacebookButtonsTest : public SocialTest {
 protected:
     FacebookButtonsTest() {
         network = &world.Create("NetworkManager").AddComponent<ScriptedNetwork>();
-        Core::ServiceLocator::Bind<Core::INetworkManager>(network);
     }
 
     // Both buttons of a settings row, made once the manager is there, as the row is; started.

@@ -24,6 +24,9 @@ inline constexpr const char* FieldWorldName = "ColoringField";
 // The catalogue cell of the completion popup's next pictures: a template whose root carries an
 // ICatalogItemView. The lobby registers it; without it the popup offers no next pictures.
 inline constexpr const char* NextPictureCellAddress = "Cells/NextPicture";
+// The testers' buttons of the colouring screen, at its left edge above the progress-reward bar:
+// registered only by a build with the debug tools; without them the screen has no such corner.
+inline constexpr const char* DebugButtonsAddress = "Coloring/DebugButtons";
 
 // The colouring screen's saver timings, seconds. While the player colours, a fill made just
 // after a save's snapshot is in the next one: the running save's write and saving time (1 s),

@@ -22,14 +22,14 @@ namespace Palette = UI::Palette;
 using Engine::TextAnchor;
 using Engine::Vector2;
 
-constexpr Vector2 DialogSize{880.0f, 560.0f};
+constexpr Vector2 DialogSize{880.0f, 500.0f};
 constexpr float ContentWidth = 760.0f;
 constexpr int TitleSize = 60;
 constexpr int BodySize = 40;
 constexpr float TitleTop = -60.0f;
 constexpr float TitleHeight = 84.0f;
 constexpr float BodyTop = -164.0f;
-constexpr float BodyHeight = 200.0f;
+constexpr float BodyHeight = 110.0f;
 constexpr float ButtonBottom = 60.0f;
 constexpr Vector2 HalfButton{390.0f, 132.0f};
 constexpr float HalfButtonOffset = 205.0f;
