@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/network/INetworkManager.h"
-#include "core/services/Service.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/RunContext.h"
@@ -17,6 +15,7 @@
 #include "engine/io/Preferences.h"
 #include "platform/analytics/IFacebookSdk.h"
 #include "social/FacebookManager.h"
+#include "support/ScriptedNetworkManager.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 
@@ -70,17 +69,7 @@ public:
     LoginCallback pending;
 };
 
-class ScriptedNetwork final : public Core::Service, public Core::INetworkManager {
-    TINTORA_LOCATOR_CLASS(Tintora::SocialTests::ScriptedNetwork)
-    TINTORA_SERVICE_BIND(Core::INetworkManager)
-public:
-    bool CheckNetworkConnection(bool noNetworkActions) override {
-        if (!connected && noNetworkActions) ++toldPlayer;
-        return connected;
-    }
-    bool connected = true;
-    int toldPlayer = 0;
-};
+using ScriptedNetwork = CoreTests::ScriptedNetworkManager;
 
 class SocialTest : public ::testing::Test {
 protected:

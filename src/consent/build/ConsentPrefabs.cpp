@@ -132,13 +132,8 @@ Engine::SceneObject& BuildForgetMePopup(Engine::SceneObject& parent) {
 
 // The settings popup's forget-me button, filling the row's control.
 Engine::SceneObject& BuildForgetMeButton(Engine::SceneObject& parent) {
-    Engine::UI::Button& forget =
-        Build::PillButton(parent, "ForgetMeButton", UI::Anchors::Centre, {0.0f, 0.0f}, {0.0f, 0.0f}, Palette::Danger,
-                          "Delete my data");
-    Engine::SceneObject& object = forget.GameObject();
-    object.GetRectTransform().anchorMin = {0.0f, 0.0f};
-    object.GetRectTransform().anchorMax = {1.0f, 1.0f};
-    Build::Localised(*object.Child(0), "Privacy/ForgetMe");
+    Engine::SceneObject& object =
+        Build::FillingPillButton(parent, "ForgetMeButton", Palette::Danger, "Privacy/ForgetMe", "Delete my data").GameObject();
     object.AddComponent<GDPRForgetMeButton>();
     return object;
 }

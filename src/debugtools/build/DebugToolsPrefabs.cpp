@@ -175,11 +175,8 @@ Engine::SceneObject& BuildConsole(Engine::SceneObject& parent) {
 }
 
 Engine::SceneObject& BuildSettingsButton(Engine::SceneObject& parent) {
-    Engine::UI::Button& open =
-        Build::PillButton(parent, "DebugButton", UI::Anchors::Centre, {0.0f, 0.0f}, {0.0f, 0.0f}, Palette::Violet, "Open");
-    Engine::SceneObject& object = open.GameObject();
-    object.GetRectTransform().anchorMin = {0.0f, 0.0f};
-    object.GetRectTransform().anchorMax = {1.0f, 1.0f};
+    Engine::SceneObject& object =
+        Build::FillingPillButton(parent, "DebugButton", Palette::Violet, "Debug/Open", "Open").GameObject();
     object.AddComponent<EnableInDebugBuild>();
     object.AddComponent<UI::ButtonOpenPopup>().PopupUniqueID = POPUP::PopupDebugPanel;
     return object;

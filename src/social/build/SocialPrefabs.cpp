@@ -67,13 +67,7 @@ Engine::SceneObject& BuildLoginDialog(Engine::SceneObject& parent) {
 template <class TBehaviour>
 void AddRowButton(Engine::SceneObject& parent, const char* name, Engine::Color color, const char* key,
                   const char* english) {
-    Engine::UI::Button& button = Build::PillButton(parent, name, UI::Anchors::Centre, {0.0f, 0.0f}, {0.0f, 0.0f},
-                                                   color, english);
-    Engine::SceneObject& object = button.GameObject();
-    object.GetRectTransform().anchorMin = {0.0f, 0.0f};
-    object.GetRectTransform().anchorMax = {1.0f, 1.0f};
-    Build::Localised(*object.Child(0), key);
-    object.AddComponent<TBehaviour>();
+    Build::FillingPillButton(parent, name, color, key, english).GameObject().AddComponent<TBehaviour>();
 }
 
 Engine::SceneObject& BuildRowButtons(Engine::SceneObject& parent) {
