@@ -26,6 +26,9 @@
 #include "core/loading/ProjectEntryPoint.h"
 #include "core/save/SaveStoragePrefabs.h"
 #include "core/scheduling/SchedulerHelper.h"
+#if TINTORA_DEBUG_TOOLS
+#include "debugtools/build/DebugToolsPrefabs.h"
+#endif
 #include "core/services/ServiceLocator.h"
 #include "economy/build/EconomyPrefabs.h"
 #include "economy/counters/CurrencyPrefabs.h"
@@ -63,6 +66,7 @@
 #include "services/support/build/SupportPrefabs.h"
 #include "stickers/StickerObject.h"
 #include "stickers/build/StickerPrefabs.h"
+#include "social/build/SocialPrefabs.h"
 #include "ui/LoadingViews.h"
 #include "ui/popups/PopupsLayer.h"
 
@@ -315,6 +319,11 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Notifications::RegisterNotificationPlatformPrefabs(loop.PrefabRegistry());
     Presentation::RegisterSoundTogglePrefabs(loop.PrefabRegistry());
     RegisterPresentationPrefabs(loop.PrefabRegistry());
+    Social::RegisterSocialPrefabs(loop.PrefabRegistry());
+    // Only a debug build has the testers' tools: a release build has neither their code nor a way to them.
+#if TINTORA_DEBUG_TOOLS
+    DebugTools::InstallDebugTools(loop.PrefabRegistry());
+#endif
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir, .mockAds = options.mockAds});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());

@@ -51,7 +51,11 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "platform/FacebookUtils.h"
+#include "platform/analytics/DesktopFacebookSdk.h"
 #include "platform/consent/DesktopConsentSdk.h"
+#include "social/FacebookManager.h"
+#include "social/desktop/FacebookLoginPopup.h"
 #include "lobby/screen/LobbyScreen.h"
 #include "notifications/LocalNotificationService.h"
 #include "notifications/NotificationService.h"
@@ -172,6 +176,15 @@ void AddLocalNotifications(Engine::SceneObject& object) {
     reminder.DelayInSeconds = ReturnReminderDelaySeconds;
 }
 
+// The Facebook login drives the run's Facebook SDK (the one the analytics adapter shares), whose
+// desktop sign-in dialog is a popup of the game; the login stays for the whole run.
+void AddFacebookManager(Engine::SceneObject& object) {
+    auto sdk = std::make_shared<Core::Platform::DesktopFacebookSdk>();
+    object.AddComponent<Social::FacebookLoginStage>().Attach(sdk);
+    Core::Platform::FacebookUtils::UseSdk(sdk);
+    object.AddComponent<Social::FacebookManager>();
+}
+
 void AddSceneLoading(Engine::SceneObject& object) {
     UI::BuildSceneLoadingOverlay(object.AddComponent<Loading::SceneLoadingHandler>());
 }
@@ -214,7 +227,8 @@ constexpr Loading::LoaderSwitches LoaderSettings{
 // register theirs; the profile manager, after them, forwards the player's facts to them. The
 // tutorials record what was done in the save document. The popups, screens, flying icons and
 // scene-switch layers follow: the popups manager's config takes remote values, and screens are
-// shown once the main scene opens. The progress rewards along colouring follow them: they open
+// shown once the main scene opens. The Facebook login follows them (a login of the
+// start shows its dialog through the popups manager); it holds no chunk. The progress rewards along colouring follow them: they open
 // chests through the items and show them in the popups. The consent gate ends the chunk: a new
 // player answers its layer, shown over the splash through the popups manager, before start-up
 // goes on; until then analytics holds its events and the ads network does not start (both follow
@@ -274,6 +288,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Presentation::MusicService>("MusicService"),
     {"TooltipOverlay", &AddTooltipPanel, 0.0f},
     {"SceneLoadingHandler", &AddSceneLoading, 0.0f},
+    {"FacebookManager", &AddFacebookManager, 0.0f},
     ServicesObject<Economy::ContentProgressRewardService>("ContentProgressRewardService"),
     {"UsercentricsConsentService", &AddConsentGate, 0.0f},
     ServicesObject<Consent::ATTrackingConsentService>("ATTrackingConsentService"),

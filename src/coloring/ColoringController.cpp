@@ -8,6 +8,7 @@
 #include "coloring/SavedProgressCheck.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
+#include "engine/render/WorldTransform.h"
 #include "engine/Loop.h"
 #include "engine/io/Files.h"
 #include "engine/render/Physics.h"
@@ -494,6 +495,17 @@ std::optional<Engine::Vector2> ColoringController::RaycastUV(Engine::Vector2 scr
 
 Engine::Vector2 ColoringController::RaycastAndGetUVCoords(Engine::Vector2 screenPosition) const {
     return RaycastUV(screenPosition).value_or(Engine::Vector2{0.0f, 0.0f});
+}
+
+Engine::Vector2 ColoringController::TexelToScreenPoint(Engine::Vector2 texel) const {
+    const Engine::Camera* camera = RayCamera();
+    const Engine::MeshRenderer* quad = _setup.coloringObject.Get();
+    if (!camera || !quad || _textureSize.x <= 0.0f || _textureSize.y <= 0.0f) return {0.0f, 0.0f};
+    // The quad spans -0.5 to 0.5 of its own space, texel (0, 0) at its bottom left corner.
+    const Engine::Vector3 local{texel.x / _textureSize.x - 0.5f, texel.y / _textureSize.y - 0.5f, 0.0f};
+    const Engine::Vector3 world = Engine::LocalToWorldMatrix(quad->GameObject()).MultiplyPoint(local);
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
 }
 
 Engine::Vector2 ColoringController::TexelToWorldOffset(Engine::Vector2 texel) const {

@@ -135,6 +135,9 @@ public:
     std::optional<Engine::Vector2> RaycastUV(Engine::Vector2 screenPosition) const;
     // The same, (0, 0) when none.
     Engine::Vector2 RaycastAndGetUVCoords(Engine::Vector2 screenPosition) const;
+    // Where a key texel of the picture is on the screen, through the ray camera; (0, 0) without
+    // a camera or a picture.
+    Engine::Vector2 TexelToScreenPoint(Engine::Vector2 texel) const;
 
     // Restarts the colouring time at now (after a pause).
     void ContinueProgressAfterPause();

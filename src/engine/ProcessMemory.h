@@ -1,5 +1,7 @@
 #pragma once
-// How the process's heap hands memory back to the system.
+// How the process's heap hands memory back to the system, and how much it holds.
+
+#include <cstddef>
 
 namespace Engine {
 
@@ -9,5 +11,9 @@ namespace Engine {
 // heap, and what is freed there stays resident in the middle of it, tens of megabytes after a
 // lobby's previews and a picture have come and gone. Elsewhere it does nothing.
 void ReturnLargeBlocksToTheSystem();
+
+// The bytes of memory the process holds resident (what the engine has reserved, all told); 0 where
+// the system does not say.
+size_t ResidentMemoryBytes();
 
 }  // namespace Engine

@@ -1,8 +1,11 @@
 #pragma once
-// The shared notice that the Facebook SDK has finished initialising, and whether its
-// initialisation was started (set and read by the Facebook analytics adapter).
+// The run's one Facebook SDK, which the analytics adapter and the login share; the shared notice
+// that it has finished initialising, and whether its initialisation was started.
+
+#include <memory>
 
 #include "engine/EventSource.h"
+#include "platform/analytics/IFacebookSdk.h"
 
 namespace Tintora::Core::Platform {
 
@@ -13,6 +16,9 @@ public:
     static Engine::EventSource<>& FacebookInitializedEvent();
     // The SDK's completion callback: raises FacebookInitializedEvent; subscribers stay.
     static void OnFacebookInitialized();
+    // The run's SDK: the one given to UseSdk, else the desktop SDK (made on first use).
+    static std::shared_ptr<IFacebookSdk> Sdk();
+    static void UseSdk(std::shared_ptr<IFacebookSdk> sdk);
 };
 
 }  // namespace Tintora::Core::Platform

@@ -132,6 +132,9 @@ Engine::UI::Text& LocalisedLabel(Engine::SceneObject& object, std::string key, s
 Engine::UI::Button& PillButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
                                Engine::Vector2 position, Engine::Vector2 size, Engine::Color color,
                                std::string_view label, std::string_view spriteName = "button_primary");
+// The same pill filling its parent (a row's control), its label translated from the text key.
+Engine::UI::Button& FillingPillButton(Engine::SceneObject& parent, std::string name, Engine::Color color, std::string key,
+                                      std::string_view english);
 
 }  // namespace Build
 }  // namespace Tintora::UI

@@ -22,6 +22,7 @@
 #include "platform/analytics/IAppsFlyerSdk.h"
 #include "platform/analytics/RunAppsFlyerSdk.h"
 #include "platform/consent/ScriptedConsentSdk.h"
+#include "support/ScriptedNetworkManager.h"
 #include "ui/popups/PopupsLayer.h"
 #include "ui/popups/PopupsManager.h"
 
@@ -51,18 +52,7 @@ public:
     int quits = 0;
 };
 
-// A network that is there or not, as the test says; counts the checks that told the player.
-class ScriptedNetwork final : public Core::Service, public Core::INetworkManager {
-    TINTORA_LOCATOR_CLASS(Tintora::ConsentTests::ScriptedNetwork)
-    TINTORA_SERVICE_BIND(Core::INetworkManager)
-public:
-    bool CheckNetworkConnection(bool noNetworkActions) override {
-        if (!connected && noNetworkActions) ++toldPlayer;
-        return connected;
-    }
-    bool connected = true;
-    int toldPlayer = 0;
-};
+using ScriptedNetwork = CoreTests::ScriptedNetworkManager;
 
 class ConsentTest : public EconomyTests::EconomyTest {
 protected:

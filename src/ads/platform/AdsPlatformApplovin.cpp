@@ -66,6 +66,10 @@ AdsPlatformApplovin::Unit AdsPlatformApplovin::Mailbox::UnitOf(const AdsSdkNotic
     return Unit::None;
 }
 
+void AdsPlatformApplovin::ShowMediationDebugger() {
+    if (_sdk) _sdk->ShowMediationDebugger();
+}
+
 void AdsPlatformApplovin::Configure(AdsPlatformApplovinSettings settings, std::shared_ptr<Core::Platform::IAdsSdk> sdk) {
     _settings = std::move(settings);
     _sdk = std::move(sdk);

@@ -44,6 +44,8 @@ public:
     void Configure(AdsPlatformApplovinSettings settings, std::shared_ptr<Core::Platform::IAdsSdk> sdk);
     // The player's consent to personalised ads, once known; passed on to the SDK at once.
     void SetUserConsent(bool consent) override;
+    // Opens the mediation SDK's debugger (nothing before Configure).
+    void ShowMediationDebugger();
 
     void Init(bool rewardedEnabled, bool interstitialEnabled, bool bannerEnabled, BANNER_POS bannerPos,
               bool appOpenEnabled) override;

@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
 #include "platform/FacebookUtils.h"
-#include "platform/analytics/DesktopAnalyticsSdks.h"
 
 namespace Tintora::Analytics {
 
@@ -23,7 +22,7 @@ Core::Platform::IFacebookSdk::Parameters TextParameters(const AnalyticsEvent& ev
 }  // namespace
 
 Core::Platform::IFacebookSdk& FacebookAnalyticServicePlatform::Sdk() {
-    if (!_sdk) _sdk = std::make_shared<Core::Platform::DesktopFacebookSdk>();
+    if (!_sdk) _sdk = FacebookUtils::Sdk();
     return *_sdk;
 }
 

@@ -27,6 +27,9 @@ inline constexpr const char* NextPictureCellAddress = "Cells/NextPicture";
 // The backdrop behind the picture, built on the field camera (the wallpapers register it;
 // without it the camera's plain background shows).
 inline constexpr const char* FieldBackdropAddress = "Coloring/FieldBackdrop";
+// The testers' buttons of the colouring screen, at its left edge above the progress-reward bar:
+// registered only by a build with the debug tools; without them the screen has no such corner.
+inline constexpr const char* DebugButtonsAddress = "Coloring/DebugButtons";
 
 // The colouring screen's saver timings, seconds. While the player colours, a fill made just
 // after a save's snapshot is in the next one: the running save's write and saving time (1 s),

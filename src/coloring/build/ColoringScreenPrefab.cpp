@@ -2,7 +2,7 @@
 // background, which hands the presses and drags that reach it to the camera controller), a top
 // row with the back button, the progress in percent, the zoom button and the hint booster, the
 // hint plate under it, the praise message, the palette strip along the bottom and the
-// progress-reward bar above it. Over it all, the economy's currency flights, whose coins end at
+// progress-reward bar above it (and, in a build with the debug tools, their buttons above it). Over it all, the economy's currency flights, whose coins end at
 // the coin counter and hints at the hint button.
 
 #include <optional>
@@ -91,6 +91,7 @@ constexpr Engine::Vector2 MessageSize{1000.0f, 220.0f};
 constexpr float MessageY = 260.0f;
 constexpr double MessageSeconds = 1.0;
 constexpr float PaletteShadowAlpha = 0.12f;
+constexpr Engine::Vector2 DebugButtonsSize{240.0f, 200.0f};
 
 constexpr Engine::Vector2 Left{0.0f, 0.5f};
 constexpr Engine::Vector2 Right{1.0f, 0.5f};
@@ -231,6 +232,15 @@ Engine::SceneObject& AddProgressRewardBar(Screen& parts) {
     return slot;
 }
 
+// The debug tools' buttons, in a build that has them: clear of the palette and the reward bar.
+void AddDebugButtonsWhenBuilt(Screen& parts) {
+    if (!parts.prefabs.IsRegistered(DebugButtonsAddress)) return;
+    const float bottom = Look::PaletteHeight + 2.0f * ProgressRewardBarGap + ProgressRewardBarSize.y;
+    Engine::SceneObject& slot = Build::Placed(parts.safeArea, "DebugButtons", {0.0f, 0.0f},
+                                              {EdgeMargin, bottom}, DebugButtonsSize);
+    UI::OptionalTemplate(parts.prefabs, DebugButtonsAddress, slot);
+}
+
 GameFieldUIEffectsHandler& AddMessage(Screen& parts) {
     Engine::SceneObject& message = Build::Placed(parts.safeArea, ColoringScreen::MessageEffectAwasome,
                                                  UI::Anchors::Centre, {0.0f, MessageY}, MessageSize);
@@ -323,6 +333,7 @@ Engine::SceneObject& BuildColoringScreen(Engine::SceneObject& parent, Engine::Pr
     FitCameraBetween(field, frame, topPanel, palette, AddProgressRewardBar(parts));
     ui.EffectsHandler = &AddMessage(parts);
     UI::OptionalTemplate(prefabs, RewardBubblesAddress, safeArea);
+    AddDebugButtonsWhenBuilt(parts);
     ui._guiElementsObjects = std::move(parts.elements);
     // Flying icons pass over everything on the screen.
     if (flights) flights->SetSiblingIndex(frame.body.ChildCount() - 1);

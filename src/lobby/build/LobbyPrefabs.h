@@ -40,6 +40,12 @@ inline constexpr const char* SettingsShareLastLogButtonAddress = "Buttons/ShareL
 inline constexpr const char* SettingsVibrationToggleAddress = "Buttons/VibrationToggle";
 // The wallpaper chooser of the settings popup (its template comes with the wallpapers).
 inline constexpr const char* SettingsWallpaperPanelAddress = "Panels/Wallpaper";
+// The login and logout buttons of the settings popup's Facebook row (their template comes with
+// the social login).
+inline constexpr const char* SettingsFacebookButtonsAddress = "Buttons/Facebook";
+// The button of the settings popup's debug row, which opens the debug panel (its template comes
+// with the debug tools, which only a debug build has: without it there is no such row).
+inline constexpr const char* SettingsDebugButtonAddress = "Buttons/Debug";
 // The stories page's cover cell (its template comes with the stories).
 inline constexpr const char* StoryCoverAddress = "Cells/Story";
 

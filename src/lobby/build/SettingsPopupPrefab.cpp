@@ -1,16 +1,17 @@
 // The settings popup, opened from the lobby's header: a title, a close button and a list of
 // rows, each a label on the left and its control on the right: the language, a dropdown of the
-// localisation service's languages, privacy, whose forget-me button is loaded by address, and
-// localisation service's languages, the sound, music and vibration switches and the wallpaper
-// chooser, privacy, whose forget-me button is loaded by address, and support, whose button is
-// too (the switches and the chooser are loaded by address as well); the app version closes the
-// list.
+// localisation service's languages; the sound, music and vibration switches and the wallpaper
+// chooser; the Facebook login; privacy, whose forget-me button is loaded by address; support,
+// whose button is too (as are the switches, the chooser and the login); in debug builds the
+// last log's share and the way to the debug tools' panel; the app version closes the list.
 
 #include "core/constants/EnumNames.h"
-#include "engine/Log.h"
 #include "core/contracts/IMusicService.h"
 #include "core/contracts/ISoundService.h"
+#include "engine/Log.h"
+#include "engine/LoopServices.h"
 #include "engine/Prefabs.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -40,10 +41,10 @@ constexpr float TitleHeight = 84.0f;
 constexpr int TitleSize = 60;
 constexpr float CloseSide = 84.0f;
 constexpr float RowsTop = 200.0f;
-constexpr float RowHeight = 120.0f;
-constexpr float RowSpacing = 24.0f;
+constexpr float RowHeight = 108.0f;
+constexpr float RowSpacing = 16.0f;
 // One per row that BuildSettingsPopup adds in every build, and those it adds in debug builds only.
-constexpr int RowCount = 8;
+constexpr int RowCount = 9;
 constexpr int DebugRowCount = 1;
 // The panel holds the title and the rows.
 constexpr float PanelHeight(int rows) { return RowsTop + rows * RowHeight + (rows - 1) * RowSpacing + Inset; }
@@ -57,6 +58,8 @@ constexpr float ArrowSide = 40.0f;
 constexpr Engine::Vector2 ForgetMeButtonSize{420.0f, 104.0f};
 constexpr Engine::Vector2 SupportButtonSize{420.0f, 104.0f};
 constexpr Engine::Vector2 WallpaperPanelSize{420.0f, 104.0f};
+constexpr Engine::Vector2 FacebookButtonsSize{420.0f, 104.0f};
+constexpr Engine::Vector2 DebugButtonSize{420.0f, 104.0f};
 // The atlas's arrow points left; a quarter turn points it down.
 constexpr float ArrowDownDegrees = 90.0f;
 
@@ -190,6 +193,21 @@ void AddWallpaperRow(Engine::SceneObject& rows) {
     control.AddComponent<UI::IconLoader>().LoadAsync(SettingsWallpaperPanelAddress);
 }
 
+// The Facebook row: its login and logout buttons, made where the social login is.
+void AddFacebookRow(Engine::SceneObject& rows) {
+    Engine::SceneObject& control = AddRow(rows, "Facebook", "Facebook/Row", "Facebook", FacebookButtonsSize);
+    control.AddComponent<UI::IconLoader>().LoadAsync(SettingsFacebookButtonsAddress);
+}
+
+// The debug row, only in a build that has the debug tools (they register its button); the panel
+// grows by the row.
+void AddDebugRowWhenBuilt(Engine::SceneObject& rows, Engine::SceneObject& panel) {
+    if (!rows.GetScene().OwnerLoop().PrefabRegistry().IsRegistered(SettingsDebugButtonAddress)) return;
+    Engine::SceneObject& control = AddRow(rows, "Debug", "Debug/Row", "Debug", DebugButtonSize);
+    control.AddComponent<UI::IconLoader>().LoadAsync(SettingsDebugButtonAddress);
+    panel.GetRectTransform().sizeDelta.y += RowHeight + RowSpacing;
+}
+
 Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     auto [root, panel, popup] = Build::PopupFrame<UI::Popup>(parent, EnumToString(POPUP::Settings), PanelSize);
     AddTitle(panel);
@@ -199,9 +217,11 @@ Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     AddSoundRows(rows);
     AddVibrationRow(rows);
     AddWallpaperRow(rows);
+    AddFacebookRow(rows);
     AddPrivacyRow(rows);
     AddSupportRow(rows);
     if (AddDebugRows(rows)) panel.GetRectTransform().sizeDelta.y = PanelHeight(RowCount + DebugRowCount);
+    AddDebugRowWhenBuilt(rows, panel);
     AddAppVersionRow(rows);
     return root;
 }

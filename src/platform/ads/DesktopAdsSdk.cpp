@@ -110,3 +110,16 @@ void DesktopAdsSdk::Send(AdsSdkNoticeKind kind, const std::string& unit, const s
 }
 
 }  // namespace Tintora::Core::Platform
+
+namespace Tintora::Core::Platform {
+
+void DesktopAdsSdk::ShowMediationDebugger() {
+    std::string units;
+    for (const auto& [name, unit] : _units) {
+        units += " " + name + (unit.ready ? " (ready)" : unit.loading ? " (loading)" : " (not loaded)");
+    }
+    Engine::Log::Info(std::string("DesktopAdsSdk: mediation debugger: ") + NetworkName +
+                      (_initialized ? ", initialized" : ", not initialized") + ", units:" + (units.empty() ? " none" : units));
+}
+
+}  // namespace Tintora::Core::Platform

@@ -52,6 +52,8 @@ public:
     void LoadRewardedAd(const std::string& unit) override;
     bool IsRewardedAdReady(const std::string& unit) const override { return IsReady(unit); }
     void ShowRewardedAd(const std::string& unit, const std::string& placement) override;
+    // Has no networks to list: it logs its state and each unit with its readiness.
+    void ShowMediationDebugger() override;
 
 private:
     // A unit asked to load: ready once its delay has run out.

@@ -72,6 +72,8 @@ public:
     virtual void LoadRewardedAd(const std::string& unit) = 0;
     virtual bool IsRewardedAdReady(const std::string& unit) const = 0;
     virtual void ShowRewardedAd(const std::string& unit, const std::string& placement) = 0;
+    // The SDK's own screen of its mediated networks and ad units, for testers.
+    virtual void ShowMediationDebugger() = 0;
 };
 
 }  // namespace Tintora::Core::Platform

@@ -77,6 +77,8 @@ void ScriptedAdsSdk::SetSdkKey(const std::string& key) {
 
 void ScriptedAdsSdk::SetUserId(const std::string& userId) { Call("SetUserId " + userId); }
 
+void ScriptedAdsSdk::ShowMediationDebugger() { Call("ShowMediationDebugger"); }
+
 void ScriptedAdsSdk::InitializeSdk() {
     Call("InitializeSdk");
     bool initializes = false;

@@ -61,6 +61,7 @@ public:
     void LoadRewardedAd(const std::string& unit) override;
     bool IsRewardedAdReady(const std::string& unit) const override;
     void ShowRewardedAd(const std::string& unit, const std::string& placement) override;
+    void ShowMediationDebugger() override;
 
 private:
     void Call(std::string line);

@@ -73,18 +73,6 @@ void DesktopByteBrewSdk::TrackAdEvent(AdType adType, const std::string& adLocati
     _events.Write("ad", {{"type", AdTypeName(adType)}, {"location", adLocation}, {"id", adId}, {"provider", adProvider}});
 }
 
-void DesktopFacebookSdk::Init(std::function<void()> onInitComplete) {
-    _initialized = true;
-    if (onInitComplete) onInitComplete();
-}
-
-void DesktopFacebookSdk::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
-                                     const Parameters& parameters) {
-    Parameters params = parameters;
-    if (valueToSum) params.insert_or_assign("_valueToSum", Engine::NumberText::FromFloat(*valueToSum));
-    _events.Write(name, params);
-}
-
 double DesktopGameAnalyticsSdk::NowSeconds() { return Engine::CurrentClock().MonotonicSeconds(); }
 
 void DesktopGameAnalyticsSdk::NewDesignEvent(const std::string& name) { _events.Write("design", {{"name", name}}); }

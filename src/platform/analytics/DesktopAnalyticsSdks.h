@@ -7,7 +7,7 @@
 
 #include "platform/analytics/AnalyticsEventFile.h"
 #include "platform/analytics/IByteBrewSdk.h"
-#include "platform/analytics/IFacebookSdk.h"
+#include "platform/analytics/DesktopFacebookSdk.h"
 #include "platform/analytics/IGameAnalyticsSdk.h"
 #include "platform/analytics/IFirebaseAnalyticsSdk.h"
 
@@ -52,26 +52,6 @@ public:
 
 private:
     AnalyticsEventFile _events;
-};
-
-// Starts at once, as the SDK would on a device with its app id.
-class DesktopFacebookSdk final : public IFacebookSdk {
-public:
-    static constexpr const char* SdkName = "Facebook";
-    DesktopFacebookSdk() : _events(SdkName) {}
-
-    bool IsInitialized() const override { return _initialized; }
-    void Init(std::function<void()> onInitComplete) override;
-    void ActivateApp() override {}
-    void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const Parameters& parameters) override;
-    bool AutoLogAppEventsEnabled() const override { return false; }
-
-    // How many bytes of event lines the stand-in wrote.
-    uintmax_t BytesWritten() const { return _events.BytesWritten(); }
-
-private:
-    AnalyticsEventFile _events;
-    bool _initialized = false;
 };
 
 class DesktopGameAnalyticsSdk final : public IGameAnalyticsSdk {

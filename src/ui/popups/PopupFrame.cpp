@@ -56,15 +56,4 @@ Engine::UI::Text& PopupBody(Engine::SceneObject& panel, float height, std::strin
     return text;
 }
 
-Engine::UI::Button& FillingPillButton(Engine::SceneObject& parent, std::string name, Engine::Color color,
-                                      std::string key, std::string_view english) {
-    Engine::UI::Button& button =
-        PillButton(parent, std::move(name), Anchors::Centre, {0.0f, 0.0f}, {0.0f, 0.0f}, color, english);
-    Engine::SceneObject& object = button.GameObject();
-    object.GetRectTransform().anchorMin = {0.0f, 0.0f};
-    object.GetRectTransform().anchorMax = {1.0f, 1.0f};
-    Localised(*object.Child(0), std::move(key));
-    return button;
-}
-
 }  // namespace Tintora::UI::Build

@@ -55,10 +55,6 @@ inline constexpr float PopupBodyTop = -164.0f;
 Engine::UI::Text& PopupTitle(Engine::SceneObject& panel, std::string key, std::string_view english);
 Engine::UI::Text& PopupBody(Engine::SceneObject& panel, float height, std::string key, std::string_view english);
 
-// A pill button over the whole of its parent (a settings row's control, loaded into the row),
-// its label translated from the key.
-Engine::UI::Button& FillingPillButton(Engine::SceneObject& parent, std::string name, Engine::Color color,
-                                      std::string key, std::string_view english);
 
 template <class TPopup>
 PopupFrameParts<TPopup> PopupFrame(Engine::SceneObject& parent, std::string name, Engine::Vector2 panelSize) {

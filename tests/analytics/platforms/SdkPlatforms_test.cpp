@@ -76,6 +76,10 @@ public:
         events.push_back(name + " " + (valueToSum ? std::to_string(static_cast<int>(*valueToSum)) : std::string("-")));
     }
     bool AutoLogAppEventsEnabled() const override { return false; }
+    bool IsLoggedIn() const override { return false; }
+    void LogInWithReadPermissions(const std::vector<std::string>&, LoginCallback) override {}
+    void LogOut() override {}
+    void RefreshCurrentAccessToken() override {}
     void Complete() {
         initialized = true;
         if (completion) completion();
