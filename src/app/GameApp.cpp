@@ -50,6 +50,7 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/build/LobbyPrefabs.h"
 #include "platform/QuitSignals.h"
+#include "presentation/themes/build/ThemePrefabs.h"
 #include "progression/build/ProgressionPrefabs.h"
 #include "sharing/SharingPrefabs.h"
 #include "ui/LoadingViews.h"
@@ -264,6 +265,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
     Economy::RegisterCurrencyPrefabs(loop.PrefabRegistry());
     Ads::RegisterDesktopAdsPrefab(loop.PrefabRegistry());
     Consent::RegisterConsentPrefabs(loop.PrefabRegistry());
+    Themes::RegisterThemePrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir, .mockAds = options.mockAds});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());

@@ -65,8 +65,8 @@ TEST(ConstantsConvert, TextsToMembersWithTheirFallbacksAndWarnings) {
 
 TEST(ConstantsConvert, MembersKeepTheirStoredValuesAndNames) {
     EXPECT_EQ(EnumNamesOf<PLACE>.members.size(), 42u);
-    // The members of the design and the desktop consent layer's.
-    EXPECT_EQ(EnumNamesOf<POPUP>.members.size(), 52u);
+    // The members of the design, the desktop consent layer's and the theme shop's.
+    EXPECT_EQ(EnumNamesOf<POPUP>.members.size(), 53u);
     EXPECT_EQ(static_cast<int32_t>(POPUP::PopupConsent), 155);
     EXPECT_EQ(static_cast<int32_t>(CURRENCY::LevelOpen), 119);
     EXPECT_EQ(static_cast<int32_t>(PLACE::CoinsByAds), 132);
