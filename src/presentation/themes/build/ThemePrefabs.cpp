@@ -42,7 +42,7 @@ constexpr Vector2 CellSize{900.0f, 200.0f};
 constexpr float IconSide = 160.0f;
 constexpr Vector2 StatusSize{250.0f, 88.0f};
 constexpr Vector2 CounterSize{230.0f, 88.0f};
-constexpr Vector2 WantBuyPanel{860.0f, 820.0f};
+constexpr Vector2 WantBuyPanel{940.0f, 820.0f};
 constexpr Vector2 BuyButton{420.0f, 110.0f};
 constexpr int NameSize = 50;
 constexpr int StatusTextSize = 38;
@@ -69,7 +69,7 @@ void DressThemedPart(Engine::SceneObject& object, std::string_view slot, UI::The
 // A status pill at the cell's right: its colour, a translated caption, hidden until shown.
 Engine::SceneObject& StatusPill(Engine::SceneObject& cell, std::string name, Engine::Color color, std::string key,
                                 std::string_view english) {
-    Engine::SceneObject& pill = Build::Placed(cell, std::move(name), {1.0f, 0.5f}, {-36.0f - StatusSize.x * 0.5f, 0.0f}, StatusSize);
+    Engine::SceneObject& pill = Build::Placed(cell, std::move(name), {1.0f, 0.5f}, {-36.0f, 0.0f}, StatusSize);
     Build::Sprite(pill, "button_primary", color);
     Engine::SceneObject& text = Build::Filling(pill, "Label", 8.0f);
     Build::FitOnOneLine(Build::LocalisedLabel(text, std::move(key), english, StatusTextSize, Palette::White,
@@ -80,12 +80,12 @@ Engine::SceneObject& StatusPill(Engine::SceneObject& cell, std::string name, Eng
 
 // The priced status: a coin and the price on a coral pill.
 Engine::SceneObject& PricePill(Engine::SceneObject& cell, SkinsShopElement& element) {
-    Engine::SceneObject& pill = Build::Placed(cell, "Price", {1.0f, 0.5f}, {-36.0f - StatusSize.x * 0.5f, 0.0f}, StatusSize);
+    Engine::SceneObject& pill = Build::Placed(cell, "Price", {1.0f, 0.5f}, {-36.0f, 0.0f}, StatusSize);
     Build::Sprite(pill, "button_primary", Palette::Coral);
-    Engine::SceneObject& icon = Build::Placed(pill, "Coin", {0.0f, 0.5f}, {60.0f, 2.0f}, {64.0f, 64.0f});
+    Engine::SceneObject& icon = Build::Placed(pill, "Coin", {0.0f, 0.5f}, {28.0f, 2.0f}, {64.0f, 64.0f});
     Build::Sprite(icon, "coin", Palette::White);
     element._iconLoaderCurrency = &icon.AddComponent<UI::IconLoader>();
-    Engine::SceneObject& text = Build::Placed(pill, "Amount", {0.0f, 0.5f}, {165.0f, 2.0f}, {150.0f, 70.0f});
+    Engine::SceneObject& text = Build::Placed(pill, "Amount", {0.0f, 0.5f}, {96.0f, 2.0f}, {130.0f, 70.0f});
     auto& amount = text.AddComponent<UI::UniversalText>();
     amount.SetTextUI(&Build::Label(text, "", StatusTextSize + 4, Palette::White, TextAnchor::MiddleCenter, true));
     element._counterCurrency = &amount;
@@ -115,9 +115,9 @@ Engine::SceneObject& BuildCell(Engine::SceneObject& parent) {
     element._backgroundImage = &background;
     Engine::SceneObject& stripe = Build::Placed(cell, "Accent", {0.0f, 0.5f}, {8.0f, 0.0f}, {10.0f, CellSize.y - 60.0f});
     Build::Sprite(stripe, "", Palette::Violet);
-    Engine::SceneObject& icon = Build::Placed(cell, "Icon", {0.0f, 0.5f}, {40.0f + IconSide * 0.5f, 0.0f}, {IconSide, IconSide});
+    Engine::SceneObject& icon = Build::Placed(cell, "Icon", {0.0f, 0.5f}, {40.0f, 0.0f}, {IconSide, IconSide});
     element._iconImage = &Build::Sprite(icon, "", Palette::White);
-    Engine::SceneObject& name = Build::Placed(cell, "Name", {0.0f, 0.5f}, {230.0f + 180.0f, 0.0f}, {360.0f, 90.0f});
+    Engine::SceneObject& name = Build::Placed(cell, "Name", {0.0f, 0.5f}, {230.0f, 0.0f}, {360.0f, 90.0f});
     Build::FitOnOneLine(Build::LocalisedLabel(name, "", "", NameSize, Palette::Violet, TextAnchor::MiddleLeft, true));
     auto& label = name.AddComponent<SkinsShopElementName>();
     label._element = &element;
@@ -130,7 +130,7 @@ Engine::SceneObject& BuildCell(Engine::SceneObject& parent) {
 
 // The coin counter of the popup, where the paying coins start.
 Engine::SceneObject& AddCoinCounter(Engine::SceneObject& panel, Engine::Prefabs& prefabs) {
-    Engine::SceneObject& slot = Build::Placed(panel, "CoinsCounter", {0.0f, 1.0f}, {40.0f + CounterSize.x * 0.5f, -90.0f}, CounterSize);
+    Engine::SceneObject& slot = Build::Placed(panel, "CoinsCounter", {0.0f, 1.0f}, {36.0f, -36.0f}, CounterSize);
     prefabs.Instantiate(CoinsCounterAddress, &slot);
     return slot;
 }
@@ -150,7 +150,8 @@ WantBuyPopup& BuildWantBuy(Engine::SceneObject& root, Engine::SceneObject& coins
     close.OnClick().AddListener([&popup] { popup.ClosePopup(); });
     Engine::SceneObject& preview = Build::Placed(panel, "Preview", UI::Anchors::Centre, {0.0f, 20.0f}, CellSize);
     Engine::SceneObject& cell = BuildCell(preview);
-    cell.GetComponent<Engine::UI::Button>()->SetInteractable(false);
+    // Only shown: it takes no taps.
+    cell.GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
     popup.skinsShopElement = cell.GetComponent<SkinsShopElement>();
     popup.coinsTransform = &popup.skinsShopElement->_iconImage->GameObject();
     Engine::UI::Button& buy = Build::PillButton(panel, "Buy", UI::Anchors::Bottom, {0.0f, 70.0f + BuyButton.y * 0.5f}, BuyButton,
@@ -192,7 +193,7 @@ Engine::SceneObject& BuildCategory(Engine::SceneObject& parent) {
     Build::Sprite(icon, "theme_icon_meadow", Palette::White);
     Engine::UI::Button& open = Build::PillButton(card, "Open", UI::Anchors::Bottom, {0.0f, 30.0f + Economy::ShopLook::PriceButton.y * 0.5f},
                                                  Economy::ShopLook::PriceButton, Palette::Violet, "See all");
-    Build::Localised(open.GameObject().GetComponentInChildren<Engine::UI::Text>()->GameObject(), "ThemeShopOpen");
+    Build::Localised(open.GameObject().GetComponentInChildren<Engine::UI::Text>(true)->GameObject(), "ThemeShopOpen");
     open.GameObject().AddComponent<UI::ButtonOpenPopup>().PopupUniqueID = POPUP::PopupThemeShop;
     return frame.root;
 }

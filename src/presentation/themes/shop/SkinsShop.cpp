@@ -6,6 +6,7 @@
 #include "engine/LoopServices.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "presentation/themes/engine/SkinsManager.h"
 #include "presentation/themes/shop/SkinsProgressUnlocker.h"
 #include "presentation/themes/shop/SkinsShopElement.h"
@@ -51,6 +52,7 @@ void SkinsShop::RefreshUI() {
     if (const auto* unlocker = Core::ServiceLocator::Get<SkinsProgressUnlocker>(true)) {
         for (const SkinsProgressStep& step : unlocker->GetAllSteps()) AddCell(step.UnlockedSkinName, nullptr);
     }
+    Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*_contentContainer);
 }
 
 void SkinsShop::AddCell(const std::string& themeId, const SkinsShopElementConfig* entry) {
