@@ -30,6 +30,7 @@
 #include "presentation/themes/shop/ThemeShopViews.h"
 #include "presentation/themes/shop/WantBuyPopup.h"
 #include "ui/ThemedParts.h"
+#include "ui/popups/IPopupsManager.h"
 #include "ui/popups/PopupButtons.h"
 
 namespace AppTests {
@@ -153,6 +154,11 @@ TEST_F(Themes_, ABoughtThemeDressesTheGameAndStaysAfterARestartAndAnEndMidFlight
             game.Wait(5);
             game.Then("it is seen", [theme] { return Shoot(std::string("theme_popup_") + ThemeNames[theme] + ".png"); });
         }
+        game.Then("the popups are closed", [] {
+            if (auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true)) popups->CloseAllPopups();
+            return true;
+        });
+        game.Then("nothing is over the lobby", [] { return NoPopupShowing(); });
         game.Then("the picture is asked for", [] { return OpenPictureOfAll(Picture); });
         game.Then("the colouring screen is up", [] { return ScreenShown("Coloring") && ShownPicture(); });
         game.Wait(60);
