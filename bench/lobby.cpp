@@ -38,6 +38,7 @@
 #include "BenchMain.h"
 #include "CountingAllocator.h"
 #include "app/GameApp.h"
+#include "consent/ConsentVendors.h"
 #include "core/contracts/ILocalisationManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Find.h"
@@ -61,6 +62,7 @@
 #include "lobby/catalog/ContentCatalogCategoryPage.h"
 #include "lobby/cells/ContentCatalogItemView.h"
 #include "lobby/pages/PagesList.h"
+#include "platform/consent/DesktopConsentSdk.h"
 #include "presentation/themes/behaviours/ThemeKinds.h"
 #include "presentation/themes/engine/SkinsManager.h"
 #include "ui/screens/IScreenService.h"
@@ -389,8 +391,25 @@ void BM_LobbyThemeSwitch(benchmark::State& state) {
     constexpr int Group = 1;
     constexpr int MaxFramesToLook = 10;
     Engine::Log::SetStderrEnabled(false);
-    LanguageRun run(0);
-    if (!run.lobby->screen || !RunToSettledLobby(*run.lobby) || !SkinsManager::Enabled()) {
+    const fs::path data = fs::temp_directory_path() / "tintora-bench-lobby-themes";
+    fs::remove_all(data);
+    // A returning player's folder: the consent request answered, so no consent layer holds the
+    // start-up.
+    using Tintora::Core::Platform::DesktopConsentSdk;
+    fs::create_directories(data);
+    DesktopConsentSdk::WriteDecision(data / std::string(DesktopConsentSdk::DecisionFile.Text()),
+                                     DesktopConsentSdk::ResponseFor(Tintora::Consent::ConsentVendorTemplateIds(), true));
+    Engine::RunContext run;
+    LobbyRun lobby(fs::path(TINTORA_SOURCE_DIR) / "assets", BundledCdn(), data);
+    if (!lobby.screen) {
+        state.SkipWithError("no OpenGL ES 3 context");
+        return;
+    }
+    // The start-up's loads take real time on their threads: frames go on until the lobby shows.
+    constexpr int64_t StartFrames = 20 * MaxFrames;
+    for (int64_t frame = 0; frame < StartFrames && !lobby.LobbyShowing(); ++frame) lobby.Frame();
+    for (int frame = 0; frame < SettleFrames; ++frame) lobby.Frame();
+    if (!lobby.LobbyShowing() || !SkinsManager::Enabled()) {
         state.SkipWithError("the lobby with themes was not reached");
         return;
     }
@@ -401,11 +420,11 @@ void BM_LobbyThemeSwitch(benchmark::State& state) {
     for (auto _ : state) {
         next = (next + 1) % themes;
         SkinsManager::SetActiveSkin(next, Group);
-        run.lobby->Frame();
+        lobby.Frame();
         state.PauseTiming();
         int frames = 1;
         while (!AllThemedObjectsDressed(themed) && frames < MaxFramesToLook) {
-            run.lobby->Frame();
+            lobby.Frame();
             ++frames;
         }
         framesToLook = std::max(framesToLook, frames);
