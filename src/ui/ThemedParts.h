@@ -13,8 +13,9 @@ class SceneObject;
 
 namespace Tintora::UI {
 
-// What a themed part takes from the theme: a colour of its graphic, or a sprite of its image.
-enum class ThemedPartKind { Color, Image };
+// What a themed part takes from the theme: a colour of its graphic, a sprite of its image, or a
+// colour that its image carries to the page tab button it sits in (the image itself not shown).
+enum class ThemedPartKind { Color, Image, TabColor };
 
 // Slot ids of the interface's themed parts.
 namespace ThemeSlots {
@@ -26,6 +27,8 @@ inline constexpr const char* AccentColor = "AccentColor";
 inline constexpr const char* BarColor = "BarColor";
 // The colouring field's background around the picture.
 inline constexpr const char* FieldColor = "FieldColor";
+// The title colour of an unfocused category tab.
+inline constexpr const char* TabTextColor = "TabTextColor";
 }  // namespace ThemeSlots
 
 using ThemedPartDresser = std::function<void(Engine::SceneObject& object, std::string_view slotId, ThemedPartKind kind)>;

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/contracts/ICurrencyManager.h"
+#include "core/standins/FakeLocalisationManager.h"
 #include "economy/ledger/CurrencyService.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "presentation/themes/ThemesTestSupport.h"
 #include "presentation/themes/shop/SkinsProgressUnlocker.h"
@@ -12,6 +15,9 @@
 #include "presentation/themes/shop/SkinsShopElement.h"
 #include "presentation/themes/shop/SkinsShopService.h"
 #include "presentation/themes/shop/ThemePurchase.h"
+#include "presentation/themes/shop/WantBuyPopup.h"
+#include "engine/ui/Text.h"
+#include "ui/text/UniversalText.h"
 #include "support/RecordingPopups.h"
 
 namespace Tintora::ThemesTests {
@@ -184,6 +190,60 @@ TEST_F(ThemeShopTest, AProgressStepUnlocksEveryThemeOfItsIdAndWarnsOfAMissingOne
                 ::testing::Contains("SkinsProgressUnlocker: TakeStepReward not founded skin with name nope"));
     EXPECT_EQ(unlocker->GetStepIDForSkin("C"), -1);
     EXPECT_EQ(unlocker->GetSkinForStepID(2), "B");
+}
+
+TEST_F(ThemeShopTest, TheLevelLabelNamesTheStepThatUnlocksTheCellsTheme) {
+    Launch(0, R"({"_skins":[]})", R"({"SkinsProgressSteps":[{"StepID":3,"UnlockedSkinName":"B","UnlockedGroupID":1}]})");
+    auto& texts = CreateObject("Texts").AddComponent<Localisation::FakeLocalisationManager>();
+    texts.SetTranslation(Themes::SkinsShopElementLevel::LevelKey, "Finish level");
+    texts.Load();
+    Core::ServiceLocator::Bind<Localisation::ILocalisationManager>(&texts);
+    SkinsShopElement& cell = Cell();
+    Engine::SceneObject& label = cell.GameObject().CreateChild("Level");
+    label.SetActive(false);
+    label.AddComponent<Engine::UI::Text>();
+    auto& text = label.AddComponent<UI::UniversalText>();
+    label.AddComponent<Themes::SkinsShopElementLevel>()._label = &text;
+    label.SetActive(true);
+    struct Case {
+        const char* theme;
+        const char* shown;
+    };
+    for (const Case& each : {Case{"B", "Finish level 3"}, Case{"C", "Finish level -1"}}) {
+        cell.Init(*SkinsManager::GetSkinByID(each.theme, Group), Group, nullptr);
+        EXPECT_EQ(text.text(), each.shown);
+    }
+}
+
+TEST_F(ThemeShopTest, TheConfirmationClosesAtTheEndOfItsWindowsAnimationOrAtOnceWithoutOne) {
+    Launch(0);
+    for (const bool animated : {true, false}) {
+        Engine::SceneObject& object = CreateObject("WantBuy");
+        auto& popup = object.AddComponent<Themes::WantBuyPopup>();
+        Engine::SceneObject& back = CreateObject("Back");
+        popup.backButton = &back;
+        if (animated) {
+            auto& animator = object.AddComponent<Engine::Animator>();
+            animator.SetController(Engine::AnimatorBuilder()
+                                       .Trigger(Themes::WantBuyPopup::HideTrigger)
+                                       .DefaultState(Themes::WantBuyPopup::ShownState)
+                                       .State(Themes::WantBuyPopup::ShownState, 1.0)
+                                       .Looping()
+                                       .State(Themes::WantBuyPopup::HideTrigger, 0.2)
+                                       .EndEvent("DisableObject")
+                                       .Transition(Themes::WantBuyPopup::ShownState, Themes::WantBuyPopup::HideTrigger)
+                                       .WhenTrigger(Themes::WantBuyPopup::HideTrigger)
+                                       .Build());
+            popup.windowAnimator = &animator;
+        }
+        popup.Show(*SkinsManager::GetSkinByID("B", Group), Group, Priced("B", 10));
+        EXPECT_FALSE(back.ActiveSelf());
+        popup.ClosePopup();
+        EXPECT_TRUE(back.ActiveSelf());
+        EXPECT_EQ(object.ActiveSelf(), animated) << "animated: still shown while it closes";
+        PassFrames(15, 0.02);
+        EXPECT_FALSE(object.ActiveSelf()) << animated;
+    }
 }
 
 }  // namespace

@@ -5,11 +5,19 @@
 #include "core/constants/EnumNames.h"
 #include "economy/build/EconomyLook.h"
 #include "economy/build/ShopLook.h"
+#include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/tabs/PagesScrollTabButton.h"
+#include "presentation/themes/behaviours/TabButtonSetColorBySkin.h"
 #include "presentation/themes/behaviours/ThemeKinds.h"
 #include "presentation/themes/shop/SkinsShop.h"
 #include "presentation/themes/shop/SkinsShopElement.h"
@@ -18,6 +26,7 @@
 #include "ui/IconLoader.h"
 #include "ui/ThemedParts.h"
 #include "ui/UiBuild.h"
+#include "ui/popups/PopupAnimation.h"
 #include "ui/popups/PopupButtons.h"
 #include "ui/popups/PopupFrame.h"
 #include "ui/popups/PopupsManager.h"
@@ -58,11 +67,27 @@ TKind& AddThemed(Engine::SceneObject& object, std::string_view slot) {
     return behaviour;
 }
 
+// The carrier's colour goes to the tab button among its parents, as the tab's default colour.
+void DressTabColor(Engine::SceneObject& carrier, std::string_view slot) {
+    AddThemed<ThemeColorBehaviour>(carrier, slot);
+    auto* button = carrier.GetComponentInParent<Lobby::PagesScrollTabButton>(true);
+    if (!button) {
+        Engine::Log::Error("ThemePrefabs: no tab button above the tab colour " + carrier.Name());
+        return;
+    }
+    auto& tint = carrier.AddComponent<TabButtonSetColorBySkin>();
+    tint._focusedColor = false;
+    tint._button = button;
+    tint._buttonFocus = button->_focusedElement;
+    tint._buttonText = button->_tabHeaderText;
+    tint._image = carrier.GetComponent<Engine::UI::Image>();
+}
+
 void DressThemedPart(Engine::SceneObject& object, std::string_view slot, UI::ThemedPartKind kind) {
-    if (kind == UI::ThemedPartKind::Color) {
-        AddThemed<ThemeColorBehaviour>(object, slot);
-    } else {
-        AddThemed<ThemeImageBehaviour>(object, slot);
+    switch (kind) {
+        case UI::ThemedPartKind::Color: AddThemed<ThemeColorBehaviour>(object, slot); return;
+        case UI::ThemedPartKind::Image: AddThemed<ThemeImageBehaviour>(object, slot); return;
+        case UI::ThemedPartKind::TabColor: DressTabColor(object, slot); return;
     }
 }
 
@@ -135,6 +160,51 @@ Engine::SceneObject& AddCoinCounter(Engine::SceneObject& panel, Engine::Prefabs&
     return slot;
 }
 
+// The confirmation's window animation: shown, and on "Hide" a short fade and shrink whose end
+// hides the popup (DisableObject).
+Engine::AnimatorController WantBuyController() {
+    return Engine::AnimatorBuilder()
+        .Trigger(WantBuyPopup::HideTrigger)
+        .DefaultState(WantBuyPopup::ShownState)
+        .State(WantBuyPopup::ShownState, 1.0)
+        .Looping()
+        .State(WantBuyPopup::HideTrigger, UI::PopupHideSeconds)
+        .EndEvent("DisableObject")
+        .Transition(WantBuyPopup::ShownState, WantBuyPopup::HideTrigger)
+        .WhenTrigger(WantBuyPopup::HideTrigger)
+        .Build();
+}
+
+void AttachWantBuyAnimation(Engine::SceneObject& overlay, Engine::SceneObject& panel, WantBuyPopup& popup) {
+    auto& group = overlay.AddComponent<Engine::UI::CanvasGroup>();
+    auto& animator = overlay.AddComponent<Engine::Animator>();
+    animator.SetUnscaledTime(true);
+    Engine::UI::CanvasGroup* fading = &group;
+    Engine::SceneObject* body = &panel;
+    const auto stop = [fading, body] {
+        if (auto* manager = Engine::Tweens::ManagerOf(*fading)) {
+            manager->KillByTarget(*fading);
+            manager->KillByTarget(*body);
+        }
+    };
+    animator.SetEnterHook(WantBuyPopup::ShownState, [fading, body, stop] {
+        stop();
+        fading->SetAlpha(1.0f);
+        fading->SetBlocksRaycasts(true);
+        body->GetTransform().scale = Engine::Vector3::One();
+    });
+    animator.SetEnterHook(WantBuyPopup::HideTrigger, [fading, body, stop] {
+        stop();
+        fading->SetBlocksRaycasts(false);
+        Engine::Tweens::Fade(*fading, 0.0f, UI::PopupHideSeconds).SetEase(Engine::Ease::InQuad).SetUnscaledTime();
+        Engine::Tweens::Scale(*body, {UI::PopupHideToScale, UI::PopupHideToScale, 1.0f}, UI::PopupHideSeconds)
+            .SetEase(Engine::Ease::InQuad)
+            .SetUnscaledTime();
+    });
+    animator.SetController(WantBuyController());
+    popup.windowAnimator = &animator;
+}
+
 // The confirmation over the shop's panel: a dimmed screen, its card with the preview cell and the
 // buy button, and the blocker of taps during the flight.
 WantBuyPopup& BuildWantBuy(Engine::SceneObject& root, Engine::SceneObject& coins, Engine::SceneObject& backButton) {
@@ -166,6 +236,7 @@ WantBuyPopup& BuildWantBuy(Engine::SceneObject& root, Engine::SceneObject& coins
     Build::Sprite(blocker, "", Engine::Color::Clear(), true);
     blocker.SetActive(false);
     popup.blockerClick = &blocker;
+    AttachWantBuyAnimation(overlay, panel, popup);
     overlay.SetActive(false);
     return popup;
 }

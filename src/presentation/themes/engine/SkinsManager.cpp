@@ -9,8 +9,11 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
+#include "engine/Prefabs.h"
 #include "engine/RunContext.h"
+#include "engine/SceneObject.h"
 #include "engine/TimedCalls.h"
+#include "engine/tasks/TaskWaits.h"
 #include "presentation/themes/engine/SkinAssets.h"
 
 namespace Tintora::Themes {
@@ -97,7 +100,40 @@ void SkinsManager::RegisterToSaveManager() {
 Engine::Task<void> SkinsManager::PreloadAssets() {
     LoadThemeItems();
     ServiceLoadingComplete();
-    co_return;
+    if (_canLoadThemeObjects) co_await LoadThemes(Engine::Ref<SkinsManager>(this));
+}
+
+size_t SkinsManager::ThemeLoadSequnce::Count() const {
+    size_t count = 0;
+    for (const ThemeWithName& chunk : Chunk) count += chunk.Names.size();
+    return count;
+}
+
+Engine::Task<void> SkinsManager::LoadThemes(Engine::Ref<SkinsManager> self) {
+    Engine::Log::Info("Start Load Theme Objects");
+    // Made under a hidden holder: the instances neither show nor wake.
+    const Engine::Ref<Engine::SceneObject> holder(&self->GameObject().CreateChild("ThemeObjectsWarmUp"));
+    holder->SetActive(false);
+    Engine::Prefabs& prefabs = self->OwnerLoop().PrefabRegistry();
+    std::vector<Engine::InstantiateOperation> started;
+    started.reserve(self->_themeSequence.Count());
+    const ThemeLoadSequnce sequence = self->_themeSequence;
+    for (const ThemeWithName& chunk : sequence.Chunk) {
+        const size_t first = started.size();
+        for (const std::string& name : chunk.Names) started.push_back(prefabs.InstantiateAsync(ThemeTemplatePrefix + name, holder.Get()));
+        const auto chunkEnded = [&started, first] {
+            return std::all_of(started.begin() + static_cast<std::ptrdiff_t>(first), started.end(),
+                               [](const Engine::InstantiateOperation& load) { return load.IsDone(); });
+        };
+        co_await Engine::Tasks::WaitUntil(chunkEnded);
+        if (!self) co_return;
+    }
+    Engine::Log::Info("Loaded Theme Items");
+    for (const Engine::InstantiateOperation& load : started) {
+        if (load.Succeeded() && load.Result()) prefabs.ReleaseInstance(*load.Result());
+    }
+    if (holder) Engine::Destroy(*holder);
+    Engine::Log::Info("Flush ardressable Theme Items");
 }
 
 void SkinsManager::LoadThemeItems() {

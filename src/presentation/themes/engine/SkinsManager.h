@@ -16,6 +16,7 @@
 
 #include "core/services/ServiceWithConfig.h"
 #include "engine/EventSource.h"
+#include "engine/Ref.h"
 #include "engine/tasks/Task.h"
 #include "presentation/themes/engine/IThemeBehaviour.h"
 #include "presentation/themes/engine/SkinsTypes.h"
@@ -36,9 +37,22 @@ public:
     static constexpr const char* SpriteSuffix = ".png";
     static constexpr size_t RegistryCapacity = 10;
 
+    // The templates of a theme are made from "Themes/" + its name; the warm-up makes them once,
+    // chunk after chunk, under a hidden holder and releases them all at the end.
+    static constexpr const char* ThemeTemplatePrefix = "Themes/";
+    struct ThemeWithName {
+        std::vector<std::string> Names;
+    };
+    struct ThemeLoadSequnce {
+        std::vector<ThemeWithName> Chunk;
+        size_t Count() const;
+    };
+
     // Scene settings.
     bool _isEnabled = true;
     std::string defaultThemeName;
+    bool _canLoadThemeObjects = false;
+    ThemeLoadSequnce _themeSequence;
 
     void Awake() override;
     void Load() override;
@@ -88,6 +102,9 @@ private:
     void AddDefaultThemeEntry();
     Engine::Task<void> PreloadAssets();
     void LoadThemeItems();
+    // The template warm-up: the loads of a chunk run together, the next chunk starts when all of
+    // them have ended (succeeded or not); every instance is released at the end, in start order.
+    static Engine::Task<void> LoadThemes(Engine::Ref<SkinsManager> self);
 };
 
 }  // namespace Tintora::Themes

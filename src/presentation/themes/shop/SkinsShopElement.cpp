@@ -1,6 +1,7 @@
 #include "presentation/themes/shop/SkinsShopElement.h"
 
 #include "core/constants/EnumNames.h"
+#include "core/contracts/ILocalisationManager.h"
 #include "core/services/ServiceLocator.h"
 #include "economy/ledger/ICurrencyLedger.h"
 #include "engine/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "presentation/themes/engine/SkinAssets.h"
 #include "presentation/themes/engine/SkinsManager.h"
+#include "presentation/themes/shop/SkinsProgressUnlocker.h"
 #include "presentation/themes/shop/SkinsShopService.h"
 #include "presentation/themes/shop/ThemePurchase.h"
 #include "presentation/themes/shop/WantBuyPopup.h"
@@ -177,6 +179,24 @@ void SkinsShopElementName::Awake() {
 }
 
 void SkinsShopElementName::OnDestroy() {
+    if (_element && _subscription != 0) _element->InitedEvent().Unsubscribe(_subscription);
+}
+
+void SkinsShopElementLevel::Awake() {
+    if (!_element) _element = GameObject().GetComponentInParent<SkinsShopElement>(true);
+    if (!_element) return;
+    _subscription = _element->InitedEvent().Subscribe([this](const std::string& name) { ShowLevel(name); });
+}
+
+void SkinsShopElementLevel::ShowLevel(const std::string& themeName) {
+    if (!_label) return;
+    const auto* texts = Core::ServiceLocator::Get<Localisation::ILocalisationManager>(true);
+    const auto* steps = Core::ServiceLocator::Get<SkinsProgressUnlocker>(true);
+    const std::string caption = texts ? texts->GetTranslation(LevelKey) : std::string(LevelKey);
+    _label->SetText(caption + " " + std::to_string(steps ? steps->GetStepIDForSkin(themeName) : -1));
+}
+
+void SkinsShopElementLevel::OnDestroy() {
     if (_element && _subscription != 0) _element->InitedEvent().Unsubscribe(_subscription);
 }
 

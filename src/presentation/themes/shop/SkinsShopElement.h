@@ -90,4 +90,22 @@ private:
     Engine::SubscriptionId _subscription = 0;
 };
 
+// The cell's level label: the translation of "CompleteLevel", a blank and the progress step that
+// unlocks the cell's theme (-1 for a theme no step unlocks), at every Init of its cell.
+class SkinsShopElementLevel final : public Engine::Component {
+public:
+    static constexpr const char* LevelKey = "CompleteLevel";
+
+    Engine::Ref<SkinsShopElement> _element;
+    Engine::Ref<UI::UniversalText> _label;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowLevel(const std::string& themeName);
+
+    Engine::SubscriptionId _subscription = 0;
+};
+
 }  // namespace Tintora::Themes

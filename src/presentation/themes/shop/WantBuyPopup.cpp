@@ -7,6 +7,7 @@
 #include "economy/ledger/ICurrencyLedger.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/text/AsciiText.h"
 #include "presentation/themes/shop/SkinsShopElement.h"
@@ -30,8 +31,11 @@ Economy::ICurrencyCounter* CounterOn(const Engine::Ref<Engine::SceneObject>& obj
 
 }  // namespace
 
+void WantBuyPopup::Awake() { RegisterMessage("DisableObject", &WantBuyPopup::DisableObject); }
+
 void WantBuyPopup::Show(const Theme& theme, int groupId, const SkinsShopElementConfig& entry) {
     GameObject().SetActive(true);
+    if (windowAnimator) windowAnimator->Play(ShownState);
     SetShown(blockerClick, false);
     SetShown(backButton, false);
     if (textButton) textButton->SetText(std::to_string(entry.CurrencyPrice.count));
@@ -117,6 +121,10 @@ void WantBuyPopup::PayingFlight() {
 
 void WantBuyPopup::ClosePopup() {
     SetShown(backButton, true);
+    if (windowAnimator) {
+        windowAnimator->SetTrigger(HideTrigger);
+        return;
+    }
     DisableObject();
 }
 

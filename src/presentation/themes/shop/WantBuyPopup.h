@@ -2,7 +2,8 @@
 // The confirmation of a priced theme: a preview cell, the price on the buy button. With enough of
 // the currency a tap pays at once (the spend checked, the theme unlocked and saved) and coins fly
 // from the coin counter to the preview; when they have landed the theme becomes the active one
-// and the popup closes. Taps are blocked during the flight. Short of the currency the popup
+// and the popup closes with its window's closing animation (hidden at its end; at once without
+// an animator). Taps are blocked during the flight. Short of the currency the popup
 // hides and the not-enough popup of that currency opens.
 
 #include <string>
@@ -12,6 +13,9 @@
 #include "presentation/themes/engine/SkinsTypes.h"
 #include "presentation/themes/shop/SkinsShopConfig.h"
 
+namespace Engine {
+class Animator;
+}
 namespace Tintora::UI {
 class IconLoader;
 class UniversalText;
@@ -25,8 +29,12 @@ class WantBuyPopup final : public Engine::Component {
 public:
     static constexpr const char* WaitReason = "Visual crediting of coins in the counter";
     static constexpr float FlightDelaySeconds = 0.5f;
+    // The window animator's trigger of the closing animation, whose end calls DisableObject.
+    static constexpr const char* HideTrigger = "Hide";
+    static constexpr const char* ShownState = "Shown";
 
     // Scene settings.
+    Engine::Ref<Engine::Animator> windowAnimator;
     Engine::Ref<SkinsShopElement> skinsShopElement;
     Engine::Ref<UI::UniversalText> textButton;
     Engine::Ref<Engine::SceneObject> coinsTransform;
@@ -39,6 +47,7 @@ public:
     Engine::Ref<UI::UniversalText> counterCurrency;
     std::string NotEnoughCurrencyPopup = "NotEnoughGemPopup";
 
+    void Awake() override;
     void Show(const Theme& theme, int groupId, const SkinsShopElementConfig& entry);
     void OnClick();
     void ClosePopup();
