@@ -16,6 +16,7 @@
 #include "PackedPictures.h"
 #include "PlayedGame.h"
 #include "core/contracts/ICurrencyManager.h"
+#include "core/contracts/ITutorialContentService.h"
 #include "core/services/ServiceLocator.h"
 #include "economy/coinpacks/ButtonCoinsPanel.h"
 #include "economy/shop/Shop.h"
@@ -24,11 +25,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "lobby/pages/Page.h"
+#include "lobby/tabs/PagesScrollTabButton.h"
 #include "presentation/themes/behaviours/ThemeKinds.h"
 #include "presentation/themes/engine/SkinsManager.h"
 #include "presentation/themes/shop/SkinsShopElement.h"
 #include "presentation/themes/shop/ThemeShopViews.h"
 #include "presentation/themes/shop/WantBuyPopup.h"
+#include "progression/tutorial/firstpicture/FirstPictureTutorialNames.h"
+#include "progression/tutorial/firstpicture/FirstPictureTutorialView.h"
 #include "ui/ThemedParts.h"
 #include "ui/popups/IPopupsManager.h"
 #include "ui/popups/PopupButtons.h"
@@ -162,6 +167,17 @@ TEST_F(Themes_, ABoughtThemeDressesTheGameAndStaysAfterARestartAndAnEndMidFlight
         game.Then("the picture is asked for", [] { return OpenPictureOfAll(Picture); });
         game.Then("the colouring screen is up", [] { return ScreenShown("Coloring") && ShownPicture(); });
         game.Wait(60);
+        // The first picture's tutorial would stand over the screen in every shot.
+        game.Then("the tutorial is skipped", [] {
+            auto* tutorials = Core::ServiceLocator::Get<Progression::ITutorialContentService>(true);
+            if (tutorials) tutorials->SkipTutorial(Progression::FirstPictureTutorialNames::TutorialId, true);
+            return tutorials != nullptr;
+        });
+        game.Then("nothing is over the colouring screen", [] {
+            const auto* view = Engine::FindObjectOfType<Progression::FirstPictureTutorialView>();
+            return !view || !view->OnScene();
+        });
+        game.Wait(30);
         for (int theme = 0; theme < 4; ++theme) {
             game.Then("the colouring screen in a theme", [theme] {
                 SkinsManager::SetActiveSkin(theme, Group);
@@ -211,6 +227,16 @@ TEST_F(Themes_, ABoughtThemeDressesTheGameAndStaysAfterARestartAndAnEndMidFlight
         });
         game.Wait(90);
         game.Then("the lobby is seen after the restart", [] { return Shoot("theme_lobby_restarted.png"); });
+        // The pictures page: its category tabs' titles take the theme's colour.
+        game.Then("the pictures page is asked for", [] {
+            for (auto* tab : Engine::FindObjectsOfType<Lobby::LobbyTabButton>()) {
+                if (!tab->GetPage() || tab->GetPage()->UniqueID() != "Catalog") continue;
+                tab->OnButtonClick();
+                return true;
+            }
+            return false;
+        });
+        game.Wait(90);
         for (int theme = 0; theme < 4; ++theme) {
             game.Then("the lobby in a theme", [theme] {
                 SkinsManager::SetActiveSkin(theme, Group);
