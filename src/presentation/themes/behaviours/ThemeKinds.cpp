@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/LoopServices.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "presentation/themes/engine/SkinAssets.h"
 
 namespace Tintora::Themes {
@@ -49,6 +52,22 @@ void ThemeSpriteRendererBehaviour::Awake() {
 void ThemeSpriteRendererBehaviour::SetTheme(ThemeItem& item) {
     std::shared_ptr<Engine::Sprite> sprite = SlotSprite(*this, item);
     if (sprite && _spriteRenderer) _spriteRenderer->SetSprite(std::move(sprite));
+}
+
+void ThemeFontBehavior::Awake() {
+    if (!_text) _text = GetComponent<Engine::UI::Text>();
+}
+
+// A font "loads" when the run's font library has it; the cached value is its name.
+void ThemeFontBehavior::SetTheme(ThemeItem& item) {
+    if (!_text) return;
+    if (item.PreloadAsset) {
+        _text->SetFont(*std::static_pointer_cast<std::string>(item.PreloadAsset));
+        return;
+    }
+    if (!OwnerLoop().Fonts().HasFont(item.ResourcePath)) return;
+    _text->SetFont(item.ResourcePath);
+    SetPreloaded(std::make_shared<std::string>(item.ResourcePath));
 }
 
 }  // namespace Tintora::Themes

@@ -3,7 +3,8 @@
 // - colour: the slot's colour on every target of its object that is present (a UI graphic, a
 //   sprite renderer; a camera takes it as its background colour); loads nothing;
 // - image: the slot's sprite on its UI image (the image on its own object when none is set);
-// - sprite renderer: the slot's sprite on its sprite renderer.
+// - sprite renderer: the slot's sprite on its sprite renderer;
+// - font: the slot's font (a font of the run's font library, by name) on its UI text.
 // A loading kind applies a preloaded (or cached) asset at once; otherwise it loads the address
 // and, when that succeeds, applies it and offers it to the cache; a failed load keeps what the
 // object showed. A missing target is an error when the object is created; it stays enabled.
@@ -18,6 +19,7 @@ class Sprite;
 class SpriteRenderer;
 namespace UI {
 class Image;
+class Text;
 }
 }  // namespace Engine
 
@@ -49,6 +51,16 @@ public:
 
     void Awake() override;
     SkinType ItemSkinType() const override { return SkinType::Image; }
+    void SetTheme(ThemeItem& item) override;
+    using ThemeBehaviour::SetTheme;
+};
+
+class ThemeFontBehavior final : public ThemeBehaviour {
+public:
+    Engine::Ref<Engine::UI::Text> _text;
+
+    void Awake() override;
+    SkinType ItemSkinType() const override { return SkinType::Font; }
     void SetTheme(ThemeItem& item) override;
     using ThemeBehaviour::SetTheme;
 };
