@@ -20,12 +20,17 @@
 //       iteration.
 //   BM_LobbyLanguageSwitchWarm/N    the same frame with the glyphs of both languages drawn
 //       before: the lobby switches back and forth, only the switch to N is timed.
+//   BM_LobbyThemeSwitch             the lobby standing still, then the frame that activates the
+//       next theme of the interface (round the four): the switch and that frame are timed.
+//       Reported: the frames from the switch until every themed object of the scene shows the
+//       new theme's value (1: the switch frame draws the new look), and the themed objects.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <algorithm>
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
@@ -33,6 +38,7 @@
 #include "BenchMain.h"
 #include "CountingAllocator.h"
 #include "app/GameApp.h"
+#include "consent/ConsentVendors.h"
 #include "core/contracts/ILocalisationManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/Find.h"
@@ -46,6 +52,8 @@
 #include "engine/render/TextureDecoder.h"
 #include "engine/sdl/Window.h"
 #include "engine/time/Clock.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/ScrollRect.h"
@@ -54,6 +62,9 @@
 #include "lobby/catalog/ContentCatalogCategoryPage.h"
 #include "lobby/cells/ContentCatalogItemView.h"
 #include "lobby/pages/PagesList.h"
+#include "platform/consent/DesktopConsentSdk.h"
+#include "presentation/themes/behaviours/ThemeKinds.h"
+#include "presentation/themes/engine/SkinsManager.h"
 #include "ui/screens/IScreenService.h"
 #include "ui/screens/Screen.h"
 
@@ -352,6 +363,77 @@ void BM_LobbyLanguageSwitchWarm(benchmark::State& state) {
     state.SetLabel(SwitchLanguages[to]);
 }
 
+// Whether every themed object that follows the active theme shows its slot's value now.
+bool AllThemedObjectsDressed(size_t& count) {
+    using Tintora::Themes::SkinsManager;
+    count = 0;
+    for (auto* colour : Engine::FindObjectsOfType<Tintora::Themes::ThemeColorBehaviour>()) {
+        const auto* item = SkinsManager::GetSkinItem(colour->id, colour->_groupID);
+        const auto* graphic = colour->GetComponent<Engine::UI::Graphic>();
+        ++count;
+        if (colour->IsOverrided() || !item || !graphic) continue;
+        const Engine::Color shown = graphic->GetColor();
+        const Engine::Color wanted = item->GetColor();
+        if (shown.r != wanted.r || shown.g != wanted.g || shown.b != wanted.b || shown.a != wanted.a) return false;
+    }
+    for (auto* image : Engine::FindObjectsOfType<Tintora::Themes::ThemeImageBehaviour>()) {
+        const auto* item = SkinsManager::GetSkinItem(image->id, image->_groupID);
+        ++count;
+        if (image->IsOverrided() || !item || !image->_image || !image->_image->GetSprite()) continue;
+        const std::string& path = item->ResourcePath;
+        if (path.find(image->_image->GetSprite()->Name() + ".png") == std::string::npos) return false;
+    }
+    return true;
+}
+
+void BM_LobbyThemeSwitch(benchmark::State& state) {
+    using Tintora::Themes::SkinsManager;
+    constexpr int Group = 1;
+    constexpr int MaxFramesToLook = 10;
+    Engine::Log::SetStderrEnabled(false);
+    const fs::path data = fs::temp_directory_path() / "tintora-bench-lobby-themes";
+    fs::remove_all(data);
+    // A returning player's folder: the consent request answered, so no consent layer holds the
+    // start-up.
+    using Tintora::Core::Platform::DesktopConsentSdk;
+    fs::create_directories(data);
+    DesktopConsentSdk::WriteDecision(data / std::string(DesktopConsentSdk::DecisionFile.Text()),
+                                     DesktopConsentSdk::ResponseFor(Tintora::Consent::ConsentVendorTemplateIds(), true));
+    Engine::RunContext run;
+    LobbyRun lobby(fs::path(TINTORA_SOURCE_DIR) / "assets", BundledCdn(), data);
+    if (!lobby.screen) {
+        state.SkipWithError("no OpenGL ES 3 context");
+        return;
+    }
+    // The start-up's loads take real time on their threads: frames go on until the lobby shows.
+    constexpr int64_t StartFrames = 20 * MaxFrames;
+    for (int64_t frame = 0; frame < StartFrames && !lobby.LobbyShowing(); ++frame) lobby.Frame();
+    for (int frame = 0; frame < SettleFrames; ++frame) lobby.Frame();
+    if (!lobby.LobbyShowing() || !SkinsManager::Enabled()) {
+        state.SkipWithError("the lobby with themes was not reached");
+        return;
+    }
+    const int themes = static_cast<int>(SkinsManager::GetAllSkinsByGroupID(Group).size());
+    int next = SkinsManager::GetActiveSkinIndex(Group);
+    int framesToLook = 0;
+    size_t themed = 0;
+    for (auto _ : state) {
+        next = (next + 1) % themes;
+        SkinsManager::SetActiveSkin(next, Group);
+        lobby.Frame();
+        state.PauseTiming();
+        int frames = 1;
+        while (!AllThemedObjectsDressed(themed) && frames < MaxFramesToLook) {
+            lobby.Frame();
+            ++frames;
+        }
+        framesToLook = std::max(framesToLook, frames);
+        state.ResumeTiming();
+    }
+    state.counters["frames_to_new_look"] = framesToLook;
+    state.counters["themed_objects"] = static_cast<double>(themed);
+}
+
 }  // namespace
 
 BENCHMARK(BM_LobbyScrollThousandPictures)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
@@ -360,4 +442,5 @@ BENCHMARK(BM_LobbyIdleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColdStartToFirstLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LobbyLanguageSwitchCold)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LobbyLanguageSwitchWarm)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_LobbyThemeSwitch)->Unit(benchmark::kMillisecond)->Iterations(40);
 TINTORA_BENCHMARK_MAIN()

@@ -61,6 +61,7 @@
 #include "platform/notifications/DesktopFirebaseMessaging.h"
 #include "platform/notifications/RunNotificationSdks.h"
 #include "presentation/sound/SoundButtons.h"
+#include "presentation/themes/build/ThemePrefabs.h"
 #include "progression/build/ProgressionPrefabs.h"
 #include "sharing/SharingPrefabs.h"
 #include "services/support/build/SupportPrefabs.h"
@@ -324,6 +325,7 @@ void StartGame(Engine::Loop& loop, const AppOptions& options) {
 #if TINTORA_DEBUG_TOOLS
     DebugTools::InstallDebugTools(loop.PrefabRegistry());
 #endif
+    Themes::RegisterThemePrefabs(loop.PrefabRegistry());
     RegisterGameScenes(loop, GameScenesSettings{.cdnDir = options.cdnDir, .mockAds = options.mockAds});
     // After the other templates: an icon address registered there is kept.
     Economy::RegisterEconomyPrefabs(loop.PrefabRegistry());

@@ -63,6 +63,9 @@
 #include "localisation/poeditor/PoEditorLocalizeService.h"
 #include "presentation/vibration/VibrationHapticService.h"
 #include "presentation/wallpapers/WallpaperService.h"
+#include "presentation/themes/engine/SkinsManager.h"
+#include "presentation/themes/shop/SkinsProgressUnlocker.h"
+#include "presentation/themes/shop/SkinsShopService.h"
 #include "progression/albums/ContentAlbumsService.h"
 #include "progression/profile/ProfileManager.h"
 #include "progression/achievements/AchievementsService.h"
@@ -131,6 +134,14 @@ void AddContentUnlocker(Engine::SceneObject& object) {
 
 // The tutorials keep what the player completed in the save document, beside the service; the
 // first picture's tutorial shows its steps as the player reaches them.
+// The theme engine starts players on the classic look, and its themed objects wait for it.
+constexpr const char* DefaultThemeName = "ThemeClassic";
+void AddThemes(Engine::SceneObject& object) {
+    object.AddComponent<Themes::SkinsManager>().defaultThemeName = DefaultThemeName;
+    object.AddComponent<Themes::SkinsShopService>();
+    object.AddComponent<Themes::SkinsProgressUnlocker>();
+}
+
 void AddTutorialService(Engine::SceneObject& object) {
     object.AddComponent<Progression::TutorialSaveControllerBySaveService>();
     object.AddComponent<Progression::TutorialContentService>();
@@ -275,6 +286,7 @@ constexpr LoaderChild LoaderChildren[] = {
     ServicesObject<Economy::ProgressRewardsManager>("ProgressRewardsManager"),
     ServicesObject<Economy::TrophyRoadRewardsManager>("TrophyRoadRewardsManager"),
     ServicesObject<Economy::ShopService>("ShopService"),
+    {"SkinsManager", &AddThemes, 0.0f},
     ServicesObject<Progression::UserTagService>("UserTagService"),
     ServicesObject<Progression::AchievementsService>("AchievementsService"),
     ServicesObject<Progression::QuestsService>("QuestsService"),

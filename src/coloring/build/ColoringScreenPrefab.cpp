@@ -45,6 +45,7 @@
 #include "ui/layout/LayoutContainers.h"
 #include "ui/layout/OptionalTemplate.h"
 #include "ui/screens/ScreenButtons.h"
+#include "ui/ThemedParts.h"
 #include "ui/screens/ScreenService.h"
 #include "ui/screens/ScreensLayer.h"
 #include "ui/text/UniversalText.h"
@@ -266,7 +267,9 @@ GameFieldUIEffectsHandler& AddMessage(Screen& parts) {
 Engine::SceneObject& AddPalette(Screen& parts) {
     Engine::SceneObject& panel = Look::BottomBand(parts.safeArea, "BottomPanel", Look::PaletteHeight);
     Build::SoftShadow(panel, 30.0f, -6.0f, PaletteShadowAlpha);
-    Build::Sprite(Build::Filling(panel, "Background"), "", Palette::White, true);
+    Engine::SceneObject& background = Build::Filling(panel, "Background");
+    Build::Sprite(background, "", Palette::White, true);
+    UI::MarkThemed(background, UI::ThemeSlots::BarColor, UI::ThemedPartKind::Color);
     auto& element = panel.AddComponent<GameFieldPanel>();
     element._elementBody = &panel;
     Register(parts, element, BaseElement::BottomPanel);

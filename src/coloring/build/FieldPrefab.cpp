@@ -26,6 +26,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QuadCollider.h"
 #include "engine/render/RenderTypes.h"
+#include "ui/ThemedParts.h"
 
 namespace Tintora::Coloring {
 namespace {
@@ -65,6 +66,7 @@ Engine::Camera& FieldCamera(Engine::SceneObject& root, CameraController*& contro
     object.GetTransform().position = {HomeTall.x, HomeTall.y, -Look::CameraDistance};
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.SetBackgroundColor(Look::FieldBackground);
+    UI::MarkThemed(object, UI::ThemeSlots::FieldColor, UI::ThemedPartKind::Color);
     camera.SetOrthographicSize(StartSizePhone);
     camera.SetCullingMask(Engine::AllLayers & ~(1 << Look::ReplayLayer));
     auto& cameraController = object.AddComponent<CameraController>();

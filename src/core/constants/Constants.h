@@ -53,7 +53,7 @@ TINTORA_ENUM(PLACE, TINTORA_PLACE_MEMBERS)
     X(PopupTutorial, 137) X(PopupNeedCoins, 138) X(PopupContinueColoring, 141) X(PopupATTConsentHelp, 142) \
     X(PopupATTConsentHelp_1, 143) X(PopupATTConsentHelp_2, 144) X(PopupATTConsentHelp_3, 145)             \
     X(PopupTrophyRoad, 146) X(PopupPromoAlbums, 150) X(PopupOfferWall, 151) X(PopupPromoBoostersForAd, 152)    \
-    X(PopupPromoDailyTask, 153) X(PopupPromoStory, 154) X(PopupConsent, 155)              \
+    X(PopupPromoDailyTask, 153) X(PopupPromoStory, 154) X(PopupConsent, 155) X(PopupThemeShop, 156)       \
     X(PopupFacebookLogin, 160) X(PopupDebugPanel, 170) X(PopupDebugConsole, 171)
 TINTORA_ENUM(POPUP, TINTORA_POPUP_MEMBERS)
 

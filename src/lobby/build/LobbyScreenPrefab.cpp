@@ -22,6 +22,7 @@
 #include "lobby/screen/LobbyScreen.h"
 #include "lobby/tabs/PagesScrollTabs.h"
 #include "ui/IconLoader.h"
+#include "ui/ThemedParts.h"
 #include "ui/layout/LayoutContainers.h"
 #include "ui/layout/OptionalTemplate.h"
 #include "ui/popups/PopupButtons.h"
@@ -96,6 +97,7 @@ Banner AddHeader(Engine::SceneObject& body) {
     Engine::SceneObject& title = Look::Between(titleImage, "Title", 0.0f, 0.0f);
     Engine::UI::SetOffsetMin(title, {TitleTextLeft, 0.0f});
     Build::Label(title, "Tintora", TitleTextSize, Palette::Violet, TextAnchor::MiddleLeft, true);
+    UI::MarkThemed(title, UI::ThemeSlots::AccentColor, UI::ThemedPartKind::Color);
     Engine::SceneObject& coins =
         Look::Pinned(header, "CoinsCounter", {1.0f, 0.5f}, {1.0f, 0.5f}, {-HeaderMargin, 0.0f}, CoinsCounterSize);
     coins.AddComponent<UI::IconLoader>().LoadAsync(CoinsCounterAddress);
@@ -130,7 +132,9 @@ void AddTabBar(Engine::SceneObject& body, PagesScrollList& pages) {
     rect.pivot = {0.5f, 0.0f};
     rect.sizeDelta = {0.0f, Look::TabBarHeight};
     Build::SoftShadow(bar, 30.0f, -6.0f, 0.12f);
-    Build::Sprite(Build::Filling(bar, "Background"), "", Palette::White, true);
+    Engine::SceneObject& background = Build::Filling(bar, "Background");
+    Build::Sprite(background, "", Palette::White, true);
+    UI::MarkThemed(background, UI::ThemeSlots::BarColor, UI::ThemedPartKind::Color);
     Engine::SceneObject& row = Build::Filling(bar, "Tabs");
     auto& layout = row.AddComponent<Engine::UI::HorizontalLayoutGroup>();
     layout.SetPadding({40.0f, 40.0f, 0.0f, 10.0f});
@@ -159,6 +163,9 @@ void AddCurrencyFlights(Engine::SceneObject& body, const Banner& banner, Engine:
 
 Engine::SceneObject& BuildLobbyScreen(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
     UI::ScreenFrame frame = UI::BuildScreenFrame(parent, EnumToString(SCREEN::Lobby), Palette::Cream);
+    Engine::SceneObject& background = *frame.root.Child(0);
+    UI::MarkThemed(background, UI::ThemeSlots::ScreenColor, UI::ThemedPartKind::Color);
+    UI::MarkThemed(background, UI::ThemeSlots::ScreenBackground, UI::ThemedPartKind::Image);
     Engine::SceneObject& body = Build::Filling(frame.body, "SafeArea");
     body.AddComponent<UI::ScreenSafeAreaContainer>()._adsBannerAffect = false;
     const Banner banner = AddHeader(body);

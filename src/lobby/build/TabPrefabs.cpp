@@ -13,6 +13,7 @@
 #include "lobby/build/LobbyPrefabs.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
 #include "ui/IconLoader.h"
+#include "ui/ThemedParts.h"
 #include "ui/text/UniversalText.h"
 
 namespace Tintora::Lobby {
@@ -125,6 +126,10 @@ TTab& BuildChip(Engine::SceneObject& root, float width) {
 Engine::SceneObject& BuildCategoryChip(Engine::SceneObject& parent) {
     Engine::SceneObject& root = parent.CreateChild("CategoryTab");
     BuildChip<PagesScrollTabButton>(root, 200.0f)._scaleWidthByTextSize = true;
+    // An invisible carrier of the theme's title colour for the unfocused chip.
+    Engine::SceneObject& tint = Build::Placed(root, "ThemeTitleColor", UI::Anchors::Centre, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Build::Sprite(tint, "", ChipText);
+    UI::MarkThemed(tint, UI::ThemeSlots::TabTextColor, UI::ThemedPartKind::TabColor);
     return root;
 }
 

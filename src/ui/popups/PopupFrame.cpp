@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "ui/ThemedParts.h"
 #include "ui/UiBuild.h"
 #include "ui/popups/PopupAnimation.h"
 
@@ -30,7 +31,10 @@ PopupRoot PopupFrameRoot(Engine::SceneObject& parent, std::string name) {
 Engine::SceneObject& PopupFramePanel(const PopupRoot& root, Engine::Vector2 size) {
     Engine::SceneObject& panel = Placed(root.object, "Panel", Anchors::Centre, {0.0f, 0.0f}, size);
     SoftShadow(panel, ShadowOutset, ShadowDrop, ShadowAlpha);
-    Sprite(Filling(panel, "Background"), "panel_rounded", Palette::White, true);
+    Engine::SceneObject& background = Filling(panel, "Background");
+    Sprite(background, "panel_rounded", Palette::White, true);
+    MarkThemed(background, ThemeSlots::PanelColor, ThemedPartKind::Color);
+    MarkThemed(background, ThemeSlots::PanelSprite, ThemedPartKind::Image);
     AttachPopupAnimation(root.animator, root.group, panel);
     return panel;
 }

@@ -65,9 +65,9 @@ TEST(ConstantsConvert, TextsToMembersWithTheirFallbacksAndWarnings) {
 
 TEST(ConstantsConvert, MembersKeepTheirStoredValuesAndNames) {
     EXPECT_EQ(EnumNamesOf<PLACE>.members.size(), 42u);
-    // The members of the design, the desktop consent layer's, the desktop Facebook login's and
-    // the debug tools' panel and log console.
-    EXPECT_EQ(EnumNamesOf<POPUP>.members.size(), 55u);
+    // The members of the design, the desktop consent layer's, the theme shop's, the desktop
+    // Facebook login's and the debug tools' panel and log console.
+    EXPECT_EQ(EnumNamesOf<POPUP>.members.size(), 56u);
     EXPECT_EQ(static_cast<int32_t>(POPUP::PopupConsent), 155);
     EXPECT_EQ(static_cast<int32_t>(CURRENCY::LevelOpen), 119);
     EXPECT_EQ(static_cast<int32_t>(PLACE::CoinsByAds), 132);
