@@ -176,6 +176,10 @@ const char* AppUsage() {
            "  --collector-url URL  the event collector the game's events are uploaded to, its base address\n"
            "                       (https, or http on 127.0.0.1, localhost or [::1]); the events go as\n"
            "                       POSTs to URL/stat_core/tdlqueue.php\n"
+           "  --editor             the content editor in place of the game: the picture source folders of\n"
+           "                       DATA_DIR/Content, packed (one, or all) into DATA_DIR/Packaged, the edit\n"
+           "                       scene with each picture's figures, and the upload to TINTORA_FTP_URL\n"
+           "                       with TINTORA_FTP_USER and TINTORA_FTP_PASSWORD\n"
            "  --help               print this and exit";
 }
 
@@ -197,6 +201,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
         }
         if (flag == "--mock-ads") {
             options.mockAds = true;
+            continue;
+        }
+        if (flag == "--editor") {
+            options.editor = true;
             continue;
         }
         if (flag == "--help") {  // the rest of the line is not read

@@ -52,6 +52,7 @@
 #include "platform/QuitSignals.h"
 #include "progression/build/ProgressionPrefabs.h"
 #include "sharing/SharingPrefabs.h"
+#include "tools/editor/EditorScenes.h"
 #include "ui/LoadingViews.h"
 #include "ui/popups/PopupsLayer.h"
 
@@ -249,6 +250,14 @@ void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop) {
 }
 
 void StartGame(Engine::Loop& loop, const AppOptions& options) {
+    if (options.editor) {
+        // The developer mode: the editor's scenes in place of the game's.
+        Engine::Log::SetEditorRun(true);
+        Tools::Editor::RegisterEditorScenes(loop);
+        AddLaunchScreen(loop);
+        loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
+        return;
+    }
     // Saved dates of older versions are read in the device's order of day and month.
     Engine::CultureInfo::SetCurrent(Engine::CultureInfo::DeviceCultureFromEnvironment());
     Core::RegisterSaveStoragePrefabs(loop.PrefabRegistry());

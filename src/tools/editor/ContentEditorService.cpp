@@ -22,16 +22,6 @@ constexpr const char* NoPackagerError = "ContentEditorService : Cant find IConte
 constexpr const char* FailedLoadingSuffix = ": FAILED loading";
 constexpr const char* ServiceObjectName = "ContentEditorService";
 
-std::string ExceptionText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "an unknown error";
-    }
-}
-
 void Fail(const EditorRunCallbacks& callbacks, const std::string& address, const std::string& message,
           std::optional<Engine::Color32> color = std::nullopt) {
     Engine::Log::Error("ContentEditorService : " + Engine::SafePath::Printable(address) + ": " + message);
@@ -155,7 +145,7 @@ Engine::Task<bool> ContentEditorService::PrepareOne(const std::string& address, 
         error = std::current_exception();
     }
     if (error) {
-        Fail(callbacks, address, ExceptionText(error));
+        Fail(callbacks, address, Upload::FailureMessage(error));
         co_return false;
     }
     co_return true;
@@ -196,7 +186,7 @@ Engine::Task<bool> ContentEditorService::UploadOne(const std::string& address, s
         error = std::current_exception();
     }
     if (error) {
-        Fail(callbacks, address, ExceptionText(error));
+        Fail(callbacks, address, Upload::FailureMessage(error));
         co_return false;
     }
     co_return true;

@@ -26,6 +26,16 @@ Engine::Task<Engine::WebResult> SendAsync(Engine::WebRequest request) {
 
 }  // namespace
 
+std::string FailureMessage(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return "an unknown error";
+    }
+}
+
 std::string RemotePathProblem(const std::string& path) {
     size_t start = 0;
     while (true) {

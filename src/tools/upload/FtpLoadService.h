@@ -4,6 +4,7 @@
 // file may not); a failed store ends the operation with FtpUploadError. Every remote path is
 // checked segment by segment (UploadNames.h) before it reaches a URL or a command line.
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +49,10 @@ public:
 private:
     FtpLoaderConfig _config;
 };
+
+// The message of a failure caught as an exception_ptr ("an unknown error" for one that is not a
+// std::exception), for the fail callbacks of the tools' runs.
+std::string FailureMessage(const std::exception_ptr& error);
 
 // The reason a relative remote path ("address/file") is refused; empty when every segment is safe.
 std::string RemotePathProblem(const std::string& path);

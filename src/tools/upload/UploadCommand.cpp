@@ -14,16 +14,6 @@ namespace {
 // Between frames of a run with nothing to draw, so that waiting on the server costs no CPU.
 constexpr auto FramePause = std::chrono::milliseconds(1);
 
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "an unknown error";
-    }
-}
-
 }  // namespace
 
 const char* UploadUsage() {
@@ -70,7 +60,7 @@ std::string RunUpload(const UploadOptions& options, Engine::Loop& loop, std::ost
         loop.RunFrame();
         std::this_thread::sleep_for(FramePause);
     }
-    if (upload.IsFaulted()) return ErrorText(upload.Exception());
+    if (upload.IsFaulted()) return FailureMessage(upload.Exception());
     return {};
 }
 
