@@ -245,7 +245,7 @@ CURLcode ConfigureTransfer(Transfer& transfer) {
             config.Set(CURLOPT_NOBODY, 1L);
             config.Set(CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
             config.Set(CURLOPT_FORBID_REUSE, 1L);
-            if (transfer.ftpCommands) config.Set(CURLOPT_QUOTE, transfer.ftpCommands);
+            if (transfer.ftpCommands) config.Set(CURLOPT_POSTQUOTE, transfer.ftpCommands);
             break;
     }
 

@@ -122,6 +122,7 @@ TEST_F(FtpUploadServerTest, APackageOfFourFilesArrivesWithItsProgressAndNoPasswo
                                  (local / "pic_1" / file).string() + "'"));
     }
     EXPECT_TRUE(log.Contains("FtpLoadService.CreateDirectory = pic_1"));
+    EXPECT_FALSE(std::filesystem::exists(served / "pic_1")) << "the folder is made under the base address only";
     for (const auto& line : log.Messages()) EXPECT_EQ(line.find(Password), std::string::npos) << line;
 }
 
