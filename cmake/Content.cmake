@@ -22,6 +22,14 @@ add_executable(tintora-contact-sheet "${PROJECT_SOURCE_DIR}/src/app/contactsheet
 target_compile_options(tintora-contact-sheet PRIVATE ${TINTORA_WARNINGS})
 target_link_libraries(tintora-contact-sheet PRIVATE ${TINTORA_ALL_LIBS})
 
+# The uploader of packed pictures and the catalogue sheet converter (scripts/upload, scripts/catalog-csv).
+add_executable(tintora-upload "${PROJECT_SOURCE_DIR}/src/app/upload/main.cpp")
+target_compile_options(tintora-upload PRIVATE ${TINTORA_WARNINGS})
+target_link_libraries(tintora-upload PRIVATE ${TINTORA_ALL_LIBS})
+add_executable(tintora-catalog-csv "${PROJECT_SOURCE_DIR}/src/app/catalogcsv/main.cpp")
+target_compile_options(tintora-catalog-csv PRIVATE ${TINTORA_WARNINGS})
+target_link_libraries(tintora-catalog-csv PRIVATE ${TINTORA_ALL_LIBS})
+
 # The packing step's own tests run both tools of the tree they are built in.
 if(TARGET tools_tests)
   add_dependencies(tools_tests tintora-pack tintora-contact-sheet)

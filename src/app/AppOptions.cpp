@@ -186,6 +186,10 @@ const char* AppUsage() {
            "                       POSTs to URL/stat_core/tdlqueue.php\n"
            "  --push-message JSON  a push message that reached the game as it started, its data as a JSON\n"
            "                       object of texts; {\"deeplink\":\"daily\"} opens the lobby on its daily page\n"
+           "  --editor             the content editor in place of the game: the picture source folders of\n"
+           "                       DATA_DIR/Content, packed (one, or all) into DATA_DIR/Packaged, the edit\n"
+           "                       scene with each picture's figures, and the upload to TINTORA_FTP_URL\n"
+           "                       with TINTORA_FTP_USER and TINTORA_FTP_PASSWORD\n"
            "  --help               print this and exit";
 }
 
@@ -207,6 +211,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
         }
         if (flag == "--mock-ads") {
             options.mockAds = true;
+            continue;
+        }
+        if (flag == "--editor") {
+            options.editor = true;
             continue;
         }
         if (flag == "--help") {  // the rest of the line is not read

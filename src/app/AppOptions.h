@@ -45,6 +45,9 @@ struct AppOptions {
     std::string autoplayPicture;    // --autoplay-picture: that picture; empty: the first unfinished one
     // --debug-log: the debug build's log lines, and where the game placed what a player taps.
     bool debugLog = false;
+    // --editor: the content editor (the developer mode) in place of the game: the source folders of
+    // the persistent folder's Content, packing them, the edit scene and uploads.
+    bool editor = false;
     // --mock-ads: the mock ads service with its fake full-screen ads in place of the ads service.
     bool mockAds = false;
     // --collector-url: the base address of the event collector the data lake uploads to; empty:

@@ -68,6 +68,7 @@
 #include "stickers/StickerObject.h"
 #include "stickers/build/StickerPrefabs.h"
 #include "social/build/SocialPrefabs.h"
+#include "tools/editor/EditorScenes.h"
 #include "ui/LoadingViews.h"
 #include "ui/popups/PopupsLayer.h"
 
@@ -300,6 +301,14 @@ void RegisterGeneratedAssets(const AppOptions& options, Engine::Loop& loop) {
 }
 
 void StartGame(Engine::Loop& loop, const AppOptions& options) {
+    if (options.editor) {
+        // The developer mode: the editor's scenes in place of the game's.
+        Engine::Log::SetEditorRun(true);
+        Tools::Editor::RegisterEditorScenes(loop);
+        AddLaunchScreen(loop);
+        loop.Scenes().LoadSceneAsync(Engine::SceneManager::StartupSceneIndex);
+        return;
+    }
     // Saved dates of older versions are read in the device's order of day and month.
     Engine::CultureInfo::SetCurrent(Engine::CultureInfo::DeviceCultureFromEnvironment());
     Core::RegisterSaveStoragePrefabs(loop.PrefabRegistry());

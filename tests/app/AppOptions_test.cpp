@@ -133,6 +133,11 @@ TEST(AppOptions, AutoplayIsAskedForOnItsOwnOrWithAPicture) {
     EXPECT_FALSE(ParseAppOptions({"--headless"}).options->autoplay);
 }
 
+TEST(AppOptions, TheEditorRunsOnlyWhenAskedFor) {
+    EXPECT_TRUE(ParseAppOptions({"--editor", "--data-dir", "/tmp/editor"}).options->editor);
+    EXPECT_FALSE(ParseAppOptions({"--headless"}).options->editor);
+}
+
 TEST(AppOptions, HelpIsAskedForAnywhereOnTheLine) {
     const ParsedOptions help = ParseAppOptions({"--headless", "--help", "--not-read"});
     ASSERT_TRUE(help.options);

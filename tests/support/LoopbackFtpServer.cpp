@@ -24,6 +24,31 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr const char* LoopbackHost = "127.0.0.1";
+// pyftpdlib's command line has no TLS switch: a TLS server is this script, run with
+// host, port, folder, user, password, certificate and key. libcurl starts the data connection's
+// TLS handshake before it sends the transfer command; pyftpdlib's data handler would close a
+// connection that speaks before that command, so it waits for the command once secured.
+constexpr const char* TlsServerScript = R"(import sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import TLS_FTPHandler, TLS_DTPHandler
+from pyftpdlib.servers import FTPServer
+class HandshakeFirstDataHandler(TLS_DTPHandler):
+    def readable(self):
+        if not self.receive and not self._initialized:
+            return self._ssl_want_read or not self._ssl_established
+        return super().readable()
+host, port, root, user, password, certificate, key = sys.argv[1:]
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, root, perm="elradfmwMT")
+TLS_FTPHandler.certfile = certificate
+TLS_FTPHandler.keyfile = key
+TLS_FTPHandler.authorizer = authorizer
+TLS_FTPHandler.dtp_handler = HandshakeFirstDataHandler
+TLS_FTPHandler.tls_control_required = True
+TLS_FTPHandler.tls_data_required = True
+FTPServer((host, int(port)), TLS_FTPHandler).serve_forever()
+)";
+
 constexpr std::array<const char*, 2> PythonCandidates = {"python3", "/usr/bin/python3"};
 constexpr int StartAttempts = 3;
 constexpr auto AcceptTimeout = std::chrono::seconds(10);
@@ -68,17 +93,38 @@ void EndProcess(pid_t pid) {
     }
 }
 
-}  // namespace
-
-std::string LoopbackFtpServer::FindPythonWithPyftpdlib() {
+// The first candidate that runs the script without an error, or empty.
+std::string FindPythonThatRuns(const char* script) {
     for (const char* python : PythonCandidates) {
-        const pid_t pid = Spawn({python, "-c", "import pyftpdlib"}, "/dev/null");
+        const pid_t pid = Spawn({python, "-c", script}, "/dev/null");
         if (pid <= 0) continue;
         const int status = WaitForExit(pid, AcceptTimeout);
         if (status == 0) return python;
         if (status < 0) EndProcess(pid);
     }
     return {};
+}
+
+}  // namespace
+
+std::string LoopbackFtpServer::FindPythonWithPyftpdlib() { return FindPythonThatRuns("import pyftpdlib"); }
+
+std::string LoopbackFtpServer::FindPythonWithTlsFtp() {
+    return FindPythonThatRuns("import OpenSSL\nfrom pyftpdlib.handlers import TLS_FTPHandler");
+}
+
+void LoopbackFtpServer::RequireTls(std::filesystem::path certificateFile, std::filesystem::path keyFile) {
+    _certificateFile = std::move(certificateFile);
+    _keyFile = std::move(keyFile);
+}
+
+std::vector<std::string> LoopbackFtpServer::ServerCommand(const std::string& python, int port) const {
+    if (_certificateFile.empty()) {
+        return {python, "-m", "pyftpdlib", "-i", LoopbackHost, "-p", std::to_string(port), "-w", "-d",
+                _root.string(), "-u", _userName, "-P", _password};
+    }
+    return {python, "-c", TlsServerScript, LoopbackHost, std::to_string(port), _root.string(),
+            _userName, _password, _certificateFile.string(), _keyFile.string()};
 }
 
 LoopbackFtpServer::LoopbackFtpServer(std::filesystem::path root, std::string userName, std::string password)
@@ -100,9 +146,7 @@ void LoopbackFtpServer::Start(const std::string& python) {
 
 bool LoopbackFtpServer::TryStartOnPort(const std::string& python, int port) {
     if (port <= 0) return false;
-    _pid = Spawn({python, "-m", "pyftpdlib", "-i", LoopbackHost, "-p", std::to_string(port), "-w", "-d",
-                  _root.string(), "-u", _userName, "-P", _password},
-                 _logPath.string());
+    _pid = Spawn(ServerCommand(python, port), _logPath.string());
     if (_pid <= 0) return false;
     const auto deadline = SteadyClock::now() + AcceptTimeout;
     while (SteadyClock::now() < deadline) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/TestPaths.h"
 
@@ -23,6 +24,13 @@ public:
     LoopbackFtpServer(const LoopbackFtpServer&) = delete;
     LoopbackFtpServer& operator=(const LoopbackFtpServer&) = delete;
 
+    // The first python3 that can import pyftpdlib and OpenSSL (for a TLS server), or empty.
+    static std::string FindPythonWithTlsFtp();
+
+    // Before Start: the server demands explicit TLS (AUTH TLS) on the control and data
+    // connections, with this certificate and key (PEM files).
+    void RequireTls(std::filesystem::path certificateFile, std::filesystem::path keyFile);
+
     // Throws std::runtime_error (with the server's own output) when it cannot be started.
     void Start(const std::string& python);
     void Stop();
@@ -37,10 +45,13 @@ public:
 private:
     bool TryStartOnPort(const std::string& python, int port);
     std::string ServerOutput() const;
+    std::vector<std::string> ServerCommand(const std::string& python, int port) const;
 
     std::filesystem::path _root;
     std::string _userName;
     std::string _password;
+    std::filesystem::path _certificateFile;
+    std::filesystem::path _keyFile;
     TempDir _logDir;
     std::filesystem::path _logPath;
     pid_t _pid = -1;

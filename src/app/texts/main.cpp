@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     const auto text = Engine::Files::ReadText(sheet);
     if (!text.ok) return Fail(sheet.string() + ": can't be read: " + text.error);
     auto read = Tintora::Localisation::ReadTextsSheet(text.value);
-    if (const auto* error = std::get_if<Tintora::Localisation::CsvError>(&read)) {
+    if (const auto* error = std::get_if<Tintora::Core::Utils::CsvError>(&read)) {
         return Fail(sheet.string() + ":" + std::to_string(error->line) + ": " + error->message);
     }
     const auto& grid = std::get<Tintora::Localisation::CachedTranslations>(read);

@@ -10,10 +10,23 @@ namespace Engine {
 
 class SafePath final {
 public:
+    static constexpr unsigned char FirstPrintableByte = 0x20;
+    static constexpr unsigned char DeleteByte = 0x7f;
+
     // One path component: not empty, not "." or "..", and without '/', '\' or NUL.
     static constexpr bool IsSafeName(std::string_view name) {
         if (name.empty() || name == "." || name == "..") return false;
         return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    }
+    // A safe name without control characters (a line break, a tab, DEL): one that can also go
+    // into a command line or a log line as it is (upload names, output file names).
+    static constexpr bool IsPlainName(std::string_view name) {
+        if (!IsSafeName(name)) return false;
+        for (const char c : name) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < FirstPrintableByte || byte == DeleteByte) return false;
+        }
+        return true;
     }
     // A relative path of safe components separated by '/': "ServiceConfigs/Loader".
     static constexpr bool IsSafeRelativePath(std::string_view path) {

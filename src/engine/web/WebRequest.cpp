@@ -19,6 +19,7 @@ const char* WebMethodName(WebMethod method) {
         case WebMethod::Get: return "GET";
         case WebMethod::Post: return "POST";
         case WebMethod::Upload: return "UPLOAD";
+        case WebMethod::FtpCommand: return "FTP";
     }
     return "GET";
 }
@@ -70,6 +71,14 @@ WebRequest WebRequest::Upload(std::string url, std::vector<uint8_t> bytes) {
     request.method = WebMethod::Upload;
     request.url = std::move(url);
     request.body = std::move(bytes);
+    return request;
+}
+
+WebRequest WebRequest::FtpCommand(std::string folderUrl, std::string command) {
+    WebRequest request;
+    request.method = WebMethod::FtpCommand;
+    request.url = std::move(folderUrl);
+    request.ftpCommand = std::move(command);
     return request;
 }
 

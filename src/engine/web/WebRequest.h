@@ -18,6 +18,14 @@ enum class WebMethod : uint8_t {
     Get,
     Post,
     Upload,  // sends the body as a file: to ftp:// (missing folders are created), PUT over http
+    FtpCommand,  // sends one FTP command (MKD, DELE, ...) in the ftp:// folder of the URL, no transfer
+};
+
+// Whether an ftp:// request asks the server for TLS (explicit, AUTH TLS) before logging in.
+enum class FtpTls : uint8_t {
+    Off,       // plain FTP
+    Try,       // TLS when the server offers it, plain otherwise
+    Required,  // TLS or the request fails
 };
 
 const char* WebMethodName(WebMethod method);
@@ -44,12 +52,15 @@ struct WebRequestOptions {
     // A PEM file of the certificate authorities to trust for https instead of the system's
     // (a private endpoint, a test server); empty keeps the system's.
     std::string caCertificateFile;
+    FtpTls ftpTls = FtpTls::Off;
 };
 
 struct WebRequest {
     WebMethod method = WebMethod::Get;
     std::string url;
     std::vector<uint8_t> body;
+    // The command line of an FtpCommand request ("MKD name"), sent after the login.
+    std::string ftpCommand;
     // Sent as the Content-Type header when not empty.
     std::string contentType;
     WebRequestOptions options;
@@ -60,6 +71,8 @@ struct WebRequest {
     // application/json; the text is sent as it is.
     static WebRequest PostJson(std::string url, std::string_view json);
     static WebRequest Upload(std::string url, std::vector<uint8_t> bytes);
+    // `folderUrl` is the ftp:// folder the command runs in (it ends with "/").
+    static WebRequest FtpCommand(std::string folderUrl, std::string command);
 };
 
 // The text with every byte outside A-Z a-z 0-9 - . _ ~ percent-escaped, for one URL component.

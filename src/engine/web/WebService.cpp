@@ -70,6 +70,15 @@ std::string UrlForLog(const std::string& url) {
     return shown;
 }
 
+long CurlFtpTls(FtpTls tls) {
+    switch (tls) {
+        case FtpTls::Off: return CURLUSESSL_NONE;
+        case FtpTls::Try: return CURLUSESSL_TRY;
+        case FtpTls::Required: return CURLUSESSL_ALL;
+    }
+    return CURLUSESSL_NONE;
+}
+
 bool IsDataProcessingFailure(CURLcode code) {
     switch (code) {
         case CURLE_WRITE_ERROR:
@@ -89,6 +98,7 @@ struct Transfer {
     CURL* easy = nullptr;
     CURLM* multi = nullptr;  // set once the handle has been added
     curl_slist* headerList = nullptr;
+    curl_slist* ftpCommands = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     size_t uploadOffset = 0;
     std::vector<uint8_t> body;
@@ -104,6 +114,7 @@ struct Transfer {
         if (multi) curl_multi_remove_handle(multi, easy);
         if (easy) curl_easy_cleanup(easy);
         curl_slist_free_all(headerList);
+        curl_slist_free_all(ftpCommands);
     }
 };
 
@@ -206,6 +217,7 @@ CURLcode ConfigureTransfer(Transfer& transfer) {
     if (!options.userName.empty()) config.Set(CURLOPT_USERNAME, options.userName.c_str());
     if (!options.password.empty()) config.Set(CURLOPT_PASSWORD, options.password.c_str());
     if (!options.caCertificateFile.empty()) config.Set(CURLOPT_CAINFO, options.caCertificateFile.c_str());
+    config.Set(CURLOPT_USE_SSL, CurlFtpTls(options.ftpTls));
 
     switch (request.method) {
         case WebMethod::Get: break;
@@ -225,6 +237,16 @@ CURLcode ConfigureTransfer(Transfer& transfer) {
             config.Set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             config.Set(CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
             break;
+        case WebMethod::FtpCommand:
+            // Log in, change to the URL's folder (made when missing), send the command, transfer
+            // nothing. A reply of 400 or more fails the request. The connection is not kept: after
+            // a refused command its replies may be out of step with the next request's.
+            transfer.ftpCommands = curl_slist_append(nullptr, request.ftpCommand.c_str());
+            config.Set(CURLOPT_NOBODY, 1L);
+            config.Set(CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
+            config.Set(CURLOPT_FORBID_REUSE, 1L);
+            if (transfer.ftpCommands) config.Set(CURLOPT_POSTQUOTE, transfer.ftpCommands);
+            break;
     }
 
     for (const auto& [name, value] : options.headers) {
@@ -234,7 +256,7 @@ CURLcode ConfigureTransfer(Transfer& transfer) {
         transfer.headerList = curl_slist_append(transfer.headerList, ("Content-Type: " + request.contentType).c_str());
     }
     // Sending the body straight away: waiting for "100 Continue" only adds a round trip.
-    if (request.method != WebMethod::Get) transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
+    if (request.method == WebMethod::Post || request.method == WebMethod::Upload) transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
     if (transfer.headerList) config.Set(CURLOPT_HTTPHEADER, transfer.headerList);
     return config.Result();
 }

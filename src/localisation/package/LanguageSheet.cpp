@@ -4,10 +4,14 @@
 
 #include "engine/text/AsciiText.h"
 #include "engine/text/Format.h"
-#include "localisation/sheet/CsvTable.h"
+#include "core/utils/CsvTable.h"
 
 namespace Tintora::Localisation {
 namespace {
+
+using Core::Utils::CsvError;
+using Core::Utils::CsvRow;
+using Core::Utils::ReadCsv;
 
 constexpr std::string_view KeyHeader = "key";
 constexpr std::string_view NameRowKey = "@name";

@@ -1,5 +1,5 @@
 #pragma once
-// A language source read from a sheet of terms (CSV, see localisation/sheet/CsvTable.h): the header row
+// A language source read from a sheet of terms (CSV, see core/utils/CsvTable.h): the header row
 // "key,<code>,<code>...", then the row "@name,<name>,<name>..." naming each column's language,
 // then one row per term with its text in each language's column. A row may have fewer cells
 // than the header (the texts missing are empty), never more. Blank lines are skipped.

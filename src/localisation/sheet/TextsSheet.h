@@ -10,9 +10,13 @@
 #include <variant>
 
 #include "localisation/cached/CachedTranslations.h"
-#include "localisation/sheet/CsvTable.h"
+#include "core/utils/CsvTable.h"
 
 namespace Tintora::Localisation {
+
+using Core::Utils::CsvError;
+using Core::Utils::CsvRow;
+using Core::Utils::ReadCsv;
 
 inline constexpr std::string_view SheetKeyHeader = "key";
 inline constexpr std::string_view SheetNamesRow = "@name";

@@ -462,4 +462,32 @@ TEST_F(FtpUploadTest, RefusedLoginIsAConnectionErrorAndStoresNothing) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 }
 
+TEST_F(FtpUploadTest, AnFtpCommandRunsInTheUrlsFolderAndARefusedOneIsAnError) {
+    std::filesystem::create_directories(root / "cdn");
+    std::ofstream(root / "cdn/old.png") << "old";
+    struct Case {
+        const char* command;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"MKD pic_1", true},
+        {"MKD pic_1", false},  // it exists now
+        {"DELE old.png", true},
+        {"DELE old.png", false},  // gone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        WebRequest request = WebRequest::FtpCommand(ftp->Url("/cdn/"), c.command);
+        request.options.userName = "user";
+        request.options.password = "pass";
+        std::optional<WebResult> result;
+        web.Send(std::move(request), [&](const WebResult& received) { result = received; });
+        ASSERT_TRUE(web.PumpUntilIdle(MaxWaitSeconds));
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->IsSuccess(), c.succeeds) << result->error;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(root / "cdn/pic_1"));
+    EXPECT_FALSE(std::filesystem::exists(root / "cdn/old.png"));
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
-#include "localisation/sheet/CsvTable.h"
+#include "core/utils/CsvTable.h"
 
-namespace Tintora::Localisation {
+namespace Tintora::Core::Utils {
 namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
@@ -90,4 +90,4 @@ private:
 
 std::variant<std::vector<CsvRow>, CsvError> ReadCsv(std::string_view text) { return CsvReader(text).ReadAll(); }
 
-}  // namespace Tintora::Localisation
+}  // namespace Tintora::Core::Utils

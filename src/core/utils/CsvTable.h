@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-namespace Tintora::Localisation {
+namespace Tintora::Core::Utils {
 
 struct CsvRow {
     // The line the row starts on, from 1.
@@ -25,4 +25,4 @@ struct CsvError {
 
 std::variant<std::vector<CsvRow>, CsvError> ReadCsv(std::string_view text);
 
-}  // namespace Tintora::Localisation
+}  // namespace Tintora::Core::Utils

@@ -1,0 +1,372 @@
+#include "tools/editor/EditorScenes.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coloring/ColoringUtils.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/io/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tools/editor/EditSceneFigures.h"
+#include "tools/editor/EditorRoot.h"
+#include "tools/packager/ColoringContentPackager.h"
+#include "ui/UiBuild.h"
+
+namespace Tintora::Tools::Editor {
+namespace {
+
+namespace Build = UI::Build;
+namespace Palette = UI::Palette;
+using Engine::Vector2;
+
+constexpr int StartupSceneIndex = 0;
+constexpr int CatalogSceneIndex = 1;  // the run's main scene
+constexpr int EditSceneIndex = 2;
+constexpr const char* StartupSceneName = "EditorStartup";
+constexpr int CanvasOrder = 0;
+constexpr int PanelOrder = 10;
+constexpr int Columns = 3;
+constexpr Vector2 ItemSize{320.0f, 380.0f};
+constexpr float ItemGap = 30.0f;
+constexpr float PreviewSide = 260.0f;
+constexpr int PreviewTextureSide = 128;
+constexpr float ImageViewSide = 900.0f;
+constexpr const char* ProgressPercentFormat = "{0:F2}%";
+
+void AddCamera(Engine::Scene& scene) {
+    Engine::SceneObject& object = scene.CreateObject("Main Camera");
+    object.SetTag(std::string(Engine::Camera::MainCameraTag));
+    object.AddComponent<Engine::Camera>().SetBackgroundColor(Palette::Cream);
+}
+
+Engine::UI::Text& TextAt(Engine::SceneObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size,
+                         std::string_view text, int fontSize, Engine::Color color,
+                         Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter, bool bold = false) {
+    Engine::SceneObject& object = Build::Placed(parent, std::move(name), anchor, position, size);
+    return Build::Label(object, text, fontSize, color, alignment, bold);
+}
+
+// The panel over a scene that follows a pack or upload run: its fraction as "{0:F2}%" with a
+// bar and the step text; a failure shows its message (and the colour at fault) with a close
+// button; complete hides the panel.
+class EditorProgressPanel final : public Engine::Component {
+public:
+    void Build(Engine::SceneObject& canvasObject) {
+        Build::RootCanvas(canvasObject, PanelOrder);
+        Build::Sprite(Build::Filling(canvasObject, "Shade"), "", Palette::Hex(0x000000, 0.45f), true);
+        Engine::SceneObject& card = Build::Placed(canvasObject, "Card", UI::Anchors::Centre, {}, {900.0f, 760.0f});
+        Build::Sprite(card, "", Palette::White);
+        _title = &TextAt(card, "Title", UI::Anchors::Top, {0.0f, -70.0f}, {820.0f, 80.0f}, "Packing", 52, Palette::Ink,
+                         Engine::TextAnchor::MiddleCenter, true);
+        Engine::SceneObject& groove = Build::Placed(card, "Bar", UI::Anchors::Centre, {0.0f, 180.0f}, {780.0f, 44.0f});
+        Build::Sprite(groove, "", Palette::Groove);
+        _bar = &Build::Sprite(Build::Filling(groove, "Fill"), "", Palette::Violet);
+        _bar->SetType(Engine::UI::ImageType::Filled);
+        _bar->SetFillMethod(Engine::UI::FillMethod::Horizontal);
+        _bar->SetFillAmount(0.0f);
+        _percent = &TextAt(card, "Percent", UI::Anchors::Centre, {0.0f, 100.0f}, {780.0f, 60.0f}, "0.00%", 44,
+                           Palette::Ink);
+        _step = &TextAt(card, "Step", UI::Anchors::Centre, {0.0f, -50.0f}, {820.0f, 220.0f}, "", 34, Palette::InkSoft);
+        _step->SetWrap(true);
+        Build::FitInRect(*_step);
+        _swatch = &Build::Placed(card, "Swatch", UI::Anchors::Centre, {0.0f, 160.0f}, {90.0f, 90.0f});
+        _swatchImage = &Build::Sprite(*_swatch, "", Palette::White);
+        _close = &Build::PillButton(card, "Close", UI::Anchors::Bottom, {0.0f, 60.0f}, {360.0f, 100.0f}, Palette::Coral,
+                                    "Close");
+        _close->OnClick().AddListener([this] { GameObject().SetActive(false); });
+        GameObject().SetActive(false);
+    }
+
+    EditorRunCallbacks Open(std::string title) {
+        GameObject().SetActive(true);
+        _title->SetText(title);
+        _title->SetColor(Palette::Ink);
+        _step->SetText("");
+        _step->SetColor(Palette::InkSoft);
+        _percent->SetText(Engine::Format(ProgressPercentFormat, 0.0));
+        _bar->SetFillAmount(0.0f);
+        _bar->GameObject().SetActive(true);
+        _swatch->SetActive(false);
+        _close->GameObject().SetActive(false);
+        return {[this](float fraction, const std::string& text) { ShowProgress(fraction, text); },
+                [this] { GameObject().SetActive(false); },
+                [this](const std::string& text, std::optional<Engine::Color32> color) { ShowFailure(text, color); }};
+    }
+
+    void ShowFailure(const std::string& text, std::optional<Engine::Color32> color) {
+        GameObject().SetActive(true);
+        _title->SetText("Failed");
+        _title->SetColor(Palette::Danger);
+        _step->SetText(text);
+        _step->SetColor(Palette::Ink);
+        _percent->SetText("");
+        _swatch->SetActive(color.has_value());
+        if (color) _swatchImage->SetColor(Engine::Color::FromColor32(*color));
+        _close->GameObject().SetActive(true);
+    }
+
+private:
+    void ShowProgress(float fraction, const std::string& text) {
+        _percent->SetText(Engine::Format(ProgressPercentFormat, fraction * 100.0f));
+        _bar->SetFillAmount(std::clamp(fraction, 0.0f, 1.0f));
+        _step->SetText(text);
+    }
+
+    Engine::UI::Text* _title = nullptr;
+    Engine::UI::Image* _bar = nullptr;
+    Engine::UI::Text* _percent = nullptr;
+    Engine::UI::Text* _step = nullptr;
+    Engine::SceneObject* _swatch = nullptr;
+    Engine::UI::Image* _swatchImage = nullptr;
+    Engine::UI::Button* _close = nullptr;
+};
+
+EditorProgressPanel& AddProgressPanel(Engine::Scene& scene) {
+    Engine::SceneObject& object = scene.CreateObject("Progress Panel");
+    auto& panel = object.AddComponent<EditorProgressPanel>();
+    panel.Build(object);
+    return panel;
+}
+
+// The preview of a source folder, or none (with a warning) when the folder has no preview image.
+std::shared_ptr<Engine::Texture2D> LoadPreview(const std::string& path, const std::string& address) {
+    if (!Engine::Files::FileExistsAt(path)) {
+        Engine::Log::Warning("ContentEditorCatalogItem : Can't find image by address " + path);
+        return nullptr;
+    }
+    const auto bytes = Engine::Files::ReadBytes(path);
+    if (!bytes.ok) return nullptr;
+    auto texture = std::make_shared<Engine::Texture2D>(PreviewTextureSide, PreviewTextureSide,
+                                                       Engine::PixelFormat::RGBA32, false, address + " catalog preview");
+    if (!texture->LoadImage(bytes.value)) {
+        Engine::Log::Warning("ContentEditorCatalogItem : Can't read image " + path);
+        return nullptr;
+    }
+    return texture;
+}
+
+// The grid of source folders: one item a folder (its preview and address); a click packs the
+// picture (prepare only) and opens it in the edit scene. Rebuilt when the app regains focus.
+class ContentEditorCatalog final : public Engine::Component {
+public:
+    Engine::SceneObject* container = nullptr;
+    EditorProgressPanel* panel = nullptr;
+
+    void Start() override { Rebuild(); }
+    void OnApplicationFocus(bool focused) override {
+        if (focused) Rebuild();
+    }
+
+private:
+    void Rebuild() {
+        EditorRoot* root = EditorRoot::Find();
+        if (!root || !container) return;
+        while (container->ChildCount() > 0) Engine::DestroyImmediate(*container->Child(container->ChildCount() - 1));
+        ContentEditorService& service = root->Service();
+        service.RefreshContent();
+        std::vector<std::string> addresses = service.ContentList();
+        std::sort(addresses.begin(), addresses.end());
+        for (size_t i = 0; i < addresses.size(); ++i) AddItem(service, addresses[i], i);
+    }
+
+    void AddItem(ContentEditorService& service, const std::string& address, size_t index) {
+        const float column = static_cast<float>(index % Columns) - (Columns - 1) / 2.0f;
+        const float row = static_cast<float>(index / Columns);
+        Engine::SceneObject& item = Build::Placed(*container, address, UI::Anchors::Top,
+                                                  {column * (ItemSize.x + ItemGap), -row * (ItemSize.y + ItemGap)},
+                                                  ItemSize);
+        Build::Sprite(item, "", Palette::White, true);
+        auto& button = item.AddComponent<Engine::UI::Button>();
+        Engine::SceneObject& previewObject =
+            Build::Placed(item, "Preview", UI::Anchors::Top, {0.0f, -20.0f}, {PreviewSide, PreviewSide});
+        auto& preview = previewObject.AddComponent<Engine::UI::RawImage>();
+        if (auto texture = LoadPreview(service.GetPreviewImage(address), address)) {
+            preview.SetTexture(texture);
+        } else {
+            preview.SetColor(Palette::Groove);
+        }
+        Engine::UI::Text& label = TextAt(item, "Label", UI::Anchors::Bottom, {0.0f, 20.0f}, {ItemSize.x - 20.0f, 70.0f},
+                                         address, 30, Palette::Ink);
+        Build::FitOnOneLine(label);
+        button.OnClick().AddListener([this, address] { Pack(address); });
+    }
+
+    void Pack(const std::string& address) {
+        EditorRoot* root = EditorRoot::Find();
+        if (!root || !panel) return;
+        EditorRunCallbacks callbacks = panel->Open("Packing " + address);
+        ContentEditorService& service = root->Service();
+        callbacks.complete = [&service, address] {
+            service.SetCurrentContent(address);
+            service.LoadEditScene();
+        };
+        service.PackOneContent(address, std::move(callbacks), std::make_shared<Engine::CancellationTokenSource>());
+    }
+};
+
+void AddToolButton(Engine::SceneObject& parent, std::string name, Vector2 position, std::string_view label,
+                   std::function<void()> onClick) {
+    Engine::UI::Button& button = Build::PillButton(parent, std::move(name), UI::Anchors::Bottom, position,
+                                                   {300.0f, 110.0f}, Palette::Violet, label);
+    button.OnClick().AddListener(std::move(onClick));
+}
+
+void BuildCatalogScene(Engine::Scene& scene) {
+    AddCamera(scene);
+    EditorProgressPanel& panel = AddProgressPanel(scene);
+    Engine::SceneObject& canvas = scene.CreateObject("Editor Catalog");
+    Build::RootCanvas(canvas, CanvasOrder);
+    TextAt(canvas, "Title", UI::Anchors::Top, {0.0f, -80.0f}, {1000.0f, 90.0f}, "Content editor", 60, Palette::Ink,
+           Engine::TextAnchor::MiddleCenter, true);
+    Engine::SceneObject& grid = Build::Placed(canvas, "Folders", UI::Anchors::Top, {0.0f, -170.0f}, {1040.0f, 1500.0f});
+    auto& catalog = canvas.AddComponent<ContentEditorCatalog>();
+    catalog.container = &grid;
+    catalog.panel = &panel;
+    AddToolButton(canvas, "Pack All", {-330.0f, 60.0f}, "Pack all", [&panel] {
+        if (EditorRoot* root = EditorRoot::Find()) {
+            ContentEditorService& service = root->Service();
+            service.PrepareContentAsync(service.ContentList(), false, panel.Open("Packing all"),
+                                        std::make_shared<Engine::CancellationTokenSource>()).Forget();
+        }
+    });
+    AddToolButton(canvas, "Upload All", {0.0f, 60.0f}, "Upload all", [&panel] {
+        if (EditorRoot* root = EditorRoot::Find()) {
+            ContentEditorService& service = root->Service();
+            service.UploadPackagesToFtp(service.ContentList(), panel.Open("Uploading all")).Forget();
+        }
+    });
+    AddToolButton(canvas, "Debug", {330.0f, 60.0f}, "Debug", [] {
+        if (EditorRoot* root = EditorRoot::Find()) root->Service().SetDebugMode(!root->Service().GetDebugMode());
+    });
+}
+
+// The prepared picture: its key texture (or the source, or the details), its figures with
+// their warnings, and the tools of the scene.
+class EditSceneManager final : public Engine::Component {
+public:
+    Engine::UI::RawImage* imageView = nullptr;
+    EditorProgressPanel* panel = nullptr;
+    Engine::UI::Text* infoTextColorsCount = nullptr;
+    Engine::UI::Text* infoTextSegmentsCount = nullptr;
+    Engine::UI::Text* infoTextSegmentsAreaMin = nullptr;
+    Engine::UI::Text* infoTextSegmentsAreaMax = nullptr;
+    Engine::UI::Text* infoTextOutlineVertices = nullptr;
+
+    void Start() override {
+        EditorRoot* root = EditorRoot::Find();
+        _packager = root ? root->Packager() : nullptr;
+        if (!_packager) return;
+        ShowSegmentImageInView();
+        ShowOutlineFigure();
+        const EditSceneFigureSet figures = MakeEditSceneFigures(_packager->SourcePalletColors().size(), _packager->Segments());
+        Show(*infoTextColorsCount, figures.colorsCount);
+        Show(*infoTextSegmentsCount, figures.segmentsCount);
+        Show(*infoTextSegmentsAreaMin, figures.segmentsAreaMin);
+        Show(*infoTextSegmentsAreaMax, figures.segmentsAreaMax);
+    }
+
+    void ShowSegmentImageInView() { ShowInView(_packager ? _packager->SegmentsTexture() : nullptr); }
+    void ShowColorImageInView() { ShowInView(_packager ? _packager->SourceSegmentsTexture() : nullptr); }
+    void ShowFinalImageInView() { ShowInView(_packager ? _packager->SourceDetailsTexture() : nullptr); }
+
+private:
+    static void Show(Engine::UI::Text& label, const Figure& figure) {
+        label.SetText(figure.text);
+        label.SetColor(figure.color == WarningColor ? Palette::Danger : Palette::Ink);
+        if (!figure.error.empty()) Engine::Log::Error(figure.error);
+    }
+
+    // Scaled to the picture's proportions: the configured width, the height by height / width.
+    void ShowInView(const std::shared_ptr<Engine::Texture2D>& texture) {
+        if (!texture || !imageView || texture->Width() <= 0) return;
+        imageView->SetTexture(texture);
+        const float aspect = static_cast<float>(texture->Height()) / static_cast<float>(texture->Width());
+        imageView->GameObject().GetRectTransform().sizeDelta = {ImageViewSide, ImageViewSide * aspect};
+    }
+
+    void ShowOutlineFigure() {
+        size_t vertices = 0;
+        const auto& bytes = _packager->SourceOutlineBytes();
+        if (bytes) {
+            Coloring::ColoringUtils::BytesToSvgSprites(
+                *bytes, [&vertices](size_t count) { vertices = count; },
+                [this](const std::string& error) {
+                    if (panel) panel->ShowFailure(error, std::nullopt);
+                });
+        }
+        const Figure figure = OutlineVerticesFigure(vertices);
+        infoTextOutlineVertices->SetText(figure.text);
+        infoTextOutlineVertices->SetColor(figure.color == WarningColor ? Palette::Danger : Palette::Ink);
+    }
+
+    Packager::ColoringContentPackager* _packager = nullptr;
+};
+
+void BuildEditScene(Engine::Scene& scene) {
+    AddCamera(scene);
+    EditorProgressPanel& panel = AddProgressPanel(scene);
+    Engine::SceneObject& canvas = scene.CreateObject("Editor Edit");
+    Build::RootCanvas(canvas, CanvasOrder);
+    EditorRoot* root = EditorRoot::Find();
+    const std::string address = root ? root->Service().CurrentContent() : std::string();
+    TextAt(canvas, "Title", UI::Anchors::Top, {0.0f, -80.0f}, {1000.0f, 90.0f}, address, 56, Palette::Ink,
+           Engine::TextAnchor::MiddleCenter, true);
+    Engine::SceneObject& view = Build::Placed(canvas, "Image View", UI::Anchors::Top, {0.0f, -160.0f},
+                                              {ImageViewSide, ImageViewSide});
+    view.GetRectTransform().pivot = UI::Anchors::Top;
+    auto& manager = canvas.AddComponent<EditSceneManager>();
+    manager.imageView = &view.AddComponent<Engine::UI::RawImage>();
+    manager.panel = &panel;
+    Engine::UI::Text** figures[] = {&manager.infoTextColorsCount, &manager.infoTextSegmentsCount,
+                                    &manager.infoTextSegmentsAreaMin, &manager.infoTextSegmentsAreaMax,
+                                    &manager.infoTextOutlineVertices};
+    for (size_t i = 0; i < std::size(figures); ++i) {
+        *figures[i] = &TextAt(canvas, "Figure " + std::to_string(i), UI::Anchors::Bottom,
+                              {0.0f, 640.0f - 62.0f * static_cast<float>(i)}, {900.0f, 60.0f}, "", 40, Palette::Ink,
+                              Engine::TextAnchor::MiddleLeft);
+    }
+    AddToolButton(canvas, "Key", {-330.0f, 190.0f}, "Key", [&manager] { manager.ShowSegmentImageInView(); });
+    AddToolButton(canvas, "Colours", {0.0f, 190.0f}, "Colours", [&manager] { manager.ShowColorImageInView(); });
+    AddToolButton(canvas, "Final", {330.0f, 190.0f}, "Final", [&manager] { manager.ShowFinalImageInView(); });
+    AddToolButton(canvas, "Back", {-330.0f, 60.0f}, "Catalogue", [] {
+        if (EditorRoot* editor = EditorRoot::Find()) {
+            editor->Service().ClearMemory();
+            editor->Service().LoadCatalogScene();
+        }
+    });
+    AddToolButton(canvas, "Upload", {0.0f, 60.0f}, "Upload", [&panel] {
+        if (EditorRoot* editor = EditorRoot::Find()) {
+            ContentEditorService& service = editor->Service();
+            service.UploadPackagesToFtp({service.CurrentContent()}, panel.Open("Uploading")).Forget();
+        }
+    });
+}
+
+void BuildStartupScene(Engine::Scene& scene) {
+    AddCamera(scene);
+    Engine::SceneObject& object = scene.CreateObject(EditorRoot::ObjectName);
+    Engine::DontDestroyOnLoad(object);
+    auto& root = object.AddComponent<EditorRoot>();
+    root.Service().Load();
+}
+
+}  // namespace
+
+void RegisterEditorScenes(Engine::Loop& loop) {
+    Engine::SceneManager& scenes = loop.Scenes();
+    scenes.RegisterScene(StartupSceneIndex, StartupSceneName, BuildStartupScene);
+    scenes.RegisterScene(CatalogSceneIndex, MobileCatalogScene, BuildCatalogScene);
+    scenes.RegisterScene(EditSceneIndex, EditScene, BuildEditScene);
+}
+
+}  // namespace Tintora::Tools::Editor

@@ -1,0 +1,113 @@
+// The content editor in the game's developer mode (--editor): its catalogue lists the source
+// folders; a folder that does not pack shows its failure on the progress panel; a good one packs
+// with its progress shown and opens in the edit scene with its figures.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "HeadlessGameTest.h"
+#include "PlayedGame.h"
+#include "engine/Find.h"
+#include "engine/Loop.h"
+#include "engine/SceneManager.h"
+#include "engine/render/Screenshots.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace AppTests {
+namespace {
+
+constexpr const char* GoodPicture = "vehicle_sailboat";
+constexpr const char* BrokenPicture = "broken_picture";
+constexpr int EditSceneIndex = 2;
+constexpr int PackFrames = 6000;
+
+Engine::UI::Text* TextNamed(const char* objectName, const char* childName) {
+    Engine::SceneObject* object = Engine::Find(objectName);
+    if (!object) return nullptr;
+    for (Engine::UI::Text* text : object->GetComponentsInChildren<Engine::UI::Text>()) {
+        if (text->GameObject().Name() == childName) return text;
+    }
+    return nullptr;
+}
+
+std::string TextOf(const char* objectName, const char* childName) {
+    const Engine::UI::Text* text = TextNamed(objectName, childName);
+    return text ? std::string(text->GetText()) : std::string();
+}
+
+bool Click(const char* objectName) {
+    Engine::SceneObject* object = Engine::Find(objectName);
+    auto* button = object ? object->GetComponent<Engine::UI::Button>() : nullptr;
+    if (!button) return false;
+    button->OnClick().Invoke();
+    return true;
+}
+
+bool PanelShown() {
+    Engine::SceneObject* panel = Engine::Find("Progress Panel");
+    return panel && panel->ActiveInHierarchy();
+}
+
+int ActiveScene() { return Engine::Loop::Current()->Scenes().ActiveScene().BuildIndex(); }
+
+class ContentEditorInGame : public HeadlessGameTest {
+protected:
+    void SetUp() override {
+        const std::filesystem::path content = dir / "Content";
+        std::filesystem::create_directories(content / GoodPicture);
+        std::filesystem::copy_file(std::filesystem::path(TINTORA_SOURCE_DIR) / "content-src" / GoodPicture / "segments.png",
+                                   content / GoodPicture / "segments.png");
+        std::filesystem::create_directories(content / BrokenPicture);
+        std::ofstream(content / BrokenPicture / "segments.png") << "not a picture";
+    }
+};
+
+TEST_F(ContentEditorInGame, AFolderIsPackedWithItsProgressAndShownWithItsFigures) {
+    std::string failure;
+    std::string figures[5];
+    PlayedGame game;
+    game.playThroughAds = false;
+    game.closePromos = false;
+    game.Then("the catalogue lists the folders", [] { return Engine::Find(GoodPicture) && Engine::Find(BrokenPicture); });
+    game.Wait(30);
+    game.Then("the catalogue is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_catalog.png")).ok; });
+    game.Then("the broken folder is clicked", [] { return Click(BrokenPicture); });
+    game.Then("its failure shows", [&failure] {
+        failure = TextOf("Progress Panel", "Step");
+        return TextOf("Progress Panel", "Title") == "Failed";
+    }, PackFrames);
+    game.Then("the failure is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_pack_failed.png")).ok; });
+    game.Then("the panel is closed", [] { return Click("Close") && !PanelShown(); });
+    game.Then("the good folder is clicked", [] { return Click(GoodPicture); });
+    game.Then("its progress shows", [] {
+        return PanelShown() && TextOf("Progress Panel", "Percent") != "0.00%" && !TextOf("Progress Panel", "Step").empty();
+    }, PackFrames);
+    game.Then("the progress is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_pack_progress.png")).ok; });
+    game.Then("the edit scene opens", [] { return ActiveScene() == EditSceneIndex; }, PackFrames);
+    game.Wait(30);
+    game.Then("the edit scene is seen", [&figures] {
+        for (int i = 0; i < 5; ++i) figures[i] = TextOf("Editor Edit", ("Figure " + std::to_string(i)).c_str());
+        return Engine::SaveScreenshotPng(Shot("editor_edit.png")).ok;
+    });
+    Tintora::App::AppOptions options = Headless(0);
+    options.frames = 4 * PackFrames;
+    options.editor = true;
+    game.Run(options);
+    ASSERT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
+
+    EXPECT_TRUE(failure.starts_with(std::string(BrokenPicture) + ":\n")) << failure;
+    EXPECT_TRUE(figures[0].starts_with("Colors count: ")) << figures[0];
+    EXPECT_TRUE(figures[1].starts_with("Segments count: ")) << figures[1];
+    EXPECT_NE(figures[1], "Segments count: 0");
+    EXPECT_TRUE(figures[2].starts_with("Segment min area: ")) << figures[2];
+    EXPECT_TRUE(figures[3].starts_with("Segment max area: ")) << figures[3];
+    EXPECT_EQ(figures[4], "Outline vertices: 0");
+    EXPECT_TRUE(std::filesystem::exists(dir / "Packaged" / GoodPicture)) << "prepare only still writes the package";
+}
+
+}  // namespace
+}  // namespace AppTests
