@@ -126,9 +126,19 @@ struct GeneratedCatalogue {
     ~GeneratedCatalogue() { fs::remove_all(root); }
 };
 
-// The game on a stepped clock and a headless window, run to its lobby.
+// A returning player's folder: the consent request answered, so no consent layer holds the
+// start-up.
+void AnswerConsent(const fs::path& data) {
+    using Tintora::Core::Platform::DesktopConsentSdk;
+    fs::create_directories(data);
+    DesktopConsentSdk::WriteDecision(data / std::string(DesktopConsentSdk::DecisionFile.Text()),
+                                     DesktopConsentSdk::ResponseFor(Tintora::Consent::ConsentVendorTemplateIds(), true));
+}
+
+// The game on a stepped clock and a headless window, run to its lobby, for a returning player.
 struct LobbyRun {
     LobbyRun(const fs::path& assets, const fs::path& cdn, const fs::path& data) {
+        AnswerConsent(data);
         Engine::PersistentFolder::Set(data);
         Engine::Resources::SetRoot(assets);
         options.assetsDir = assets.string();
@@ -393,12 +403,6 @@ void BM_LobbyThemeSwitch(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
     const fs::path data = fs::temp_directory_path() / "tintora-bench-lobby-themes";
     fs::remove_all(data);
-    // A returning player's folder: the consent request answered, so no consent layer holds the
-    // start-up.
-    using Tintora::Core::Platform::DesktopConsentSdk;
-    fs::create_directories(data);
-    DesktopConsentSdk::WriteDecision(data / std::string(DesktopConsentSdk::DecisionFile.Text()),
-                                     DesktopConsentSdk::ResponseFor(Tintora::Consent::ConsentVendorTemplateIds(), true));
     Engine::RunContext run;
     LobbyRun lobby(fs::path(TINTORA_SOURCE_DIR) / "assets", BundledCdn(), data);
     if (!lobby.screen) {
