@@ -138,6 +138,8 @@ TEST_F(ShippedEconomy, TheDailyBonusLoadsSwitchedOnWithAWeekForEachLine) {
     for (const char* line : {"daily", "daily_vip"}) EXPECT_EQ(daily.GetModel(line).size(), 7u) << line;
 }
 
+constexpr const char* ThemesCategoryAddress = "Shop/Themes";
+
 // Every template and icon the shop names exists, and each quick trade charges and gives what its
 // exchange rate shows: the trade buys the coin pack of its id.
 TEST_F(ShippedEconomy, TheShopsTemplatesExistAndEachQuickTradeChargesWhatItsRateShows) {
@@ -151,7 +153,9 @@ TEST_F(ShippedEconomy, TheShopsTemplatesExistAndEachQuickTradeChargesWhatItsRate
     const Core::JsonValue shop = Shipped("ShopService");
     for (const Core::JsonValue& category : shop["ShopCategories"]) {
         const std::string address = category["TemplateResourceName"].get<std::string>();
-        EXPECT_TRUE(prefabs.IsRegistered(address)) << address;
+        // The themes' card comes with the themes, a layer above the economy; the themes' game
+        // test opens the theme shop through it.
+        EXPECT_TRUE(address == ThemesCategoryAddress || prefabs.IsRegistered(address)) << address;
         for (const Core::JsonValue& element : category["Elements"]) {
             const std::string id = element["ProductID"].get<std::string>();
             const std::string icon = element["IconResourceName"].get<std::string>();
