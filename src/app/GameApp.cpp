@@ -70,6 +70,8 @@
 #include "social/build/SocialPrefabs.h"
 #include "tools/editor/EditorScenes.h"
 #include "ui/LoadingViews.h"
+#include "ui/popups/IPopupsManager.h"
+#include "ui/popups/Popup.h"
 #include "ui/popups/PopupsLayer.h"
 
 namespace Tintora::App {
@@ -87,6 +89,14 @@ void ConfigureFolders(const AppOptions& options) {
 
 bool MainSceneIsActive(Engine::Loop& loop) {
     return loop.Scenes().ActiveScene().BuildIndex() == Engine::SceneManager::MainSceneIndex;
+}
+
+// A popup shown before the main scene is up holds start-up until a player answers it (the
+// consent question, an update); null when none does.
+const UI::Popup* PopupHoldingStartup(Engine::Loop& loop) {
+    if (MainSceneIsActive(loop)) return nullptr;
+    const auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true);
+    return popups && popups->IsPopupShowing() ? popups->GetCurrentPopup() : nullptr;
 }
 
 // A window when asked for one; where no display can show it, the same game offscreen. Null
@@ -151,7 +161,7 @@ int64_t RunFramesWhile(Engine::Loop& loop, int64_t maxFrames, Engine::FramePacer
 // frames), at the frame rate also headless: its cap counts a player's frames, which the
 // animations and flights it waits for in real time (a reward popup's) would otherwise spend by
 // the thousand, frames racing while nothing moves. False when a run without a frame count did
-// not reach the main scene.
+// not reach the main scene and no player can answer what holds it.
 bool RunFrames(const AppOptions& options, Engine::Loop& loop, const AutoplayDriver* autoplay, bool windowShown,
                Engine::FramePacer* pacer) {
     if (autoplay) {
@@ -162,8 +172,20 @@ bool RunFrames(const AppOptions& options, Engine::Loop& loop, const AutoplayDriv
         loop.Run(options.frames);
         return true;
     }
-    RunUntilMainScene(loop, MaxFramesToReachMainScene, pacer);
+    RunFramesWhile(loop, MaxFramesToReachMainScene, pacer,
+                   [&loop] { return !MainSceneIsActive(loop) && !PopupHoldingStartup(loop); });
     if (loop.QuitRequested()) return true;
+    if (const UI::Popup* holding = PopupHoldingStartup(loop)) {
+        // A player in the window answers it and plays on; a screenshot shows what they see.
+        if (!options.screenshotPath.empty()) return true;
+        if (windowShown) {
+            loop.Run(Engine::Loop::Unlimited, pacer);
+            return true;
+        }
+        Engine::Log::Error("GameApp: start-up waits for a player's answer to the popup " + holding->IdName() +
+                           ", which a run without a window can't give (--autoplay gives it)");
+        return false;
+    }
     if (!MainSceneIsActive(loop)) {
         Engine::Log::Error("GameApp: the main scene was not reached");
         return false;
@@ -407,8 +429,9 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
         if (autoplay) {
             ReportAutoplay(*autoplay);
             if (exitCode == 0) exitCode = autoplay->ExitCode();
-        } else if (options.frames == 0 && !MainSceneIsActive(loop) && !quitOnSignal.QuitBySignal()) {
-            // A run bounded by --frames may end before the main scene; one that runs until it must reach it.
+        } else if (options.frames == 0 && !reached) {
+            // A run bounded by --frames may end before the main scene; one that runs until it
+            // must reach it, or stop where a player's answer holds it.
             exitCode = 1;
         }
         Engine::Log::Info("GameApp: quit after " + Engine::NumberText::FromInt64(loop.FrameTime().FrameCount()) +

@@ -3,6 +3,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/Loop.h"
 #include "engine/gl/GlRenderDevice.h"
+#include "ui/popups/IPopupsManager.h"
 #include "ui/screens/IScreenService.h"
 #include "ui/screens/Screen.h"
 
@@ -22,7 +23,10 @@ const char* ScreenSettling::WhatIsMoving() const {
     if (!_device) return "nothing is drawn";
     const auto* screens = Core::ServiceLocator::Get<UI::IScreenService>(true);
     const UI::Screen* screen = screens ? screens->GetCurrentScreen() : nullptr;
-    if (!screen || !screen->IsShowing()) return "no screen is shown yet";
+    const auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true);
+    // Before the first screen, a popup that start-up waits on is what a player sees.
+    const bool popupShown = popups && popups->IsPopupShowing();
+    if ((!screen || !screen->IsShowing()) && !popupShown) return "no screen is shown yet";
     if (_loop.Scenes().IsLoading()) return "a scene is loading";
     if (_loop.PrefabRegistry().PendingCount() > 0) return "an object is being made";
     if (_loop.TextureDecoding().PendingCount() > 0) return "a texture is being decoded";

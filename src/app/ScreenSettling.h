@@ -1,10 +1,11 @@
 #pragma once
 // Whether what the game shows has settled, so that a screenshot shows what a player would see
 // and not a moment of a load or an animation that depends on how fast the machine is: a screen
-// is shown, nothing is loading (a scene, an object being made, a texture decode, a web request,
-// work queued for the main thread), no tween runs and the device left the frame out because it
-// drew what the frame before drew. Loads hand over from one to the next within a frame or two,
-// so the screen counts as settled only once it has stayed so for SettledFrames frames in a row.
+// is shown (or, before the first, a popup that start-up waits on), nothing is loading (a scene,
+// an object being made, a texture decode, a web request, work queued for the main thread), no
+// tween runs and the device left the frame out because it drew what the frame before drew. Loads
+// hand over from one to the next within a frame or two, so the screen counts as settled only
+// once it has stayed so for SettledFrames frames in a row.
 
 #include <cstdint>
 

@@ -74,7 +74,7 @@ Engine::SceneObject& BuildSplashScreen(Engine::SceneObject& parent) {
     Engine::SceneObject& tagline = Build::Placed(content, "Tagline", Centre, {0.0f, -290.0f}, {900.0f, 70.0f});
     Build::Label(tagline, "Colour by number", 50, Palette::VioletMist);
 
-    Engine::UI::Image& fill = BuildLoadingBar(content, SplashBarBottom);
+    Engine::UI::Image& fill = BuildLoadingBar(content, SplashBarBottom, LoadingKey);
     fill.GameObject().AddComponent<Loading::LoaderProgressBar>();
     AttachSplashAnimation(animator, group, canvas);
     return root;

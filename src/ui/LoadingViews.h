@@ -70,7 +70,7 @@ void RegisterSplashScreenPrefab(Engine::Prefabs& prefabs);
 
 // The loading bar of both overlays under parent, its centre at position from the bottom
 // centre, with its word translated from textKey when given (the splash shows before the texts
-// are loaded, so its word stays English); returns the fill image.
+// are loaded: its word is English until they are); returns the fill image.
 Engine::UI::Image& BuildLoadingBar(Engine::SceneObject& parent, float bottom, std::string_view textKey = {});
 
 // Builds the scene-switch overlay under the handler's object (inactive and transparent until a

@@ -23,6 +23,8 @@ constexpr int ButtonLabelSize = 46;
 constexpr float ScalerMatch = 0.5f;
 // The button sprite's lip is this share of its height: the label sits on the face above it.
 constexpr float ButtonLipShare = 4.0f / 56.0f;
+// A pill's label keeps clear of its round ends; a longer one is made smaller to fit.
+constexpr float ButtonLabelInset = 28.0f;
 }  // namespace
 
 void UiAtlasSprite::Awake() {
@@ -176,6 +178,7 @@ Engine::UI::Button& PillButton(Engine::SceneObject& parent, std::string name, En
     auto& button = object.AddComponent<Engine::UI::Button>();
     Engine::SceneObject& text = Filling(object, "Label");
     text.GetRectTransform().anchorMin.y = ButtonLipShare;
+    text.GetRectTransform().sizeDelta.x = -2.0f * ButtonLabelInset;
     FitOnOneLine(Label(text, label, ButtonLabelSize, Palette::White, Engine::TextAnchor::MiddleCenter, true));
     return button;
 }

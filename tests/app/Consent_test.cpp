@@ -154,6 +154,27 @@ TEST_F(ConsentInTheGame, ANewPlayerIsAskedFirstNothingLeavesBeforeTheAnswerAndTh
     }
 }
 
+// A run that has no player to answer the question stops at it and says why; a screenshot run
+// shows the question, as a new player sees it.
+TEST_F(ConsentInTheGame, ARunWithoutAPlayerStopsAtTheQuestionAndAScreenshotShowsIt) {
+    {
+        Engine::LogCapture log;
+        PlayedGame game;  // no script: only its clock, a frame's time each frame
+        EXPECT_EQ(game.Run(Options(0)), 1);
+        EXPECT_TRUE(log.Contains("GameApp: start-up waits for a player's answer to the popup PopupConsent, which a run "
+                                 "without a window can't give (--autoplay gives it)"));
+        EXPECT_FALSE(std::filesystem::exists(TestSupport::ConsentDecisionFile(dir.Path()))) << "nothing was answered";
+    }
+    NewPlayer();
+    Engine::LogCapture log;
+    Tintora::App::AppOptions options = Options(0);
+    options.screenshotPath = Shot("consent_layer_fresh_start.png").string();
+    PlayedGame game;
+    ASSERT_EQ(game.Run(options), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "a run that ends with the question open is no error";
+    EXPECT_TRUE(std::filesystem::exists(options.screenshotPath));
+}
+
 Engine::UI::Button* ForgetMeButton() {
     auto* forget = Engine::FindObjectOfType<Tintora::Consent::GDPRForgetMeButton>();
     return forget ? forget->GameObject().GetComponent<Engine::UI::Button>() : nullptr;

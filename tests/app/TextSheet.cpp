@@ -7,48 +7,14 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <variant>
+
+#include "core/utils/CsvTable.h"
 
 namespace AppTests {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Reads one field from `at`; false when a quoted field is not closed before the end.
-bool ReadField(std::string_view text, size_t& at, int& line, std::string& field) {
-    field.clear();
-    if (at < text.size() && text[at] == '"') {
-        for (++at; at < text.size(); ++at) {
-            const char c = text[at];
-            if (c == '"') {
-                if (at + 1 < text.size() && text[at + 1] == '"') {
-                    field += '"';
-                    ++at;
-                    continue;
-                }
-                ++at;
-                return true;
-            }
-            if (c == '\n') ++line;
-            field += c;
-        }
-        return false;
-    }
-    while (at < text.size() && text[at] != ',' && text[at] != '\n' && text[at] != '\r') field += text[at++];
-    return true;
-}
-
-// Skips the line end at `at` (CRLF or LF); false when `at` is no line end.
-bool SkipLineEnd(std::string_view text, size_t& at, int& line) {
-    if (text.substr(at, 2) == "\r\n") {
-        at += 2;
-    } else if (at < text.size() && text[at] == '\n') {
-        ++at;
-    } else {
-        return false;
-    }
-    ++line;
-    return true;
-}
 
 // The arguments of the call whose "(" is at `open`, split at its top-level commas and trimmed;
 // string and character literals and nested brackets are stepped over.
@@ -183,30 +149,16 @@ std::vector<std::string> KeysOfArgument(std::string_view argument, const std::ma
 
 }  // namespace
 
+// The game's own reader, so that the tests read the sheet exactly as the build tool does.
 TextSheet ParseCsv(std::string_view text) {
     TextSheet sheet;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    size_t at = 0;
-    int line = 1;
-    while (at < text.size()) {
-        SheetRow row{line, {}};
-        std::string field;
-        while (true) {
-            const int fieldLine = line;
-            if (!ReadField(text, at, line, field)) {
-                sheet.error = "line " + std::to_string(fieldLine) + ": a quoted field is not closed";
-                return sheet;
-            }
-            row.fields.push_back(field);
-            if (at < text.size() && text[at] == ',') {
-                ++at;
-                continue;
-            }
-            if (at >= text.size() || SkipLineEnd(text, at, line)) break;
-            sheet.error = "line " + std::to_string(line) + ": text after a closing quote";
-            return sheet;
-        }
-        sheet.rows.push_back(std::move(row));
+    auto read = Tintora::Core::Utils::ReadCsv(text);
+    if (const auto* error = std::get_if<Tintora::Core::Utils::CsvError>(&read)) {
+        sheet.error = "line " + std::to_string(error->line) + ": " + error->message;
+        return sheet;
+    }
+    for (Tintora::Core::Utils::CsvRow& row : std::get<std::vector<Tintora::Localisation::CsvRow>>(read)) {
+        sheet.rows.push_back({row.line, std::move(row.fields)});
     }
     return sheet;
 }

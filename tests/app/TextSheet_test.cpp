@@ -49,7 +49,7 @@ TEST(TextSheet, QuotedFieldsKeepTheirCommasQuotesAndLineBreaksAndAnOpenQuoteName
         EXPECT_EQ(rows, c.rows) << c.csv;
     }
     EXPECT_EQ(ParseCsv("key,en\nA,ok\nB,\"open\nC,x\n").error, "line 3: a quoted field is not closed");
-    EXPECT_EQ(ParseCsv("A,\"closed\"x\n").error, "line 1: text after a closing quote");
+    EXPECT_EQ(ParseCsv("A,\"closed\"x\n").error, "line 1: text after the closing quote of a field");
     EXPECT_EQ(ParseCsv("A,\"x\"\nB,\"y\"\n").rows.at(1).line, 2);
 }
 

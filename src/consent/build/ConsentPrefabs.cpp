@@ -35,19 +35,32 @@ constexpr int BodySize = 40;
 constexpr float ButtonBottom = 60.0f;
 constexpr Vector2 HalfButton{390.0f, 132.0f};
 constexpr float HalfButtonOffset = 205.0f;
+// The consent layer's two answers stand one above the other, each as wide as the text, so that
+// every language's words fit at full size.
+constexpr Vector2 WideButton{ContentWidth, 132.0f};
+constexpr float ButtonSpacing = 24.0f;
+constexpr float ConsentPanelHeight = 860.0f;
 constexpr Engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.55f};
 
-void Title(Engine::SceneObject& panel, const char* key, const char* english) { Build::PopupTitle(panel, key, english); }
+// The title shrinks to stay on one line in every language.
+void Title(Engine::SceneObject& panel, const char* key, const char* english) {
+    Build::FitOnOneLine(Build::PopupTitle(panel, key, english));
+}
 
 void Body(Engine::SceneObject& panel, float height, const char* key, const char* english) {
     Build::PopupBody(panel, height, key, english);
 }
 
-Engine::UI::Button& Button(Engine::SceneObject& panel, const char* name, float x, Engine::Color color, const char* key,
-                           const char* english) {
-    Engine::UI::Button& button = Build::PillButton(panel, name, Bottom, {x, ButtonBottom}, HalfButton, color, english);
+Engine::UI::Button& PlacedButton(Engine::SceneObject& panel, const char* name, Vector2 position, Vector2 size,
+                                 Engine::Color color, const char* key, const char* english) {
+    Engine::UI::Button& button = Build::PillButton(panel, name, Bottom, position, size, color, english);
     Build::Localised(*button.GameObject().Child(0), key);
     return button;
+}
+
+Engine::UI::Button& Button(Engine::SceneObject& panel, const char* name, float x, Engine::Color color, const char* key,
+                           const char* english) {
+    return PlacedButton(panel, name, {x, ButtonBottom}, HalfButton, color, key, english);
 }
 
 Engine::SceneObject& BuildConsentLayer(Engine::SceneObject& parent) {
@@ -58,15 +71,15 @@ Engine::SceneObject& BuildConsentLayer(Engine::SceneObject& parent) {
     Build::Sprite(Build::Filling(root.object, "Backdrop"), "", Backdrop, true);
     auto& popup = root.object.AddComponent<ConsentLayerPopup>();
     popup.WithoutOverlay = true;
-    Engine::SceneObject& panel = Build::PopupFramePanel(root, {PanelWidth, 660.0f});
+    Engine::SceneObject& panel = Build::PopupFramePanel(root, {PanelWidth, ConsentPanelHeight});
     Title(panel, "Consent/Title", "Your privacy");
     Body(panel, 300.0f, "Consent/Text",
          "We and our partners use data to improve the game and to show ads. Accept all to allow analytics and "
          "personalised ads, or keep only what is necessary.");
-    popup._refuseButton = &Button(panel, "OnlyNecessaryButton", -HalfButtonOffset, Palette::Violet,
+    popup._acceptButton = &PlacedButton(panel, "AcceptAllButton", {0.0f, ButtonBottom + WideButton.y + ButtonSpacing},
+                                  WideButton, Palette::Coral, "Consent/AcceptAll", "Accept all");
+    popup._refuseButton = &PlacedButton(panel, "OnlyNecessaryButton", {0.0f, ButtonBottom}, WideButton, Palette::Violet,
                                   "Consent/OnlyNecessary", "Only necessary");
-    popup._acceptButton = &Button(panel, "AcceptAllButton", HalfButtonOffset, Palette::Coral, "Consent/AcceptAll",
-                                  "Accept all");
     return root.object;
 }
 

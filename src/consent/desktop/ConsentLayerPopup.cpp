@@ -7,7 +7,9 @@
 
 #include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
 #include "engine/LoopServices.h"
+#include "engine/tasks/Cancellation.h"
 #include "ui/popups/IPopupsManager.h"
 
 namespace Tintora::Consent {
@@ -42,10 +44,11 @@ void ConsentLayerPopup::OnDestroy() {
 }
 
 void ConsentLayerStage::ShowLayer(AnswerCallback onAnswer, UnavailableCallback onUnavailable) {
-    ShowPopup(std::move(onAnswer), std::move(onUnavailable)).Forget();
+    ShowPopup(OwnerLoop(), std::move(onAnswer), std::move(onUnavailable)).Forget();
 }
 
-Engine::Task<void> ConsentLayerStage::ShowPopup(AnswerCallback onAnswer, UnavailableCallback onUnavailable) {
+Engine::Task<void> ConsentLayerStage::ShowPopup(Engine::Loop& loop, AnswerCallback onAnswer,
+                                                UnavailableCallback onUnavailable) {
     auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>();
     if (!popups) {
         if (onUnavailable) onUnavailable();
@@ -59,10 +62,14 @@ Engine::Task<void> ConsentLayerStage::ShowPopup(AnswerCallback onAnswer, Unavail
     const Engine::Task<void> showing = popups->ShowPopupAsync<ConsentLayerPopup>(POPUP::PopupConsent, UI::PopupShow::STACK, init);
     try {
         co_await showing;
+    } catch (const Engine::OperationCanceledException&) {
+        // The showing was called off; below tells whether that was the run ending.
     } catch (const std::exception& exception) {
         Engine::Log::Exception(exception);
     }
-    if (!*shown && onUnavailable) onUnavailable();
+    // A run that ends before the layer is up leaves the question for the next start, as one
+    // that ends with the layer open does.
+    if (!*shown && onUnavailable && !loop.QuitRequested()) onUnavailable();
 }
 
 }  // namespace Tintora::Consent

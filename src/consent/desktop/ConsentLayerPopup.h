@@ -39,7 +39,7 @@ public:
     void ShowLayer(AnswerCallback onAnswer, UnavailableCallback onUnavailable) override;
 
 private:
-    static Engine::Task<void> ShowPopup(AnswerCallback onAnswer, UnavailableCallback onUnavailable);
+    static Engine::Task<void> ShowPopup(Engine::Loop& loop, AnswerCallback onAnswer, UnavailableCallback onUnavailable);
 };
 
 }  // namespace Tintora::Consent
