@@ -157,7 +157,7 @@ TextSheet ParseCsv(std::string_view text) {
         sheet.error = "line " + std::to_string(error->line) + ": " + error->message;
         return sheet;
     }
-    for (Tintora::Core::Utils::CsvRow& row : std::get<std::vector<Tintora::Localisation::CsvRow>>(read)) {
+    for (Tintora::Core::Utils::CsvRow& row : std::get<std::vector<Tintora::Core::Utils::CsvRow>>(read)) {
         sheet.rows.push_back({row.line, std::move(row.fields)});
     }
     return sheet;
