@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "coloring/ColoringControllerByNumbers.h"
 #include "coloring/ColoringUtils.h"
+#include "coloring/build/ColoringBuildParts.h"
+#include "coloring/camera/CameraControllerEventsZone.h"
+#include "coloring/palette/PalletNumbersViewNumbers.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/io/Files.h"
@@ -19,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "tools/editor/EditSceneFigures.h"
 #include "tools/editor/EditorRoot.h"
+#include "tools/editor/TestSceneManager.h"
 #include "tools/packager/ColoringContentPackager.h"
 #include "ui/UiBuild.h"
 
@@ -32,6 +37,9 @@ using Engine::Vector2;
 constexpr int StartupSceneIndex = 0;
 constexpr int CatalogSceneIndex = 1;  // the run's main scene
 constexpr int EditSceneIndex = 2;
+constexpr int TestSceneIndex = 3;
+constexpr float PaletteBandHeight = 250.0f;
+constexpr float TestToolsHeight = 150.0f;
 constexpr const char* StartupSceneName = "EditorStartup";
 constexpr int CanvasOrder = 0;
 constexpr int PanelOrder = 10;
@@ -344,12 +352,46 @@ void BuildEditScene(Engine::Scene& scene) {
             editor->Service().LoadCatalogScene();
         }
     });
+    AddToolButton(canvas, "Test", {330.0f, 60.0f}, "Test", [] {
+        if (EditorRoot* editor = EditorRoot::Find()) editor->Service().LoadTestScene();
+    });
     AddToolButton(canvas, "Upload", {0.0f, 60.0f}, "Upload", [&panel] {
         if (EditorRoot* editor = EditorRoot::Find()) {
             ContentEditorService& service = editor->Service();
             service.UploadPackagesToFtp({service.CurrentContent()}, panel.Open("Uploading")).Forget();
         }
     });
+}
+
+// The test play of the current picture: the game's play field (its camera, the picture, the
+// numbers and the colouring controller) with its palette strip, and the way back.
+void BuildTestScene(Engine::Scene& scene) {
+    Engine::SceneObject& canvas = scene.CreateObject("Editor Test");
+    Build::RootCanvas(canvas, CanvasOrder);
+    Engine::SceneObject& touchZone = Build::Filling(canvas, "Touch Zone");
+    Build::Sprite(touchZone, "", Engine::Color::Clear(), true);
+    Coloring::FieldParts field = Coloring::BuildField(canvas);
+    touchZone.AddComponent<Coloring::CameraControllerEventsZone>()._cameraController = &field.camera;
+    Engine::SceneObject& band = Build::Placed(canvas, "Palette", UI::Anchors::Bottom, {0.0f, TestToolsHeight},
+                                              {1080.0f, PaletteBandHeight});
+    band.GetRectTransform().pivot = UI::Anchors::Bottom;
+    Build::Sprite(band, "", Palette::White, true);
+    Coloring::PalletNumbersViewNumbers& palette = Coloring::BuildPaletteStrip(Build::Filling(band, "Pallet"));
+    AddToolButton(canvas, "Back To Edit", {-330.0f, 20.0f}, "Edit", [] {
+        if (EditorRoot* editor = EditorRoot::Find()) editor->Service().LoadEditScene();
+    });
+    AddToolButton(canvas, "Back To Catalog", {330.0f, 20.0f}, "Catalogue", [] {
+        if (EditorRoot* editor = EditorRoot::Find()) {
+            editor->Service().ClearMemory();
+            editor->Service().LoadCatalogScene();
+        }
+    });
+    Coloring::TieWorldTo(field.root, canvas);
+    auto& manager = canvas.AddComponent<TestSceneManager>();
+    manager._coloringController = &field.controller;
+    manager.onPatternOpened = [&palette](const std::shared_ptr<Coloring::Pattern>& pattern) {
+        palette.InitElement(std::any(pattern));
+    };
 }
 
 void BuildStartupScene(Engine::Scene& scene) {
@@ -367,6 +409,7 @@ void RegisterEditorScenes(Engine::Loop& loop) {
     scenes.RegisterScene(StartupSceneIndex, StartupSceneName, BuildStartupScene);
     scenes.RegisterScene(CatalogSceneIndex, MobileCatalogScene, BuildCatalogScene);
     scenes.RegisterScene(EditSceneIndex, EditScene, BuildEditScene);
+    scenes.RegisterScene(TestSceneIndex, MobileTestScene, BuildTestScene);
 }
 
 }  // namespace Tintora::Tools::Editor
