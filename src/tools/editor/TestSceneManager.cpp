@@ -27,17 +27,25 @@ void TestSceneManager::ResolveServices() {
     if (!_coloringController) _coloringController = Core::ServiceLocator::Get<Coloring::ColoringController>(true);
 }
 
+void TestSceneManager::OnDisable() {
+    if (_cancellation) _cancellation->Cancel();
+}
+
 Engine::Task<void> TestSceneManager::LoadPattern() {
+    // The scene may go (back to the edit scene) while the load runs: nothing of it is touched then.
+    const Engine::Ref<TestSceneManager> self(this);
     co_await Engine::Tasks::EndOfFrame();
+    if (!self) co_return;
     const std::string id = _contentEditorService ? _contentEditorService->CurrentContent() : std::string();
-    auto cancellation = std::make_shared<Engine::CancellationTokenSource>();
+    _cancellation = std::make_shared<Engine::CancellationTokenSource>();
     const std::string basePath =
         BasePath(ContentEditorService::IsMobile(), ContentApp::ContentAppConstants::PackagedFolder());
     std::shared_ptr<Coloring::Pattern> pattern;
     if (ContentApp::IContentLoadService* loader = _contentLoadService.Get(); loader && !id.empty()) {
-        const auto load = loader->LoadContentAsync<Coloring::Pattern>(id, cancellation, basePath);
+        const auto load = loader->LoadContentAsync<Coloring::Pattern>(id, _cancellation, basePath);
         pattern = co_await load;
     }
+    if (!self) co_return;
     Coloring::ColoringController* controller = _coloringController.Get();
     if (!pattern || !controller) {
         Engine::Log::Error("TestSceneManager : LoadPattern : content " + Engine::SafePath::Printable(id) +

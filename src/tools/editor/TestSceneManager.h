@@ -4,7 +4,8 @@
 // game's colouring controller, where it is played as in the game. The load goes from the usual
 // places (empty base path: the device's content folder, then the content server) while the
 // editor counts as mobile, else from the package root. A picture that does not load leaves the
-// controller as it was, with an error log; the loader keeps a loaded picture.
+// controller as it was, with an error log; the loader keeps a loaded picture. Leaving the scene
+// while the load runs cancels it, and nothing of the gone scene is touched after.
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,10 @@
 #include "engine/Ref.h"
 #include "engine/tasks/Task.h"
 #include "tools/editor/ContentEditorService.h"
+
+namespace Engine {
+class CancellationTokenSource;
+}
 
 namespace Tintora::Tools::Editor {
 
@@ -31,6 +36,8 @@ public:
     std::function<void(const std::shared_ptr<Coloring::Pattern>&)> onPatternOpened;
 
     void OnEnable() override;
+    // Cancels a load under way.
+    void OnDisable() override;
     Engine::Task<void> LoadPattern();
 
     // The base path of the load: empty for the usual places, else the package root as a file address.
@@ -38,6 +45,8 @@ public:
 
 private:
     void ResolveServices();
+
+    std::shared_ptr<Engine::CancellationTokenSource> _cancellation;
 };
 
 }  // namespace Tintora::Tools::Editor
