@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace AppTests {
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* GoodPicture = "vehicle_sailboat";
 constexpr const char* BrokenPicture = "broken_picture";
+constexpr int CatalogSceneIndex = 1;
 constexpr int EditSceneIndex = 2;
 constexpr int TestSceneIndex = 3;
 constexpr int PackFrames = 6000;
@@ -153,6 +155,21 @@ TEST_F(ContentEditorInGame, APackedPictureIsTestPlayedAndATapFillsASegment) {
     }, 120);
     game.Wait(30);
     game.Then("the test play is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_test_play.png")).ok; });
+    game.Then("the catalogue is opened again", [] { return Click("Back To Catalog"); });
+    game.Then("the catalogue shows", [] { return ActiveScene() == CatalogSceneIndex; }, 120);
+    game.Wait(10);
+    game.Then("the picture's address is typed", [] {
+        Engine::SceneObject* box = Engine::Find("Test Address");
+        auto* field = box ? box->GetComponent<Engine::UI::InputField>() : nullptr;
+        if (!field) return false;
+        field->SetText(GoodPicture);
+        field->OnEndEdit().Invoke(field->Text());
+        return true;
+    }, 120);
+    game.Wait(10);
+    game.Then("the typed address is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_test_address.png")).ok; });
+    game.Then("its play button is clicked", [] { return Click("Test Play"); });
+    game.Then("the typed picture opens for test play", [] { return TestPlayPicture() != nullptr; }, PackFrames);
     Tintora::App::AppOptions options = Headless(0);
     options.frames = 4 * PackFrames;
     options.editor = true;

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "tools/editor/EditSceneFigures.h"
 #include "tools/editor/EditorRoot.h"
+#include "tools/editor/EditorToolViews.h"
 #include "tools/editor/TestSceneManager.h"
 #include "tools/packager/ColoringContentPackager.h"
 #include "ui/UiBuild.h"
@@ -229,6 +230,23 @@ void AddToolButton(Engine::SceneObject& parent, std::string name, Vector2 positi
     button.OnClick().AddListener(std::move(onClick));
 }
 
+// The address of a packed picture to test-play, typed, and its play button.
+void AddTestAddressRow(Engine::SceneObject& canvas) {
+    Engine::SceneObject& box = Build::Placed(canvas, "Test Address", UI::Anchors::Bottom, {-170.0f, 210.0f},
+                                             {620.0f, 100.0f});
+    Build::Sprite(box, "", Palette::White, true);
+    auto& field = box.AddComponent<Engine::UI::InputField>();
+    Engine::UI::Text& label = TextAt(box, "Text", UI::Anchors::Centre, {}, {580.0f, 90.0f}, "", 40, Palette::Ink,
+                                     Engine::TextAnchor::MiddleLeft);
+    Build::FitOnOneLine(label);
+    Engine::UI::Button& play = Build::PillButton(canvas, "Test Play", UI::Anchors::Bottom, {330.0f, 210.0f},
+                                                 {300.0f, 110.0f}, Palette::Coral, "Play");
+    auto& row = canvas.AddComponent<MobileContentEditorCatalog>();
+    row._field = &field;
+    row._label = &label;
+    row._loadButton = &play;
+}
+
 void BuildCatalogScene(Engine::Scene& scene) {
     AddCamera(scene);
     EditorProgressPanel& panel = AddProgressPanel(scene);
@@ -256,6 +274,7 @@ void BuildCatalogScene(Engine::Scene& scene) {
     AddToolButton(canvas, "Debug", {330.0f, 60.0f}, "Debug", [] {
         if (EditorRoot* root = EditorRoot::Find()) root->Service().SetDebugMode(!root->Service().GetDebugMode());
     });
+    AddTestAddressRow(canvas);
 }
 
 // The prepared picture: its key texture (or the source, or the details), its figures with
@@ -386,6 +405,10 @@ void BuildTestScene(Engine::Scene& scene) {
             editor->Service().LoadCatalogScene();
         }
     });
+    auto& zoom = canvas.AddComponent<ZoomText>();
+    zoom._text = &TextAt(canvas, "Zoom", UI::Anchors::Top, {380.0f, -70.0f}, {260.0f, 70.0f}, "", 44, Palette::Ink,
+                         Engine::TextAnchor::MiddleRight);
+    zoom._cameraController = &field.camera;
     Coloring::TieWorldTo(field.root, canvas);
     auto& manager = canvas.AddComponent<TestSceneManager>();
     manager._coloringController = &field.controller;
