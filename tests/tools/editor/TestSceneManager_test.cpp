@@ -1,4 +1,4 @@
-// The test scene's manager: the picture being edited is loaded from its package through the
+// The test scene's manager in the editor's root: the picture being edited is loaded from its package through the
 // content load service and handed to the colouring controller; one that is not there leaves the
 // controller untouched and says so.
 
@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentLoadService.h"
-#include "core/files/FilesLoadService.h"
-#include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
+#include "tools/editor/EditorRoot.h"
 #include "tools/editor/TestSceneManager.h"
 #include "tools/packager/PackagerFixture.h"
 
@@ -37,27 +35,12 @@ public:
     std::vector<std::shared_ptr<Coloring::Pattern>> given;
 };
 
-template <class T>
-T& LoadedService(TestSupport::SteppedLoop& frames, const char* name) {
-    auto& service = frames.Create(name).AddComponent<T>();
-    service.MarkAsLoadedByLoader();
-    Core::ServiceLocator::BindServicesFromComponent(service);
-    Core::ServiceLocator::ResolveServicesInComponent(service, true);
-    return service;
-}
-
 class TestScene : public PackagerTests::PackagerTest {
 protected:
     void SetUp() override {
         PackagerTest::SetUp();
-        const std::string packaged = (data / "Packaged").string();
-        auto& files = LoadedService<Core::Files::FilesLoadService>(frames, "FilesLoadService");
-        files.SetCdnFolder(packaged);
-        files.Load();
-        auto& contents = LoadedService<ContentApp::ContentLoadService>(frames, "ContentLoadService");
-        contents.SetContentStorageFolder(packaged);
-        contents.Load();
-        service = std::make_unique<ContentEditorService>(packager, ContentEditorFolders{}, nullptr, nullptr, "");
+        // The editor's root with its content services, which read the package root of the data folder.
+        frames.Create(EditorRoot::ObjectName).AddComponent<EditorRoot>();
         controller = &frames.Create("Field").AddComponent<RecordingController>();
     }
 
@@ -69,11 +52,10 @@ protected:
 
     // Enables a manager on the current content.
     TestSceneManager& StartManager(const std::string& address, std::vector<std::string>& opened) {
-        service->SetCurrentContent(address);
+        EditorRoot::Find()->Service().SetCurrentContent(address);
         Engine::SceneObject& object = frames.Create("Test Scene");
         object.SetActive(false);
         auto& manager = object.AddComponent<TestSceneManager>();
-        manager._contentEditorService = service.get();
         manager._coloringController = controller;
         manager.onPatternOpened = [&opened](const std::shared_ptr<Coloring::Pattern>& pattern) {
             opened.push_back(pattern->ID());
@@ -82,7 +64,6 @@ protected:
         return manager;
     }
 
-    std::unique_ptr<ContentEditorService> service;
     RecordingController* controller = nullptr;
 };
 
