@@ -11,6 +11,7 @@
 #include "coloring/build/ColoringBuildParts.h"
 #include "coloring/camera/CameraControllerEventsZone.h"
 #include "coloring/palette/PalletNumbersViewNumbers.h"
+#include "content/ContentAppConstants.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/io/Files.h"
@@ -275,6 +276,8 @@ void BuildCatalogScene(Engine::Scene& scene) {
         if (EditorRoot* root = EditorRoot::Find()) root->Service().SetDebugMode(!root->Service().GetDebugMode());
     });
     AddTestAddressRow(canvas);
+    AddToolButton(canvas, "Open Folder", {0.0f, 360.0f}, "Folder",
+                  [] { OpenRootFolder(ContentApp::ContentAppConstants::ContentFolder()); });
 }
 
 // The prepared picture: its key texture (or the source, or the details), its figures with

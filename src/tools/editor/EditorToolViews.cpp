@@ -1,6 +1,12 @@
 #include "tools/editor/EditorToolViews.h"
 
+#include <vector>
+
+#include "core/links/UrlUtils.h"
+#include "engine/Log.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/SafePath.h"
+#include "platform/UrlLauncher.h"
 #include "engine/text/Format.h"
 #include "tools/editor/EditorRoot.h"
 
@@ -51,6 +57,14 @@ void ZoomText::Start() {
 void ZoomText::OnDestroy() {
     if (Coloring::CameraController* camera = _cameraController.Get()) camera->ZoomEvent().Unsubscribe(_zoomSubscription);
     _zoomSubscription = 0;
+}
+
+Engine::OperationResult OpenRootFolder(const std::string& folder) {
+    Engine::Log::Info("EditorOpenRootFolderButton " + Engine::SafePath::Printable(folder));
+    const std::vector<std::string> arguments{std::string(Core::UrlUtils::OpenerProgram), "file://" + folder};
+    Engine::OperationResult started = Core::Platform::UrlLauncherFactory::Launcher().Launch(arguments);
+    if (!started.ok) Engine::Log::Error("EditorOpenRootFolderButton : can't open the folder: " + started.error);
+    return started;
 }
 
 }  // namespace Tintora::Tools::Editor

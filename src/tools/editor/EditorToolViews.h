@@ -1,12 +1,14 @@
 #pragma once
 // Small views of the editor's scenes: the field for typing the address of a packed picture to
-// test-play (kept in the preferences between runs), and the zoom readout of the play field.
+// test-play (kept in the preferences between runs), the zoom readout of the play field, and the
+// opening of the source folder root in the desktop's file browser.
 
 #include <string>
 
 #include "coloring/camera/CameraController.h"
 #include "engine/Component.h"
 #include "engine/EventSource.h"
+#include "engine/OperationResult.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -52,5 +54,9 @@ public:
 private:
     Engine::SubscriptionId _zoomSubscription = 0;
 };
+
+// Logs "EditorOpenRootFolderButton " + the folder and hands "file://" + the folder to the
+// platform's opener (no shell); a failed start is logged and returned.
+Engine::OperationResult OpenRootFolder(const std::string& folder);
 
 }  // namespace Tintora::Tools::Editor

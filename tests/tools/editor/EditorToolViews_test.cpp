@@ -1,11 +1,13 @@
 // The editor's small views: the typed address of a packed picture to test-play, kept in the
-// preferences, and the zoom readout of the play field.
+// preferences, the zoom readout of the play field, and the opening of the source folder root.
 
 #include <gtest/gtest.h>
 
 #include "coloring/camera/CameraController.h"
 #include "engine/io/PersistentFolder.h"
+#include "engine/Log.h"
 #include "engine/io/Preferences.h"
+#include "platform/UrlLauncher.h"
 #include "support/SteppedLoop.h"
 #include "support/TestPaths.h"
 #include "tools/editor/EditorToolViews.h"
@@ -73,6 +75,31 @@ TEST_F(EditorToolViews, TheZoomReadoutFollowsTheCameraUntilItGoes) {
     }
     Engine::DestroyImmediate(object);
     camera.ZoomEvent().Raise(3.0f);
+}
+
+// Records what it is asked to start and answers as it is told.
+class RecordingLauncher final : public Core::Platform::IUrlLauncher {
+public:
+    Engine::OperationResult Launch(const std::vector<std::string>& arguments) override {
+        launched.push_back(arguments);
+        return answer;
+    }
+    std::vector<std::vector<std::string>> launched;
+    Engine::OperationResult answer = Engine::OperationResult::Success();
+};
+
+TEST(OpenRootFolder, TheFolderGoesToTheOpenerAsAFileAddressAndAFailureIsLoggedAndReturned) {
+    RecordingLauncher launcher;
+    Core::Platform::ScopedUrlLauncher scoped(launcher);
+    Engine::LogCapture log;
+    EXPECT_TRUE(OpenRootFolder("/data/Content").ok);
+    EXPECT_TRUE(log.Contains("EditorOpenRootFolderButton /data/Content"));
+    ASSERT_EQ(launcher.launched.size(), 1u);
+    EXPECT_EQ(launcher.launched[0], (std::vector<std::string>{"xdg-open", "file:///data/Content"}));
+
+    launcher.answer = Engine::OperationResult::Failure("no xdg-open");
+    EXPECT_FALSE(OpenRootFolder("/data/Content").ok);
+    EXPECT_TRUE(log.Contains("EditorOpenRootFolderButton : can't open the folder: no xdg-open"));
 }
 
 }  // namespace
