@@ -46,6 +46,7 @@
 #include "lobby/cells/ContentCatalogItemView.h"
 #include "lobby/pages/PagesScrollList.h"
 #include "lobby/popups/ContinueColoring.h"
+#include "lobby/popups/PopupFillProgress.h"
 #include "lobby/tabs/PagesScrollTabButton.h"
 #include "progression/stories/views/PopupOneStory.h"
 #include "stickers/StickerDragObject.h"
@@ -53,6 +54,7 @@
 #include "stickers/StickerPanelView.h"
 #include "stickers/StickerViewItem.h"
 #include "stickers/StickersPatternLayer.h"
+#include "stickers/StickersRecordingLayer.h"
 #include "ui/popups/IPopupsManager.h"
 #include "support/FullDisk.h"
 #include "ui/layout/LayoutContainers.h"
@@ -1338,7 +1340,8 @@ void PullStickerUp(PlayedGame& game, int cell, float toY) {
 
 // The completion popup offers the sticker strip; three stickers pulled onto the picture stay and
 // one let go above it does not. "Done" puts them on the picture, which keeps them: its preview in
-// the lobby and its shared image show them, and the next run rebuilds them from its progress.
+// the lobby and its shared image show them, so does the image shared from the picture's popup in
+// the lobby, and the next run rebuilds them from its progress.
 TEST_F(ColoringPlay, StickersPutOnAFinishedPictureShowInItsPreviewItsShareAndTheNextRun) {
     PlayedGame game;
     std::string id;
@@ -1384,6 +1387,29 @@ TEST_F(ColoringPlay, StickersPutOnAFinishedPictureShowInItsPreviewItsShareAndThe
     game.Then("the lobby is back", [] { return ScreenShown("Lobby") && NoPopupShowing(); }, 900);
     game.Wait(LobbyFrames);
     game.Then("its cell in the lobby is seen", [] { return Engine::SaveScreenshotPng(Shot("stickers_lobby_preview.png")).ok; });
+    const std::filesystem::path outbox = dir.Path() / "Outbox";
+    game.Then("the picture's popup in the lobby is asked for", [&] {
+        std::filesystem::rename(outbox / "screenshot.jpg", outbox / "completion.jpg");
+        auto* popups = Tintora::Core::ServiceLocator::Get<Tintora::UI::IPopupsManager>(true);
+        if (!popups) return false;
+        popups->ShowPopupAsyncWithParams(POPUP::PopupFillProgress, Tintora::UI::PopupShow::STACK,
+                                         Tintora::UI::PopupArgs{id, false}).Forget();
+        return true;
+    });
+    game.Then("its image share is tapped once its stickers are on its stage", [&game] {
+        auto* popups = Tintora::Core::ServiceLocator::Get<Tintora::UI::IPopupsManager>(true);
+        auto* popup = popups ? popups->GetCurrentPopup<Tintora::Lobby::PopupFillProgress>() : nullptr;
+        const auto* recording = Engine::FindObjectOfType<Tintora::Stickers::StickersRecordingLayer>();
+        Engine::UI::Button* share = popup ? popup->_shareImageBtn.Get() : nullptr;
+        if (!recording || recording->ShownSprites() < 3 || !share || !share->IsInteractable() ||
+            !share->GameObject().ActiveInHierarchy()) {
+            return false;
+        }
+        game.Tap(Centre(share->GameObject()));
+        return true;
+    }, 900);
+    game.Then("the popup's image is in the outbox", [&] { return Engine::Files::Exists(outbox / "screenshot.jpg"); }, 300);
+    game.Then("the popup is seen", [] { return Engine::SaveScreenshotPng(Shot("stickers_lobby_popup.png")).ok; });
     ASSERT_EQ(game.Run(Options()), 0);
     ASSERT_EQ(game.FailedStep(), "");
     EXPECT_TRUE(stripShown);
@@ -1397,10 +1423,13 @@ TEST_F(ColoringPlay, StickersPutOnAFinishedPictureShowInItsPreviewItsShareAndThe
     ASSERT_EQ(stickers.size(), 3u);
     EXPECT_EQ(stickers[0].Name, "heart");
     const auto preview = Engine::LoadImageFile(PictureFolder(id) / "preview.jpg");
-    const auto shared = Engine::LoadImageFile(dir.Path() / "Outbox" / "screenshot.jpg");
-    ASSERT_TRUE(preview.ok && shared.ok);
+    const auto shared = Engine::LoadImageFile(outbox / "completion.jpg");
+    const auto sharedFromLobby = Engine::LoadImageFile(outbox / "screenshot.jpg");
+    ASSERT_TRUE(preview.ok && shared.ok && sharedFromLobby.ok);
     EXPECT_TRUE(Near(ColourAtSticker(preview.image, stickers[0]), 0xFF4757)) << "the heart is on the preview";
     EXPECT_TRUE(Near(ColourAtSticker(shared.image, stickers[0]), 0xFF4757)) << "the heart is on the shared image";
+    EXPECT_TRUE(Near(ColourAtSticker(sharedFromLobby.image, stickers[0]), 0xFF4757))
+        << "the heart is on the image shared from the lobby's popup";
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 
     // The next run: the picture's popup rebuilds its stickers from the records.

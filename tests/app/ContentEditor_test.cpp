@@ -1,6 +1,7 @@
 // The content editor in the game's developer mode (--editor): its catalogue lists the source
 // folders; a folder that does not pack shows its failure on the progress panel; a good one packs
-// with its progress shown and opens in the edit scene with its figures.
+// with its progress shown and opens in the edit scene with its figures; from there its package
+// opens for test play, where a tap on a segment with its colour picked fills it.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "ColoringPlaySupport.h"
 #include "HeadlessGameTest.h"
 #include "PlayedGame.h"
 #include "engine/Find.h"
@@ -15,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace AppTests {
@@ -22,7 +25,9 @@ namespace {
 
 constexpr const char* GoodPicture = "vehicle_sailboat";
 constexpr const char* BrokenPicture = "broken_picture";
+constexpr int CatalogSceneIndex = 1;
 constexpr int EditSceneIndex = 2;
+constexpr int TestSceneIndex = 3;
 constexpr int PackFrames = 6000;
 
 Engine::UI::Text* TextNamed(const char* objectName, const char* childName) {
@@ -107,6 +112,70 @@ TEST_F(ContentEditorInGame, AFolderIsPackedWithItsProgressAndShownWithItsFigures
     EXPECT_TRUE(figures[3].starts_with("Segment max area: ")) << figures[3];
     EXPECT_EQ(figures[4], "Outline vertices: 0");
     EXPECT_TRUE(std::filesystem::exists(dir / "Packaged" / GoodPicture)) << "prepare only still writes the package";
+}
+
+// The picture of the test play once its field shows it.
+Tintora::Coloring::ColoringController* TestPlayPicture() {
+    if (ActiveScene() != TestSceneIndex) return nullptr;
+    auto* controller = Tintora::Core::ServiceLocator::Get<Tintora::Coloring::ColoringController>(true);
+    return controller && controller->IsShown() && controller->CurrentPattern() ? controller : nullptr;
+}
+
+TEST_F(ContentEditorInGame, APackedPictureIsTestPlayedAndATapFillsASegment) {
+    const Tintora::Coloring::SegmentModel* target = nullptr;
+    bool filled = false;
+    PlayedGame game;
+    game.playThroughAds = false;
+    game.closePromos = false;
+    game.Then("the good folder is clicked", [] { return Click(GoodPicture); }, 600);
+    game.Then("the edit scene opens", [] { return ActiveScene() == EditSceneIndex; }, PackFrames);
+    game.Then("the test button is clicked", [] { return Click("Test"); });
+    game.Then("the packed picture opens for test play", [] { return TestPlayPicture() != nullptr; }, PackFrames);
+    game.Then("a colour in the palette's view is picked", [&game, &target] {
+        const Tintora::Coloring::Pattern& pattern = *TestPlayPicture()->CurrentPattern();
+        for (auto* cell : Engine::FindObjectsOfType<Tintora::Coloring::PalletNumbersColorView>()) {
+            if (!cell->GameObject().ActiveInHierarchy()) continue;
+            target = LargestUncoloured(pattern, cell->ColorIndex());
+            if (!target) continue;
+            game.Tap(Centre(cell->GameObject()));
+            return true;
+        }
+        return false;
+    }, 120);
+    game.Then("the test play's palette is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_test_open.png")).ok; });
+    game.Then("the colour's largest segment is tapped", [&game, &target] {
+        Tintora::Coloring::ColoringController* controller = TestPlayPicture();
+        if (controller->ActiveColorRedKey() != target->ColorIndex() + 1) return false;
+        game.Tap(SegmentOnScreen(*controller, *target));
+        return true;
+    }, 30);
+    game.Then("the segment is filled", [&filled, &target] {
+        filled = TestPlayPicture()->CurrentPattern()->ProgressMetaData().IsSegmentColored(*target);
+        return filled;
+    }, 120);
+    game.Wait(30);
+    game.Then("the test play is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_test_play.png")).ok; });
+    game.Then("the catalogue is opened again", [] { return Click("Back To Catalog"); });
+    game.Then("the catalogue shows", [] { return ActiveScene() == CatalogSceneIndex; }, 120);
+    game.Wait(10);
+    game.Then("the picture's address is typed", [] {
+        Engine::SceneObject* box = Engine::Find("Test Address");
+        auto* field = box ? box->GetComponent<Engine::UI::InputField>() : nullptr;
+        if (!field) return false;
+        field->SetText(GoodPicture);
+        field->OnEndEdit().Invoke(field->Text());
+        return true;
+    }, 120);
+    game.Wait(10);
+    game.Then("the typed address is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_test_address.png")).ok; });
+    game.Then("its play button is clicked", [] { return Click("Test Play"); });
+    game.Then("the typed picture opens for test play", [] { return TestPlayPicture() != nullptr; }, PackFrames);
+    Tintora::App::AppOptions options = Headless(0);
+    options.frames = 4 * PackFrames;
+    options.editor = true;
+    game.Run(options);
+    ASSERT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
+    EXPECT_TRUE(filled);
 }
 
 }  // namespace

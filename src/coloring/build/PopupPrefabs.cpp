@@ -53,7 +53,7 @@ constexpr float PanelWidth = 920.0f;
 constexpr float ExitPanelHeight = 1000.0f;
 // Both popups fit a tablet held sideways (about 1250 canvas units high).
 constexpr float CompletePanelHeight = 1180.0f;
-constexpr float PictureSide = 600.0f;
+constexpr float PictureSide = StickersPictureSide;
 // The row of next pictures under the finished one: two free pictures and one behind an ad, and
 // the refresh button at its end, which shows while a group holds more pictures than its cells.
 constexpr float NextRowTop = 780.0f;

@@ -43,6 +43,9 @@ public:
 // root carries an IStickerPanel, an IStickersAnimation and an IStickerPanelTemplate. Without it
 // the popup offers no stickers.
 inline constexpr const char* StickerPanelAddress = "Stickers/Panel";
+// The side of the completion popup's picture in canvas units: the unit of a sticker's place and
+// size in its record, wherever else the picture's stickers are shown.
+inline constexpr float StickersPictureSide = 600.0f;
 
 // What of the completion popup a sticker panel works on, handed over by the popup's builder.
 struct StickerPanelPlaces {

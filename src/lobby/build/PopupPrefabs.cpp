@@ -1,8 +1,16 @@
 // The popups of a started or finished picture: the picture (its replay under a white cover that
-// fades) on a rounded panel, the share buttons under it and the actions at the bottom.
+// fades) on a rounded panel, the share buttons under it and the actions at the bottom. The
+// fill-progress popup also lays the picture's saved stickers on its stage when the stickers
+// feature registered its panel (StickerPanelAddress): they are drawn by the stage's camera, so
+// its view, its shared image and its video show them; the panel's own strip stays hidden.
 
+#include <string>
+
+#include "coloring/complete/CompletionParts.h"
+#include "coloring/complete/IStickersAnimation.h"
 #include "coloring/share/RecordingCamera.h"
 #include "core/constants/EnumNames.h"
+#include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -73,6 +81,27 @@ Engine::UI::Button& RoundAction(Engine::SceneObject& parent, std::string name, f
     return object.AddComponent<Engine::UI::Button>();
 }
 
+// The sticker panel on the popup with its stickers' picture hidden (a rectangle of the records'
+// side: the stickers show only on the stage), its recording layer beside the stage's quad.
+void AddStickers(Frame<PopupFillProgress>& frame, Engine::Prefabs& prefabs) {
+    Engine::SceneObject* quad = frame.replay.Quad();
+    if (!quad || !prefabs.IsRegistered(Coloring::StickerPanelAddress)) return;
+    Engine::SceneObject& place = Build::Filling(frame.panel, "Stickers");
+    const Engine::Ref<Engine::SceneObject> root = prefabs.Instantiate(Coloring::StickerPanelAddress, &place);
+    auto* site = root ? root->GetComponent<Coloring::IStickerPanelTemplate>() : nullptr;
+    auto* panel = root ? root->GetComponent<Coloring::IStickerPanel>() : nullptr;
+    if (!site || !panel) {
+        Engine::Log::Error(std::string("The sticker panel template has no sticker panel: ") + Coloring::StickerPanelAddress);
+        return;
+    }
+    Engine::SceneObject& picture = place.CreateChild("StickersPicture");
+    picture.GetRectTransform().sizeDelta = {Coloring::StickersPictureSide, Coloring::StickersPictureSide};
+    picture.SetActive(false);
+    site->FitInto({picture, picture, *quad, PictureReplayView::StageLayer});
+    frame.popup._stickersPanel = panel;
+    frame.popup._stickersAnimation = root->GetComponent<Coloring::IStickersAnimation>();
+}
+
 Engine::SceneObject& BuildFillProgress(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
     auto frame = MakeFrame<PopupFillProgress>(parent, "PopupFillProgress");
     PopupFillProgress& popup = frame.popup;
@@ -108,6 +137,7 @@ Engine::SceneObject& BuildFillProgress(Engine::SceneObject& parent, Engine::Pref
     popup._loadingBtn = &Action(frame.panel, "Recording", SmallButtonBottom, SmallButton, Palette::InkSoft, "Recording",
                                 "Recording");
     popup._loadingBtn->GameObject().SetActive(false);
+    AddStickers(frame, prefabs);
     return frame.root;
 }
 

@@ -39,6 +39,8 @@ public:
     Coloring::ColoringControllerFillAnimation* Replay() const { return _replay.Get(); }
     Engine::Camera* StageCamera() const { return _camera.Get(); }
     Engine::SceneObject* Stage() const { return _stage.Get(); }
+    // The picture's quad on the stage.
+    Engine::SceneObject* Quad() const { return _quad.Get(); }
 
     // ---- IPictureSnapshot ----
     ContentApp::TexturePtr TakeScreenShoot(int resolution) override;

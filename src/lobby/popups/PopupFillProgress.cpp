@@ -1,5 +1,6 @@
 #include "lobby/popups/PopupFillProgress.h"
 
+#include "coloring/Pattern.h"
 #include "core/constants/EnumNames.h"
 #include "core/contracts/AnalyticsNames.h"
 #include "core/files/ImageUtils.h"
@@ -87,7 +88,23 @@ void PopupFillProgress::SetPictureActions(bool shown, bool usable) {
     }
 }
 
-void PopupFillProgress::OnPictureArrived() {
+void PopupFillProgress::OnPictureArrived() { PlaceStickersThenOfferActions().Forget(); }
+
+Engine::Task<void> PopupFillProgress::PlaceStickersThenOfferActions() {
+    const Engine::Ref<PopupFillProgress> self = this;
+    const std::shared_ptr<Coloring::Pattern> pattern = ReplayedPicture();
+    Coloring::IStickerPanel* stickers = _stickersPanel.Get();
+    if (stickers && pattern) {
+        stickers->Init(true, {}, {});
+        Engine::Task<void> placing = stickers->LoadStickers(pattern->StickersAddedToPattern());
+        co_await placing;
+        if (!self) co_return;
+        // The stickers stay on the stage's recording layer, all shown, while the popup is up.
+        if (Coloring::IStickersAnimation* animation = _stickersAnimation.Get()) {
+            animation->SetupForRecord(true);
+            animation->StopAnimation(true);
+        }
+    }
     SetPictureActions(true, true);
     // Without a camera or a recorder that share has nothing to share.
     if (!_quadCamera) SetShown(_shareImageBtn, false);
@@ -146,6 +163,7 @@ void PopupFillProgress::OnClickShareVideo() {
     auto started = [self] {
         if (PopupFillProgress* popup = self.Get()) {
             popup->EnabledButtons(false);
+            if (Coloring::IStickersAnimation* stickers = popup->_stickersAnimation.Get()) stickers->RestartAnimation();
             if (Engine::UI::Image* loader = popup->_createVideoLoaderImage.Get()) loader->GameObject().SetActive(true);
         }
     };
@@ -155,17 +173,36 @@ void PopupFillProgress::OnClickShareVideo() {
         }
     };
     auto ended = [self] {
-        PopupFillProgress* popup = self.Get();
-        if (!popup) return;
-        popup->EnabledButtons(true);
-        if (IVideoMaker* maker = popup->_videoMaker.Get()) maker->Stop();
-        if (Engine::UI::Image* loader = popup->_createVideoLoaderImage.Get()) loader->GameObject().SetActive(false);
+        if (PopupFillProgress* popup = self.Get()) popup->OnVideoReplayEnded();
     };
     replay->Init(pattern, started, progress, ended);
     replay->StartAnimation(VideoSeconds);
     video->Run([self](const std::string& path) {
         if (PopupFillProgress* popup = self.Get()) popup->Share(path, VideoType);
     });
+}
+
+void PopupFillProgress::OnVideoReplayEnded() {
+    Coloring::IStickersAnimation* stickers = _stickersAnimation.Get();
+    if (!stickers || !_stickersPanel || _stickersPanel->GetStickersData().empty()) {
+        EndVideo();
+        return;
+    }
+    const Engine::Ref<PopupFillProgress> self = this;
+    stickers->SetOnAnimationEnd([self] {
+        if (PopupFillProgress* popup = self.Get()) popup->EndVideo();
+    });
+    stickers->PlayAnimation(false);
+}
+
+void PopupFillProgress::EndVideo() {
+    if (Coloring::IStickersAnimation* stickers = _stickersAnimation.Get()) {
+        stickers->SetOnAnimationEnd({});
+        stickers->StopAnimation(true);
+    }
+    EnabledButtons(true);
+    if (IVideoMaker* maker = _videoMaker.Get()) maker->Stop();
+    if (Engine::UI::Image* loader = _createVideoLoaderImage.Get()) loader->GameObject().SetActive(false);
 }
 
 void PopupFillProgress::EnabledButtons(bool value) {

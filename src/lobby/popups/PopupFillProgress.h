@@ -15,9 +15,16 @@
 // A shared image is the picture shot square at _screenshotResolution and written as
 // "screenshot.jpg" in the persistent folder (overwritten by every share); a video is the replay
 // recorded over 5 s, the buttons disabled while it records.
+//
+// With a sticker panel the picture's saved stickers lie on the replay's stage once the picture
+// has arrived (the picture's actions wait for them), so the view and the shared image show them.
+// A video shows them as the completion popup's does: hidden while the replay colours the
+// picture, then appearing one by one; the recording ends after the last.
 
 #include <string>
 
+#include "coloring/complete/CompletionParts.h"
+#include "coloring/complete/IStickersAnimation.h"
 #include "core/contracts/AnalyticsNames.h"
 #include "core/contracts/IAnalyticsManager.h"
 #include "lobby/popups/PicturePopup.h"
@@ -51,6 +58,8 @@ public:
     Engine::Ref<IVideoMaker> _videoMaker;
     Engine::Ref<Engine::UI::Image> _createVideoLoaderImage;
     Engine::Ref<INextLevelsPanel> _nextLevelsPanel;
+    Engine::Ref<Coloring::IStickerPanel> _stickersPanel;
+    Engine::Ref<Coloring::IStickersAnimation> _stickersAnimation;
 
     void Show(const std::any& data) override;
     void Start() override;
@@ -77,6 +86,11 @@ protected:
 
 private:
     Engine::Task<void> ShareImageAsync();
+    // Places the picture's saved stickers on the stage, then makes the picture's actions usable.
+    Engine::Task<void> PlaceStickersThenOfferActions();
+    // The end of a video's replay: the stickers' appearance when there are stickers, then the end.
+    void OnVideoReplayEnded();
+    void EndVideo();
     void Share(const std::string& path, const char* shareType);
     void SetPictureActions(bool shown, bool usable);
 

@@ -169,6 +169,11 @@ void StickerPanelTemplate::FitInto(const Coloring::StickerPanelPlaces& places) {
         Engine::SceneObject& recording = parent.CreateChild("StickersRecordingLayer");
         recording.SetLayer(replayLayer);
         recording.GetTransform().position = {quad.position.x, quad.position.y, quad.position.z - RecordingLayerLift};
+        // The stickers' own images under the layer draw nothing, so a layer whose stage lies under
+        // a canvas (the lobby's picture popup) shows each sticker once: as its sprite.
+        auto& unseen = recording.AddComponent<Engine::UI::CanvasGroup>();
+        unseen.SetAlpha(0.0f);
+        unseen.SetBlocksRaycasts(false);
         auto& mirror = recording.AddComponent<StickersRecordingLayer>();
         mirror._pictureSide = pictureSide.x;
         mirror._worldSide = quad.scale.x;

@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "content/ContentAppConstants.h"
+#include "content/ContentLoadService.h"
+#include "core/files/FilesLoadService.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Find.h"
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
@@ -32,9 +35,33 @@ void LoadScene(const std::string& name) {
     if (Engine::Loop* loop = Engine::Loop::Current()) loop->Scenes().LoadSceneByNameAsync(name);
 }
 
+// A service of the editor's run on a child of the root, bound in the locator and loaded there
+// (the editor has no start-up loader).
+template <class T>
+T& AddService(Engine::SceneObject& root, const char* name) {
+    auto& service = root.CreateChild(name).AddComponent<T>();
+    service.MarkAsLoadedByLoader();
+    Core::ServiceLocator::BindServicesFromComponent(service);
+    Core::ServiceLocator::ResolveServicesInComponent(service, true);
+    return service;
+}
+
 }  // namespace
 
+// The test scene plays packed pictures as the game loads them: the package root stands where the
+// game's content server would.
+void EditorRoot::AddContentServices() {
+    const std::string packaged = ContentApp::ContentAppConstants::PackagedFolder();
+    auto& files = AddService<Core::Files::FilesLoadService>(GameObject(), "FilesLoadService");
+    files.SetCdnFolder(packaged);
+    files.Load();
+    auto& contents = AddService<ContentApp::ContentLoadService>(GameObject(), "ContentLoadService");
+    contents.SetContentStorageFolder(packaged);
+    contents.Load();
+}
+
 void EditorRoot::Awake() {
+    AddContentServices();
     _packager = &GameObject().AddComponent<Packager::ColoringContentPackager>();
     _packager->SetFilesLoader(&_files);
     ContentEditorFolders folders{ContentApp::ContentAppConstants::ContentFolder(),

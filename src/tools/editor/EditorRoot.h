@@ -1,6 +1,6 @@
 #pragma once
 // The editor's root object, kept across its scenes: the source files, the packager and the
-// service that drives it.
+// service that drives it, and the files and content load services of the test scene.
 
 #include <memory>
 
@@ -23,6 +23,8 @@ public:
     static EditorRoot* Find();
 
 private:
+    void AddContentServices();
+
     Packager::LocalSourceFiles _files;
     Packager::ColoringContentPackager* _packager = nullptr;
     std::unique_ptr<ContentEditorService> _service;

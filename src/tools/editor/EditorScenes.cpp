@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "coloring/ColoringControllerByNumbers.h"
 #include "coloring/ColoringUtils.h"
+#include "coloring/build/ColoringBuildParts.h"
+#include "coloring/camera/CameraControllerEventsZone.h"
+#include "coloring/palette/PalletNumbersViewNumbers.h"
+#include "content/ContentAppConstants.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/io/Files.h"
@@ -19,6 +24,8 @@
 #include "engine/ui/Text.h"
 #include "tools/editor/EditSceneFigures.h"
 #include "tools/editor/EditorRoot.h"
+#include "tools/editor/EditorToolViews.h"
+#include "tools/editor/TestSceneManager.h"
 #include "tools/packager/ColoringContentPackager.h"
 #include "ui/UiBuild.h"
 
@@ -32,6 +39,9 @@ using Engine::Vector2;
 constexpr int StartupSceneIndex = 0;
 constexpr int CatalogSceneIndex = 1;  // the run's main scene
 constexpr int EditSceneIndex = 2;
+constexpr int TestSceneIndex = 3;
+constexpr float PaletteBandHeight = 250.0f;
+constexpr float TestToolsHeight = 150.0f;
 constexpr const char* StartupSceneName = "EditorStartup";
 constexpr int CanvasOrder = 0;
 constexpr int PanelOrder = 10;
@@ -221,6 +231,23 @@ void AddToolButton(Engine::SceneObject& parent, std::string name, Vector2 positi
     button.OnClick().AddListener(std::move(onClick));
 }
 
+// The address of a packed picture to test-play, typed, and its play button.
+void AddTestAddressRow(Engine::SceneObject& canvas) {
+    Engine::SceneObject& box = Build::Placed(canvas, "Test Address", UI::Anchors::Bottom, {-170.0f, 210.0f},
+                                             {620.0f, 100.0f});
+    Build::Sprite(box, "", Palette::White, true);
+    auto& field = box.AddComponent<Engine::UI::InputField>();
+    Engine::UI::Text& label = TextAt(box, "Text", UI::Anchors::Centre, {}, {580.0f, 90.0f}, "", 40, Palette::Ink,
+                                     Engine::TextAnchor::MiddleLeft);
+    Build::FitOnOneLine(label);
+    Engine::UI::Button& play = Build::PillButton(canvas, "Test Play", UI::Anchors::Bottom, {330.0f, 210.0f},
+                                                 {300.0f, 110.0f}, Palette::Coral, "Play");
+    auto& row = canvas.AddComponent<MobileContentEditorCatalog>();
+    row._field = &field;
+    row._label = &label;
+    row._loadButton = &play;
+}
+
 void BuildCatalogScene(Engine::Scene& scene) {
     AddCamera(scene);
     EditorProgressPanel& panel = AddProgressPanel(scene);
@@ -248,6 +275,9 @@ void BuildCatalogScene(Engine::Scene& scene) {
     AddToolButton(canvas, "Debug", {330.0f, 60.0f}, "Debug", [] {
         if (EditorRoot* root = EditorRoot::Find()) root->Service().SetDebugMode(!root->Service().GetDebugMode());
     });
+    AddTestAddressRow(canvas);
+    AddToolButton(canvas, "Open Folder", {0.0f, 360.0f}, "Folder",
+                  [] { OpenRootFolder(ContentApp::ContentAppConstants::ContentFolder()); });
 }
 
 // The prepared picture: its key texture (or the source, or the details), its figures with
@@ -344,12 +374,50 @@ void BuildEditScene(Engine::Scene& scene) {
             editor->Service().LoadCatalogScene();
         }
     });
+    AddToolButton(canvas, "Test", {330.0f, 60.0f}, "Test", [] {
+        if (EditorRoot* editor = EditorRoot::Find()) editor->Service().LoadTestScene();
+    });
     AddToolButton(canvas, "Upload", {0.0f, 60.0f}, "Upload", [&panel] {
         if (EditorRoot* editor = EditorRoot::Find()) {
             ContentEditorService& service = editor->Service();
             service.UploadPackagesToFtp({service.CurrentContent()}, panel.Open("Uploading")).Forget();
         }
     });
+}
+
+// The test play of the current picture: the game's play field (its camera, the picture, the
+// numbers and the colouring controller) with its palette strip, and the way back.
+void BuildTestScene(Engine::Scene& scene) {
+    Engine::SceneObject& canvas = scene.CreateObject("Editor Test");
+    Build::RootCanvas(canvas, CanvasOrder);
+    Engine::SceneObject& touchZone = Build::Filling(canvas, "Touch Zone");
+    Build::Sprite(touchZone, "", Engine::Color::Clear(), true);
+    Coloring::FieldParts field = Coloring::BuildField(canvas);
+    touchZone.AddComponent<Coloring::CameraControllerEventsZone>()._cameraController = &field.camera;
+    Engine::SceneObject& band = Build::Placed(canvas, "Palette", UI::Anchors::Bottom, {0.0f, TestToolsHeight},
+                                              {1080.0f, PaletteBandHeight});
+    band.GetRectTransform().pivot = UI::Anchors::Bottom;
+    Build::Sprite(band, "", Palette::White, true);
+    Coloring::PalletNumbersViewNumbers& palette = Coloring::BuildPaletteStrip(Build::Filling(band, "Pallet"));
+    AddToolButton(canvas, "Back To Edit", {-330.0f, 20.0f}, "Edit", [] {
+        if (EditorRoot* editor = EditorRoot::Find()) editor->Service().LoadEditScene();
+    });
+    AddToolButton(canvas, "Back To Catalog", {330.0f, 20.0f}, "Catalogue", [] {
+        if (EditorRoot* editor = EditorRoot::Find()) {
+            editor->Service().ClearMemory();
+            editor->Service().LoadCatalogScene();
+        }
+    });
+    auto& zoom = canvas.AddComponent<ZoomText>();
+    zoom._text = &TextAt(canvas, "Zoom", UI::Anchors::Top, {380.0f, -70.0f}, {260.0f, 70.0f}, "", 44, Palette::Ink,
+                         Engine::TextAnchor::MiddleRight);
+    zoom._cameraController = &field.camera;
+    Coloring::TieWorldTo(field.root, canvas);
+    auto& manager = canvas.AddComponent<TestSceneManager>();
+    manager._coloringController = &field.controller;
+    manager.onPatternOpened = [&palette](const std::shared_ptr<Coloring::Pattern>& pattern) {
+        palette.InitElement(std::any(pattern));
+    };
 }
 
 void BuildStartupScene(Engine::Scene& scene) {
@@ -367,6 +435,7 @@ void RegisterEditorScenes(Engine::Loop& loop) {
     scenes.RegisterScene(StartupSceneIndex, StartupSceneName, BuildStartupScene);
     scenes.RegisterScene(CatalogSceneIndex, MobileCatalogScene, BuildCatalogScene);
     scenes.RegisterScene(EditSceneIndex, EditScene, BuildEditScene);
+    scenes.RegisterScene(TestSceneIndex, MobileTestScene, BuildTestScene);
 }
 
 }  // namespace Tintora::Tools::Editor
