@@ -77,6 +77,11 @@ void BackgroundVideoEncoder::Release(Image* frame) {
     _free.push_back(frame);
 }
 
+void BackgroundVideoEncoder::EndAt(int64_t index) {
+    const std::lock_guard lock(_mutex);
+    _endIndex = index;
+}
+
 void BackgroundVideoEncoder::Finish(MainThreadDispatcher::Sender sender, FinishedCallback done) {
     {
         const std::lock_guard lock(_mutex);
@@ -122,6 +127,12 @@ void BackgroundVideoEncoder::Encode() {
 
 BackgroundVideoEncoder::Outcome BackgroundVideoEncoder::FinishFile() {
     std::string error = _encodeError;
+    int64_t endIndex = -1;
+    {
+        const std::lock_guard lock(_mutex);
+        endIndex = _endIndex;
+    }
+    if (error.empty()) _writer->HoldLastFrameUntil(endIndex, error);
     if (error.empty()) _writer->Finish(error);
     _writer.reset();
     const std::filesystem::path temporary = TemporaryPath(_path);

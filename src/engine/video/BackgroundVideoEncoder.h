@@ -56,6 +56,9 @@ public:
     void Queue(Image* frame, int64_t index);
     // Main thread. Gives back a frame that was not filled.
     void Release(Image* frame);
+    // Main thread, before Finish. The recording ended at `index` on the frame-rate grid: the
+    // file lasts until then even when its last frames were dropped.
+    void EndAt(int64_t index);
     // Main thread, once. Encodes what is queued, finishes the file and then posts `done` to the
     // dispatcher behind `sender`.
     void Finish(MainThreadDispatcher::Sender sender, FinishedCallback done);
@@ -90,6 +93,7 @@ private:
     std::vector<QueuedFrame> _queued;
     bool _finishing = false;
     bool _abandoned = false;
+    int64_t _endIndex = -1;
     MainThreadDispatcher::Sender _sender;
     FinishedCallback _done;
     std::string _encodeError;

@@ -35,6 +35,8 @@ public:
 
     int64_t QueuedFrames() const { return _queued; }
     int64_t DroppedFrames() const { return _dropped; }
+    // The last slot of the grid the recording reached, its frame queued or dropped; -1 before any.
+    int64_t LastSlot() const { return _lastSlot; }
 
 private:
     int64_t SlotNow() const;

@@ -202,12 +202,7 @@ bool Mp4Writer::WriteFrame(const Image& frame, int64_t index, std::string& error
         return false;
     }
     // The picture before the gap stayed on the screen through it.
-    if (_lastIndex >= 0) {
-        const int64_t repeatUntil = std::min(index, _lastIndex + 1 + MaxRepeatedFrames);
-        for (int64_t repeat = _lastIndex + 1; repeat < repeatUntil; ++repeat) {
-            if (!EncodeConverted(repeat, error)) return false;
-        }
-    }
+    if (!RepeatLastFrameBefore(index, error)) return false;
     AVFrame& yuv = *_parts->frame;
     int result = av_frame_make_writable(&yuv);
     if (result < 0) {
@@ -219,6 +214,20 @@ bool Mp4Writer::WriteFrame(const Image& frame, int64_t index, std::string& error
     const int stride[1] = {-static_cast<int>(frame.RowBytes())};
     sws_scale(_parts->scaler, top, stride, 0, frame.Height(), yuv.data, yuv.linesize);
     return EncodeConverted(index, error);
+}
+
+bool Mp4Writer::RepeatLastFrameBefore(int64_t index, std::string& error) {
+    if (_lastIndex < 0) return true;
+    const int64_t repeatUntil = std::min(index, _lastIndex + 1 + MaxRepeatedFrames);
+    for (int64_t repeat = _lastIndex + 1; repeat < repeatUntil; ++repeat) {
+        if (!EncodeConverted(repeat, error)) return false;
+    }
+    return true;
+}
+
+bool Mp4Writer::HoldLastFrameUntil(int64_t index, std::string& error) {
+    if (_finished) return true;
+    return RepeatLastFrameBefore(index + 1, error);
 }
 
 bool Mp4Writer::EncodeConverted(int64_t index, std::string& error) {

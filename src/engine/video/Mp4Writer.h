@@ -35,6 +35,9 @@ public:
     // False with `error` for a frame of another size or format, an index not after the last one,
     // or an encoder failure.
     bool WriteFrame(const Image& frame, int64_t index, std::string& error);
+    // The last frame written stays on through `index` (a recording whose last frames were
+    // dropped still lasts until it ended); false with `error` on an encoder failure.
+    bool HoldLastFrameUntil(int64_t index, std::string& error);
     // Flushes the encoder and writes the file's index; false with `error` when that fails.
     bool Finish(std::string& error);
 
@@ -47,6 +50,8 @@ private:
     struct Parts;
     Mp4Writer(std::unique_ptr<Parts> parts, VideoSettings settings, std::string encoderName);
     bool EncodeConverted(int64_t index, std::string& error);
+    // Sends the last converted picture again for each slot after it up to (not with) `index`.
+    bool RepeatLastFrameBefore(int64_t index, std::string& error);
     bool Drain(bool flushing, std::string& error);
 
     std::unique_ptr<Parts> _parts;

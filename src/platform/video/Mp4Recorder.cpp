@@ -35,7 +35,11 @@ public:
         return true;
     }
 
-    void StopCameraInput() override { _input.reset(); }
+    // The video lasts until the input stopped, also when its last frames were dropped.
+    void StopCameraInput() override {
+        if (_input) _encoder->EndAt(_input->LastSlot());
+        _input.reset();
+    }
 
     void FinishWriting(FinishedCallback done) override {
         StopCameraInput();

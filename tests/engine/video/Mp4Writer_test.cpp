@@ -82,6 +82,22 @@ TEST_F(Mp4WriterTest, AGapBetweenFramesIsFilledWithTheFrameBeforeIt) {
     EXPECT_NEAR(facts.durationSeconds, 1.5, 0.15);
 }
 
+// A recording whose last frames were dropped by a busy encoder ends when the recording did: its
+// last picture stays on until then.
+TEST_F(Mp4WriterTest, TheLastFrameIsHeldUntilTheRecordingsEnd) {
+    auto writer = Open();
+    ASSERT_TRUE(writer);
+    std::string error;
+    for (int64_t index = 0; index < 10; ++index) ASSERT_TRUE(writer->WriteFrame(Frame(settings, 10), index, error)) << error;
+    ASSERT_TRUE(writer->HoldLastFrameUntil(29, error)) << error;
+    ASSERT_TRUE(writer->HoldLastFrameUntil(20, error)) << error << ": an earlier end adds nothing";
+    EXPECT_EQ(writer->FramesWritten(), 30);
+    ASSERT_TRUE(writer->Finish(error)) << error;
+    const Engine::VideoFacts facts = Probe(path);
+    EXPECT_EQ(facts.frames, 30);
+    EXPECT_NEAR(facts.durationSeconds, 1.0, 0.1);
+}
+
 TEST_F(Mp4WriterTest, FramesThatDoNotFitAreRefusedWithTheReason) {
     auto writer = Open();
     ASSERT_TRUE(writer);
