@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/SceneManager.h"
+#include "tools/editor/EditorPopups.h"
 #include "tools/editor/EditorScenes.h"
 #include "tools/packager/ColoringContentPackager.h"
 
@@ -62,6 +63,7 @@ void EditorRoot::AddContentServices() {
 
 void EditorRoot::Awake() {
     AddContentServices();
+    AddEditorPopupsLayer(GameObject());
     _packager = &GameObject().AddComponent<Packager::ColoringContentPackager>();
     _packager->SetFilesLoader(&_files);
     ContentEditorFolders folders{ContentApp::ContentAppConstants::ContentFolder(),

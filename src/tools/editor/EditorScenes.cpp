@@ -10,6 +10,7 @@
 #include "coloring/ColoringUtils.h"
 #include "coloring/build/ColoringBuildParts.h"
 #include "coloring/camera/CameraControllerEventsZone.h"
+#include "coloring/outline/Outline.h"
 #include "coloring/palette/PalletNumbersViewNumbers.h"
 #include "content/ContentAppConstants.h"
 #include "engine/Log.h"
@@ -22,7 +23,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "core/services/ServiceLocator.h"
+#include "ui/popups/IPopupsManager.h"
 #include "tools/editor/EditSceneFigures.h"
+#include "tools/editor/EditSceneOutline.h"
+#include "tools/editor/EditorControls.h"
+#include "tools/editor/EditorPopups.h"
 #include "tools/editor/EditorRoot.h"
 #include "tools/editor/EditorToolViews.h"
 #include "tools/editor/TestSceneManager.h"
@@ -51,7 +58,7 @@ constexpr float ItemGap = 30.0f;
 constexpr float PreviewSide = 260.0f;
 constexpr int PreviewTextureSide = 128;
 constexpr float ImageViewSide = 900.0f;
-constexpr const char* ProgressPercentFormat = "{0:F2}%";
+constexpr float DebugBoxSide = 72.0f;
 
 void AddCamera(Engine::Scene& scene) {
     Engine::SceneObject& object = scene.CreateObject("Main Camera");
@@ -64,88 +71,6 @@ Engine::UI::Text& TextAt(Engine::SceneObject& parent, std::string name, Vector2 
                          Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter, bool bold = false) {
     Engine::SceneObject& object = Build::Placed(parent, std::move(name), anchor, position, size);
     return Build::Label(object, text, fontSize, color, alignment, bold);
-}
-
-// The panel over a scene that follows a pack or upload run: its fraction as "{0:F2}%" with a
-// bar and the step text; a failure shows its message (and the colour at fault) with a close
-// button; complete hides the panel.
-class EditorProgressPanel final : public Engine::Component {
-public:
-    void Build(Engine::SceneObject& canvasObject) {
-        Build::RootCanvas(canvasObject, PanelOrder);
-        Build::Sprite(Build::Filling(canvasObject, "Shade"), "", Palette::Hex(0x000000, 0.45f), true);
-        Engine::SceneObject& card = Build::Placed(canvasObject, "Card", UI::Anchors::Centre, {}, {900.0f, 760.0f});
-        Build::Sprite(card, "", Palette::White);
-        _title = &TextAt(card, "Title", UI::Anchors::Top, {0.0f, -70.0f}, {820.0f, 80.0f}, "Packing", 52, Palette::Ink,
-                         Engine::TextAnchor::MiddleCenter, true);
-        Engine::SceneObject& groove = Build::Placed(card, "Bar", UI::Anchors::Centre, {0.0f, 180.0f}, {780.0f, 44.0f});
-        Build::Sprite(groove, "", Palette::Groove);
-        _bar = &Build::Sprite(Build::Filling(groove, "Fill"), "", Palette::Violet);
-        _bar->SetType(Engine::UI::ImageType::Filled);
-        _bar->SetFillMethod(Engine::UI::FillMethod::Horizontal);
-        _bar->SetFillAmount(0.0f);
-        _percent = &TextAt(card, "Percent", UI::Anchors::Centre, {0.0f, 100.0f}, {780.0f, 60.0f}, "0.00%", 44,
-                           Palette::Ink);
-        _step = &TextAt(card, "Step", UI::Anchors::Centre, {0.0f, -50.0f}, {820.0f, 220.0f}, "", 34, Palette::InkSoft);
-        _step->SetWrap(true);
-        Build::FitInRect(*_step);
-        _swatch = &Build::Placed(card, "Swatch", UI::Anchors::Centre, {0.0f, 160.0f}, {90.0f, 90.0f});
-        _swatchImage = &Build::Sprite(*_swatch, "", Palette::White);
-        _close = &Build::PillButton(card, "Close", UI::Anchors::Bottom, {0.0f, 60.0f}, {360.0f, 100.0f}, Palette::Coral,
-                                    "Close");
-        _close->OnClick().AddListener([this] { GameObject().SetActive(false); });
-        GameObject().SetActive(false);
-    }
-
-    EditorRunCallbacks Open(std::string title) {
-        GameObject().SetActive(true);
-        _title->SetText(title);
-        _title->SetColor(Palette::Ink);
-        _step->SetText("");
-        _step->SetColor(Palette::InkSoft);
-        _percent->SetText(Engine::Format(ProgressPercentFormat, 0.0));
-        _bar->SetFillAmount(0.0f);
-        _bar->GameObject().SetActive(true);
-        _swatch->SetActive(false);
-        _close->GameObject().SetActive(false);
-        return {[this](float fraction, const std::string& text) { ShowProgress(fraction, text); },
-                [this] { GameObject().SetActive(false); },
-                [this](const std::string& text, std::optional<Engine::Color32> color) { ShowFailure(text, color); }};
-    }
-
-    void ShowFailure(const std::string& text, std::optional<Engine::Color32> color) {
-        GameObject().SetActive(true);
-        _title->SetText("Failed");
-        _title->SetColor(Palette::Danger);
-        _step->SetText(text);
-        _step->SetColor(Palette::Ink);
-        _percent->SetText("");
-        _swatch->SetActive(color.has_value());
-        if (color) _swatchImage->SetColor(Engine::Color::FromColor32(*color));
-        _close->GameObject().SetActive(true);
-    }
-
-private:
-    void ShowProgress(float fraction, const std::string& text) {
-        _percent->SetText(Engine::Format(ProgressPercentFormat, fraction * 100.0f));
-        _bar->SetFillAmount(std::clamp(fraction, 0.0f, 1.0f));
-        _step->SetText(text);
-    }
-
-    Engine::UI::Text* _title = nullptr;
-    Engine::UI::Image* _bar = nullptr;
-    Engine::UI::Text* _percent = nullptr;
-    Engine::UI::Text* _step = nullptr;
-    Engine::SceneObject* _swatch = nullptr;
-    Engine::UI::Image* _swatchImage = nullptr;
-    Engine::UI::Button* _close = nullptr;
-};
-
-EditorProgressPanel& AddProgressPanel(Engine::Scene& scene) {
-    Engine::SceneObject& object = scene.CreateObject("Progress Panel");
-    auto& panel = object.AddComponent<EditorProgressPanel>();
-    panel.Build(object);
-    return panel;
 }
 
 // The preview of a source folder, or none (with a warning) when the folder has no preview image.
@@ -165,12 +90,18 @@ std::shared_ptr<Engine::Texture2D> LoadPreview(const std::string& path, const st
     return texture;
 }
 
+// A packed picture opens in the edit scene, and its progress popup closes.
+void OnPackContentComplete(ContentEditorService& service, const std::string& address) {
+    service.SetCurrentContent(address);
+    service.LoadEditScene();
+    if (auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true)) popups->ClosePopup(POPUP::PopupProgress);
+}
+
 // The grid of source folders: one item a folder (its preview and address); a click packs the
 // picture (prepare only) and opens it in the edit scene. Rebuilt when the app regains focus.
 class ContentEditorCatalog final : public Engine::Component {
 public:
     Engine::SceneObject* container = nullptr;
-    EditorProgressPanel* panel = nullptr;
 
     void Start() override { Rebuild(); }
     void OnApplicationFocus(bool focused) override {
@@ -213,13 +144,10 @@ private:
 
     void Pack(const std::string& address) {
         EditorRoot* root = EditorRoot::Find();
-        if (!root || !panel) return;
-        EditorRunCallbacks callbacks = panel->Open("Packing " + address);
+        if (!root) return;
+        EditorRunCallbacks callbacks = OpenProgressPopup();
         ContentEditorService& service = root->Service();
-        callbacks.complete = [&service, address] {
-            service.SetCurrentContent(address);
-            service.LoadEditScene();
-        };
+        callbacks.complete = [&service, address] { OnPackContentComplete(service, address); };
         service.PackOneContent(address, std::move(callbacks), std::make_shared<Engine::CancellationTokenSource>());
     }
 };
@@ -248,9 +176,23 @@ void AddTestAddressRow(Engine::SceneObject& canvas) {
     row._loadButton = &play;
 }
 
+// The packager's debug mode as a check box with its label.
+void AddDebugToggle(Engine::SceneObject& canvas, Vector2 position) {
+    Engine::SceneObject& row = Build::Placed(canvas, "Debug", UI::Anchors::Bottom, position, {300.0f, 110.0f});
+    Engine::SceneObject& box = Build::Placed(row, "Box", {0.0f, 0.5f}, {20.0f, 0.0f}, {DebugBoxSide, DebugBoxSide});
+    box.GetRectTransform().pivot = {0.0f, 0.5f};
+    Engine::UI::Image& background = Build::Sprite(box, "panel_rounded", Palette::White, true);
+    Engine::UI::Image& check = Build::Sprite(Build::Filling(box, "Check", 12.0f), "panel_rounded", Palette::Violet);
+    TextAt(row, "Label", {0.0f, 0.5f}, {DebugBoxSide + 120.0f, 0.0f}, {180.0f, 80.0f}, "Debug", 40, Palette::Ink,
+           Engine::TextAnchor::MiddleLeft);
+    auto& toggle = row.AddComponent<Engine::UI::Toggle>();
+    toggle.SetTargetGraphic(&background);
+    toggle.SetCheckGraphic(&check);
+    row.AddComponent<EditorDebugToggle>()._toggle = &toggle;
+}
+
 void BuildCatalogScene(Engine::Scene& scene) {
     AddCamera(scene);
-    EditorProgressPanel& panel = AddProgressPanel(scene);
     Engine::SceneObject& canvas = scene.CreateObject("Editor Catalog");
     Build::RootCanvas(canvas, CanvasOrder);
     TextAt(canvas, "Title", UI::Anchors::Top, {0.0f, -80.0f}, {1000.0f, 90.0f}, "Content editor", 60, Palette::Ink,
@@ -258,23 +200,20 @@ void BuildCatalogScene(Engine::Scene& scene) {
     Engine::SceneObject& grid = Build::Placed(canvas, "Folders", UI::Anchors::Top, {0.0f, -170.0f}, {1040.0f, 1500.0f});
     auto& catalog = canvas.AddComponent<ContentEditorCatalog>();
     catalog.container = &grid;
-    catalog.panel = &panel;
-    AddToolButton(canvas, "Pack All", {-330.0f, 60.0f}, "Pack all", [&panel] {
+    AddToolButton(canvas, "Pack All", {-330.0f, 60.0f}, "Pack all", [] {
         if (EditorRoot* root = EditorRoot::Find()) {
             ContentEditorService& service = root->Service();
-            service.PrepareContentAsync(service.ContentList(), false, panel.Open("Packing all"),
+            service.PrepareContentAsync(service.ContentList(), false, OpenProgressPopup(),
                                         std::make_shared<Engine::CancellationTokenSource>()).Forget();
         }
     });
-    AddToolButton(canvas, "Upload All", {0.0f, 60.0f}, "Upload all", [&panel] {
+    AddToolButton(canvas, "Upload All", {0.0f, 60.0f}, "Upload all", [] {
         if (EditorRoot* root = EditorRoot::Find()) {
             ContentEditorService& service = root->Service();
-            service.UploadPackagesToFtp(service.ContentList(), panel.Open("Uploading all")).Forget();
+            service.UploadPackagesToFtp(service.ContentList(), OpenProgressPopup()).Forget();
         }
     });
-    AddToolButton(canvas, "Debug", {330.0f, 60.0f}, "Debug", [] {
-        if (EditorRoot* root = EditorRoot::Find()) root->Service().SetDebugMode(!root->Service().GetDebugMode());
-    });
+    AddDebugToggle(canvas, {330.0f, 60.0f});
     AddTestAddressRow(canvas);
     AddToolButton(canvas, "Open Folder", {0.0f, 360.0f}, "Folder",
                   [] { OpenRootFolder(ContentApp::ContentAppConstants::ContentFolder()); });
@@ -285,7 +224,7 @@ void BuildCatalogScene(Engine::Scene& scene) {
 class EditSceneManager final : public Engine::Component {
 public:
     Engine::UI::RawImage* imageView = nullptr;
-    EditorProgressPanel* panel = nullptr;
+    Coloring::Outline* outline = nullptr;
     Engine::UI::Text* infoTextColorsCount = nullptr;
     Engine::UI::Text* infoTextSegmentsCount = nullptr;
     Engine::UI::Text* infoTextSegmentsAreaMin = nullptr;
@@ -324,17 +263,13 @@ private:
         imageView->GameObject().GetRectTransform().sizeDelta = {ImageViewSide, ImageViewSide * aspect};
     }
 
+    // The outline's vertex figure, and its vector pieces over the key texture unless the
+    // packager keeps a pixel outline; a part too large for one mesh shows the error popup.
     void ShowOutlineFigure() {
-        size_t vertices = 0;
-        const auto& bytes = _packager->SourceOutlineBytes();
-        if (bytes) {
-            Coloring::ColoringUtils::BytesToSvgSprites(
-                *bytes, [&vertices](size_t count) { vertices = count; },
-                [this](const std::string& error) {
-                    if (panel) panel->ShowFailure(error, std::nullopt);
-                });
-        }
-        const Figure figure = OutlineVerticesFigure(vertices);
+        const PreparedOutline prepared = ConvertPreparedOutline(
+            _packager->SourceOutlineBytes(), [](const std::string& error) { ShowErrorPopup(error, std::nullopt); });
+        if (outline) outline->Init(OutlineToDraw(prepared, _packager->Options().pixelOutline));
+        const Figure figure = OutlineVerticesFigure(prepared.vertexCount);
         infoTextOutlineVertices->SetText(figure.text);
         infoTextOutlineVertices->SetColor(figure.color == WarningColor ? Palette::Danger : Palette::Ink);
     }
@@ -344,7 +279,6 @@ private:
 
 void BuildEditScene(Engine::Scene& scene) {
     AddCamera(scene);
-    EditorProgressPanel& panel = AddProgressPanel(scene);
     Engine::SceneObject& canvas = scene.CreateObject("Editor Edit");
     Build::RootCanvas(canvas, CanvasOrder);
     EditorRoot* root = EditorRoot::Find();
@@ -356,7 +290,7 @@ void BuildEditScene(Engine::Scene& scene) {
     view.GetRectTransform().pivot = UI::Anchors::Top;
     auto& manager = canvas.AddComponent<EditSceneManager>();
     manager.imageView = &view.AddComponent<Engine::UI::RawImage>();
-    manager.panel = &panel;
+    manager.outline = &AddOutlineView(view);
     Engine::UI::Text** figures[] = {&manager.infoTextColorsCount, &manager.infoTextSegmentsCount,
                                     &manager.infoTextSegmentsAreaMin, &manager.infoTextSegmentsAreaMax,
                                     &manager.infoTextOutlineVertices};
@@ -377,12 +311,19 @@ void BuildEditScene(Engine::Scene& scene) {
     AddToolButton(canvas, "Test", {330.0f, 60.0f}, "Test", [] {
         if (EditorRoot* editor = EditorRoot::Find()) editor->Service().LoadTestScene();
     });
-    AddToolButton(canvas, "Upload", {0.0f, 60.0f}, "Upload", [&panel] {
+    AddToolButton(canvas, "Upload", {0.0f, 60.0f}, "Upload", [] {
         if (EditorRoot* editor = EditorRoot::Find()) {
             ContentEditorService& service = editor->Service();
-            service.UploadPackagesToFtp({service.CurrentContent()}, panel.Open("Uploading")).Forget();
+            service.UploadPackagesToFtp({service.CurrentContent()}, OpenProgressPopup()).Forget();
         }
     });
+}
+
+// Shows the fill-progress popup of the picture being tested.
+void AddFillProgressButton(Engine::SceneObject& canvas, Vector2 position) {
+    Engine::UI::Button& button = Build::PillButton(canvas, "Fill Progress", UI::Anchors::Bottom, position,
+                                                   {300.0f, 110.0f}, Palette::Violet, "Progress");
+    button.GameObject().AddComponent<EditorPopupFillProgressButton>();
 }
 
 // The test play of the current picture: the game's play field (its camera, the picture, the
@@ -408,6 +349,7 @@ void BuildTestScene(Engine::Scene& scene) {
             editor->Service().LoadCatalogScene();
         }
     });
+    AddFillProgressButton(canvas, {0.0f, 20.0f});
     auto& zoom = canvas.AddComponent<ZoomText>();
     zoom._text = &TextAt(canvas, "Zoom", UI::Anchors::Top, {380.0f, -70.0f}, {260.0f, 70.0f}, "", 44, Palette::Ink,
                          Engine::TextAnchor::MiddleRight);
@@ -431,6 +373,7 @@ void BuildStartupScene(Engine::Scene& scene) {
 }  // namespace
 
 void RegisterEditorScenes(Engine::Loop& loop) {
+    RegisterEditorPopupPrefabs(loop.PrefabRegistry());
     Engine::SceneManager& scenes = loop.Scenes();
     scenes.RegisterScene(StartupSceneIndex, StartupSceneName, BuildStartupScene);
     scenes.RegisterScene(CatalogSceneIndex, MobileCatalogScene, BuildCatalogScene);

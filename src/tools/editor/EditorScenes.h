@@ -2,7 +2,7 @@
 // The content editor as scenes of the game's developer mode (--editor): a start-up scene that
 // keeps the editor's root object (the packager and ContentEditorService) and loads the service,
 // the catalogue of source folders ("CatalogMobile", the run's main scene) with pack all and
-// upload all, a progress panel for the runs, and the edit scene ("Edit") with the prepared
+// upload all, the progress and error popups of the runs, and the edit scene ("Edit") with the prepared
 // picture, its figures and their warnings. Views are built of the game's UI blocks.
 
 namespace Engine {

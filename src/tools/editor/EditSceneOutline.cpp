@@ -1,0 +1,45 @@
+#include "tools/editor/EditSceneOutline.h"
+
+#include "coloring/ColoringUtils.h"
+#include "coloring/outline/Outline.h"
+#include "coloring/outline/SvgImage.h"
+#include "engine/SceneObject.h"
+#include "ui/UiBuild.h"
+
+namespace Tintora::Tools::Editor {
+namespace {
+
+Engine::SceneObject& BuildOutlinePiece(Engine::SceneObject& parent) {
+    Engine::SceneObject& piece = UI::Build::Filling(parent, "Outline Piece");
+    piece.SetActive(false);
+    piece.AddComponent<Coloring::SvgImage>().SetRaycastTarget(false);
+    return piece;
+}
+
+}  // namespace
+
+PreparedOutline ConvertPreparedOutline(const std::optional<Core::Files::FileBytes>& bytes,
+                                       const std::function<void(const std::string&)>& onError) {
+    PreparedOutline outline;
+    if (!bytes) return outline;
+    outline.sprites = Coloring::ColoringUtils::BytesToSvgSprites(
+        *bytes, [&outline](size_t count) { outline.vertexCount = count; },
+        [&onError](const std::string& error) {
+            if (onError) onError(error);
+        });
+    return outline;
+}
+
+Coloring::OutlineSprites OutlineToDraw(const PreparedOutline& outline, bool pixelOutline) {
+    if (pixelOutline || !outline.sprites) return {};
+    return *outline.sprites;
+}
+
+Coloring::Outline& AddOutlineView(Engine::SceneObject& imageView) {
+    Engine::SceneObject& object = UI::Build::Filling(imageView, "Outline");
+    auto& outline = object.AddComponent<Coloring::Outline>();
+    outline._svgImageTemplate = BuildOutlinePiece;
+    return outline;
+}
+
+}  // namespace Tintora::Tools::Editor
