@@ -108,6 +108,8 @@ Engine::Task<void> EditorFillProgressPopup::LoadPicture() {
         co_return;
     }
     _holdsReference = true;
+    // Its palette and progress are read from its files once it is initialised.
+    if (!pattern->IsInited()) pattern->Init(false);
     ShowPicture(*pattern);
 }
 

@@ -1,0 +1,72 @@
+// The edit scene's vector outline: the prepared "outline.svg" becomes outline pieces whose
+// vertices make the scene's vertex figure; they are drawn over the key texture only without the
+// pixel outline; a picture without outline bytes has none and counts 0.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "coloring/outline/Outline.h"
+#include "coloring/outline/SvgImage.h"
+#include "support/SteppedLoop.h"
+#include "tools/editor/EditSceneOutline.h"
+
+namespace Tintora::Tools::Editor {
+namespace {
+
+// A stroke through three points one unit apart: two quads of four vertices.
+constexpr size_t StrokeVertices = 8;
+
+Core::Files::FileBytes SmallOutline() {
+    const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 200\">"
+        "<polyline fill='none' stroke='black' points='0,0 1,0 2,0'/></svg>";
+    return {svg.begin(), svg.end()};
+}
+
+TEST(EditSceneOutline, ASmallOutlineCountsTheVerticesOfItsMesh) {
+    std::vector<std::string> errors;
+    const PreparedOutline outline =
+        ConvertPreparedOutline(SmallOutline(), [&errors](const std::string& error) { errors.push_back(error); });
+    ASSERT_TRUE(outline.sprites);
+    ASSERT_EQ(outline.sprites->size(), 1u);
+    EXPECT_EQ(outline.vertexCount, StrokeVertices);
+    EXPECT_EQ((*outline.sprites)[0]->VertexCount(), StrokeVertices);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST(EditSceneOutline, WithoutOutlineBytesThereIsNoOutlineAndNoError) {
+    bool failed = false;
+    const PreparedOutline outline = ConvertPreparedOutline(std::nullopt, [&failed](const std::string&) { failed = true; });
+    EXPECT_FALSE(outline.sprites);
+    EXPECT_EQ(outline.vertexCount, 0u);
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(OutlineToDraw(outline, false).empty());
+}
+
+TEST(EditSceneOutline, TheVectorOutlineIsDrawnOnlyWithoutThePixelOutline) {
+    const PreparedOutline outline = ConvertPreparedOutline(SmallOutline(), {});
+    EXPECT_TRUE(OutlineToDraw(outline, true).empty());
+    EXPECT_EQ(OutlineToDraw(outline, false).size(), 1u);
+}
+
+TEST(EditSceneOutline, TheOutlineViewDrawsOnePieceAPartOverTheImageView) {
+    TestSupport::SteppedLoop frames;
+    Engine::SceneObject& view = frames.Create("Image View");
+    Coloring::Outline& outline = AddOutlineView(view);
+    outline.Init(OutlineToDraw(ConvertPreparedOutline(SmallOutline(), {}), false));
+    ASSERT_EQ(outline.Pieces().size(), 1u);
+    Engine::SceneObject& piece = *outline.Pieces()[0];
+    EXPECT_TRUE(piece.ActiveInHierarchy());
+    auto* image = piece.GetComponent<Coloring::SvgImage>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetSprite()->VertexCount(), StrokeVertices);
+    EXPECT_FALSE(image->RaycastTarget());
+    outline.Init({});
+    frames.Step();
+    EXPECT_TRUE(outline.Pieces().empty());
+}
+
+}  // namespace
+}  // namespace Tintora::Tools::Editor
