@@ -1,12 +1,16 @@
 // The content editor in the game's developer mode (--editor): its catalogue lists the source
-// folders; a folder that does not pack shows its failure on the progress panel; a good one packs
-// with its progress shown and opens in the edit scene with its figures; from there its package
-// opens for test play, where a tap on a segment with its colour picked fills it.
+// folders; a folder that does not pack shows its failure in the error popup; a good one packs
+// with its progress shown in the progress popup and opens in the edit scene with its figures
+// (and, without the pixel outline, its vector outline over the key texture); from there its
+// package opens for test play, where a tap on a segment with its colour picked fills it and the
+// fill-progress popup shows it.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 
 #include "ColoringPlaySupport.h"
@@ -17,14 +21,22 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "tools/editor/EditorFillProgressPopup.h"
+#include "tools/editor/EditorPopups.h"
+#include "tools/editor/EditorRoot.h"
+#include "ui/popups/IPopupsManager.h"
 
 namespace AppTests {
 namespace {
 
+using Tintora::POPUP;
+
 constexpr const char* GoodPicture = "vehicle_sailboat";
 constexpr const char* BrokenPicture = "broken_picture";
+constexpr const char* OutlinedPicture = "outlined_sailboat";
 constexpr int CatalogSceneIndex = 1;
 constexpr int EditSceneIndex = 2;
 constexpr int TestSceneIndex = 3;
@@ -52,9 +64,20 @@ bool Click(const char* objectName) {
     return true;
 }
 
-bool PanelShown() {
-    Engine::SceneObject* panel = Engine::Find("Progress Panel");
-    return panel && panel->ActiveInHierarchy();
+Tintora::UI::IPopupsManager& Popups() { return *Tintora::Core::ServiceLocator::Get<Tintora::UI::IPopupsManager>(); }
+
+bool PopupShown(POPUP id) { return Popups().IsPopupShowing(id); }
+
+// Whether the popup's show animation has brought it in whole.
+bool FullyShown(const char* popupName) {
+    Engine::SceneObject* popup = Engine::Find(popupName);
+    auto* group = popup ? popup->GetComponent<Engine::UI::CanvasGroup>() : nullptr;
+    return group && group->Alpha() >= 1.0f;
+}
+
+// The outline drawing of a picture as the packager reads it: the strokes of its source art.
+std::string OutlineOf(const std::string& sourceSvg) {
+    return std::regex_replace(sourceSvg, std::regex(R"(fill="#[0-9a-fA-F]{6}")"), R"(fill="none")");
 }
 
 int ActiveScene() { return Engine::Loop::Current()->Scenes().ActiveScene().BuildIndex(); }
@@ -68,6 +91,11 @@ protected:
                                    content / GoodPicture / "segments.png");
         std::filesystem::create_directories(content / BrokenPicture);
         std::ofstream(content / BrokenPicture / "segments.png") << "not a picture";
+        std::filesystem::create_directories(content / OutlinedPicture);
+        std::filesystem::copy_file(content / GoodPicture / "segments.png", content / OutlinedPicture / "segments.png");
+        std::ifstream source(std::filesystem::path(TINTORA_SOURCE_DIR) / "content-src" / GoodPicture / "source.svg");
+        const std::string svg((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+        std::ofstream(content / OutlinedPicture / "outline.svg") << OutlineOf(svg);
     }
 };
 
@@ -81,18 +109,22 @@ TEST_F(ContentEditorInGame, AFolderIsPackedWithItsProgressAndShownWithItsFigures
     game.Wait(30);
     game.Then("the catalogue is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_catalog.png")).ok; });
     game.Then("the broken folder is clicked", [] { return Click(BrokenPicture); });
-    game.Then("its failure shows", [&failure] {
-        failure = TextOf("Progress Panel", "Step");
-        return TextOf("Progress Panel", "Title") == "Failed";
+    game.Then("its failure shows in the error popup, the progress popup closed", [&failure] {
+        failure = TextOf("PopupError", "ErrorText");
+        return PopupShown(POPUP::PopupError) && !PopupShown(POPUP::PopupProgress) && Popups().GetOpenPopupsCount() == 1;
     }, PackFrames);
+    game.Wait(30);
     game.Then("the failure is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_pack_failed.png")).ok; });
-    game.Then("the panel is closed", [] { return Click("Close") && !PanelShown(); });
+    game.Then("the error popup is closed", [] { return Click("CloseButton"); });
+    game.Then("no popup is left", [] { return Popups().GetOpenPopupsCount() == 0; }, 120);
     game.Then("the good folder is clicked", [] { return Click(GoodPicture); });
     game.Then("its progress shows", [] {
-        return PanelShown() && TextOf("Progress Panel", "Percent") != "0.00%" && !TextOf("Progress Panel", "Step").empty();
+        return PopupShown(POPUP::PopupProgress) && TextOf("PopupProgress", "Percent") != "0.00%" &&
+               !TextOf("PopupProgress", "Message").empty();
     }, PackFrames);
     game.Then("the progress is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_pack_progress.png")).ok; });
     game.Then("the edit scene opens", [] { return ActiveScene() == EditSceneIndex; }, PackFrames);
+    game.Then("the progress popup closes", [] { return Popups().GetOpenPopupsCount() == 0; }, 120);
     game.Wait(30);
     game.Then("the edit scene is seen", [&figures] {
         for (int i = 0; i < 5; ++i) figures[i] = TextOf("Editor Edit", ("Figure " + std::to_string(i)).c_str());
@@ -124,6 +156,7 @@ Tintora::Coloring::ColoringController* TestPlayPicture() {
 TEST_F(ContentEditorInGame, APackedPictureIsTestPlayedAndATapFillsASegment) {
     const Tintora::Coloring::SegmentModel* target = nullptr;
     bool filled = false;
+    std::string fillFigures;
     PlayedGame game;
     game.playThroughAds = false;
     game.closePromos = false;
@@ -155,6 +188,17 @@ TEST_F(ContentEditorInGame, APackedPictureIsTestPlayedAndATapFillsASegment) {
     }, 120);
     game.Wait(30);
     game.Then("the test play is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_test_play.png")).ok; });
+    game.Then("the fill-progress button is clicked", [] { return Click("Fill Progress"); });
+    game.Then("the fill-progress popup shows the filled segment", [&fillFigures] {
+        auto* popup = Popups().GetCurrentPopup<Tintora::Tools::Editor::EditorFillProgressPopup>();
+        if (!popup || popup->_segmentsText->GetText().empty()) return false;
+        fillFigures = popup->PictureID() + " " + popup->_segmentsText->GetText();
+        return true;
+    }, 600);
+    game.Wait(40);
+    game.Then("the fill-progress popup is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_fill_progress.png")).ok; });
+    game.Then("the fill-progress popup is closed", [] { return Click("CloseButton"); });
+    game.Then("no popup is left", [] { return Popups().GetOpenPopupsCount() == 0; }, 120);
     game.Then("the catalogue is opened again", [] { return Click("Back To Catalog"); });
     game.Then("the catalogue shows", [] { return ActiveScene() == CatalogSceneIndex; }, 120);
     game.Wait(10);
@@ -176,6 +220,51 @@ TEST_F(ContentEditorInGame, APackedPictureIsTestPlayedAndATapFillsASegment) {
     game.Run(options);
     ASSERT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
     EXPECT_TRUE(filled);
+    EXPECT_TRUE(fillFigures.starts_with(std::string(GoodPicture) + " Segments coloured: 1 / ")) << fillFigures;
+}
+
+TEST_F(ContentEditorInGame, WithoutThePixelOutlineTheVectorOutlineIsDrawnOverTheKeyTexture) {
+    std::string vertices;
+    std::string progress;
+    size_t pieces = 0;
+    PlayedGame game;
+    game.playThroughAds = false;
+    game.closePromos = false;
+    game.Then("the pixel outline is off", [] {
+        Tintora::Tools::Editor::EditorRoot* root = Tintora::Tools::Editor::EditorRoot::Find();
+        if (!root || !root->Packager()) return false;
+        root->Packager()->Options().pixelOutline = false;
+        return true;
+    }, 600);
+    game.Then("the outlined folder is clicked", [] { return Click(OutlinedPicture); }, 600);
+    game.Then("the edit scene opens", [] { return ActiveScene() == EditSceneIndex; }, PackFrames);
+    game.Then("no popup is left", [] { return Popups().GetOpenPopupsCount() == 0; }, 120);
+    game.Wait(30);
+    game.Then("the outline is seen", [&vertices, &pieces] {
+        vertices = TextOf("Editor Edit", "Figure 4");
+        Engine::SceneObject* outline = Engine::Find("Outline");
+        pieces = outline ? outline->ChildCount() : 0;
+        return Engine::SaveScreenshotPng(Shot("editor_edit_outline.png")).ok;
+    });
+    // The progress popup at rest, as a long pack shows it once its opening has ended.
+    game.Then("a run's progress popup opens", [&progress] {
+        Tintora::Tools::Editor::EditorRunCallbacks callbacks = Tintora::Tools::Editor::OpenProgressPopup();
+        if (!callbacks.progress) return false;
+        callbacks.progress(0.4f, "2/3: outlined_sailboat");
+        progress = TextOf("PopupProgress", "Percent");
+        return true;
+    });
+    game.Then("it has opened", [] { return FullyShown("PopupProgress"); }, 120);
+    game.Then("the progress popup is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_progress_popup.png")).ok; });
+    Tintora::App::AppOptions options = Headless(0);
+    options.frames = 4 * PackFrames;
+    options.editor = true;
+    game.Run(options);
+    ASSERT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
+    EXPECT_TRUE(vertices.starts_with("Outline vertices: ")) << vertices;
+    EXPECT_NE(vertices, "Outline vertices: 0");
+    EXPECT_GE(pieces, 1u);
+    EXPECT_EQ(progress, "40.00%");
 }
 
 }  // namespace

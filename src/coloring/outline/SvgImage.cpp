@@ -1,6 +1,7 @@
 #include "coloring/outline/SvgImage.h"
 
 #include "engine/SceneObject.h"
+#include "engine/ui/RectMath.h"
 
 namespace Tintora::Coloring {
 
@@ -13,10 +14,11 @@ void SvgImage::FillMesh(Engine::UI::GraphicMesh& mesh) {
     if (!_sprite) return;
     const Engine::Rect frame = _sprite->Bounds();
     if (frame.width <= 0.0f || frame.height <= 0.0f) return;
-    const Engine::RectTransform& rect = GameObject().GetRectTransform();
-    const Engine::Vector2 size = rect.sizeDelta;
-    // Local space has its origin at the pivot; the frame maps onto the rect.
-    const Engine::Vector2 origin{-rect.pivot.x * size.x, -rect.pivot.y * size.y};
+    // The rect as laid out (also when its anchors stretch it), in local space around the pivot;
+    // the frame maps onto it.
+    const Engine::Rect rect = Engine::UI::LocalRect(GameObject());
+    const Engine::Vector2 size{rect.width, rect.height};
+    const Engine::Vector2 origin{rect.x, rect.y};
     auto place = [&](const Engine::Vector3& p) {
         return Engine::Vector2{origin.x + (p.x - frame.x) / frame.width * size.x,
                                origin.y + (p.y - frame.y) / frame.height * size.y};

@@ -183,7 +183,7 @@ void AddDebugToggle(Engine::SceneObject& canvas, Vector2 position) {
     box.GetRectTransform().pivot = {0.0f, 0.5f};
     Engine::UI::Image& background = Build::Sprite(box, "panel_rounded", Palette::White, true);
     Engine::UI::Image& check = Build::Sprite(Build::Filling(box, "Check", 12.0f), "panel_rounded", Palette::Violet);
-    TextAt(row, "Label", {0.0f, 0.5f}, {DebugBoxSide + 120.0f, 0.0f}, {180.0f, 80.0f}, "Debug", 40, Palette::Ink,
+    TextAt(row, "Label", {0.0f, 0.5f}, {DebugBoxSide + 36.0f, 0.0f}, {180.0f, 80.0f}, "Debug", 40, Palette::Ink,
            Engine::TextAnchor::MiddleLeft);
     auto& toggle = row.AddComponent<Engine::UI::Toggle>();
     toggle.SetTargetGraphic(&background);

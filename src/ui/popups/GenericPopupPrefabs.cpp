@@ -100,6 +100,8 @@ Engine::SceneObject& BuildError(Engine::SceneObject& parent) {
     popup._colorImage = &Build::Sprite(swatch, "palette_swatch", Palette::White);
     Engine::SceneObject& text = Build::Placed(frame.panel, "ErrorText", Top, {0.0f, -272.0f}, {ContentWidth, 150.0f});
     popup._errorText = &Build::Label(text, "", BodySize, Palette::InkSoft);
+    // A long message shrinks to its rect rather than running over the close button.
+    Build::FitInRect(*popup._errorText);
     auto& close = Build::PillButton(frame.panel, "CloseButton", Bottom, {0.0f, ButtonBottom}, WideButton,
                                     Palette::Coral, "OK");
     Build::Localised(LabelOf(close), "OK");

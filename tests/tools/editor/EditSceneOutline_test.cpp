@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,14 @@ TEST(EditSceneOutline, WithoutOutlineBytesThereIsNoOutlineAndNoError) {
     EXPECT_TRUE(OutlineToDraw(outline, false).empty());
 }
 
-TEST(EditSceneOutline, TheVectorOutlineIsDrawnOnlyWithoutThePixelOutline) {
+TEST(EditSceneOutline, TheVectorOutlineIsDrawnOnlyWithoutThePixelOutlineInItsClearColour) {
     const PreparedOutline outline = ConvertPreparedOutline(SmallOutline(), {});
     EXPECT_TRUE(OutlineToDraw(outline, true).empty());
-    EXPECT_EQ(OutlineToDraw(outline, false).size(), 1u);
+    const Coloring::OutlineSprites drawn = OutlineToDraw(outline, false);
+    ASSERT_EQ(drawn.size(), 1u);
+    const std::vector<Engine::Color>& colors = drawn[0]->GetMesh()->Colors();
+    ASSERT_EQ(colors.size(), StrokeVertices);
+    for (const Engine::Color& color : colors) EXPECT_EQ(color, OutlineColor);
 }
 
 TEST(EditSceneOutline, TheOutlineViewDrawsOnePieceAPartOverTheImageView) {
@@ -66,6 +71,31 @@ TEST(EditSceneOutline, TheOutlineViewDrawsOnePieceAPartOverTheImageView) {
     outline.Init({});
     frames.Step();
     EXPECT_TRUE(outline.Pieces().empty());
+}
+
+// The pieces stretch with the view (their anchors fill it), and the drawing spans the view's
+// width as it spans the drawing's frame.
+TEST(EditSceneOutline, ThePiecesFillTheImageViewAsItIsLaidOut) {
+    TestSupport::SteppedLoop frames;
+    Engine::SceneObject& view = frames.Create("Image View");
+    view.GetRectTransform().sizeDelta = {400.0f, 400.0f};
+    Coloring::Outline& outline = AddOutlineView(view);
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 200\">"
+                            "<polyline fill='none' stroke='black' points='0,100 200,100'/></svg>";
+    outline.Init(OutlineToDraw(ConvertPreparedOutline(Core::Files::FileBytes(svg.begin(), svg.end()), {}), false));
+    ASSERT_EQ(outline.Pieces().size(), 1u);
+    auto* image = outline.Pieces()[0]->GetComponent<Coloring::SvgImage>();
+    image->Rebuild();
+    const auto& vertices = image->Mesh().vertices;
+    ASSERT_FALSE(vertices.empty());
+    float left = vertices[0].position.x;
+    float right = left;
+    for (const auto& vertex : vertices) {
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+    }
+    EXPECT_NEAR(left, -200.0f, 1.0f);
+    EXPECT_NEAR(right, 200.0f, 1.0f);
 }
 
 }  // namespace
