@@ -24,6 +24,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "tools/editor/EditorFillProgressPopup.h"
 #include "tools/editor/EditorPopups.h"
 #include "tools/editor/EditorRoot.h"
@@ -68,6 +69,11 @@ Tintora::UI::IPopupsManager& Popups() { return *Tintora::Core::ServiceLocator::G
 
 bool PopupShown(POPUP id) { return Popups().IsPopupShowing(id); }
 
+Engine::UI::Toggle* DebugToggle() {
+    Engine::SceneObject* row = Engine::Find("Debug");
+    return row ? row->GetComponent<Engine::UI::Toggle>() : nullptr;
+}
+
 // Whether the popup's show animation has brought it in whole.
 bool FullyShown(const char* popupName) {
     Engine::SceneObject* popup = Engine::Find(popupName);
@@ -102,12 +108,26 @@ protected:
 TEST_F(ContentEditorInGame, AFolderIsPackedWithItsProgressAndShownWithItsFigures) {
     std::string failure;
     std::string figures[5];
+    bool debugOn = false;
+    bool debugOff = false;
     PlayedGame game;
     game.playThroughAds = false;
     game.closePromos = false;
     game.Then("the catalogue lists the folders", [] { return Engine::Find(GoodPicture) && Engine::Find(BrokenPicture); });
     game.Wait(30);
     game.Then("the catalogue is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_catalog.png")).ok; });
+    game.Then("the debug toggle is switched on", [&debugOn] {
+        DebugToggle()->SetIsOn(true);
+        debugOn = Tintora::Tools::Editor::EditorRoot::Find()->Packager()->GetDebugMode();
+        return true;
+    });
+    game.Wait(5);
+    game.Then("the debug toggle is seen", [] { return Engine::SaveScreenshotPng(Shot("editor_debug_on.png")).ok; });
+    game.Then("the debug toggle is switched off", [&debugOff] {
+        DebugToggle()->SetIsOn(false);
+        debugOff = !Tintora::Tools::Editor::EditorRoot::Find()->Packager()->GetDebugMode();
+        return true;
+    });
     game.Then("the broken folder is clicked", [] { return Click(BrokenPicture); });
     game.Then("its failure shows in the error popup, the progress popup closed", [&failure] {
         failure = TextOf("PopupError", "ErrorText");
@@ -136,6 +156,8 @@ TEST_F(ContentEditorInGame, AFolderIsPackedWithItsProgressAndShownWithItsFigures
     game.Run(options);
     ASSERT_TRUE(game.Finished()) << "stuck at: " << game.FailedStep();
 
+    EXPECT_TRUE(debugOn);
+    EXPECT_TRUE(debugOff);
     EXPECT_TRUE(failure.starts_with(std::string(BrokenPicture) + ":\n")) << failure;
     EXPECT_TRUE(figures[0].starts_with("Colors count: ")) << figures[0];
     EXPECT_TRUE(figures[1].starts_with("Segments count: ")) << figures[1];

@@ -181,7 +181,7 @@ void AddDebugToggle(Engine::SceneObject& canvas, Vector2 position) {
     Engine::SceneObject& row = Build::Placed(canvas, "Debug", UI::Anchors::Bottom, position, {300.0f, 110.0f});
     Engine::SceneObject& box = Build::Placed(row, "Box", {0.0f, 0.5f}, {20.0f, 0.0f}, {DebugBoxSide, DebugBoxSide});
     box.GetRectTransform().pivot = {0.0f, 0.5f};
-    Engine::UI::Image& background = Build::Sprite(box, "panel_rounded", Palette::White, true);
+    Engine::UI::Image& background = Build::Sprite(box, "panel_rounded", Palette::Groove, true);
     Engine::UI::Image& check = Build::Sprite(Build::Filling(box, "Check", 12.0f), "panel_rounded", Palette::Violet);
     TextAt(row, "Label", {0.0f, 0.5f}, {DebugBoxSide + 36.0f, 0.0f}, {180.0f, 80.0f}, "Debug", 40, Palette::Ink,
            Engine::TextAnchor::MiddleLeft);
