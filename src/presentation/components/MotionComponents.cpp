@@ -7,7 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ViewRotation.h"
 #include "engine/time/Time.h"
+#include "platform/sensors/Accelerometer.h"
 
 namespace Tintora::Presentation {
 namespace {
@@ -73,6 +75,24 @@ void Rotator::Update() {
     const Engine::Time& time = OwnerLoop().FrameTime();
     const double step = unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime();
     GameObject().GetTransform().rotationZ += zspeed * static_cast<float>(step);
+}
+
+void ParallaxGyroscope::Start() {
+    _startPosition = GameObject().GetTransform().position;
+    _startReading = Core::Platform::CurrentAccelerometer().Acceleration();
+}
+
+void ParallaxGyroscope::Update() {
+    const Engine::Vector3 reading = Core::Platform::CurrentAccelerometer().Acceleration();
+    const float tiltX = std::clamp(reading.x - _startReading.x, -_limitX, _limitX);
+    const float tiltY = std::clamp(reading.y - _startReading.y, -_limitY, _limitY);
+    const Engine::Vector3 target{_startPosition.x - _multyplierX * tiltX, _startPosition.y - _multyplierY * tiltY,
+                                 _startPosition.z};
+    Engine::Vector3& position = GameObject().GetTransform().position;
+    const Engine::Vector3 remaining = target - position;
+    if (Engine::Length(remaining) <= _minAcceleration) return;
+    const float step = static_cast<float>(OwnerLoop().FrameTime().UnscaledDeltaTime());
+    position = position + remaining * (_speed * step);
 }
 
 }  // namespace Tintora::Presentation

@@ -64,3 +64,44 @@ TEST_F(Motion, FollowTargetKeepsItsHeightWithoutFollowY) {
 }
 
 }  // namespace
+
+#include "platform/sensors/Accelerometer.h"
+#include "presentation/components/MotionComponents.h"
+
+namespace {
+
+namespace P = Tintora::Presentation;
+
+class HeldAccelerometer final : public Tintora::Core::Platform::IAccelerometer {
+public:
+    Engine::Vector3 Acceleration() override { return reading; }
+    Engine::Vector3 reading{0.0f, 0.0f, -1.0f};
+};
+
+TEST(ParallaxGyroscope, ADeviceLyingStillKeepsItAndATiltDriftsItWithinItsLimit) {
+    TestSupport::SteppedLoop frames;
+    HeldAccelerometer device;
+    Tintora::Core::Platform::ScopedAccelerometer scope(device);
+    Engine::SceneObject& background = frames.Create("Background");
+    background.GetTransform().position = {2.0f, 1.0f, 5.0f};
+    background.AddComponent<P::ParallaxGyroscope>();
+    frames.Step(50, 0.1);
+    EXPECT_EQ(background.GetTransform().position, (Engine::Vector3{2.0f, 1.0f, 5.0f}));
+
+    device.reading = {0.05f, -0.08f, -1.0f};
+    frames.Step(50, 0.1);
+    EXPECT_EQ(background.GetTransform().position, (Engine::Vector3{2.0f, 1.0f, 5.0f})) << "offset below 0.1";
+
+    device.reading = {0.9f, 0.0f, -1.0f};
+    frames.Step(1, 0.1);
+    // Heading for x = 2 - 0.25 (the limit), by half the way a second.
+    EXPECT_NEAR(background.GetTransform().position.x, 2.0f - 0.25f * 0.5f * 0.1f, 1e-5f);
+    frames.Step(200, 0.1);
+    const Engine::Vector3 settled = background.GetTransform().position;
+    EXPECT_NEAR(settled.x, 1.75f, 0.1f);
+    EXPECT_LT(settled.x, 2.0f - 0.1f);
+    EXPECT_EQ(settled.y, 1.0f);
+    EXPECT_EQ(settled.z, 5.0f);
+}
+
+}  // namespace
