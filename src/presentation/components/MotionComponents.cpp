@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ViewRotation.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "platform/sensors/Accelerometer.h"
 
 namespace Tintora::Presentation {
@@ -77,8 +78,25 @@ void Rotator::Update() {
     GameObject().GetTransform().rotationZ += zspeed * static_cast<float>(step);
 }
 
+Engine::Vector3 ParallaxGyroscope::Position() const {
+    const Engine::SceneObject& object = GameObject();
+    if (!_inCanvas) return object.GetTransform().position;
+    const Engine::Vector2 anchored = object.GetRectTransform().anchoredPosition;
+    return {anchored.x, anchored.y, object.GetTransform().position.z};
+}
+
+void ParallaxGyroscope::SetPosition(Engine::Vector3 position) {
+    Engine::SceneObject& object = GameObject();
+    if (_inCanvas) {
+        object.GetRectTransform().anchoredPosition = {position.x, position.y};
+        return;
+    }
+    object.GetTransform().position = position;
+}
+
 void ParallaxGyroscope::Start() {
-    _startPosition = GameObject().GetTransform().position;
+    _inCanvas = GameObject().GetComponentInParent<Engine::UI::Canvas>(true) != nullptr;
+    _startPosition = Position();
     _startReading = Core::Platform::CurrentAccelerometer().Acceleration();
 }
 
@@ -88,11 +106,11 @@ void ParallaxGyroscope::Update() {
     const float tiltY = std::clamp(reading.y - _startReading.y, -_limitY, _limitY);
     const Engine::Vector3 target{_startPosition.x - _multyplierX * tiltX, _startPosition.y - _multyplierY * tiltY,
                                  _startPosition.z};
-    Engine::Vector3& position = GameObject().GetTransform().position;
+    const Engine::Vector3 position = Position();
     const Engine::Vector3 remaining = target - position;
     if (Engine::Length(remaining) <= _minAcceleration) return;
     const float step = static_cast<float>(OwnerLoop().FrameTime().UnscaledDeltaTime());
-    position = position + remaining * (_speed * step);
+    SetPosition(position + remaining * (_speed * step));
 }
 
 }  // namespace Tintora::Presentation

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tools/editor/EditSceneFigures.h"
+#include "tools/editor/EditScenePicture.h"
 #include "tools/editor/EditorRoot.h"
 #include "tools/editor/EditorToolViews.h"
 #include "tools/editor/TestSceneManager.h"
@@ -344,6 +345,9 @@ private:
 
 void BuildEditScene(Engine::Scene& scene) {
     AddCamera(scene);
+    EditorRoot* editor = EditorRoot::Find();
+    Packager::ColoringContentPackager* packager = editor ? editor->Packager() : nullptr;
+    AddPictureInspection(scene, packager ? packager->SegmentsTexture() : nullptr);
     EditorProgressPanel& panel = AddProgressPanel(scene);
     Engine::SceneObject& canvas = scene.CreateObject("Editor Edit");
     Build::RootCanvas(canvas, CanvasOrder);

@@ -2,6 +2,8 @@
 
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "platform/sensors/Accelerometer.h"
 #include "presentation/components/MotionComponents.h"
 #include "support/SteppedLoop.h"
 
@@ -63,15 +65,6 @@ TEST_F(Motion, FollowTargetKeepsItsHeightWithoutFollowY) {
     EXPECT_NEAR(follower.GetTransform().position.x, 8.0f, 1e-4f) << "half way at a step of half the lerp time";
 }
 
-}  // namespace
-
-#include "platform/sensors/Accelerometer.h"
-#include "presentation/components/MotionComponents.h"
-
-namespace {
-
-namespace P = Tintora::Presentation;
-
 class HeldAccelerometer final : public Tintora::Core::Platform::IAccelerometer {
 public:
     Engine::Vector3 Acceleration() override { return reading; }
@@ -102,6 +95,22 @@ TEST(ParallaxGyroscope, ADeviceLyingStillKeepsItAndATiltDriftsItWithinItsLimit) 
     EXPECT_LT(settled.x, 2.0f - 0.1f);
     EXPECT_EQ(settled.y, 1.0f);
     EXPECT_EQ(settled.z, 5.0f);
+}
+
+TEST(ParallaxGyroscope, AnElementOfACanvasDriftsByItsAnchoredPosition) {
+    TestSupport::SteppedLoop frames;
+    HeldAccelerometer device;
+    Tintora::Core::Platform::ScopedAccelerometer scope(device);
+    Engine::SceneObject& canvas = frames.Create("Canvas");
+    canvas.AddComponent<Engine::UI::Canvas>();
+    Engine::SceneObject& background = frames.Create("Background", &canvas);
+    background.AddComponent<P::ParallaxGyroscope>()._multyplierY = 100.0f;
+    frames.Step();
+    device.reading = {0.0f, -0.5f, -1.0f};
+    frames.Step(1, 0.1);
+    // Heading for y = 0 + 100 x 0.25.
+    EXPECT_NEAR(background.GetRectTransform().anchoredPosition.y, 25.0f * 0.5f * 0.1f, 1e-4f);
+    EXPECT_EQ(background.GetTransform().position, Engine::Vector3::Zero());
 }
 
 }  // namespace
