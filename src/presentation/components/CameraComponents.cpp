@@ -36,7 +36,7 @@ constexpr float HelpLineStep = 20.0f;
 constexpr float HelpLineHeight = 20.0f;
 constexpr float HelpFirstWidth = 400.0f;
 constexpr float HelpWidth = 500.0f;
-constexpr int HelpFontSize = 16;
+constexpr int HelpFontSize = 14;
 // Above the scene's own canvases.
 constexpr int HelpCanvasOrder = 1000;
 
@@ -250,7 +250,9 @@ void LikeEditorCamera::BuildHelp() {
         Engine::SceneObject& line = UI::Build::Placed(canvas, "Help " + std::to_string(i), topLeft,
                                                       {HelpLeft, -top}, {width, HelpLineHeight});
         line.GetRectTransform().pivot = topLeft;
-        UI::Build::Label(line, HelpLines[i], HelpFontSize, UI::Palette::Ink, Engine::TextAnchor::MiddleLeft, true);
+        Engine::UI::Text& label =
+            UI::Build::Label(line, HelpLines[i], HelpFontSize, UI::Palette::Ink, Engine::TextAnchor::MiddleLeft, true);
+        UI::Build::FitOnOneLine(label);
     }
 }
 
