@@ -4,6 +4,7 @@
 
 #include "engine/GuardedCall.h"
 #include "engine/RunContext.h"
+#include "engine/render/TriggerContacts.h"
 #include "engine/time/FramePacer.h"
 
 namespace Engine {
@@ -33,6 +34,7 @@ struct Loop::Services {
     FontLibrary fonts;
     GlyphCache glyphs{fonts};
     RenderService render;
+    TriggerContacts triggers{render};
     SpriteAtlases atlases;
     UI::UiRenderer uiRenderer{ui, glyphs};
     UI::UiInputBridge uiInput{input, ui};
@@ -58,6 +60,7 @@ Loop::Loop(IClock& clock)
     services.render.AddOverlay(services.uiRenderer);
     services.hooks.Add(FramePhase::Tweens, &services.tweens);
     services.hooks.Add(FramePhase::Resume, &services.atlases);
+    services.hooks.Add(FramePhase::FixedUpdate, &services.triggers);
 }
 
 Loop::~Loop() {
@@ -67,6 +70,7 @@ Loop::~Loop() {
     // The tasks still waiting end now, while the services they may call on the way out (a web
     // request aborts itself) still stand.
     services.tasks.ShutDown();
+    services.hooks.RemoveAll(&services.triggers);
     services.hooks.RemoveAll(&services.atlases);
     services.render.RemoveOverlay(services.uiRenderer);
     services.hooks.RemoveAll(&services.render);

@@ -56,7 +56,7 @@ void FitPerspective(Engine::Camera& camera, float cameraDistance, const Bounds& 
     }
     const Engine::Vector3 side = bounds.Max() - bounds.Min();
     const float size = std::max({side.x, side.y, side.z});
-    const Engine::Vector3 forward{0.0f, 0.0f, 1.0f};
+    const Engine::Vector3 forward = camera.Forward();
     const float distance = size * 0.5f + size * cameraDistance / (2.0f * tangent);
     Engine::SetWorldPosition(camera.GameObject(), forward * -distance);
 }

@@ -20,7 +20,7 @@ inline constexpr float HalfDegreeToRadians = 0.008726646f;
 // distance, stored as the last frustum size. Returns the stored size (zero before the first
 // calculation), shared by all cameras.
 Engine::Vector2 CalculateFrustum(const Engine::Camera& camera, float distance, bool recalculate);
-// Moves the camera back along its forward direction (+z) so that a box whose largest side is s
+// Moves the camera back along its forward direction so that a box whose largest side is s
 // fills the view: position = forward * -(s / 2 + s * cameraDistance / (2 * tan(fov / 2))).
 void FitPerspective(Engine::Camera& camera, float cameraDistance, const Bounds& bounds);
 // min(screen sides) / max(screen sides) * width / 2.

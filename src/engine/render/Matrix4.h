@@ -46,6 +46,21 @@ struct Matrix4 {
         return result;
     }
 
+    // A perspective view along +z of the view space: x and y spread by tan(fov / 2) (times the
+    // aspect for x) at each distance; what lies nearer than `nearPlane` is clipped, and there is
+    // no far plane. Clip z carries no depth (draws keep their sorted order).
+    static constexpr Matrix4 Perspective(float halfFovTangent, float aspect, float nearPlane) {
+        Matrix4 result;
+        result.At(0, 0) = 1.0f / (halfFovTangent * aspect);
+        result.At(1, 1) = 1.0f / halfFovTangent;
+        // z_clip = z - 2 * near keeps -w <= z_clip exactly where z >= near, and z_clip <= w always.
+        result.At(2, 2) = 1.0f;
+        result.At(2, 3) = -2.0f * nearPlane;
+        result.At(3, 2) = 1.0f;
+        result.At(3, 3) = 0.0f;
+        return result;
+    }
+
     friend constexpr Matrix4 operator*(const Matrix4& a, const Matrix4& b) {
         Matrix4 result;
         for (int row = 0; row < 4; ++row) {

@@ -1,6 +1,7 @@
 #include "engine/render/QuadCollider.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/LoopServices.h"
 #include "engine/render/RenderService.h"
@@ -17,6 +18,21 @@ constexpr float EdgeTolerance = 1e-5f;
 void QuadCollider::OnEnable() { OwnerLoop().Render().AddCollider(*this); }
 
 void QuadCollider::OnDisable() { OwnerLoop().Render().RemoveCollider(*this); }
+
+void QuadCollider::WorldFootprint(Vector2& min, Vector2& max) const {
+    const Matrix4 world = LocalToWorldMatrix(GameObject());
+    const Vector2 half = _size * 0.5f;
+    const Vector2 corners[] = {{-half.x, -half.y}, {half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}};
+    for (size_t i = 0; i < std::size(corners); ++i) {
+        const Vector3 point = world.MultiplyPoint({_center.x + corners[i].x, _center.y + corners[i].y, 0.0f});
+        if (i == 0) {
+            min = max = {point.x, point.y};
+            continue;
+        }
+        min = {std::fmin(min.x, point.x), std::fmin(min.y, point.y)};
+        max = {std::fmax(max.x, point.x), std::fmax(max.y, point.y)};
+    }
+}
 
 bool QuadCollider::Intersect(const Ray& ray, float maxDistance, float& distance, Vector2& textureCoord) const {
     if (_size.x <= 0.0f || _size.y <= 0.0f) return false;

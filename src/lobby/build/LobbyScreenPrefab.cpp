@@ -166,6 +166,7 @@ Engine::SceneObject& BuildLobbyScreen(Engine::SceneObject& parent, Engine::Prefa
     Engine::SceneObject& background = *frame.root.Child(0);
     UI::MarkThemed(background, UI::ThemeSlots::ScreenColor, UI::ThemedPartKind::Color);
     UI::MarkThemed(background, UI::ThemeSlots::ScreenBackground, UI::ThemedPartKind::Image);
+    UI::OptionalTemplate(prefabs, LobbyBackgroundMotionAddress, background);
     Engine::SceneObject& body = Build::Filling(frame.body, "SafeArea");
     body.AddComponent<UI::ScreenSafeAreaContainer>()._adsBannerAffect = false;
     const Banner banner = AddHeader(body);

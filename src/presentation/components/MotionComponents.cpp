@@ -7,7 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ViewRotation.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "platform/sensors/Accelerometer.h"
 
 namespace Tintora::Presentation {
 namespace {
@@ -73,6 +76,41 @@ void Rotator::Update() {
     const Engine::Time& time = OwnerLoop().FrameTime();
     const double step = unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime();
     GameObject().GetTransform().rotationZ += zspeed * static_cast<float>(step);
+}
+
+Engine::Vector3 ParallaxGyroscope::Position() const {
+    const Engine::SceneObject& object = GameObject();
+    if (!_inCanvas) return object.GetTransform().position;
+    const Engine::Vector2 anchored = object.GetRectTransform().anchoredPosition;
+    return {anchored.x, anchored.y, object.GetTransform().position.z};
+}
+
+void ParallaxGyroscope::SetPosition(Engine::Vector3 position) {
+    Engine::SceneObject& object = GameObject();
+    if (_inCanvas) {
+        object.GetRectTransform().anchoredPosition = {position.x, position.y};
+        return;
+    }
+    object.GetTransform().position = position;
+}
+
+void ParallaxGyroscope::Start() {
+    _inCanvas = GameObject().GetComponentInParent<Engine::UI::Canvas>(true) != nullptr;
+    _startPosition = Position();
+    _startReading = Core::Platform::CurrentAccelerometer().Acceleration();
+}
+
+void ParallaxGyroscope::Update() {
+    const Engine::Vector3 reading = Core::Platform::CurrentAccelerometer().Acceleration();
+    const float tiltX = std::clamp(reading.x - _startReading.x, -_limitX, _limitX);
+    const float tiltY = std::clamp(reading.y - _startReading.y, -_limitY, _limitY);
+    const Engine::Vector3 target{_startPosition.x - _multyplierX * tiltX, _startPosition.y - _multyplierY * tiltY,
+                                 _startPosition.z};
+    const Engine::Vector3 position = Position();
+    const Engine::Vector3 remaining = target - position;
+    if (Engine::Length(remaining) <= _minAcceleration) return;
+    const float step = static_cast<float>(OwnerLoop().FrameTime().UnscaledDeltaTime());
+    SetPosition(position + remaining * (_speed * step));
 }
 
 }  // namespace Tintora::Presentation

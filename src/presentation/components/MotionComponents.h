@@ -64,4 +64,30 @@ public:
     void Update() override;
 };
 
+// Drifts its object against the device's tilt: when it starts it remembers its position p0 and
+// the accelerometer reading a0; every frame it heads for p0 less the change of reading since
+// then (each axis clamped to its limit, times its multiplier), by the remaining way x _speed x
+// the real-time step, while it is farther than _minAcceleration from there. An element of a
+// canvas drifts by its anchored position (canvas units), anything else by its position.
+class ParallaxGyroscope final : public Engine::Component {
+public:
+    float _speed = 0.5f;
+    float _multyplierX = 1.0f;
+    float _multyplierY = 1.0f;
+    float _limitX = 0.25f;
+    float _limitY = 0.25f;
+    float _minAcceleration = 0.1f;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    Engine::Vector3 Position() const;
+    void SetPosition(Engine::Vector3 position);
+
+    Engine::Vector3 _startPosition;
+    Engine::Vector3 _startReading;
+    bool _inCanvas = false;
+};
+
 }  // namespace Tintora::Presentation

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/LoopServices.h"
 #include "engine/SceneManager.h"
+#include "presentation/components/EventComponents.h"
 #include "tools/editor/EditorPopups.h"
 #include "tools/editor/EditorScenes.h"
 #include "tools/packager/ColoringContentPackager.h"
@@ -30,10 +31,6 @@ std::shared_ptr<Upload::IFtpLoadService> FtpFromEnvironment() {
         return nullptr;
     }
     return std::make_shared<Upload::FtpLoadService>(std::move(*config));
-}
-
-void LoadScene(const std::string& name) {
-    if (Engine::Loop* loop = Engine::Loop::Current()) loop->Scenes().LoadSceneByNameAsync(name);
 }
 
 // A service of the editor's run on a child of the root, bound in the locator and loaded there
@@ -68,8 +65,16 @@ void EditorRoot::Awake() {
     _packager->SetFilesLoader(&_files);
     ContentEditorFolders folders{ContentApp::ContentAppConstants::ContentFolder(),
                                  ContentApp::ContentAppConstants::PackagedFolder()};
-    _service = std::make_unique<ContentEditorService>(_packager, std::move(folders), LoadScene, FtpFromEnvironment(),
-                                                      PreviewImageName);
+    // The root is kept across the editor's scenes, so its loader sees each load through.
+    _sceneLoader = &GameObject().AddComponent<Presentation::SceneLoaderBehavior>();
+    auto loadScene = [loader = Engine::Ref<Presentation::SceneLoaderBehavior>(*_sceneLoader)](const std::string& name) {
+        Presentation::SceneLoaderBehavior* scenes = loader.Get();
+        if (!scenes) return;
+        scenes->_sceneToLoad = name;
+        scenes->LoadScene();
+    };
+    _service = std::make_unique<ContentEditorService>(_packager, std::move(folders), std::move(loadScene),
+                                                      FtpFromEnvironment(), PreviewImageName);
 }
 
 EditorRoot* EditorRoot::Find() {

@@ -1,6 +1,7 @@
 #pragma once
 // The editor's root object, kept across its scenes: the source files, the packager and the
-// service that drives it, and the files and content load services of the test scene.
+// service that drives it, the loader of its scenes, and the files and content load services of
+// the test scene.
 
 #include <memory>
 
@@ -8,6 +9,10 @@
 #include "tools/editor/ContentEditorService.h"
 #include "tools/packager/ColoringContentPackager.h"
 #include "tools/packager/LocalSourceFiles.h"
+
+namespace Tintora::Presentation {
+class SceneLoaderBehavior;
+}
 
 namespace Tintora::Tools::Editor {
 
@@ -27,6 +32,8 @@ private:
 
     Packager::LocalSourceFiles _files;
     Packager::ColoringContentPackager* _packager = nullptr;
+    // Loads the editor's scenes by name.
+    Presentation::SceneLoaderBehavior* _sceneLoader = nullptr;
     std::unique_ptr<ContentEditorService> _service;
 };
 

@@ -28,6 +28,7 @@
 #include "ui/popups/IPopupsManager.h"
 #include "tools/editor/EditSceneFigures.h"
 #include "tools/editor/EditSceneOutline.h"
+#include "tools/editor/EditScenePicture.h"
 #include "tools/editor/EditorControls.h"
 #include "tools/editor/EditorPopups.h"
 #include "tools/editor/EditorRoot.h"
@@ -279,6 +280,9 @@ private:
 
 void BuildEditScene(Engine::Scene& scene) {
     AddCamera(scene);
+    EditorRoot* editor = EditorRoot::Find();
+    Packager::ColoringContentPackager* packager = editor ? editor->Packager() : nullptr;
+    AddPictureInspection(scene, packager ? packager->SegmentsTexture() : nullptr);
     Engine::SceneObject& canvas = scene.CreateObject("Editor Edit");
     Build::RootCanvas(canvas, CanvasOrder);
     EditorRoot* root = EditorRoot::Find();

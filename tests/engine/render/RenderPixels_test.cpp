@@ -400,3 +400,25 @@ TEST_F(GlRenderTest, SaveScreenshotPngWritesTheFrame) {
 
 }  // namespace
 }  // namespace RenderTests
+
+namespace RenderTests {
+namespace {
+
+TEST_F(GlRenderTest, APerspectiveCameraDrawsFartherQuadsSmaller) {
+    Engine::Camera& camera = MakeCamera();
+    camera.SetOrthographic(false);
+    // 90 degrees from 10 units away: 20 units fill the 64 pixels, so 5 units are 16 pixels.
+    camera.SetFieldOfView(90);
+    Engine::SpriteRenderer& sprite = MakeSprite(Red, 5, {0, 0, 0});
+    frames.Step();
+    ExpectRegion(Engine::CaptureScreenImage().ConvertedTo(Engine::PixelFormat::RGBA32), {24, 24, 16, 16}, Red, Blue);
+    sprite.GameObject().GetTransform().position = {0, 0, 10};
+    frames.Step();
+    ExpectRegion(Engine::CaptureScreenImage().ConvertedTo(Engine::PixelFormat::RGBA32), {28, 28, 8, 8}, Red, Blue);
+    sprite.GameObject().GetTransform().position = {0, 0, -20};
+    frames.Step();
+    ExpectRegion(Engine::CaptureScreenImage().ConvertedTo(Engine::PixelFormat::RGBA32), {0, 0, 0, 0}, Red, Blue);
+}
+
+}  // namespace
+}  // namespace RenderTests

@@ -2,6 +2,8 @@
 
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "platform/sensors/Accelerometer.h"
 #include "presentation/components/MotionComponents.h"
 #include "support/SteppedLoop.h"
 
@@ -61,6 +63,54 @@ TEST_F(Motion, FollowTargetKeepsItsHeightWithoutFollowY) {
     target.GetTransform().position = {13.0f, 7.0f, -2.0f};
     frames.Step(1, 0.1);
     EXPECT_NEAR(follower.GetTransform().position.x, 8.0f, 1e-4f) << "half way at a step of half the lerp time";
+}
+
+class HeldAccelerometer final : public Tintora::Core::Platform::IAccelerometer {
+public:
+    Engine::Vector3 Acceleration() override { return reading; }
+    Engine::Vector3 reading{0.0f, 0.0f, -1.0f};
+};
+
+TEST(ParallaxGyroscope, ADeviceLyingStillKeepsItAndATiltDriftsItWithinItsLimit) {
+    TestSupport::SteppedLoop frames;
+    HeldAccelerometer device;
+    Tintora::Core::Platform::ScopedAccelerometer scope(device);
+    Engine::SceneObject& background = frames.Create("Background");
+    background.GetTransform().position = {2.0f, 1.0f, 5.0f};
+    background.AddComponent<P::ParallaxGyroscope>();
+    frames.Step(50, 0.1);
+    EXPECT_EQ(background.GetTransform().position, (Engine::Vector3{2.0f, 1.0f, 5.0f}));
+
+    device.reading = {0.05f, -0.08f, -1.0f};
+    frames.Step(50, 0.1);
+    EXPECT_EQ(background.GetTransform().position, (Engine::Vector3{2.0f, 1.0f, 5.0f})) << "offset below 0.1";
+
+    device.reading = {0.9f, 0.0f, -1.0f};
+    frames.Step(1, 0.1);
+    // Heading for x = 2 - 0.25 (the limit), by half the way a second.
+    EXPECT_NEAR(background.GetTransform().position.x, 2.0f - 0.25f * 0.5f * 0.1f, 1e-5f);
+    frames.Step(200, 0.1);
+    const Engine::Vector3 settled = background.GetTransform().position;
+    EXPECT_NEAR(settled.x, 1.75f, 0.1f);
+    EXPECT_LT(settled.x, 2.0f - 0.1f);
+    EXPECT_EQ(settled.y, 1.0f);
+    EXPECT_EQ(settled.z, 5.0f);
+}
+
+TEST(ParallaxGyroscope, AnElementOfACanvasDriftsByItsAnchoredPosition) {
+    TestSupport::SteppedLoop frames;
+    HeldAccelerometer device;
+    Tintora::Core::Platform::ScopedAccelerometer scope(device);
+    Engine::SceneObject& canvas = frames.Create("Canvas");
+    canvas.AddComponent<Engine::UI::Canvas>();
+    Engine::SceneObject& background = frames.Create("Background", &canvas);
+    background.AddComponent<P::ParallaxGyroscope>()._multyplierY = 100.0f;
+    frames.Step();
+    device.reading = {0.0f, -0.5f, -1.0f};
+    frames.Step(1, 0.1);
+    // Heading for y = 0 + 100 x 0.25.
+    EXPECT_NEAR(background.GetRectTransform().anchoredPosition.y, 25.0f * 0.5f * 0.1f, 1e-4f);
+    EXPECT_EQ(background.GetTransform().position, Engine::Vector3::Zero());
 }
 
 }  // namespace
