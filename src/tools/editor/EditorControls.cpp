@@ -48,8 +48,12 @@ Engine::Task<void> EditorPopupFillProgressButton::ShowFillProgress() {
         Engine::Log::Error(NotLoadingError);
         co_return;
     }
-    UI::IPopupsManager* popups = self ? _popupsManager.Get() : nullptr;
-    if (popups) {
+    if (!self) {
+        // Gone (with its scene) while the picture loaded: only the load's reference goes back.
+        if (loader) loader->DecreaseReferences(id);
+        co_return;
+    }
+    if (UI::IPopupsManager* popups = _popupsManager.Get()) {
         const auto shown = popups->ShowPopupAsync(POPUP::PopupFillProgress, UI::PopupShow::STACK, std::any(pattern->ID()));
         co_await shown;
     } else {

@@ -37,6 +37,21 @@ TEST(EditSceneOutline, ASmallOutlineCountsTheVerticesOfItsMesh) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST(EditSceneOutline, APartTooLargeForOneMeshReportsItsErrorAndDrawsNothing) {
+    // One stroke of 16251 points: 16250 quads, 65000 vertices in one geometry.
+    std::string points;
+    for (int i = 0; i < 16251; ++i) points += std::to_string(i) + ",0 ";
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 20000 20000\">"
+                            "<polyline fill='none' stroke='black' points='" + points + "'/></svg>";
+    std::vector<std::string> errors;
+    const PreparedOutline outline = ConvertPreparedOutline(
+        Core::Files::FileBytes(svg.begin(), svg.end()), [&errors](const std::string& error) { errors.push_back(error); });
+    EXPECT_EQ(errors, std::vector<std::string>{"Outline error. Need split geometry"});
+    EXPECT_EQ(outline.vertexCount, 65000u);
+    EXPECT_FALSE(outline.sprites);
+    EXPECT_TRUE(OutlineToDraw(outline, false).empty());
+}
+
 TEST(EditSceneOutline, WithoutOutlineBytesThereIsNoOutlineAndNoError) {
     bool failed = false;
     const PreparedOutline outline = ConvertPreparedOutline(std::nullopt, [&failed](const std::string&) { failed = true; });
