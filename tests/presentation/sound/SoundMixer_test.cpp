@@ -1,13 +1,17 @@
 // The sound service and the audio mixer: effects at the lowest priority through their groups,
-// snapshot triggers reached over real time, their delayed revert while the game is paused, and
-// the shipped configuration's groups and snapshots against the shipped mixer.
+// snapshot triggers reached over real time, their delayed revert while the game is paused, the
+// popups' triggers fired by the interface's sound cues, and the shipped configuration's groups
+// and snapshots against the shipped mixer.
 
 #include <gtest/gtest.h>
 
 #include "SoundWorld.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/io/Resources.h"
+#include "presentation/sound/UiSoundCues.h"
+#include "support/RecordingPopups.h"
 
 using namespace PresentationTests;
 using Tintora::Presentation::SoundService;
@@ -82,6 +86,27 @@ TEST_F(SoundMixerTest, TheDelayedRevertComesAfterItsRealSecondsWhileTheGameIsPau
     frames.Step(99);  // 1.98 s
     EXPECT_FLOAT_EQ(MusicGain(), 0.2f);
     frames.Step(1 + 10);  // the revert starts at 2 s and takes 0.2 s
+    EXPECT_FLOAT_EQ(MusicGain(), 1.0f);
+}
+
+TEST_F(SoundMixerTest, APopupOpeningFiresItsTriggerAndTheLastPopupsClosingItsRevert) {
+    namespace Triggers = Tintora::Presentation::SnapshotTriggers;
+    const nlohmann::json popupTable = {
+        {"_triggersData", {{{"triggerEvent", Triggers::PopupOpened}, {"Snapshot", "Ducked"}, {"timeToReach", 0.0}}}},
+        {"_revertTriggersData", {{{"triggerEvent", Triggers::PopupsClosed}, {"Snapshot", "Normal"}, {"timeToReach", 0.0}}}}};
+    WriteConfig({{{"id", "popup_open"}, {"audioClip", "Sounds/tap"}}, {{"id", "popup_close"}, {"audioClip", "Sounds/tap"}}},
+                {{"snapshotsTriggersManager", popupTable}});
+    SoundService& sound = Launch();
+    Tintora::Core::ServiceLocator::BindServicesFromComponent(sound);
+    auto& popups = frames.Create("Popups").AddComponent<TestSupport::RecordingPopups>();
+    Tintora::Core::ServiceLocator::Bind<Tintora::UI::IPopupsManager>(&popups);
+    frames.Create("UiSoundCues").AddComponent<Tintora::Presentation::UiSoundCues>();
+    frames.Step();
+
+    popups.PopupOpenedEvent().Raise();
+    EXPECT_FLOAT_EQ(MusicGain(), 0.2f);
+    EXPECT_EQ(sound.PlayingAudioSources().size(), 1u) << "and its sound";
+    popups.PopupsAllClosedEvent().Raise();
     EXPECT_FLOAT_EQ(MusicGain(), 1.0f);
 }
 
