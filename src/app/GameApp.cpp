@@ -121,6 +121,8 @@ std::unique_ptr<Engine::Window> OpenGameWindow(const AppOptions& options, Engine
 
 // The voices of the audio output: the sound service plays at most one fewer counted effects.
 constexpr int GameVoiceCount = 32;
+// The mixer's groups and snapshots, which the effects, the music and the mixer triggers name.
+constexpr const char* GameMixerAsset = "Audio/GameMixer";
 
 // The audio output lives on a thread of its own: opening it (a sound server may take a while)
 // and every mixer call stay off the frames. A headless run has no output unless a driver is
@@ -399,6 +401,7 @@ int RunGame(const AppOptions& options, Engine::IClock& clock, const LoopSetup& s
         RegisterGeneratedAssets(options, loop);
         auto window = OpenGameWindow(options, loop, pump);
         OpenAudioOutput(options, loop);
+        loop.Audio().LoadMixer(GameMixerAsset);
         ConfigureScreen(options, loop);
         std::optional<PlacementLog> placements;
         if (options.debugLog) placements.emplace(loop, window ? &window->Mapping() : nullptr);

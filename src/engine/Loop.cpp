@@ -129,6 +129,8 @@ void Loop::RunFrame() {
     services.routines.ResumeFrame();
     services.prefabs.CompletePending();
     services.hooks.Run(FramePhase::Resume);
+    // The mixer moves on real time: its snapshots are reached while the game is paused too.
+    services.audio.StepMixer(services.time.UnscaledDeltaTime());
     services.hooks.Run(FramePhase::Tweens);
 
     services.lists.RunLateUpdate();

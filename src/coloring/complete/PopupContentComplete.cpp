@@ -84,10 +84,17 @@ void PopupContentComplete::OnDestroy() {
     Popup::OnDestroy();
 }
 
+// On the frame after the popup opened: the fanfare's mixer snapshot then follows the one every
+// popup's opening moves the mixer to, instead of being replaced by it.
+Engine::Routine PopupContentComplete::PlayFanfareOnceOpened() {
+    co_await Engine::WaitForNextFrame{};
+    Presentation::PlaySound(Presentation::SoundIds::PictureDone);
+}
+
 void PopupContentComplete::Show(const std::any& data) {
     Core::ServiceLocator::ResolveServicesInComponent(*this, false);
     Popup::Show(data);
-    Presentation::PlaySound(Presentation::SoundIds::PictureDone);
+    StartRoutine(PlayFanfareOnceOpened());
     if (const auto* id = UI::PopupArgAs<std::string>(data, 0)) _patternID = *id;
     if (const auto* ready = UI::PopupArgAs<std::function<void()>>(data, 1)) OnPopupReady = *ready;
     if (IStickerPanel* stickers = _stickersPanel.Get()) {

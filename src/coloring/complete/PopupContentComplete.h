@@ -124,6 +124,7 @@ private:
     Engine::Task<void> LoadPopupContent();
     Engine::Task<void> ShowFinishedPreview();
     Engine::Routine FadeHidePanel();
+    Engine::Routine PlayFanfareOnceOpened();
     void ShowPatterCompleteMenu();
     void ShowStickersMenu(bool state);
     void ShowShareMenu(bool state);

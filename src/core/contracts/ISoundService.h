@@ -25,6 +25,13 @@ inline constexpr const char* PopupClose = "popup_close";
 inline constexpr const char* Coins = "coins";
 }  // namespace SoundIds
 
+// The mixer triggers the interface fires (the sound service's table maps them to snapshots); the
+// effects played through PlaySound fire the trigger of their id too.
+namespace SnapshotTriggers {
+inline constexpr const char* PopupOpened = "popup_opened";
+inline constexpr const char* PopupsClosed = "popups_closed";
+}  // namespace SnapshotTriggers
+
 // The settings popup's switch for effects, a prefab by address.
 inline constexpr const char* SettingsSoundToggleAddress = "Buttons/SoundToggle";
 

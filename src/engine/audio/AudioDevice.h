@@ -1,11 +1,13 @@
 #pragma once
 // Where sound goes: a fixed number of voices (channels) that each play one clip, and one music
-// channel. Volumes given here are final (0..1, the master volume already applied); which voice
-// plays what, and stealing when all are busy, is AudioSystem's business.
+// channel. Volumes given here are final (0..1, the master volume already applied) but for the
+// mixer group's gain, which the device applies as it mixes; which voice plays what, and stealing
+// when all are busy, is AudioSystem's business.
 
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerBus.h"
 
 namespace Engine {
 
@@ -37,6 +39,16 @@ public:
     virtual void ResumeMusic() = 0;
     // True while music plays or fades out, paused or not.
     virtual bool IsMusicPlaying() const = 0;
+
+    // The mixer's group gains, which every voice and the music are mixed through by their group
+    // (MixerBus::NoGroup: gain 1). A device without groups hears every sound at gain 1.
+    virtual void UseMixerBus(std::shared_ptr<const MixerBus> /*bus*/) {}
+    // The group of the next sound played on the voice.
+    virtual void SetVoiceGroup(int /*voice*/, int /*group*/) {}
+    virtual void SetMusicGroup(int /*group*/) {}
+    // The bus's gains moved: a device that applies the music's group through its music volume
+    // applies it again.
+    virtual void MixerGainsChanged() {}
 };
 
 }  // namespace Engine

@@ -27,6 +27,12 @@ void AudioSource::SetMute(bool mute) {
 
 void AudioSource::SetPitch(float pitch) { _pitch = std::clamp(pitch, MinimumPitch, MaximumPitch); }
 
+void AudioSource::SetPriority(int priority) { _priority = std::clamp(priority, HighestPriority, LowestPriority); }
+
+VoiceRequest AudioSource::Request(std::shared_ptr<const AudioClip> clip, float volumeScale, bool loop) const {
+    return {std::move(clip), this, AudibleVolume(), volumeScale, _pitch, loop, _group, _priority};
+}
+
 bool AudioSource::CanPlay(const std::shared_ptr<const AudioClip>& clip, const char* call) {
     if (!IsActiveAndEnabled()) {
         Log::Warning(std::string("AudioSource: can't ") + call + " on a disabled audio source", this);
@@ -44,7 +50,7 @@ void AudioSource::Play() {
     AudioSystem& system = System();
     system.Stop(_voice);
     _paused = false;
-    _voice = system.Play({_clip, this, AudibleVolume(), 1.0f, _pitch, _loop});
+    _voice = system.Play(Request(_clip, 1.0f, _loop));
 }
 
 void AudioSource::PlayDelayed(double seconds) {
@@ -65,7 +71,7 @@ Routine AudioSource::PlayAfter(double seconds) {
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (!CanPlay(clip, "PlayOneShot")) return;
-    System().Play({std::move(clip), this, AudibleVolume(), volumeScale, _pitch, false});
+    System().Play(Request(std::move(clip), volumeScale, false));
 }
 
 void AudioSource::Stop() {

@@ -5,7 +5,9 @@
 //
 // - Volume and mute apply at once to everything the source plays.
 // - Pitch (MinimumPitch..MaximumPitch) and loop apply to sounds started afterwards: the device
-//   resamples a clip once per pitch, so a playing sound keeps the pitch it started with.
+//   resamples a clip once per pitch, so a playing sound keeps the pitch it started with. So do
+//   the priority (0 highest .. 256 lowest, 128 by default: which sound keeps its voice when all
+//   are busy) and the output group of the mixer (none: heard at gain 1).
 // - Stop and Pause take the one-shots too; IsPlaying is about the source's own clip, and is
 //   false while paused.
 // - Playing on a disabled source, or without a clip, logs a warning and plays nothing.
@@ -37,6 +39,11 @@ public:
     void SetPitch(float pitch);
     bool Loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
+    int Priority() const { return _priority; }
+    // Clamped to HighestPriority..LowestPriority.
+    void SetPriority(int priority);
+    AudioMixerGroup OutputAudioMixerGroup() const { return _group; }
+    void SetOutputAudioMixerGroup(AudioMixerGroup group) { _group = group; }
 
     // Plays the clip from its start (again, if it was playing).
     void Play();
@@ -58,11 +65,14 @@ private:
     float AudibleVolume() const { return _mute ? 0.0f : _volume; }
     bool CanPlay(const std::shared_ptr<const AudioClip>& clip, const char* call);
     Routine PlayAfter(double seconds);
+    VoiceRequest Request(std::shared_ptr<const AudioClip> clip, float volumeScale, bool loop) const;
 
     std::shared_ptr<const AudioClip> _clip;
     VoiceHandle _voice;
     float _volume = 1.0f;
     float _pitch = 1.0f;
+    int _priority = DefaultPriority;
+    AudioMixerGroup _group;
     bool _mute = false;
     bool _loop = false;
     bool _paused = false;

@@ -37,9 +37,27 @@ void AudioSystem::UseDevice(std::unique_ptr<IAudioDevice> device) {
         _device->StopMusic(0.0);
     }
     _device = device ? std::move(device) : std::make_unique<NullAudioDevice>(_time);
+    _device->UseMixerBus(_mixer.Bus());
     _voices.assign(static_cast<size_t>(std::max(_device->VoiceCount(), 0)), Voice{});
     _music.Forget();
     _music.ApplyVolume();
+    _music.ApplyGroup();
+}
+
+void AudioSystem::ConfigureMixer(const AudioMixerSettings& settings) {
+    _mixer.Configure(settings);
+    _music.SetOutputGroup(_mixer.MusicGroup());
+}
+
+bool AudioSystem::LoadMixer(std::string_view path) {
+    if (!_mixer.LoadAsset(path)) return false;
+    _music.SetOutputGroup(_mixer.MusicGroup());
+    return true;
+}
+
+void AudioSystem::StepMixer(double realSeconds) {
+    _mixer.Step(realSeconds);
+    if (_mixer.TakeChanged()) _device->MixerGainsChanged();
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view path) {
@@ -75,11 +93,18 @@ void AudioSystem::SetMasterVolume(float volume) {
 
 VoiceHandle AudioSystem::Play(const VoiceRequest& request) {
     if (!request.clip) return {};
-    const int index = ChooseVoice(*request.clip);
+    const int index = ChooseVoice(request);
     if (index < 0) return {};
     Voice& voice = _voices[static_cast<size_t>(index)];
-    voice = Voice{request.clip, request.owner, _nextSerial++, Clamp01(request.volume), std::max(request.volumeScale, 0.0f),
-                  request.loop, false};
+    voice = Voice{request.clip,
+                  request.owner,
+                  _nextSerial++,
+                  Clamp01(request.volume),
+                  std::max(request.volumeScale, 0.0f),
+                  std::clamp(request.priority, HighestPriority, LowestPriority),
+                  request.loop,
+                  false};
+    _device->SetVoiceGroup(index, request.group.index);
     if (!_device->PlayVoice(index, voice.clip, FinalVolume(voice), request.pitch, voice.loop)) {
         voice = Voice{};
         return {};
@@ -92,20 +117,37 @@ bool AudioSystem::IsBusy(int voice) const {
     return _voices[static_cast<size_t>(voice)].clip && _device->IsVoiceBusy(voice);
 }
 
-int AudioSystem::ChooseVoice(const AudioClip& clip) {
-    int oldest = -1;
+bool AudioSystem::GivesWayBefore(int voice, int other) const {
+    const Voice& a = _voices[static_cast<size_t>(voice)];
+    const Voice& b = _voices[static_cast<size_t>(other)];
+    if (a.priority != b.priority) return a.priority > b.priority;
+    if (a.loop != b.loop) return !a.loop;
+    return a.serial < b.serial;
+}
+
+int AudioSystem::ChooseVoice(const VoiceRequest& request) {
+    int yielding = -1;
     for (int voice = 0; voice < static_cast<int>(_voices.size()); ++voice) {
         if (!IsBusy(voice)) return voice;
-        const Voice& candidate = _voices[static_cast<size_t>(voice)];
-        if (!candidate.loop && (oldest < 0 || candidate.serial < _voices[static_cast<size_t>(oldest)].serial)) oldest = voice;
+        if (yielding < 0 || GivesWayBefore(voice, yielding)) yielding = voice;
     }
-    if (oldest < 0) {
-        Log::Warning("AudioSystem: all " + NumberText::FromInt64(static_cast<int64_t>(_voices.size())) +
-                     " voices play looping sounds; '" + clip.Name() + "' is not played");
+    if (yielding < 0) return -1;
+    const Voice& candidate = _voices[static_cast<size_t>(yielding)];
+    const int priority = std::clamp(request.priority, HighestPriority, LowestPriority);
+    const bool takes = priority < candidate.priority || (priority == candidate.priority && !candidate.loop);
+    if (!takes) {
+        const std::string voices = NumberText::FromInt64(static_cast<int64_t>(_voices.size()));
+        if (priority == candidate.priority) {
+            Log::Warning("AudioSystem: all " + voices + " voices play looping sounds; '" + request.clip->Name() +
+                         "' is not played");
+        } else {
+            Log::Warning("AudioSystem: all " + voices + " voices play sounds of a higher priority than " +
+                         NumberText::FromInt64(priority) + "; '" + request.clip->Name() + "' is not played");
+        }
         return -1;
     }
-    _device->StopVoice(oldest);
-    return oldest;
+    _device->StopVoice(yielding);
+    return yielding;
 }
 
 AudioSystem::Voice* AudioSystem::Find(VoiceHandle handle) {

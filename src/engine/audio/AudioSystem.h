@@ -3,10 +3,15 @@
 // channel and the clips loaded from the assets folder. One AudioSystem belongs to the loop
 // (Loop::Audio()); it starts on a NullAudioDevice, and the app hands it the SDL device.
 //
-// Voices: the device has a fixed number. A new sound takes a free voice; when all are busy it
-// takes the voice of the oldest sound that does not loop (that sound stops). When every voice
-// plays a looping sound, the new sound is not played (warning). Every voice has an owner (its
-// AudioSource), so a source can stop, pause or change the volume of all its sounds at once.
+// Voices: the device has a fixed number. A new sound takes a free voice. When all are busy, the
+// sound of the lowest priority (the highest number, 0 highest .. 256 lowest; among equals one
+// that does not loop, then the oldest) is the one to give way: a new sound of higher priority
+// takes its voice (that sound stops); one of the same priority takes it when it does not loop;
+// otherwise the new sound is not played (warning). Every voice has an owner (its AudioSource), so
+// a source can stop, pause or change the volume of all its sounds at once.
+//
+// The mixer (Mixer()) routes each sound to the output group of its request and the music to the
+// group its settings name; the loop steps it every frame on real time (StepMixer).
 //
 // The global pause holds every sound and the music where they are, and sounds or music started
 // while it is on start held; switching it off lets go of all of them but the sounds their own
@@ -22,6 +27,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/Music.h"
 #include "engine/time/Time.h"
 
@@ -33,6 +39,10 @@ struct VoiceHandle {
     uint64_t serial = 0;
 };
 
+inline constexpr int HighestPriority = 0;
+inline constexpr int LowestPriority = 256;
+inline constexpr int DefaultPriority = 128;
+
 struct VoiceRequest {
     std::shared_ptr<const AudioClip> clip;
     const void* owner = nullptr;
@@ -40,6 +50,8 @@ struct VoiceRequest {
     float volumeScale = 1.0f;  // this sound's share of it
     float pitch = 1.0f;
     bool loop = false;
+    AudioMixerGroup group;
+    int priority = DefaultPriority;  // HighestPriority .. LowestPriority
 };
 
 class AudioSystem final {
@@ -67,6 +79,15 @@ public:
 
     Music& BackgroundMusic() { return _music; }
 
+    AudioMixer& Mixer() { return _mixer; }
+    const AudioMixer& Mixer() const { return _mixer; }
+    // Configures the mixer and routes the music through the group its settings name.
+    void ConfigureMixer(const AudioMixerSettings& settings);
+    // The same from a mixer asset of the assets folder; false (logged) when it can't be read.
+    bool LoadMixer(std::string_view path);
+    // Moves the mixer on by the frame's real seconds and lets the device follow its gains.
+    void StepMixer(double realSeconds);
+
     bool IsPaused() const { return _paused; }
     void SetPaused(bool paused);
 
@@ -90,12 +111,15 @@ private:
         uint64_t serial = 0;                    // start order, and the handle's check
         float volume = 1.0f;
         float volumeScale = 1.0f;
+        int priority = DefaultPriority;
         bool loop = false;
         bool paused = false;
     };
 
     bool IsBusy(int voice) const;
-    int ChooseVoice(const AudioClip& clip);
+    int ChooseVoice(const VoiceRequest& request);
+    // The busy voice that gives way first: the lowest priority, then not looping, then the oldest.
+    bool GivesWayBefore(int voice, int other) const;
     Voice* Find(VoiceHandle handle);
     const Voice* Find(VoiceHandle handle) const;
     float FinalVolume(const Voice& voice) const { return voice.volume * voice.volumeScale * _masterVolume; }
@@ -103,6 +127,7 @@ private:
     void ForEachVoiceOf(const void* owner, Action action);
 
     const Time& _time;
+    AudioMixer _mixer;
     std::unique_ptr<IAudioDevice> _device;
     std::vector<Voice> _voices;
     uint64_t _nextSerial = 1;

@@ -172,4 +172,22 @@ void AudioThreadDevice::ResumeMusic() {
 
 bool AudioThreadDevice::IsMusicPlaying() const { return Busy(_music, _musicEnded); }
 
+// The bus itself is shared: the real device's mixing reads its gains as they change, with no
+// command in between. Only the music volume, which the device sets itself, needs telling.
+void AudioThreadDevice::UseMixerBus(std::shared_ptr<const MixerBus> bus) {
+    Post([bus = std::move(bus)](IAudioDevice& device) { device.UseMixerBus(bus); });
+}
+
+void AudioThreadDevice::SetVoiceGroup(int voice, int group) {
+    if (IsVoice(voice)) Post([voice, group](IAudioDevice& device) { device.SetVoiceGroup(voice, group); });
+}
+
+void AudioThreadDevice::SetMusicGroup(int group) {
+    Post([group](IAudioDevice& device) { device.SetMusicGroup(group); });
+}
+
+void AudioThreadDevice::MixerGainsChanged() {
+    Post([](IAudioDevice& device) { device.MixerGainsChanged(); });
+}
+
 }  // namespace Engine

@@ -58,6 +58,10 @@ public:
     void PauseMusic() override;
     void ResumeMusic() override;
     bool IsMusicPlaying() const override;
+    void UseMixerBus(std::shared_ptr<const MixerBus> bus) override;
+    void SetVoiceGroup(int voice, int group) override;
+    void SetMusicGroup(int group) override;
+    void MixerGainsChanged() override;
 
 private:
     using Command = std::function<void(IAudioDevice&)>;

@@ -31,3 +31,14 @@ void Music::SetVolume(float volume) {
 void Music::ApplyVolume() { _system.Device().SetMusicVolume(_volume * _system.MasterVolume()); }
 
 }  // namespace Engine
+
+namespace Engine {
+
+void Music::SetOutputGroup(AudioMixerGroup group) {
+    _group = group;
+    ApplyGroup();
+}
+
+void Music::ApplyGroup() { _system.Device().SetMusicGroup(_group.index); }
+
+}  // namespace Engine

@@ -19,7 +19,9 @@ bool NullAudioDevice::PlayVoice(int voice, const std::shared_ptr<const AudioClip
                                 bool loop) {
     Voice* slot = Find(voice);
     if (!slot || !clip) return false;
+    const int group = slot->group;
     *slot = Voice{};
+    slot->group = group;
     slot->active = true;
     slot->loop = loop;
     slot->length = clip->Length() / static_cast<double>(pitch > 0.0f ? pitch : 1.0f);
@@ -61,6 +63,15 @@ bool NullAudioDevice::IsVoiceBusy(int voice) const {
 bool NullAudioDevice::IsVoicePaused(int voice) const {
     const Voice* slot = Find(voice);
     return slot && slot->active && slot->paused;
+}
+
+void NullAudioDevice::SetVoiceGroup(int voice, int group) {
+    if (Voice* slot = Find(voice)) slot->group = group;
+}
+
+float NullAudioDevice::HeardVoiceVolume(int voice) const {
+    const Voice* slot = Find(voice);
+    return slot ? slot->volume * GroupGain(slot->group) : 0.0f;
 }
 
 float NullAudioDevice::VoiceVolume(int voice) const {

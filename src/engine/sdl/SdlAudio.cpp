@@ -91,6 +91,40 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const SdlAudioSettings& set
     return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(voices));
 }
 
+SdlAudioDevice::SdlAudioDevice(int voiceCount)
+    : _voiceCount(voiceCount), _routes(std::make_unique<ChannelRoute[]>(static_cast<size_t>(voiceCount))) {
+    for (int voice = 0; voice < voiceCount; ++voice) _routes[static_cast<size_t>(voice)].bus = &_bus;
+}
+
+// On SDL's audio thread, inside the mix: atomics only, no lock, no allocation.
+void SdlAudioDevice::ScaleByGroup(int, void* stream, int length, void* route) {
+    const auto& channel = *static_cast<const ChannelRoute*>(route);
+    const MixerBus* bus = channel.bus->load(std::memory_order_acquire);
+    if (!bus) return;
+    const auto samples = static_cast<size_t>(length) / sizeof(Sint16);
+    bus->ApplyGain(channel.group.load(std::memory_order_relaxed), {static_cast<int16_t*>(stream), samples});
+}
+
+void SdlAudioDevice::UseMixerBus(std::shared_ptr<const MixerBus> bus) {
+    _buses.push_back(bus);
+    _bus.store(bus.get(), std::memory_order_release);
+    ApplyMusicVolume();
+}
+
+void SdlAudioDevice::SetVoiceGroup(int voice, int group) {
+    if (IsVoice(voice)) _routes[static_cast<size_t>(voice)].group.store(group, std::memory_order_relaxed);
+}
+
+void SdlAudioDevice::SetMusicGroup(int group) {
+    _musicGroup = group;
+    ApplyMusicVolume();
+}
+
+void SdlAudioDevice::ApplyMusicVolume() {
+    const MixerBus* bus = _bus.load(std::memory_order_relaxed);
+    Mix_VolumeMusic(MixVolume(_musicVolume * (bus ? bus->Gain(_musicGroup) : 1.0f)));
+}
+
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
     FreeMusic();
@@ -106,7 +140,13 @@ bool SdlAudioDevice::PlayVoice(int voice, const std::shared_ptr<const AudioClip>
     if (!IsVoice(voice) || !clip) return false;
     Mix_Chunk* chunk = ChunkFor(clip, pitch);
     if (!chunk) return false;
+    // A halted channel has lost its effects (but for one whose play failed, dropped here); one
+    // registered now stays until the sound ends.
     Mix_HaltChannel(voice);
+    Mix_UnregisterEffect(voice, ScaleByGroup);
+    if (Mix_RegisterEffect(voice, ScaleByGroup, nullptr, &_routes[static_cast<size_t>(voice)]) == 0) {
+        Log::Error("SdlAudioDevice: can't route '" + clip->Name() + "' through its mixer group: " + Mix_GetError());
+    }
     Mix_Volume(voice, MixVolume(volume));
     if (Mix_PlayChannel(voice, chunk, loop ? LoopForever : PlayOnce) < 0) {
         Log::Error("SdlAudioDevice: can't play '" + clip->Name() + "': " + Mix_GetError());
@@ -194,7 +234,8 @@ bool SdlAudioDevice::PlayMusic(const std::shared_ptr<const AudioClip>& clip, boo
         return false;
     }
     _musicClip = clip;
-    Mix_VolumeMusic(MixVolume(volume));
+    _musicVolume = volume;
+    ApplyMusicVolume();
     const int loops = loop ? LoopForever : MusicOnce;
     const int fadeMs = Milliseconds(fadeSeconds);
     const int result = fadeMs > 0 ? Mix_FadeInMusic(_music, loops, fadeMs) : Mix_PlayMusic(_music, loops);
@@ -215,7 +256,10 @@ void SdlAudioDevice::StopMusic(double fadeSeconds) {
     }
 }
 
-void SdlAudioDevice::SetMusicVolume(float volume) { Mix_VolumeMusic(MixVolume(volume)); }
+void SdlAudioDevice::SetMusicVolume(float volume) {
+    _musicVolume = volume;
+    ApplyMusicVolume();
+}
 
 void SdlAudioDevice::PauseMusic() {
     if (Mix_PlayingMusic()) Mix_PauseMusic();

@@ -10,7 +10,12 @@
 // at a time, as SDL_mixer's output is process-wide. A clip that does not decode is logged on its
 // first play and is silent after that. Every call may wait for the mixing callback's lock: the
 // game drives this device from AudioThreadDevice's worker, never from the main thread.
+//
+// Mixer groups: every channel carries an effect that scales its samples by its group's gain as
+// SDL_mixer mixes them, read from the MixerBus's atomics (the callback never waits for anyone).
+// The music's group gain goes into SDL_mixer's music volume, set again when the gains move.
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -50,6 +55,10 @@ public:
     void PauseMusic() override;
     void ResumeMusic() override;
     bool IsMusicPlaying() const override;
+    void UseMixerBus(std::shared_ptr<const MixerBus> bus) override;
+    void SetVoiceGroup(int voice, int group) override;
+    void SetMusicGroup(int group) override;
+    void MixerGainsChanged() override { ApplyMusicVolume(); }
 
     // Decoded chunks held (one per clip and pitch played), for tests of the cache.
     size_t CachedChunkCount() const { return _chunks.size(); }
@@ -62,7 +71,15 @@ private:
         Mix_Chunk* chunk = nullptr;  // null: the clip did not decode
     };
 
-    explicit SdlAudioDevice(int voiceCount) : _voiceCount(voiceCount) {}
+    // What a channel's effect reads while SDL_mixer mixes it, on the audio callback's thread.
+    struct ChannelRoute {
+        const std::atomic<const MixerBus*>* bus = nullptr;
+        std::atomic<int> group{MixerBus::NoGroup};
+    };
+    static void ScaleByGroup(int channel, void* stream, int length, void* route);
+
+    explicit SdlAudioDevice(int voiceCount);
+    void ApplyMusicVolume();
     bool IsVoice(int voice) const { return voice >= 0 && voice < _voiceCount; }
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
     Mix_Chunk* Decode(const AudioClip& clip);
@@ -70,6 +87,12 @@ private:
     void FreeMusic();
 
     int _voiceCount;
+    std::unique_ptr<ChannelRoute[]> _routes;
+    std::atomic<const MixerBus*> _bus{nullptr};
+    // Every bus the callback may still read: a replaced one stays alive with the device.
+    std::vector<std::shared_ptr<const MixerBus>> _buses;
+    float _musicVolume = 1.0f;
+    int _musicGroup = MixerBus::NoGroup;
     std::vector<CachedChunk> _chunks;
     Mix_Music* _music = nullptr;
     std::shared_ptr<const AudioClip> _musicClip;  // its bytes back _music when it has no file

@@ -10,7 +10,7 @@
 #include "core/services/LocatorMarks.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/Image.h"
+#include "presentation/SettingsSwitch.h"
 #include "ui/ButtonClickListener.h"
 
 namespace Engine {
@@ -29,13 +29,6 @@ public:
 
 private:
     Engine::Ref<ISoundService> _soundManager;
-};
-
-// The look of a switch: its track and its knob.
-struct SwitchLook {
-    Engine::Ref<Engine::UI::Image> track;
-    Engine::Ref<Engine::SceneObject> knob;
-    void Render(bool on) const;
 };
 
 class SoundToggleButton final : public UI::ButtonClickListener, public Core::LocatorMarks {

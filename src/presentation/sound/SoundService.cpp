@@ -45,10 +45,12 @@ void SoundService::Load() {
     ReadSavedToggle();
     MutableConfig().FillAllSoundInfoToDict();
     LoadConfiguredClips();
+    const Engine::AudioMixerGroup defaultGroup = FindOutputGroups();
     _pool.clear();
     _pool.reserve(static_cast<size_t>(std::max(Config().PoolSize(), 0)));
     Engine::SceneObject& oneShot = GameObject().CreateChild(OneShotSourceName);
     _oneShotAudioSource = oneShot.AddComponent<Engine::AudioSource>();
+    _oneShotAudioSource->SetOutputAudioMixerGroup(defaultGroup);
     PreloadSounds();
     if (Config().PreloadSoundsAsync()) ServiceLoadingComplete();
 }
@@ -75,6 +77,17 @@ void SoundService::LoadConfiguredClips() {
     for (SoundInfo& info : MutableConfig().soundInfos) {
         info.clip = info.audioClip.empty() ? nullptr : audio.LoadClip(info.audioClip);
     }
+}
+
+// Each effect's group is looked up once: an unknown name is logged here, once, and plays ungrouped.
+// Answers the default group.
+Engine::AudioMixerGroup SoundService::FindOutputGroups() {
+    const Engine::AudioMixer& mixer = OwnerLoop().Audio().Mixer();
+    const Engine::AudioMixerGroup fallback = mixer.FindGroup(Config().defaultMixerGroup);
+    for (SoundInfo& info : MutableConfig().soundInfos) {
+        info.outputGroup = info.Group.empty() ? fallback : mixer.FindGroup(info.Group);
+    }
+    return fallback;
 }
 
 void SoundService::PreloadSounds() {
@@ -144,6 +157,8 @@ Engine::AudioSource* SoundService::Play(const std::string& id, bool loop, float 
     source.SetMute(info->mute);
     source.SetLoop(loop);
     source.SetVolume(info->clipVolume);
+    source.SetOutputAudioMixerGroup(info->outputGroup);
+    source.SetPriority(Engine::LowestPriority);
     source.SetPitch(info->pitchRandomOffset != 0.0f ? SoundUtils::GetRandomPitch(info->pitchRandomOffset) : 1.0f);
     if (clip) {
         if (playDelay > 0.0f) {
@@ -188,7 +203,6 @@ void SoundService::AddToPool(Engine::AudioSource* source) {
 
 void SoundService::Update() {
     if (!_isPreloadStarted) RecycleFinished();
-    _mixer.Step(OwnerLoop().Audio(), OwnerLoop().FrameTime().UnscaledDeltaTime());
 }
 
 void SoundService::RecycleFinished() {
@@ -243,11 +257,13 @@ std::string SoundService::GetSoundIdWithSequentialCount(const std::string& const
 }
 
 void SoundService::TriggerSnapshot(const std::string& triggerEvent) {
-    if (Config().snapshotsTriggersManager.HasTable()) Config().snapshotsTriggersManager.Trigger(triggerEvent, _mixer, *this);
+    const MixerSnapshotsTriggersManager& table = Config().snapshotsTriggersManager;
+    if (table.HasTable()) table.Trigger(triggerEvent, OwnerLoop().Audio().Mixer(), *this);
 }
 
 void SoundService::RevertTriggerSnapshot(const std::string& revertTriggerEvent) {
-    if (Config().snapshotsTriggersManager.HasTable()) Config().snapshotsTriggersManager.RevertTrigger(revertTriggerEvent, _mixer);
+    const MixerSnapshotsTriggersManager& table = Config().snapshotsTriggersManager;
+    if (table.HasTable()) table.RevertTrigger(revertTriggerEvent, OwnerLoop().Audio().Mixer());
 }
 
 Core::JsonValue SoundService::Save() {

@@ -3,7 +3,8 @@
 // device's voices - 1) counted sounds at once (looping ones are neither limited nor counted), one
 // shared source for one-shots, the player's on/off choice saved under "sound_manager", a preload
 // of every clip of a label (a folder of the assets: clips named as effect ids), numbered effect
-// ids, and mixer snapshots on named triggers.
+// ids, and mixer snapshots on named triggers. Its effects play at the lowest priority through their
+// mixer group (or the configuration's default group).
 //
 // An effect whose clip is missing or can't be read is logged once (the audio system loads each
 // path once) and then plays nothing; the game goes on.
@@ -71,11 +72,11 @@ public:
     const std::vector<PlayingSound>& PlayingAudioSources() const { return _playingAudioSources; }
     const std::vector<PlayingSound>& LoopingAudioSources() const { return _loopingAudioSources; }
     size_t PoolCount() const { return _pool.size(); }
-    const MixerState& Mixer() const { return _mixer; }
 
 private:
     void ReadSavedToggle();
     void LoadConfiguredClips();
+    Engine::AudioMixerGroup FindOutputGroups();
     Engine::Routine PreloadRoutine();
     void AssignPreloadedClip(const std::shared_ptr<const Engine::AudioClip>& clip);
     void EndPreload();
@@ -92,7 +93,6 @@ private:
     std::map<std::string, Core::Utils::UniqueRandomRange> _soundRandomBuffers;
     std::map<std::string, Core::Utils::LoopInt> _soundSequentialLoops;
     std::vector<std::shared_ptr<const Engine::AudioClip>> _loadedHandle;  // the label's clips
-    MixerState _mixer;
     bool _isPreloadStarted = false;
     bool _allSoundsPreloadComplete = false;
     bool _isSoundToogle = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The sound service's configuration: the effects by id with their clips (asset paths such as
 // "Sounds/tap"), the label whose clips are preloaded (a folder of the assets), the mixer groups
-// and the mixer's snapshot triggers.
+// they play through (by name, groups of the audio mixer) and the mixer's snapshot triggers.
 
 #include <map>
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "core/services/ServiceConfig.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/records/Record.h"
 #include "presentation/sound/MixerSnapshotsTriggersManager.h"
 
@@ -27,6 +28,7 @@ struct SoundInfo {
     // Filled when the service loads and by the preload; not part of the asset.
     std::shared_ptr<const Engine::AudioClip> clip;
     std::shared_ptr<const Engine::AudioClip> preloadedClip;
+    Engine::AudioMixerGroup outputGroup;  // Group, else the default group, found in the mixer
 };
 
 struct SoundServiceConfig : Core::ServiceConfig {

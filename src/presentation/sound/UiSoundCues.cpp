@@ -10,8 +10,14 @@ void UiSoundCues::Start() {
     Core::ServiceLocator::ResolveServicesInComponent(*this, true);
     _clicks = OwnerLoop().Ui().ButtonClicked().Subscribe([this](Engine::UI::Button&) { Play(SoundIds::Tap); });
     if (UI::IPopupsManager* popups = _popups.Get()) {
-        _opened = popups->PopupOpenedEvent().Subscribe([this] { Play(SoundIds::PopupOpen); });
-        _closed = popups->PopupsAllClosedEvent().Subscribe([this] { Play(SoundIds::PopupClose); });
+        _opened = popups->PopupOpenedEvent().Subscribe([this] {
+            Play(SoundIds::PopupOpen);
+            if (ISoundService* sound = LoadedSound()) sound->TriggerSnapshot(SnapshotTriggers::PopupOpened);
+        });
+        _closed = popups->PopupsAllClosedEvent().Subscribe([this] {
+            Play(SoundIds::PopupClose);
+            if (ISoundService* sound = LoadedSound()) sound->RevertTriggerSnapshot(SnapshotTriggers::PopupsClosed);
+        });
     }
     if (UI::IIconsFlyService* flights = _iconsFly.Get()) {
         _flown = flights->IconsFinishedFlyingEvent().Subscribe([this] { Play(SoundIds::Coins); });
@@ -27,9 +33,13 @@ void UiSoundCues::OnDestroy() {
     if (UI::IIconsFlyService* flights = _iconsFly.Get()) flights->IconsFinishedFlyingEvent().Unsubscribe(_flown);
 }
 
-void UiSoundCues::Play(const char* id) const {
+ISoundService* UiSoundCues::LoadedSound() const {
     ISoundService* sound = _sound.Get();
-    if (sound && sound->IsLoaded()) sound->Play(id);
+    return sound && sound->IsLoaded() ? sound : nullptr;
+}
+
+void UiSoundCues::Play(const char* id) const {
+    if (ISoundService* sound = LoadedSound()) sound->Play(id);
 }
 
 }  // namespace Tintora::Presentation

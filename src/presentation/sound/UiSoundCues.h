@@ -1,6 +1,7 @@
 #pragma once
 // The effects of the game's interface, beside the sound service: a tap for every button click,
-// a sound when a popup opens and when the last one closes, and coins when flying icons arrive.
+// a sound when a popup opens and when the last one closes (with the mixer's triggers that duck the
+// music while a popup is open, and bring it back), and coins when flying icons arrive.
 // It listens to the UI system, the popups manager and the flying icons from its start.
 
 #include "core/contracts/ISoundService.h"
@@ -21,6 +22,7 @@ public:
     void OnDestroy() override;
 
 private:
+    ISoundService* LoadedSound() const;
     void Play(const char* id) const;
 
     Engine::Ref<ISoundService> _sound;

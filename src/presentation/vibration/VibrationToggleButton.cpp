@@ -27,10 +27,7 @@ void VibrationToggleButton::OnToggle() {
 
 void VibrationToggleButton::Redraw() {
     if (Engine::Animator* animator = _animator.Get()) animator->SetBool(StateParameter, _isEnabled);
-    if (Engine::SceneObject* knob = _knob.Get()) {
-        knob->GetRectTransform().anchoredPosition.x = _isEnabled ? _knobOnX : _knobOffX;
-    }
-    if (Engine::UI::Image* track = _track.Get()) track->SetColor(_isEnabled ? _onColor : _offColor);
+    look.Render(_isEnabled);
 }
 
 }  // namespace Tintora::Presentation

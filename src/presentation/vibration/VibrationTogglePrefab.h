@@ -1,6 +1,6 @@
 #pragma once
-// The vibration switch of the settings: a track with a sliding knob, built into the slot it is
-// given (pinned to the slot's right edge), driven by a VibrationToggleButton.
+// The vibration switch of the settings: the settings popup's switch (as for effects and music),
+// built centred in the slot it is given, driven by a VibrationToggleButton.
 
 namespace Engine {
 class SceneObject;

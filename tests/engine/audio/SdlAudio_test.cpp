@@ -138,6 +138,28 @@ TEST_F(SdlAudio, MusicStreamsFromAFileOrFromBytesAndStops) {
     EXPECT_TRUE(log.ContainsSubstring("SdlAudioDevice: can't load the music 'Gone': "));
 }
 
+TEST_F(SdlAudio, AGroupedVoicePlaysAndTheMusicVolumeFollowsItsGroup) {
+    AudioMixerSettings settings;
+    settings.groups = {{"Master", "", 1.0f}, {"Effects", "Master", 1.0f}, {"Music", "Master", 1.0f}};
+    settings.snapshots = {{"Ducked", {{"Music", 0.5f}, {"Effects", 0.25f}}}};
+    settings.musicGroup = "Music";
+    audio.ConfigureMixer(settings);
+    AudioSource& source = Source();
+    source.SetClip(LongClip("Long"));
+    source.SetLoop(true);
+    source.SetOutputAudioMixerGroup(audio.Mixer().FindGroup("Effects"));
+    source.Play();
+    ASSERT_TRUE(audio.BackgroundMusic().Play(LongClip("Theme")));
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+
+    audio.Mixer().TransitionTo("Ducked", 0.0);
+    frames.Step();  // the device follows the mixer's gains once a frame
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME) << "a voice's group gain is applied as it is mixed";
+    frames.Step(3);
+    EXPECT_TRUE(source.IsPlaying());
+}
+
 TEST_F(SdlAudio, OnlyOneDeviceOpensAtATime) {
     LogCapture log;
     EXPECT_FALSE(SdlAudioDevice::Open());

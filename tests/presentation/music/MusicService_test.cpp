@@ -151,3 +151,29 @@ TEST_F(MusicServiceTest, MusicOffPlaysNothingUntilSwitchedOnWhichStoresZeroAndSt
 }
 
 }  // namespace
+
+namespace {
+
+// The music plays on the audio system's music channel, which the mixer settings route through
+// their music group: ducking that group ducks every track of the playlist.
+TEST_F(MusicServiceTest, ThePlaylistIsHeardThroughTheMixersMusicGroup) {
+    Engine::AudioMixerSettings settings;
+    settings.groups = {{"Master", "", 1.0f}, {"Music", "Master", 1.0f}};
+    settings.snapshots = {{"Ducked", {{"Music", 0.5f}}}, {"Quiet", {{"Master", 0.5f}}}};
+    settings.musicGroup = "Music";
+    audio.ConfigureMixer(settings);
+    auto& null = static_cast<Engine::NullAudioDevice&>(audio.Device());
+    MusicService& music = Launch();
+    music.StartPlaylist("Three", {});
+    frames.Step(2);
+    ASSERT_EQ(Playing(), "c");
+    audio.Mixer().TransitionTo("Ducked", 0.0);
+    EXPECT_FLOAT_EQ(null.HeardMusicVolume(), 0.5f);
+    frames.Step(6);
+    ASSERT_EQ(Playing(), "a");
+    EXPECT_FLOAT_EQ(null.HeardMusicVolume(), 0.5f) << "the next track too";
+    audio.Mixer().TransitionTo("Quiet", 0.0);
+    EXPECT_FLOAT_EQ(null.HeardMusicVolume(), 0.5f) << "through the group above it";
+}
+
+}  // namespace

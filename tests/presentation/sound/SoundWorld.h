@@ -42,9 +42,11 @@ protected:
         std::ofstream(assets / ("Sounds/" + name + ".wav"), std::ios::binary)
             .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
     }
-    void WriteConfig(const nlohmann::json& soundInfos) {
+    // The effects, and any other fields of the configuration.
+    void WriteConfig(const nlohmann::json& soundInfos, nlohmann::json fields = nlohmann::json::object()) {
         std::filesystem::create_directories(assets / "ServiceConfigs");
-        std::ofstream(assets / "ServiceConfigs/SoundService.json") << nlohmann::json{{"soundInfos", soundInfos}}.dump();
+        fields["soundInfos"] = soundInfos;
+        std::ofstream(assets / "ServiceConfigs/SoundService.json") << fields.dump();
     }
 
     // A launch of the game: a save service on the document and a sound service, loaded.
