@@ -48,6 +48,9 @@ inline constexpr const char* SettingsFacebookButtonsAddress = "Buttons/Facebook"
 inline constexpr const char* SettingsDebugButtonAddress = "Buttons/Debug";
 // The stories page's cover cell (its template comes with the stories).
 inline constexpr const char* StoryCoverAddress = "Cells/Story";
+// The switch of the settings popup between the light and the dark palette board (its template
+// comes with the themes; without it there is no such row).
+inline constexpr const char* SettingsPaletteBoardToggleAddress = "Buttons/PaletteBoardToggle";
 
 void RegisterLobbyPrefabs(Engine::Prefabs& prefabs);
 
