@@ -100,6 +100,29 @@ std::string LobbyBackground() {
 
 bool Shoot(const std::string& name) { return Engine::SaveScreenshotPng(Shot(name.c_str())).ok; }
 
+// From a lobby under popups: they are closed, the picture opens and its first tutorial, which
+// would stand over the screen in every shot, is skipped.
+void OpenThePictureFromTheLobby(PlayedGame& game) {
+    game.Then("the popups are closed", [] {
+        if (auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true)) popups->CloseAllPopups();
+        return true;
+    });
+    game.Then("nothing is over the lobby", [] { return NoPopupShowing(); });
+    game.Then("the picture is asked for", [] { return OpenPictureOfAll(Picture); });
+    game.Then("the colouring screen is up", [] { return ScreenShown("Coloring") && ShownPicture(); });
+    game.Wait(60);
+    game.Then("the tutorial is skipped", [] {
+        auto* tutorials = Core::ServiceLocator::Get<Progression::ITutorialContentService>(true);
+        if (tutorials) tutorials->SkipTutorial(Progression::FirstPictureTutorialNames::TutorialId, true);
+        return tutorials != nullptr;
+    });
+    game.Then("nothing is over the colouring screen", [] {
+        const auto* view = Engine::FindObjectOfType<Progression::FirstPictureTutorialView>();
+        return !view || !view->OnScene();
+    });
+    game.Wait(30);
+}
+
 class Themes_ : public HeadlessGameTest {
 protected:
     Tintora::App::AppOptions On(const fs::path& data, long frames) {
@@ -170,25 +193,7 @@ TEST_F(Themes_, ABoughtThemeDressesTheGameAndStaysAfterARestartAndAnEndMidFlight
             game.Wait(5);
             game.Then("it is seen", [theme] { return Shoot(std::string("theme_popup_") + ThemeNames[theme] + ".png"); });
         }
-        game.Then("the popups are closed", [] {
-            if (auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true)) popups->CloseAllPopups();
-            return true;
-        });
-        game.Then("nothing is over the lobby", [] { return NoPopupShowing(); });
-        game.Then("the picture is asked for", [] { return OpenPictureOfAll(Picture); });
-        game.Then("the colouring screen is up", [] { return ScreenShown("Coloring") && ShownPicture(); });
-        game.Wait(60);
-        // The first picture's tutorial would stand over the screen in every shot.
-        game.Then("the tutorial is skipped", [] {
-            auto* tutorials = Core::ServiceLocator::Get<Progression::ITutorialContentService>(true);
-            if (tutorials) tutorials->SkipTutorial(Progression::FirstPictureTutorialNames::TutorialId, true);
-            return tutorials != nullptr;
-        });
-        game.Then("nothing is over the colouring screen", [] {
-            const auto* view = Engine::FindObjectOfType<Progression::FirstPictureTutorialView>();
-            return !view || !view->OnScene();
-        });
-        game.Wait(30);
+        OpenThePictureFromTheLobby(game);
         for (int theme = 0; theme < 4; ++theme) {
             game.Then("the colouring screen in a theme", [theme] {
                 SkinsManager::SetActiveSkin(theme, Group);
@@ -369,24 +374,7 @@ TEST_F(Themes_, TheBoardSwitchTheProgressThemeAndThePaletteCellsAsAPlayerMeetsTh
     });
     game.Wait(30);
     game.Then("the shop in the progress theme is seen", [] { return Shoot("theme_shop_sunset.png"); });
-    game.Then("the popups are closed again", [] {
-        if (auto* popups = Core::ServiceLocator::Get<UI::IPopupsManager>(true)) popups->CloseAllPopups();
-        return true;
-    });
-    game.Then("nothing is over the lobby again", [] { return NoPopupShowing(); });
-    game.Then("the picture is asked for", [] { return OpenPictureOfAll(Picture); });
-    game.Then("the colouring screen is up", [] { return ScreenShown("Coloring") && ShownPicture(); });
-    game.Wait(60);
-    game.Then("the tutorial is skipped", [] {
-        auto* tutorials = Core::ServiceLocator::Get<Progression::ITutorialContentService>(true);
-        if (tutorials) tutorials->SkipTutorial(Progression::FirstPictureTutorialNames::TutorialId, true);
-        return tutorials != nullptr;
-    });
-    game.Then("nothing is over the colouring screen", [] {
-        const auto* view = Engine::FindObjectOfType<Progression::FirstPictureTutorialView>();
-        return !view || !view->OnScene();
-    });
-    game.Wait(30);
+    OpenThePictureFromTheLobby(game);
     game.Then("the progress theme, without a cell of its own, has the classic cells",
               [] { return PaletteSwatches() == "palette_swatch"; });
     game.Then("the dark board is seen", [] { return Shoot("theme_coloring_dark_board.png"); });
