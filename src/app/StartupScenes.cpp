@@ -65,6 +65,8 @@
 #include "presentation/wallpapers/WallpaperService.h"
 #include "presentation/themes/engine/SkinsManager.h"
 #include "presentation/themes/shop/SkinsProgressUnlocker.h"
+#include "presentation/themes/shop/ThemeProgressByPictures.h"
+#include "presentation/themes/build/ThemeContent.h"
 #include "presentation/themes/shop/SkinsShopService.h"
 #include "progression/albums/ContentAlbumsService.h"
 #include "progression/profile/ProfileManager.h"
@@ -134,12 +136,18 @@ void AddContentUnlocker(Engine::SceneObject& object) {
 
 // The tutorials keep what the player completed in the save document, beside the service; the
 // first picture's tutorial shows its steps as the player reaches them.
-// The theme engine starts players on the classic look, and its themed objects wait for it.
+// The theme engine starts players on the classic look, and its themed objects wait for it; once
+// loaded it warms up the palette cells of the themes. The finished pictures reach the progress
+// steps that unlock themes.
 constexpr const char* DefaultThemeName = "ThemeClassic";
 void AddThemes(Engine::SceneObject& object) {
-    object.AddComponent<Themes::SkinsManager>().defaultThemeName = DefaultThemeName;
+    auto& themes = object.AddComponent<Themes::SkinsManager>();
+    themes.defaultThemeName = DefaultThemeName;
+    themes._canLoadThemeObjects = true;
+    themes._themeSequence = Themes::PaletteCellWarmUp();
     object.AddComponent<Themes::SkinsShopService>();
     object.AddComponent<Themes::SkinsProgressUnlocker>();
+    object.AddComponent<Themes::ThemeProgressByPictures>();
 }
 
 void AddTutorialService(Engine::SceneObject& object) {

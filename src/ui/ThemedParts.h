@@ -14,8 +14,9 @@ class SceneObject;
 namespace Tintora::UI {
 
 // What a themed part takes from the theme: a colour of its graphic, a sprite of its image, or a
-// colour that its image carries to the page tab button it sits in (the image itself not shown).
-enum class ThemedPartKind { Color, Image, TabColor };
+// colour that its image carries to the page tab button it sits in (the image itself not shown),
+// or the template its list makes its cells from (the part then carries an IThemedTemplate).
+enum class ThemedPartKind { Color, Image, TabColor, Template };
 
 // Slot ids of the interface's themed parts.
 namespace ThemeSlots {
@@ -29,6 +30,11 @@ inline constexpr const char* BarColor = "BarColor";
 inline constexpr const char* FieldColor = "FieldColor";
 // The title colour of an unfocused category tab.
 inline constexpr const char* TabTextColor = "TabTextColor";
+// The cell template of the colouring screen's palette.
+inline constexpr const char* PaletteCell = "PaletteCell";
+// The board under the colouring screen's palette, light or dark, chosen apart from the
+// interface's theme (a colour over the bar's own; clear for the light board).
+inline constexpr const char* PaletteBoard = "PaletteBoard";
 }  // namespace ThemeSlots
 
 using ThemedPartDresser = std::function<void(Engine::SceneObject& object, std::string_view slotId, ThemedPartKind kind)>;

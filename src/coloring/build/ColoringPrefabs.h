@@ -16,7 +16,8 @@
 
 namespace Engine {
 class Prefabs;
-}
+class SceneObject;
+}  // namespace Engine
 
 namespace Tintora::Coloring {
 
@@ -39,6 +40,17 @@ inline constexpr float SaverDelayAfterStart = 1.0f;
 inline constexpr float SaverMinTimeBetweenSaves = 2.0f;
 
 void RegisterColoringPrefabs(Engine::Prefabs& prefabs);
+
+// The look of a palette cell: the swatch sprite (white where the colour tints it) and the ring
+// drawn around the selected one, both sprites of the UI atlas.
+struct PaletteCellLook {
+    const char* swatch;
+    const char* ring;
+};
+inline constexpr PaletteCellLook RoundPaletteCell{"palette_swatch", "palette_swatch_selected_ring"};
+// A palette cell of that look under content; the strip builds its own cells round, and a themed
+// template on the palette may pick cells of another look.
+Engine::SceneObject& BuildPaletteCell(Engine::SceneObject& content, const PaletteCellLook& look);
 
 // Each on its own, for tests that need only some.
 void RegisterColoringScreenPrefab(Engine::Prefabs& prefabs);

@@ -270,6 +270,9 @@ Engine::SceneObject& AddPalette(Screen& parts) {
     Engine::SceneObject& background = Build::Filling(panel, "Background");
     Build::Sprite(background, "", Palette::White, true);
     UI::MarkThemed(background, UI::ThemeSlots::BarColor, UI::ThemedPartKind::Color);
+    Engine::SceneObject& board = Build::Filling(panel, "Board");
+    Build::Sprite(board, "", Engine::Color::Clear(), false);
+    UI::MarkThemed(board, UI::ThemeSlots::PaletteBoard, UI::ThemedPartKind::Color);
     auto& element = panel.AddComponent<GameFieldPanel>();
     element._elementBody = &panel;
     Register(parts, element, BaseElement::BottomPanel);

@@ -1,9 +1,11 @@
 // The palette strip under the picture: a horizontal virtualised list of colour cells. A cell is
 // a round swatch of its colour with its number on it, the ring of the selected colour around
-// it, and the colour's progress in a thin bar under it.
+// it, and the colour's progress in a thin bar under it. The palette is marked as a themed
+// template, so a run with themes may make its cells in another look.
 
 #include "coloring/build/ColoringBuildParts.h"
 #include "coloring/build/ColoringLook.h"
+#include "coloring/build/ColoringPrefabs.h"
 #include "coloring/palette/DigitsImage.h"
 #include "coloring/palette/PalletNumbersColorView.h"
 #include "coloring/palette/PalletNumbersView.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VirtualCollection.h"
+#include "ui/ThemedParts.h"
 #include "ui/text/UniversalText.h"
 #include "ui/widgets/HorizontalStrip.h"
 
@@ -61,7 +64,9 @@ void AddProgress(Engine::SceneObject& cell, PalletNumbersColorView& view) {
     view._progressStartColor = Palette::Groove;
 }
 
-Engine::SceneObject& PaletteCell(Engine::SceneObject& content) {
+}  // namespace
+
+Engine::SceneObject& BuildPaletteCell(Engine::SceneObject& content, const PaletteCellLook& look) {
     Engine::SceneObject& cell = content.CreateChild(PalletNumbersView::CellNamePrefix);
     // Built asleep and woken whole: the strip makes cells while it runs, and a part woken as it
     // is added would not yet know its sprite.
@@ -74,10 +79,10 @@ Engine::SceneObject& PaletteCell(Engine::SceneObject& content) {
     Engine::SceneObject& area = SwatchArea(cell);
     Engine::SceneObject& ring =
         Build::Placed(area, "SelectedRing", UI::Anchors::Centre, {0.0f, 0.0f}, {RingSide, RingSide});
-    Build::Sprite(ring, "palette_swatch_selected_ring", Look::SelectionRing);
+    Build::Sprite(ring, look.ring, Look::SelectionRing);
     ring.SetActive(false);
     Engine::SceneObject& swatch = Build::Filling(area, "Swatch");
-    view._imageComponent = &Build::Sprite(swatch, "palette_swatch", Palette::White);
+    view._imageComponent = &Build::Sprite(swatch, look.swatch, Palette::White);
     AddNumber(swatch, view);
     AddProgress(cell, view);
     Engine::SceneObject& done =
@@ -91,11 +96,12 @@ Engine::SceneObject& PaletteCell(Engine::SceneObject& content) {
     return cell;
 }
 
-}  // namespace
-
 PalletNumbersViewNumbers& BuildPaletteStrip(Engine::SceneObject& object) {
     auto& palette = object.AddComponent<PalletNumbersViewNumbers>();
-    palette._loopItemTemplate = PaletteCell;
+    palette._loopItemTemplate = [](Engine::SceneObject& content) -> Engine::SceneObject& {
+        return BuildPaletteCell(content, RoundPaletteCell);
+    };
+    UI::MarkThemed(object, UI::ThemeSlots::PaletteCell, UI::ThemedPartKind::Template);
     Engine::SceneObject& viewport = Build::Filling(object, "Viewport");
     auto& list = UI::HorizontalStrip(viewport, Look::PaletteCellSize, StripPadding);
     palette._loopListView = &list;

@@ -14,6 +14,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/ThemedTemplate.h"
 #include "ui/UiBuild.h"
 
 namespace Tintora::Coloring {
@@ -65,6 +66,7 @@ void PalletNumbersView::Init(IColoringPattern& pattern) {
                    {[this](Engine::SceneObject& content) -> Engine::SceneObject& { return CreateCell(content); },
                     [this](Engine::SceneObject& view, int index) { BindCell(view, index); }});
     }
+    FollowThemedTemplate();
     if (_screenSubscription == 0 && Core::ScreenUtility::Instance()) {
         _screenSubscription = Core::ScreenUtility::SubscribeToScreenChangeEvent([this] { OnScreenSizeChanged(); });
     }
@@ -74,13 +76,48 @@ void PalletNumbersView::Init(IColoringPattern& pattern) {
 }
 
 Engine::SceneObject& PalletNumbersView::CreateCell(Engine::SceneObject& content) {
-    if (!_loopItemTemplate) {
+    Engine::SceneObject* made = CreateThemedCell(content);
+    if (!made && !_loopItemTemplate) {
         Engine::Log::Error("PalletNumbersView: no cell template", this);
         return content.CreateChild(CellNamePrefix);
     }
-    Engine::SceneObject& cell = _loopItemTemplate(content);
+    Engine::SceneObject& cell = made ? *made : _loopItemTemplate(content);
     if (auto* view = cell.GetComponent<PalletNumbersColorView>()) _pallets.emplace_back(view);
     return cell;
+}
+
+Engine::SceneObject* PalletNumbersView::CreateThemedCell(Engine::SceneObject& content) {
+    auto* themed = GetComponent<UI::IThemedTemplate>();
+    if (!themed) return nullptr;
+    const std::string address = themed->GetTemplateByCurrentSkin();
+    if (address.empty()) return nullptr;
+    const Engine::Ref<Engine::SceneObject> cell = OwnerLoop().PrefabRegistry().Instantiate(address, &content);
+    if (!cell) Engine::Log::Warning("PalletNumbersView: no cell template at " + address + "; the built cell is used", this);
+    return cell.Get();
+}
+
+void PalletNumbersView::FollowThemedTemplate() {
+    auto* themed = GetComponent<UI::IThemedTemplate>();
+    if (!themed || _templateSubscription != 0) return;
+    _templateSubscription = themed->TemplateChangedEvent().Subscribe([this] { RebuildCells(); });
+}
+
+void PalletNumbersView::RebuildCells() {
+    Engine::UI::VirtualList* list = _loopListView.Get();
+    if (!list) return;
+    // A colour whose cell plays its completion would wait for that cell: it leaves now.
+    std::erase_if(_palletColors, [this](int color) { return IndexOf(_palletColorsToUse, color) < 0; });
+    for (const Engine::Ref<PalletNumbersColorView>& cell : _pallets) {
+        if (cell) Engine::DestroyImmediate(cell->GameObject());
+    }
+    _pallets.clear();
+    list->Init(static_cast<int>(_palletColors.size()),
+               {[this](Engine::SceneObject& content) -> Engine::SceneObject& { return CreateCell(content); },
+                [this](Engine::SceneObject& view, int index) { BindCell(view, index); }});
+    if (SelectedColorIndex >= 0) {
+        MoveToColor(SelectedColorIndex);
+        _updateSelectedColorEvent.Raise(SelectedColorIndex);
+    }
 }
 
 void PalletNumbersView::BindCell(Engine::SceneObject& view, int index) {
@@ -233,6 +270,10 @@ void PalletNumbersView::OnScreenSizeChanged() {
 }
 
 void PalletNumbersView::OnDestroy() {
+    if (auto* themed = GetComponent<UI::IThemedTemplate>(); themed && _templateSubscription != 0) {
+        themed->TemplateChangedEvent().Unsubscribe(_templateSubscription);
+    }
+    _templateSubscription = 0;
     ConnectStitchedEvent(false);
     Core::ScreenUtility::UnsubscribeToScreenChangeEvent(_screenSubscription);
     _screenSubscription = 0;

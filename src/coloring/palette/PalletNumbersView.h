@@ -10,6 +10,10 @@
 // shrinks 0.1 s later). The strip is a virtualised list: cells are views bound to positions,
 // named "PalletColorView_" + position, and re-bound as the list scrolls or shrinks.
 //
+// The cells are made from the template that a themed template on the palette's object picks for
+// the active theme (by address), else from _loopItemTemplate; when a theme change picks another
+// template, every cell is made again from it (a colour playing its completion leaves at once).
+//
 // Numbers are drawn with the UI atlas's digit sprites (prefix _digitsIconsPath) when it is
 // bound, else as text. The picture comes through InitElement (PalletNumbersViewNumbers).
 
@@ -95,6 +99,11 @@ protected:
 private:
     void MoveToColor(int colorIndex);
     Engine::SceneObject& CreateCell(Engine::SceneObject& content);
+    // The cell made from the themed template's address; null without one or when it fails.
+    Engine::SceneObject* CreateThemedCell(Engine::SceneObject& content);
+    void FollowThemedTemplate();
+    // Makes every cell again from the template picked now.
+    void RebuildCells();
     void BindCell(Engine::SceneObject& view, int index);
     Engine::Routine ShowAnimation();
     Engine::Routine RemoveAfterDelay();
@@ -110,6 +119,7 @@ private:
     Engine::EventSource<int, float> _updateColorPercentEvent;
     Engine::EventSource<int> _updateSelectedColorEvent;
     Engine::SubscriptionId _screenSubscription = 0;
+    Engine::SubscriptionId _templateSubscription = 0;
     Engine::RoutineHandle _showAnimation{};
     Engine::RoutineHandle _removeDelay{};
     bool _firstShow = false;

@@ -51,6 +51,9 @@ inline constexpr const char* StoryCoverAddress = "Cells/Story";
 // What makes the lobby's background drift with the device's tilt (its template comes with the
 // presentation's motion components).
 inline constexpr const char* LobbyBackgroundMotionAddress = "Lobby/BackgroundMotion";
+// The switch of the settings popup between the light and the dark palette board (its template
+// comes with the themes; without it there is no such row).
+inline constexpr const char* SettingsPaletteBoardToggleAddress = "Buttons/PaletteBoardToggle";
 
 void RegisterLobbyPrefabs(Engine::Prefabs& prefabs);
 

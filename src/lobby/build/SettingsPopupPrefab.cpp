@@ -3,7 +3,8 @@
 // localisation service's languages; the sound, music and vibration switches and the wallpaper
 // chooser; the Facebook login; privacy, whose forget-me button is loaded by address; support,
 // whose button is too (as are the switches, the chooser and the login); in debug builds the
-// last log's share and the way to the debug tools' panel; the app version closes the list.
+// last log's share and the way to the debug tools' panel; the palette board's switch, when the
+// themes bring it; the app version closes the list.
 
 #include "core/constants/EnumNames.h"
 #include "core/contracts/IMusicService.h"
@@ -208,6 +209,16 @@ void AddDebugRowWhenBuilt(Engine::SceneObject& rows, Engine::SceneObject& panel)
     panel.GetRectTransform().sizeDelta.y += RowHeight + RowSpacing;
 }
 
+// The palette board row: the switch between the light and the dark board under the colouring
+// screen's palette, in a build whose themes register it; the panel grows by the row.
+void AddPaletteBoardRow(Engine::SceneObject& rows, Engine::SceneObject& panel) {
+    if (!rows.GetScene().OwnerLoop().PrefabRegistry().IsRegistered(SettingsPaletteBoardToggleAddress)) return;
+    AddRow(rows, "PaletteBoard", "Settings/DarkPalette", "Dark palette", SwitchRowControlSize)
+        .AddComponent<UI::IconLoader>()
+        .LoadAsync(SettingsPaletteBoardToggleAddress);
+    panel.GetRectTransform().sizeDelta.y += RowHeight + RowSpacing;
+}
+
 Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     auto [root, panel, popup] = Build::PopupFrame<UI::Popup>(parent, EnumToString(POPUP::Settings), PanelSize);
     AddTitle(panel);
@@ -222,6 +233,7 @@ Engine::SceneObject& BuildSettingsPopup(Engine::SceneObject& parent) {
     AddSupportRow(rows);
     if (AddDebugRows(rows)) panel.GetRectTransform().sizeDelta.y = PanelHeight(RowCount + DebugRowCount);
     AddDebugRowWhenBuilt(rows, panel);
+    AddPaletteBoardRow(rows, panel);
     AddAppVersionRow(rows);
     return root;
 }

@@ -15,6 +15,7 @@
 #include "presentation/themes/shop/SkinsShopElement.h"
 #include "presentation/themes/shop/SkinsShopService.h"
 #include "presentation/themes/shop/ThemePurchase.h"
+#include "presentation/themes/shop/ThemeProgressByPictures.h"
 #include "presentation/themes/shop/WantBuyPopup.h"
 #include "engine/ui/Text.h"
 #include "ui/text/UniversalText.h"
@@ -32,7 +33,8 @@ using ::testing::ElementsAre;
 constexpr const char* CellAddress = "Test/ThemeCell";
 
 std::string Ledger(int coins) {
-    return R"({"CurrencyTypes":[{"UniqueID":"Coins","DefaultValue":)" + std::to_string(coins) + "}]}";
+    return R"({"CurrencyTypes":[{"UniqueID":"Coins","DefaultValue":)" + std::to_string(coins) +
+           R"(},{"UniqueID":"ContentCompleted","DefaultValue":0}]})";
 }
 
 SkinsShopElementConfig Priced(const std::string& theme, int price, bool byThreshold = false) {
@@ -213,6 +215,50 @@ TEST_F(ThemeShopTest, TheLevelLabelNamesTheStepThatUnlocksTheCellsTheme) {
         cell.Init(*SkinsManager::GetSkinByID(each.theme, Group), Group, nullptr);
         EXPECT_EQ(text.text(), each.shown);
     }
+}
+
+TEST_F(ThemeShopTest, FinishedPicturesReachTheStepsOnceEachAndTheCellShowsTheStepUntilThen) {
+    Launch(0, R"({"_skins":[]})",
+           R"({"SkinsProgressSteps":[{"StepID":2,"UnlockedSkinName":"B","UnlockedGroupID":1},)"
+           R"({"StepID":3,"UnlockedSkinName":"D","UnlockedGroupID":1}]})");
+    auto& texts = CreateObject("Texts").AddComponent<Localisation::FakeLocalisationManager>();
+    texts.SetTranslation(Themes::SkinsShopElementLevel::LevelKey, "Finish level");
+    texts.Load();
+    Core::ServiceLocator::Bind<Localisation::ILocalisationManager>(&texts);
+    auto* unlocker = Core::ServiceLocator::Get<Themes::SkinsProgressUnlocker>();
+    unlocker->GameObject().AddComponent<Themes::ThemeProgressByPictures>();
+    std::vector<std::string> unlocked;
+    unlocker->SkinUnlokedForProgressEvent().Subscribe([&unlocked](const std::string& name) { unlocked.push_back(name); });
+    PassFrames(2, 0.02);
+
+    SkinsShopElement& cell = Cell();
+    Engine::SceneObject& level = cell.GameObject().CreateChild("Level");
+    level.AddComponent<Engine::UI::Text>();
+    auto& text = level.AddComponent<UI::UniversalText>();
+    level.AddComponent<Themes::SkinsShopElementLevel>()._label = &text;
+    level.SetActive(false);
+    cell._statusObjects.push_back({SkinStatus::Locked, &level, {}});
+    struct Case {
+        int finished;
+        std::vector<std::string> unlocked;
+        SkinStatus statusOfD;
+    };
+    const Case cases[] = {{1, {}, SkinStatus::Locked},
+                          {2, {"B"}, SkinStatus::Locked},
+                          {3, {"B", "D"}, SkinStatus::Unlocked},
+                          {4, {"B", "D"}, SkinStatus::Unlocked}};
+    for (const Case& each : cases) {
+        ledger->AddCurrency(CURRENCY::ContentCompleted, 1, REASON::ContentComplete, "", PLACE::Progress);
+        EXPECT_EQ(ledger->GetCurrency(CURRENCY::ContentCompleted), each.finished);
+        EXPECT_EQ(unlocked, each.unlocked) << each.finished << " finished";
+        cell.Init(*SkinsManager::GetSkinByID("D", Group), Group, nullptr);
+        EXPECT_EQ(cell.Status(), each.statusOfD) << each.finished << " finished";
+        EXPECT_EQ(level.ActiveSelf(), each.statusOfD == SkinStatus::Locked);
+        if (level.ActiveSelf()) {
+            EXPECT_EQ(text.text(), "Finish level 3");
+        }
+    }
+    EXPECT_EQ(SkinsManager::GetActiveSkin(Group)->name, "A") << "a step unlocks its theme without putting it on";
 }
 
 TEST_F(ThemeShopTest, TheConfirmationClosesAtTheEndOfItsWindowsAnimationOrAtOnceWithoutOne) {

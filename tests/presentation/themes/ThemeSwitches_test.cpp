@@ -115,13 +115,17 @@ TEST_F(ThemeSwitchTest, TheTumblerStartsFromTheActiveThemeAndEachToggleSwitchesD
 }
 
 TEST_F(ThemeSwitchTest, TheSwitchButtonActivatesItsThemeAndRequestsASave) {
-    Engine::SceneObject& object = CreateObject("Switch");
-    auto& button = object.AddComponent<ButtonSkinSwitch>();
-    button.skinId = {"", 3, Group};
-    const int requests = save->SaveRequests();
-    button.OnButtonClick();
-    EXPECT_EQ(SkinsManager::GetActiveSkinIndex(Group), 3);
-    EXPECT_EQ(save->SaveRequests(), requests + 1);
+    // Group 5: one that nothing has read yet, whose first tap must not be lost.
+    for (const SkinId& skin : {SkinId{"", 3, Group}, SkinId{"", 1, 5}}) {
+        ASSERT_EQ(SkinsManager::Save().HasGroup(skin.groupID), skin.groupID == Group);
+        Engine::SceneObject& object = CreateObject("Switch");
+        auto& button = object.AddComponent<ButtonSkinSwitch>();
+        button.skinId = skin;
+        const int requests = save->SaveRequests();
+        button.OnButtonClick();
+        EXPECT_EQ(SkinsManager::GetActiveSkinIndex(skin.groupID), skin.skinId) << skin.groupID;
+        EXPECT_EQ(save->SaveRequests(), requests + 1);
+    }
 }
 
 }  // namespace

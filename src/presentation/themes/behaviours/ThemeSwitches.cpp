@@ -69,6 +69,9 @@ void SkinSwitchTumbler::Redraw() {
 }
 
 void ButtonSkinSwitch::OnButtonClick() {
+    // Reading the group first gives it its save entry, so the first tap of a player whose group
+    // nothing has shown yet is not ignored.
+    SkinsManager::GetActiveSkinIndex(skinId.groupID);
     SkinsManager::SetActiveSkin(skinId.skinId, skinId.groupID);
     RequestSave();
 }

@@ -4,8 +4,9 @@
 //   its group (when it is not already) and requests a save when anything changed;
 // - SkinSwitchTumbler: a two-state toggle between an "on" and an "off" theme of a group; its
 //   animator's "BtnState" shows which is active; each toggle switches and requests a save;
-// - ButtonSkinSwitch: a button that makes one theme the active one and requests a save, so the
-//   choice is kept without waiting for another part of the game to save.
+// - ButtonSkinSwitch: a button that makes one theme the active one (also in a group nothing has
+//   read yet) and requests a save, so the choice is kept without waiting for another part of the
+//   game to save.
 
 #include <string>
 #include <vector>

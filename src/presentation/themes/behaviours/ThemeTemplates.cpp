@@ -58,10 +58,31 @@ void ThemeTemplateBehaviour::RemoveContent() {
 
 const std::string& TemplateBySkinHandler::GetTemplateByCurrentSkin() {
     _skin.skinId = SkinsManager::GetActiveSkinIndex(_skin.groupID);
+    const std::string* picked = &_defaultTemplate;
     for (const TemplateBySkin& entry : _templates) {
-        if (entry.skinId == _skin.skinId) return entry.templateAddress;
+        if (entry.skinId == _skin.skinId) {
+            picked = &entry.templateAddress;
+            break;
+        }
     }
-    return _defaultTemplate;
+    _given = *picked;
+    _hasGiven = true;
+    return *picked;
+}
+
+void TemplateBySkinHandler::OnEnable() {
+    if (_skinActivated == 0) _skinActivated = SkinsManager::SkinActivatedEvent().Subscribe([this] { OnSkinActivated(); });
+}
+
+void TemplateBySkinHandler::OnDisable() {
+    if (_skinActivated != 0) SkinsManager::SkinActivatedEvent().Unsubscribe(_skinActivated);
+    _skinActivated = 0;
+}
+
+void TemplateBySkinHandler::OnSkinActivated() {
+    if (!_hasGiven) return;
+    const std::string before = _given;
+    if (GetTemplateByCurrentSkin() != before) _templateChanged.Raise();
 }
 
 }  // namespace Tintora::Themes

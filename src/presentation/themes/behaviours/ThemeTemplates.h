@@ -5,7 +5,8 @@
 //   that succeeds, offered to the cache. Whatever the object held is removed when the next value
 //   arrives (also when that instantiation failed), so it holds nothing but the theme's instance.
 // - TemplateBySkinHandler: picks a template address by the active theme of its group, or its
-//   default one when the active theme has no entry.
+//   default one when the active theme has no entry. While enabled it follows the theme changes
+//   and tells its list when the pick is no longer the one it last gave.
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "presentation/themes/behaviours/ThemeBehaviour.h"
+#include "ui/ThemedTemplate.h"
 
 namespace Tintora::Themes {
 
@@ -38,7 +40,7 @@ private:
     Engine::Ref<Engine::SceneObject> instantiatedObj;
 };
 
-class TemplateBySkinHandler final : public Engine::Component {
+class TemplateBySkinHandler final : public Engine::Component, public UI::IThemedTemplate {
 public:
     struct TemplateBySkin {
         int skinId = 0;
@@ -50,7 +52,20 @@ public:
     std::string _defaultTemplate;
     std::vector<TemplateBySkin> _templates;
 
-    const std::string& GetTemplateByCurrentSkin();
+    const std::string& GetTemplateByCurrentSkin() override;
+    Engine::EventSource<>& TemplateChangedEvent() override { return _templateChanged; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnSkinActivated();
+
+    Engine::EventSource<> _templateChanged;
+    Engine::SubscriptionId _skinActivated = 0;
+    // The address last given, so only a change of the pick is told.
+    std::string _given;
+    bool _hasGiven = false;
 };
 
 }  // namespace Tintora::Themes

@@ -19,6 +19,7 @@
 #include "lobby/tabs/PagesScrollTabButton.h"
 #include "presentation/themes/behaviours/TabButtonSetColorBySkin.h"
 #include "presentation/themes/behaviours/ThemeKinds.h"
+#include "presentation/themes/build/ThemeContent.h"
 #include "presentation/themes/shop/SkinsShop.h"
 #include "presentation/themes/shop/SkinsShopElement.h"
 #include "presentation/themes/shop/ThemeShopViews.h"
@@ -45,7 +46,8 @@ using Engine::Vector2;
 constexpr const char* CoinsCounterAddress = "Counters/Coins";
 constexpr Vector2 ShopPanel{980.0f, 1500.0f};
 constexpr float ListTop = 190.0f;
-constexpr float ListBottom = 50.0f;
+constexpr float ListBottom = 180.0f;
+constexpr float BoardButtonsBottom = 50.0f;
 constexpr float CellGap = 24.0f;
 constexpr Vector2 CellSize{900.0f, 200.0f};
 constexpr float IconSide = 160.0f;
@@ -55,6 +57,7 @@ constexpr Vector2 WantBuyPanel{940.0f, 820.0f};
 constexpr Vector2 BuyButton{420.0f, 110.0f};
 constexpr int NameSize = 50;
 constexpr int StatusTextSize = 38;
+constexpr int LevelTextSize = 34;
 constexpr Engine::Color ActiveBackground = Palette::Hex(0xF1ECFF);
 constexpr Engine::Color Locked = Palette::Hex(0x9C98B0);
 
@@ -62,7 +65,7 @@ template <class TKind>
 TKind& AddThemed(Engine::SceneObject& object, std::string_view slot) {
     auto& behaviour = object.AddComponent<TKind>();
     behaviour.id = std::string(slot);
-    behaviour._groupID = InterfaceGroup;
+    behaviour._groupID = GroupOfSlot(slot);
     behaviour._cachePreloadedAssets = true;
     return behaviour;
 }
@@ -88,6 +91,13 @@ void DressThemedPart(Engine::SceneObject& object, std::string_view slot, UI::The
         case UI::ThemedPartKind::Color: AddThemed<ThemeColorBehaviour>(object, slot); return;
         case UI::ThemedPartKind::Image: AddThemed<ThemeImageBehaviour>(object, slot); return;
         case UI::ThemedPartKind::TabColor: DressTabColor(object, slot); return;
+        case UI::ThemedPartKind::Template:
+            if (slot == UI::ThemeSlots::PaletteCell) {
+                DressPaletteTemplate(object);
+                return;
+            }
+            Engine::Log::Error("ThemePrefabs: no templates for the themed part " + std::string(slot) + " of " + object.Name());
+            return;
     }
 }
 
@@ -118,6 +128,26 @@ Engine::SceneObject& PricePill(Engine::SceneObject& cell, SkinsShopElement& elem
     return pill;
 }
 
+// Under the name, for a theme a progress step unlocks: the step that does.
+Engine::SceneObject& LevelLabel(Engine::SceneObject& cell) {
+    Engine::SceneObject& level = Build::Placed(cell, "Level", {0.0f, 0.5f}, {230.0f, -62.0f}, {360.0f, 48.0f});
+    auto& text = level.AddComponent<UI::UniversalText>();
+    Engine::UI::Text& label = Build::Label(level, "", LevelTextSize, Locked, TextAnchor::MiddleLeft, true);
+    Build::FitOnOneLine(label);
+    text.SetTextUI(&label);
+    level.AddComponent<SkinsShopElementLevel>()._label = &text;
+    level.SetActive(false);
+    return level;
+}
+
+// In place of the icon of a locked theme: a lock.
+Engine::SceneObject& LockBadge(Engine::SceneObject& cell) {
+    Engine::SceneObject& lock = Build::Placed(cell, "Lock", {0.0f, 0.5f}, {40.0f + IconSide * 0.25f, 0.0f}, {IconSide * 0.5f, IconSide * 0.5f});
+    Build::Sprite(lock, "lock", Locked).SetPreserveAspect(true);
+    lock.SetActive(false);
+    return lock;
+}
+
 void AddStatusObjects(Engine::SceneObject& cell, SkinsShopElement& element) {
     const auto add = [&element](SkinStatus status, Engine::SceneObject& view, Engine::Color background) {
         element._statusObjects.push_back({status, &view, background});
@@ -127,6 +157,8 @@ void AddStatusObjects(Engine::SceneObject& cell, SkinsShopElement& element) {
     add(SkinStatus::LockedCurrency, PricePill(cell, element), Palette::White);
     Engine::SceneObject& locked = StatusPill(cell, "Locked", Locked, "ThemeLocked", "Locked");
     add(SkinStatus::Locked, locked, Palette::White);
+    add(SkinStatus::Locked, LevelLabel(cell), Palette::White);
+    add(SkinStatus::Locked, LockBadge(cell), Palette::White);
     add(SkinStatus::LockedVip, locked, Palette::White);
 }
 
@@ -141,7 +173,7 @@ Engine::SceneObject& BuildCell(Engine::SceneObject& parent) {
     Engine::SceneObject& stripe = Build::Placed(cell, "Accent", {0.0f, 0.5f}, {8.0f, 0.0f}, {10.0f, CellSize.y - 60.0f});
     Build::Sprite(stripe, "", Palette::Violet);
     Engine::SceneObject& icon = Build::Placed(cell, "Icon", {0.0f, 0.5f}, {40.0f, 0.0f}, {IconSide, IconSide});
-    element._iconImage = &Build::Sprite(icon, "", Palette::White);
+    element._iconLoader = &icon.AddComponent<UI::IconLoader>();
     Engine::SceneObject& name = Build::Placed(cell, "Name", {0.0f, 0.5f}, {230.0f, 0.0f}, {360.0f, 90.0f});
     Build::FitOnOneLine(Build::LocalisedLabel(name, "", "", NameSize, Palette::Violet, TextAnchor::MiddleLeft, true));
     auto& label = name.AddComponent<SkinsShopElementName>();
@@ -223,7 +255,7 @@ WantBuyPopup& BuildWantBuy(Engine::SceneObject& root, Engine::SceneObject& coins
     // Only shown: it takes no taps.
     cell.GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
     popup.skinsShopElement = cell.GetComponent<SkinsShopElement>();
-    popup.coinsTransform = &popup.skinsShopElement->_iconImage->GameObject();
+    popup.coinsTransform = &popup.skinsShopElement->_iconLoader->GameObject();
     Engine::UI::Button& buy = Build::PillButton(panel, "Buy", UI::Anchors::Bottom, {0.0f, 70.0f + BuyButton.y * 0.5f}, BuyButton,
                                                 Palette::Coral, "");
     buy.OnClick().AddListener([&popup] { popup.OnClick(); });
@@ -251,6 +283,7 @@ Engine::SceneObject& BuildThemeShop(Engine::SceneObject& parent, Engine::Prefabs
     shop._contentContainer = &list.content;
     shop._contentItemTemplate = CellAddress;
     shop._skinsGroupID = InterfaceGroup;
+    AddPaletteBoardButtons(frame.panel, BoardButtonsBottom);
     shop.wantBuyPopup = &BuildWantBuy(frame.root, coins, close.GameObject());
     return frame.root;
 }
@@ -275,6 +308,7 @@ void InstallThemedPartDresser() { UI::SetThemedPartDresser(DressThemedPart); }
 
 void RegisterThemePrefabs(Engine::Prefabs& prefabs) {
     InstallThemedPartDresser();
+    RegisterThemeContentPrefabs(prefabs);
     prefabs.Register(CellAddress, BuildCell);
     prefabs.Register(CategoryAddress, BuildCategory);
     prefabs.Register(UI::PopupsManager::PopupsAddressPrefix + EnumToString(POPUP::PopupThemeShop),

@@ -8,7 +8,6 @@
 #include "engine/RunContext.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "presentation/themes/engine/SkinAssets.h"
 #include "presentation/themes/engine/SkinsManager.h"
 #include "presentation/themes/shop/SkinsProgressUnlocker.h"
 #include "presentation/themes/shop/SkinsShopService.h"
@@ -111,12 +110,18 @@ void SkinsShopElement::ShowPrice(const SkinsShopElementConfig& entry) {
 }
 
 void SkinsShopElement::ShowShopIcon() {
-    if (!_iconImage) return;
-    const ThemeItem* icon = _status == SkinStatus::Locked ? nullptr
-                                                          : SkinsManager::GetSkinItem(ShopIconSlot, _groupID, _skin->name);
-    std::shared_ptr<Engine::Sprite> sprite = icon ? SkinAssets::LoadSprite(icon->ResourcePath) : nullptr;
-    _iconImage->SetSprite(sprite);
-    _iconImage->SetEnabled(sprite != nullptr);
+    if (!_iconLoader) return;
+    if (_status == SkinStatus::Locked) {
+        _iconLoader->Clear();
+        return;
+    }
+    const ThemeItem* icon = SkinsManager::GetSkinItem(ShopIconSlot, _groupID, _skin->name);
+    if (!icon || icon->ResourcePath.empty()) {
+        Engine::Log::Warning("SkinsShopElement: no shop icon for " + _skin->name);
+        _iconLoader->Clear();
+        return;
+    }
+    _iconLoader->LoadAsync(icon->ResourcePath);
 }
 
 bool SkinsShopElement::UnlockedByVip(const SkinsShopElementConfig* entry) {

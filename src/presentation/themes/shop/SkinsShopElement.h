@@ -42,7 +42,8 @@ public:
     };
 
     // Scene settings.
-    Engine::Ref<Engine::UI::Image> _iconImage;
+    // Holds the theme's shop icon, loaded from the address its "ShopIcon" slot gives.
+    Engine::Ref<UI::IconLoader> _iconLoader;
     bool _onlyOneStatusObject = true;
     std::vector<StatusObject> _statusObjects;
     std::vector<Engine::Ref<ThemeBehaviour>> _ovverideThemeElements;
