@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/build/LobbyPrefabs.h"
-#include "presentation/sound/SoundButtons.h"
+#include "presentation/SettingsSwitch.h"
 #include "presentation/themes/behaviours/ThemeSwitches.h"
 #include "presentation/themes/behaviours/ThemeTemplates.h"
 #include "presentation/themes/build/ThemePrefabs.h"
@@ -53,8 +53,6 @@ constexpr ShopIcon ShopIcons[] = {
     {"ThemeBlossom", "theme_icon_blossom"}, {"ThemeSunset", "theme_icon_sunset"},
 };
 
-constexpr Vector2 SwitchSize{150.0f, 84.0f};
-constexpr float KnobSide = 68.0f;
 constexpr const char* SwitchOn = "On";
 constexpr const char* SwitchOff = "Off";
 constexpr Vector2 BoardButton{260.0f, 96.0f};
@@ -87,23 +85,17 @@ void AttachSwitchAnimation(Engine::SceneObject& root, const Presentation::Switch
 
 // The settings popup's board switch, drawn like the sound switches: on is the dark board.
 Engine::SceneObject& BuildBoardSwitch(Engine::SceneObject& parent) {
-    Engine::SceneObject& root = Build::Placed(parent, "PaletteBoardToggle", UI::Anchors::Centre, {0.0f, 0.0f}, SwitchSize);
-    Engine::UI::Image& track = Build::Sprite(root, "progress_bar_bg", Palette::Groove, true);
-    Engine::UI::Button& button = root.AddComponent<Engine::UI::Button>();
-    Engine::SceneObject& knob = Build::Placed(root, "Knob", {0.0f, 0.5f}, {0.0f, 0.0f}, {KnobSide, KnobSide});
-    Build::Sprite(knob, "button_round", Palette::White);
-    const Presentation::SwitchLook look{&track, &knob};
-    look.Render(false);
-    auto& tumbler = root.AddComponent<SkinSwitchTumbler>();
+    const Presentation::SettingsSwitch built = Presentation::BuildSettingsSwitch(parent, "PaletteBoardToggle");
+    auto& tumbler = built.root.AddComponent<SkinSwitchTumbler>();
     tumbler._enabled = true;
     tumbler._onModeSkin = SkinId{"", PaletteBoardDark, PaletteBoardGroup};
     tumbler._offModeSkin = SkinId{"", PaletteBoardLight, PaletteBoardGroup};
-    AttachSwitchAnimation(root, look, tumbler);
+    AttachSwitchAnimation(built.root, built.look, tumbler);
     const Engine::Ref<SkinSwitchTumbler> toggled(&tumbler);
-    button.OnClick().AddListener([toggled] {
+    built.root.GetComponent<Engine::UI::Button>()->OnClick().AddListener([toggled] {
         if (SkinSwitchTumbler* shown = toggled.Get()) shown->OnToggle();
     });
-    return root;
+    return built.root;
 }
 
 // A board button whose left edge is x from the row's left.
