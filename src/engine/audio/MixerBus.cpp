@@ -1,7 +1,6 @@
 #include "engine/audio/MixerBus.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace Engine {
@@ -29,8 +28,10 @@ void MixerBus::Scale(std::span<int16_t> samples, float gain) {
     if (gain == 1.0f) return;
     constexpr float Lowest = std::numeric_limits<int16_t>::min();
     constexpr float Highest = std::numeric_limits<int16_t>::max();
+    // Rounded half away from zero, as lround would, in a form the compiler can vectorise.
     for (int16_t& sample : samples) {
-        sample = static_cast<int16_t>(std::lround(std::clamp(static_cast<float>(sample) * gain, Lowest, Highest)));
+        const float scaled = std::clamp(static_cast<float>(sample) * gain, Lowest, Highest);
+        sample = static_cast<int16_t>(scaled + (scaled < 0.0f ? -0.5f : 0.5f));
     }
 }
 
