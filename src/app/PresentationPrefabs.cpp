@@ -8,15 +8,16 @@
 #include "presentation/vibration/VibrationTogglePrefab.h"
 #include "presentation/wallpapers/WallpaperBackdropPrefab.h"
 #include "presentation/wallpapers/WallpaperPanelPrefab.h"
+#include "ui/UiBuild.h"
 
 namespace Tintora::App {
 namespace {
 
-// The lobby's background drifts against the device's tilt; the template's own object is an
-// empty marker under it.
-Engine::SceneObject& BuildBackgroundMotion(Engine::SceneObject& background) {
-    background.AddComponent<Presentation::ParallaxGyroscope>();
-    return background.CreateChild("Tilt Parallax");
+// The layer under which the lobby's background drifts against the device's tilt.
+Engine::SceneObject& BuildBackgroundMotion(Engine::SceneObject& parent) {
+    Engine::SceneObject& layer = UI::Build::Filling(parent, "Tilt Parallax");
+    layer.AddComponent<Presentation::ParallaxGyroscope>();
+    return layer;
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ inline constexpr const char* SettingsFacebookButtonsAddress = "Buttons/Facebook"
 inline constexpr const char* SettingsDebugButtonAddress = "Buttons/Debug";
 // The stories page's cover cell (its template comes with the stories).
 inline constexpr const char* StoryCoverAddress = "Cells/Story";
-// What makes the lobby's background drift with the device's tilt (its template comes with the
-// presentation's motion components).
+// The layer that makes the lobby's background drift with the device's tilt: a layer filling the
+// screen, which the background moves into (its template comes with the presentation's motion
+// components).
 inline constexpr const char* LobbyBackgroundMotionAddress = "Lobby/BackgroundMotion";
 // The switch of the settings popup between the light and the dark palette board (its template
 // comes with the themes; without it there is no such row).

@@ -161,12 +161,21 @@ void AddCurrencyFlights(Engine::SceneObject& body, const Banner& banner, Engine:
     if (targets) targets->AddTarget(CURRENCY::Coins, banner.coinsCounter);
 }
 
+// With its template there, the background drifts with the device's tilt: it moves into the
+// template's object (a layer filling the screen), which takes its place first under the root.
+void AddBackgroundMotion(Engine::SceneObject& root, Engine::SceneObject& background, Engine::Prefabs& prefabs) {
+    Engine::SceneObject* motion = UI::OptionalTemplate(prefabs, LobbyBackgroundMotionAddress, root);
+    if (!motion) return;
+    motion->SetSiblingIndex(0);
+    background.SetParent(motion);
+}
+
 Engine::SceneObject& BuildLobbyScreen(Engine::SceneObject& parent, Engine::Prefabs& prefabs) {
     UI::ScreenFrame frame = UI::BuildScreenFrame(parent, EnumToString(SCREEN::Lobby), Palette::Cream);
     Engine::SceneObject& background = *frame.root.Child(0);
     UI::MarkThemed(background, UI::ThemeSlots::ScreenColor, UI::ThemedPartKind::Color);
     UI::MarkThemed(background, UI::ThemeSlots::ScreenBackground, UI::ThemedPartKind::Image);
-    UI::OptionalTemplate(prefabs, LobbyBackgroundMotionAddress, background);
+    AddBackgroundMotion(frame.root, background, prefabs);
     Engine::SceneObject& body = Build::Filling(frame.body, "SafeArea");
     body.AddComponent<UI::ScreenSafeAreaContainer>()._adsBannerAffect = false;
     const Banner banner = AddHeader(body);
