@@ -7,7 +7,6 @@
 
 #include "engine/Math.h"
 #include "engine/ScopedReplacement.h"
-#include "engine/sdl/SdlAccelerometer.h"
 
 namespace Tintora::Core::Platform {
 
@@ -17,13 +16,11 @@ public:
     virtual Engine::Vector3 Acceleration() = 0;
 };
 
-// The first accelerometer SDL finds; zero without one.
+// The first accelerometer SDL finds; zero without one. The sensor belongs to the run (its
+// context): each run looks for it anew and closes it when it ends.
 class DesktopAccelerometer final : public IAccelerometer {
 public:
     Engine::Vector3 Acceleration() override;
-
-private:
-    Engine::SdlAccelerometer _sensor;
 };
 
 IAccelerometer*& AccelerometerSlot();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "platform/sensors/Accelerometer.h"
 
 namespace {
@@ -16,6 +18,18 @@ TEST(Accelerometer, ADesktopWithoutASensorReadsZeroEveryTime) {
     Platform::DesktopAccelerometer desktop;
     EXPECT_EQ(desktop.Acceleration(), Engine::Vector3::Zero());
     EXPECT_EQ(desktop.Acceleration(), Engine::Vector3::Zero());
+}
+
+TEST(Accelerometer, EachRunLooksForTheSensorOnceAndAnew) {
+    Platform::DesktopAccelerometer desktop;
+    for (int run = 0; run < 2; ++run) {
+        Engine::RunContext context;
+        Engine::LogCapture log;
+        desktop.Acceleration();
+        desktop.Acceleration();
+        EXPECT_EQ(log.Messages().size(), 1u) << "run " << run;
+        EXPECT_TRUE(log.Contains("SdlAccelerometer: this machine has no accelerometer; it reads zero")) << "run " << run;
+    }
 }
 
 TEST(Accelerometer, AScopedReplacementIsReadUntilItEnds) {
