@@ -58,7 +58,10 @@ constexpr Vector2 ItemSize{320.0f, 380.0f};
 constexpr float ItemGap = 30.0f;
 constexpr float PreviewSide = 260.0f;
 constexpr int PreviewTextureSide = 128;
-constexpr float ImageViewSide = 900.0f;
+constexpr float ImageViewSide = 840.0f;
+// The edit scene's title and picture start below the free camera's help lines.
+constexpr float EditTitleY = -150.0f;
+constexpr float EditImageViewTop = -220.0f;
 constexpr float DebugBoxSide = 72.0f;
 
 void AddCamera(Engine::Scene& scene) {
@@ -287,9 +290,9 @@ void BuildEditScene(Engine::Scene& scene) {
     Build::RootCanvas(canvas, CanvasOrder);
     EditorRoot* root = EditorRoot::Find();
     const std::string address = root ? root->Service().CurrentContent() : std::string();
-    TextAt(canvas, "Title", UI::Anchors::Top, {0.0f, -80.0f}, {1000.0f, 90.0f}, address, 56, Palette::Ink,
+    TextAt(canvas, "Title", UI::Anchors::Top, {0.0f, EditTitleY}, {1000.0f, 90.0f}, address, 56, Palette::Ink,
            Engine::TextAnchor::MiddleCenter, true);
-    Engine::SceneObject& view = Build::Placed(canvas, "Image View", UI::Anchors::Top, {0.0f, -160.0f},
+    Engine::SceneObject& view = Build::Placed(canvas, "Image View", UI::Anchors::Top, {0.0f, EditImageViewTop},
                                               {ImageViewSide, ImageViewSide});
     view.GetRectTransform().pivot = UI::Anchors::Top;
     auto& manager = canvas.AddComponent<EditSceneManager>();

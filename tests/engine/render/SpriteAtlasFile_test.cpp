@@ -4,6 +4,8 @@
 
 #include "engine/Log.h"
 #include "engine/io/Files.h"
+#include "engine/records/Record.h"
+#include "engine/render/AtlasDescription.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlasFile.h"
 #include "engine/render/Texture2D.h"
@@ -57,7 +59,12 @@ TEST(SpriteAtlasFile, APrefetchedAtlasIsDecodedOnTheDecoderAndTakenWithoutAFrame
     PrefetchedSpriteAtlasFile prefetched(frames.loop, TINTORA_BUILD_ASSETS_DIR "/UI/UiAtlas.json", "UiAtlas");
     auto atlas = prefetched.Take();  // no frame has run: Take waits for the page
     ASSERT_TRUE(atlas);
-    EXPECT_EQ(frames.loop.TextureDecoding().DecodedCount(), 1);
+    const auto text = Files::ReadText(TINTORA_BUILD_ASSETS_DIR "/UI/UiAtlas.json");
+    ASSERT_TRUE(text.ok);
+    AtlasDescription description;
+    ASSERT_TRUE(Records::OverlayFromText(description, text.value).ok);
+    // One decode a page.
+    EXPECT_EQ(frames.loop.TextureDecoding().DecodedCount(), static_cast<int64_t>(description.pages.size()));
 
     const auto loaded = LoadSpriteAtlasFile(TINTORA_BUILD_ASSETS_DIR "/UI/UiAtlas.json", "UiAtlas");
     ASSERT_TRUE(loaded);
