@@ -384,7 +384,9 @@ bool AllThemedObjectsDressed(size_t& count) {
         if (colour->IsOverrided() || !item || !graphic) continue;
         const Engine::Color shown = graphic->GetColor();
         const Engine::Color wanted = item->GetColor();
-        if (shown.r != wanted.r || shown.g != wanted.g || shown.b != wanted.b || shown.a != wanted.a) return false;
+        // Alpha is left out: a tab's colour carrier hides itself (alpha 0) once it has handed its
+        // colour to its tab.
+        if (shown.r != wanted.r || shown.g != wanted.g || shown.b != wanted.b) return false;
     }
     for (auto* image : Engine::FindObjectsOfType<Tintora::Themes::ThemeImageBehaviour>()) {
         const auto* item = SkinsManager::GetSkinItem(image->id, image->_groupID);
