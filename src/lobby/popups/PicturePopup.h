@@ -58,6 +58,9 @@ public:
     // The cover's fade speed (per unscaled second) and where it snaps to transparent.
     static constexpr float CoverFadeSpeed = 4.0f;
     static constexpr float CoverSnapAlpha = 0.05f;
+    // Whether the cover has begun to fade to the picture (after the saved preview settled, or
+    // its short wait ran out).
+    bool CoverFadeStarted() const { return _coverFadeStarted; }
     // How long (unscaled seconds) a picture that is in waits for its saved preview to reach the
     // cover before the cover fades anyway; a device preview loads in a frame or two.
     static constexpr double CoverPreviewWaitSeconds = 3.0;

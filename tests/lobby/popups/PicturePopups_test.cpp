@@ -453,6 +453,9 @@ TEST_F(PicturePopupsTest, TheCoverFadesOnUnscaledTime) {
     frames.RunUntil([&] { return shown.IsCompleted(); });
     auto* popup = popups->GetCurrentPopup<PopupFillProgress>();
     ASSERT_TRUE(frames.RunUntil([&] { return popup->Pattern() != nullptr; }));
+    // The saved preview is decoded on a worker: the fade begins once it has settled.
+    ASSERT_TRUE(frames.RunUntil([&] { return popup->CoverFadeStarted(); }));
+    ASSERT_EQ(popup->_hidePanel->GetColor().a, 1.0f);
     frames.loop.FrameTime().SetTimeScale(0.0);
     frames.StepFrame(1.0 / 60.0);
     EXPECT_NEAR(popup->_hidePanel->GetColor().a, 1.0f - 4.0f / 60.0f, 1e-4f);
